@@ -1,0 +1,197 @@
+#include "cli/CommandLine.h"
+
+#include "cli/InstantText.h"
+#include "cli/StatusReport.h"
+#include "core/DaySnapshot.h"
+#include "platform/ZoneCalendar.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#ifndef SOLVANE_VERSION
+#error "SOLVANE_VERSION must be defined by the build"
+#endif
+
+namespace solvane::cli {
+namespace {
+
+constexpr std::string_view kHelp = R"(Usage: solvane status [OPTION]...
+Print how much of the current calendar day has elapsed, as one line.
+
+  --format=FORMAT  text (the default): 42% of today · 13h 55m remaining
+                   json: the day's start and end in seconds since 1970, the
+                     fraction, percentage, minutes and text remaining, the
+                     seconds until the panel would next update, and the zone
+                   waybar: an object for a waybar custom module
+  --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
+                   fraction allowed), or an ISO 8601 date and time with an
+                   offset or Z, such as 2026-12-18T09:30:00+01:00
+  --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
+                   of the user's (TZ, else the system's)
+      --help       display this help and exit
+      --version    output version information and exit
+
+Exit status: 0 if OK, 1 if the line could not be written, 2 for bad usage.
+)";
+
+constexpr std::string_view kVersion = "solvane " SOLVANE_VERSION "\n";
+
+/// Outside input echoed in a message, with control characters made visible so that it cannot move
+/// the cursor or change the terminal.
+std::string shown(std::string_view text)
+{
+    std::string safe;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        safe += (byte < 0x20 || byte == 0x7f) ? '?' : c;
+    }
+    return safe;
+}
+
+struct StatusOptions {
+    StatusFormat format = StatusFormat::Text;
+    std::optional<core::Instant> at;
+    std::optional<platform::TimeZone> zone;
+};
+
+/// Either options to run with, or an exit status to end with now (help, version, an error).
+struct Parsed {
+    std::optional<StatusOptions> options;
+    int exitStatus = kSuccess;
+};
+
+class StatusCommand {
+public:
+    StatusCommand(const CommandContext& context, std::ostream& out, std::ostream& err)
+        : m_context(context), m_out(out), m_err(err)
+    {
+    }
+
+    int run(std::span<const std::string_view> args)
+    {
+        const Parsed parsed = parse(args);
+        if (!parsed.options) {
+            return parsed.exitStatus;
+        }
+        const StatusOptions& options = *parsed.options;
+        const core::Instant instant = options.at ? *options.at : m_context.now();
+        const platform::TimeZone zone =
+            options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);
+        const platform::ZoneCalendar calendar(zone);
+        const core::DaySnapshot snapshot(instant, calendar);
+        return write(statusLine(options.format, snapshot, instant, zone.name()) + '\n');
+    }
+
+private:
+    int usageError(const std::string& message)
+    {
+        m_err << "solvane: " << message << '\n';
+        return kUsage;
+    }
+
+    int write(std::string_view text)
+    {
+        m_out << text;
+        m_out.flush();
+        if (!m_out) {
+            m_err << "solvane: write error\n";
+            return kFailure;
+        }
+        return kSuccess;
+    }
+
+    Parsed parse(std::span<const std::string_view> args)
+    {
+        StatusOptions options;
+        for (std::size_t i = 0; i < args.size(); ++i) {
+            std::string_view arg = args[i];
+            if (arg == "--help") {
+                return {std::nullopt, write(kHelp)};
+            }
+            if (arg == "--version") {
+                return {std::nullopt, write(kVersion)};
+            }
+            if (!arg.starts_with("--") || arg == "--") {
+                return {std::nullopt, usageError("unexpected argument '" + shown(arg) + "'")};
+            }
+
+            std::string_view name = arg;
+            std::optional<std::string_view> value;
+            if (const auto equals = arg.find('='); equals != std::string_view::npos) {
+                name = arg.substr(0, equals);
+                value = arg.substr(equals + 1);
+            }
+            if (name != "--format" && name != "--at" && name != "--tz") {
+                return {std::nullopt, usageError("unrecognized option '" + shown(name) + "'")};
+            }
+            if (!value) {
+                if (i + 1 == args.size()) {
+                    return {std::nullopt, usageError("option '" + std::string(name) + "' requires an argument")};
+                }
+                value = args[++i];
+            }
+
+            if (name == "--format") {
+                if (*value == "text") {
+                    options.format = StatusFormat::Text;
+                } else if (*value == "json") {
+                    options.format = StatusFormat::Json;
+                } else if (*value == "waybar") {
+                    options.format = StatusFormat::Waybar;
+                } else {
+                    return {std::nullopt,
+                            usageError("invalid format '" + shown(*value) + "': expected text, json or waybar")};
+                }
+            } else if (name == "--at") {
+                const auto instant = parseInstant(*value);
+                if (const auto* error = std::get_if<std::string>(&instant)) {
+                    return {std::nullopt, usageError("invalid --at: " + shown(*error))};
+                }
+                options.at = std::get<core::Instant>(instant);
+            } else {
+                if (value->empty()) {
+                    return {std::nullopt, usageError("--tz needs a time zone name, such as Europe/Paris")};
+                }
+                options.zone = platform::TimeZone::named(*value);
+                if (!options.zone) {
+                    return {std::nullopt, usageError("unknown time zone '" + shown(*value) +
+                                                         "': expected an IANA name, such as Europe/Paris")};
+                }
+            }
+        }
+        return {options, kSuccess};
+    }
+
+    const CommandContext& m_context;
+    std::ostream& m_out;
+    std::ostream& m_err;
+};
+
+} // namespace
+
+core::Instant systemNow()
+{
+    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double>(sinceEpoch).count();
+}
+
+int runCommandLine(std::span<const std::string_view> args, const CommandContext& context, std::ostream& out,
+                   std::ostream& err)
+{
+    if (args.empty()) {
+        err << "solvane: missing command; try 'solvane status' or 'solvane --help'\n";
+        return kUsage;
+    }
+    const std::string_view command = args.front();
+    if (command == "status") {
+        return StatusCommand(context, out, err).run(args.subspan(1));
+    }
+    if (command == "--help" || command == "--version") {
+        return StatusCommand(context, out, err).run(args);
+    }
+    err << "solvane: unknown command '" << shown(command) << "'; try 'solvane --help'\n";
+    return kUsage;
+}
+
+} // namespace solvane::cli

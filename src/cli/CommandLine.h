@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Instant.h"
+#include "platform/UserTimeZone.h"
+
+#include <functional>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace solvane::cli {
+
+/// What a command reads from the world besides its arguments.
+struct CommandContext {
+    std::function<core::Instant()> now;
+    platform::ZoneSources zoneSources;
+};
+
+/// Exit statuses, as GNU tools use them.
+enum ExitStatus : int { kSuccess = 0, kFailure = 1, kUsage = 2 };
+
+/// Runs `solvane ARGS…` (the program's name not included) and returns its exit status. Results go
+/// to `out`; a problem gets one line on `err` and nothing on `out`.
+[[nodiscard]] int runCommandLine(std::span<const std::string_view> args, const CommandContext& context,
+                                 std::ostream& out, std::ostream& err);
+
+/// The system clock, in seconds since 1970.
+[[nodiscard]] core::Instant systemNow();
+
+} // namespace solvane::cli

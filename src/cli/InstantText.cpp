@@ -1,0 +1,203 @@
+#include "cli/InstantText.h"
+
+#include "platform/ZoneCalendar.h"
+
+#include <date/date.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+namespace solvane::cli {
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+/// Reads exactly `count` digits.
+std::optional<int> digits(std::string_view& text, std::size_t count)
+{
+    if (text.size() < count) {
+        return std::nullopt;
+    }
+    int value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!isDigit(text[i])) {
+            return std::nullopt;
+        }
+        value = value * 10 + (text[i] - '0');
+    }
+    text.remove_prefix(count);
+    return value;
+}
+
+bool take(std::string_view& text, std::string_view anyOf)
+{
+    if (text.empty() || anyOf.find(text.front()) == std::string_view::npos) {
+        return false;
+    }
+    text.remove_prefix(1);
+    return true;
+}
+
+/// A decimal text to the nearest double; nothing for one too large to be finite.
+std::optional<double> decimalToDouble(const std::string& decimal)
+{
+    double value = 0.0;
+    const auto [end, error] =
+        std::from_chars(decimal.data(), decimal.data() + decimal.size(), value, std::chars_format::fixed);
+    if (error != std::errc{} || end != decimal.data() + decimal.size() || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+/// whole + 0.fraction, as one decimal text, so that the sum is rounded once.
+std::string decimalSum(std::int64_t whole, std::string fraction)
+{
+    if (fraction.find_first_not_of('0') == std::string::npos) {
+        return std::to_string(whole);
+    }
+    if (whole >= 0) {
+        return std::to_string(whole) + '.' + fraction;
+    }
+    // -w + 0.f = -((w - 1) + (1 - 0.f)): take the ten's complement of the fraction's digits.
+    bool borrow = true;
+    for (auto it = fraction.rbegin(); it != fraction.rend(); ++it) {
+        const int digit = *it - '0';
+        const int complemented = borrow ? (digit == 0 ? 0 : 10 - digit) : 9 - digit;
+        borrow = borrow && digit == 0;
+        *it = static_cast<char>('0' + complemented);
+    }
+    return '-' + std::to_string(-whole - 1) + '.' + fraction;
+}
+
+const std::string kExpected =
+    "expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00";
+
+} // namespace
+
+InstantOrError parseInstant(std::string_view text)
+{
+    const std::string_view original = text;
+    if (take(text, "@")) {
+        std::string decimal;
+        if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+            if (text.front() == '-') {
+                decimal += '-';
+            }
+            text.remove_prefix(1);
+        }
+        const auto dot = text.find('.');
+        const auto whole = text.substr(0, dot);
+        const auto fraction = dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
+        const auto allDigits = [](std::string_view s) {
+            return std::all_of(s.begin(), s.end(), [](char c) { return isDigit(c); });
+        };
+        if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction)) {
+            return "'" + std::string(original) + "' is not a number of seconds: " + kExpected;
+        }
+        decimal += whole.empty() ? "0" : std::string(whole);
+        if (!fraction.empty()) {
+            decimal += '.';
+            decimal += fraction;
+        }
+        const auto value = decimalToDouble(decimal);
+        if (!value) {
+            return "'" + std::string(original) + "' is not a finite number of seconds";
+        }
+        if (!(std::abs(*value) <= platform::ZoneCalendar::kPlaceableRange)) {
+            return "'" + std::string(original) + "' is outside the supported range of about 31,000 years around 1970";
+        }
+        return *value;
+    }
+
+    const auto fail = [&original](std::string_view why) {
+        return "'" + std::string(original) + "' is not a valid instant: " + std::string(why);
+    };
+    const auto year = digits(text, 4);
+    const bool dash1 = year && take(text, "-");
+    const auto month = dash1 ? digits(text, 2) : std::nullopt;
+    const bool dash2 = month && take(text, "-");
+    const auto day = dash2 ? digits(text, 2) : std::nullopt;
+    const bool separator = day && take(text, "Tt ");
+    const auto hour = separator ? digits(text, 2) : std::nullopt;
+    const bool colon = hour && take(text, ":");
+    const auto minute = colon ? digits(text, 2) : std::nullopt;
+    if (!minute) {
+        return fail(kExpected);
+    }
+    int second = 0;
+    std::string fraction;
+    if (take(text, ":")) {
+        const auto s = digits(text, 2);
+        if (!s) {
+            return fail("the seconds need two digits");
+        }
+        second = *s;
+        if (take(text, ".,")) {
+            while (!text.empty() && isDigit(text.front())) {
+                fraction += text.front();
+                text.remove_prefix(1);
+            }
+            if (fraction.empty()) {
+                return fail("a decimal sign must be followed by digits");
+            }
+        }
+    }
+
+    int offsetSign = 0;
+    int offsetHours = 0;
+    int offsetMinutes = 0;
+    if (take(text, "Zz")) {
+        offsetSign = 1;
+    } else if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        offsetSign = text.front() == '-' ? -1 : 1;
+        text.remove_prefix(1);
+        const auto h = digits(text, 2);
+        if (!h) {
+            return fail("the offset needs two digits of hours, such as +01:00");
+        }
+        offsetHours = *h;
+        if (!text.empty()) {
+            take(text, ":");
+            const auto m = digits(text, 2);
+            if (!m) {
+                return fail("the offset's minutes need two digits, such as +05:30");
+            }
+            offsetMinutes = *m;
+        }
+    } else {
+        return fail("an offset from UTC or Z is required, such as 2026-12-18T09:30:00+01:00 or 2026-12-18T08:30:00Z");
+    }
+    if (!text.empty()) {
+        return fail("unexpected text after the offset");
+    }
+
+    const date::year_month_day ymd{date::year{*year}, date::month{static_cast<unsigned>(*month)},
+                                   date::day{static_cast<unsigned>(*day)}};
+    if (!ymd.month().ok()) {
+        return fail("the month must be 01 to 12");
+    }
+    if (!ymd.ok()) {
+        return fail("that day does not exist in that month");
+    }
+    if (*hour > 23 || *minute > 59 || second > 59) {
+        return fail("the time of day must be 00:00:00 to 23:59:59");
+    }
+    if (offsetHours > 23 || offsetMinutes > 59) {
+        return fail("the offset must be within ±23:59");
+    }
+
+    const std::int64_t days = date::sys_days{ymd}.time_since_epoch().count();
+    const std::int64_t offset = offsetSign * (offsetHours * 3600 + offsetMinutes * 60);
+    const std::int64_t whole = days * 86'400 + *hour * 3600 + *minute * 60 + second - offset;
+    // A sum of a whole number below 2^53 and a decimal fraction: finite and in range.
+    return *decimalToDouble(decimalSum(whole, fraction));
+}
+
+} // namespace solvane::cli

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace solvane::cli {
+
+/// One JSON object written member by member, in the order given.
+class JsonObject {
+public:
+    JsonObject& add(std::string_view key, std::string_view text);
+    JsonObject& add(std::string_view key, const char* text) { return add(key, std::string_view(text)); }
+    JsonObject& add(std::string_view key, std::int64_t number);
+    /// The shortest text that reads back as the same double. JSON has no token for a value that is
+    /// not finite: those are written as null.
+    JsonObject& add(std::string_view key, double number);
+
+    [[nodiscard]] std::string text() const { return m_text + '}'; }
+
+private:
+    void key(std::string_view name);
+
+    std::string m_text = "{";
+};
+
+/// `text` as a JSON string literal, quotes included. Bytes of 0x80 and above pass through: the
+/// texts are UTF-8.
+[[nodiscard]] std::string jsonString(std::string_view text);
+
+/// The shortest decimal text that reads back as exactly `number`.
+[[nodiscard]] std::string shortestDecimal(double number);
+
+} // namespace solvane::cli

@@ -1,0 +1,41 @@
+#include "cli/StatusReport.h"
+
+#include "cli/Json.h"
+#include "core/StatusText.h"
+#include "core/UpdateSchedule.h"
+
+namespace solvane::cli {
+
+std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
+                       const std::string& zone)
+{
+    const std::string remaining = snapshot.remainingText();
+    switch (format) {
+    case StatusFormat::Text:
+        return core::tooltipText(snapshot.percentage(), remaining);
+    case StatusFormat::Json: {
+        // What the clock would sleep for in the panel's cadence, had it just stored this snapshot.
+        const auto next = core::nextUpdate(snapshot, instant, /*visible=*/false);
+        return JsonObject{}
+            .add("start", snapshot.start())
+            .add("end", snapshot.end())
+            .add("fraction", snapshot.fraction())
+            .add("percentage", snapshot.percentage())
+            .add("remainingMinutes", snapshot.remainingMinutes())
+            .add("remainingText", remaining)
+            .add("nextUpdateIn", next.interval)
+            .add("zone", zone)
+            .text();
+    }
+    case StatusFormat::Waybar:
+        return JsonObject{}
+            .add("text", std::to_string(snapshot.percentage()) + "%")
+            .add("tooltip", core::tooltipText(snapshot.percentage(), remaining))
+            .add("percentage", snapshot.percentage())
+            .add("class", "solvane")
+            .text();
+    }
+    return {};
+}
+
+} // namespace solvane::cli

@@ -1,0 +1,90 @@
+#include "core/DaySnapshot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace solvane::core {
+namespace {
+
+/// A double → int64 conversion that is defined for every input: not-a-number gives 0 and values
+/// beyond the range saturate, where a plain cast would be undefined behaviour.
+std::int64_t saturatingInt64(double value)
+{
+    // 2^63 is exactly representable; every double below it converts without overflow.
+    constexpr double kLimit = 9'223'372'036'854'775'808.0;
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= kLimit) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (value < -kLimit) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+struct DayBounds {
+    Instant start;
+    Instant end;
+};
+
+DayBounds dayBounds(Instant date, const Calendar& calendar)
+{
+    if (!std::isfinite(date)) {
+        return {0.0, 0.0};
+    }
+    const auto start = calendar.startOfDay(date);
+    if (!start) {
+        return {date, date};
+    }
+    const auto end = calendar.startOfNextDay(date);
+    return {*start, end ? *end : *start + DaySnapshot::kNominalDayLength};
+}
+
+} // namespace
+
+DaySnapshot::DaySnapshot(Instant date, const Calendar& calendar)
+{
+    const auto [start, end] = dayBounds(date, calendar);
+    m_start = start;
+    m_end = end;
+
+    const Seconds elapsed = date - start;
+    const Seconds length = end - start;
+    double fraction = elapsed / length;
+    // Written so that not-a-number (0 / 0, or an infinite instant) also lands on 0.
+    if (!(fraction > 0.0)) {
+        fraction = 0.0;
+    }
+    if (fraction > 1.0) {
+        fraction = 1.0;
+    }
+    m_fraction = fraction;
+
+    // Taken in double precision: at an instant exactly on a whole-percent boundary the product can
+    // fall just short (0.29 × 100 = 28.999999999999996), and the percentage is then one lower.
+    m_percentage = std::clamp<std::int64_t>(saturatingInt64(std::floor(fraction * 100.0)), 0, 99);
+    m_remainingMinutes = std::max<std::int64_t>(saturatingInt64(std::ceil((end - date) / 60.0)), 0);
+}
+
+std::string DaySnapshot::remainingText() const
+{
+    return core::remainingText(m_remainingMinutes);
+}
+
+std::string remainingText(std::int64_t minutes)
+{
+    const std::int64_t hours = minutes / 60;
+    const std::int64_t rest = minutes % 60;
+    if (hours == 0) {
+        return std::to_string(rest) + "m remaining";
+    }
+    if (rest == 0) {
+        return std::to_string(hours) + "h remaining";
+    }
+    return std::to_string(hours) + "h " + std::to_string(rest) + "m remaining";
+}
+
+} // namespace solvane::core

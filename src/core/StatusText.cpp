@@ -1,0 +1,15 @@
+#include "core/StatusText.h"
+
+namespace solvane::core {
+
+std::string tooltipText(std::int64_t percentage, const std::string& remaining)
+{
+    return std::to_string(percentage) + "% of today \u00b7 " + remaining;
+}
+
+std::string accessibilityLabel(std::int64_t percentage, const std::string& remaining)
+{
+    return "Solvane, " + std::to_string(percentage) + " percent of today elapsed, " + remaining;
+}
+
+} // namespace solvane::core

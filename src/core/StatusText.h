@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace solvane::core {
+
+/// The panel item's tooltip: "42% of today · 13h 55m remaining".
+[[nodiscard]] std::string tooltipText(std::int64_t percentage, const std::string& remaining);
+
+/// What a screen reader says for the panel item: "Solvane, 42 percent of today elapsed, 13h 55m
+/// remaining".
+[[nodiscard]] std::string accessibilityLabel(std::int64_t percentage, const std::string& remaining);
+
+} // namespace solvane::core

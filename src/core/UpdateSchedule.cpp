@@ -1,0 +1,33 @@
+#include "core/UpdateSchedule.h"
+
+#include <cmath>
+
+namespace solvane::core {
+
+TimerRequest nextUpdate(const DaySnapshot& stored, Instant now, bool visible)
+{
+    using namespace schedule;
+
+    if (visible) {
+        return {kVisibleInterval, kVisibleTolerance};
+    }
+
+    // fmod truncates: before 1970 the remainder is negative and the next minute more than 60 s
+    // away. That overshoot is harmless and keeps this arithmetic identical on every platform.
+    const Seconds intoMinute = std::fmod(now, kSecondsPerMinute);
+    const Seconds length = stored.end() - stored.start();
+    const auto nextPercent = static_cast<double>(stored.percentage() + 1);
+    const Instant nextBoundary = stored.start() + length * nextPercent / kPercentDivisor;
+    const Seconds untilPercent = nextBoundary - now;
+    const Seconds untilMinute = kSecondsPerMinute - intoMinute;
+
+    const Seconds candidate = untilPercent < untilMinute ? untilPercent : untilMinute;
+    Seconds interval = candidate + kBoundaryMargin;
+    // Also catches not-a-number, which fails every comparison.
+    if (!(interval >= kMinimumHiddenInterval)) {
+        interval = kMinimumHiddenInterval;
+    }
+    return {interval, kHiddenTolerance};
+}
+
+} // namespace solvane::core

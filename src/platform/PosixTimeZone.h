@@ -1,0 +1,52 @@
+#pragma once
+
+#include <date/tz.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace solvane::platform {
+
+/// A time zone given as a POSIX TZ rule, such as "CET-1CEST,M3.5.0,M10.5.0/3" or "<+0330>-3:30":
+/// what glibc reads from a TZ value that names no zone file, and what a zone file's footer holds.
+/// Rule times may lie outside 0–24 h (RFC 8536), and a daylight name without a rule takes the
+/// United States rule, as glibc does.
+class PosixTimeZone {
+public:
+    /// Nothing when `rule` is not a well-formed POSIX TZ rule.
+    [[nodiscard]] static std::optional<PosixTimeZone> parse(std::string_view rule);
+
+    [[nodiscard]] date::sys_info info(date::sys_seconds instant) const;
+    [[nodiscard]] date::local_info info(date::local_seconds local) const;
+
+private:
+    struct DateRule {
+        enum class Kind { JulianNoLeap, ZeroBasedDay, MonthWeekDay };
+        Kind kind = Kind::MonthWeekDay;
+        int day = 0;   // Jn: 1–365; n: 0–365; Mm.w.d: weekday 0 (Sunday) – 6
+        int month = 0; // Mm.w.d only
+        int week = 0;  // Mm.w.d only: 1–5, 5 meaning the last
+        std::chrono::seconds time{7'200};
+
+        [[nodiscard]] date::local_seconds in(date::year year) const;
+    };
+
+    struct Transition {
+        date::sys_seconds at;
+        bool toDaylight;
+    };
+
+    PosixTimeZone() = default;
+    [[nodiscard]] date::sys_info segment(bool daylight, date::sys_seconds begin, date::sys_seconds end) const;
+
+    std::string m_standardName;
+    std::chrono::seconds m_standardOffset{0}; // east of UTC
+    std::optional<std::string> m_daylightName;
+    std::chrono::seconds m_daylightOffset{0};
+    DateRule m_daylightStart;
+    DateRule m_daylightEnd;
+};
+
+} // namespace solvane::platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/TimeZone.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace solvane::platform {
+
+/// Where the user's current time zone is read from.
+struct ZoneSources {
+    /// The TZ environment variable; nothing when unset.
+    std::optional<std::string> tz;
+    /// The system's zone: a link into the zone folder, or a copy of a zone file.
+    std::filesystem::path localtime = "/etc/localtime";
+    /// Debian's name of the system zone, read when `localtime` is a copy rather than a link.
+    std::filesystem::path timezoneName = "/etc/timezone";
+
+    /// The sources of this process, read now.
+    [[nodiscard]] static ZoneSources ofThisProcess();
+};
+
+/// The user's current time zone, as glibc would take it: TZ when set (empty meaning UTC; one
+/// leading ':' ignored; a zone name, a path to a zone file, or else a POSIX rule; anything that is
+/// none of these meaning UTC), otherwise the system zone, otherwise UTC.
+///
+/// Nothing is cached, so a change of TZ or of the system zone is seen by the next call.
+[[nodiscard]] TimeZone currentTimeZone(const ZoneSources& sources);
+
+} // namespace solvane::platform

@@ -66,7 +66,9 @@ DaySnapshot::DaySnapshot(Instant date, const Calendar& calendar)
     // Taken in double precision: at an instant exactly on a whole-percent boundary the product can
     // fall just short (0.29 × 100 = 28.999999999999996), and the percentage is then one lower.
     m_percentage = std::clamp<std::int64_t>(saturatingInt64(std::floor(fraction * 100.0)), 0, 99);
-    m_remainingMinutes = std::max<std::int64_t>(saturatingInt64(std::ceil((end - date) / 60.0)), 0);
+    // Not finite only when the instant is not: then no time remains.
+    const double minutes = std::ceil((end - date) / 60.0);
+    m_remainingMinutes = std::isfinite(minutes) ? std::max<std::int64_t>(saturatingInt64(minutes), 0) : 0;
 }
 
 std::string DaySnapshot::remainingText() const

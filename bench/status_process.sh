@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Wall time of whole `solvane status` processes, start to exit, averaged over many runs.
+# Usage: bench/status_process.sh [RUNS] (after `cmake --preset bench && cmake --build --preset bench`)
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+runs=${1:-500}
+solvane=build/bench/src/solvane
+for format in text json; do
+    "$solvane" status --format "$format" >/dev/null
+    start=$(date +%s%N)
+    for ((i = 0; i < runs; i++)); do
+        "$solvane" status --format "$format" >/dev/null
+    done
+    end=$(date +%s%N)
+    echo "solvane status --format $format: $(((end - start) / runs / 1000)) µs a process, mean of $runs"
+done

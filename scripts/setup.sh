@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Sets Solvane up on Debian 12: installs the Debian packages that are missing, builds, and then
+#   start  runs Solvane (arguments after "start" go to it)
+#   test   runs the whole test suite, with sanitizers and warnings as errors
+set -euo pipefail
+
+mode=${1:-}
+case "$mode" in
+start | test) shift ;;
+*)
+    echo "usage: $0 start [ARGS...] | test" >&2
+    exit 2
+    ;;
+esac
+
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev
+    libhowardhinnant-date-dev tzdata
+    python3
+)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        as_root=(sudo)
+    fi
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+if [ "$mode" = start ]; then
+    cmake --preset release >/dev/null
+    cmake --build --preset release -j "$jobs"
+    if (($#)); then
+        exec build/release/src/solvane "$@"
+    fi
+    exec build/release/src/solvane status
+fi
+
+cmake --preset ci
+cmake --build --preset ci -j "$jobs"
+ctest --preset ci -j "$jobs"

@@ -1,0 +1,36 @@
+// Reads lines "ZONE<TAB>INSTANT" and prints, for each, what `solvane status --format json --at
+// INSTANT --tz ZONE` prints (an error as "! " and its message): the same code path, without a
+// process for each of the cross-check's many cases.
+
+#include "cli/CommandLine.h"
+
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+int main()
+{
+    const solvane::cli::CommandContext context{solvane::cli::systemNow, {std::nullopt, "/etc/localtime", "/etc/timezone"}};
+    std::string line;
+    std::ostringstream out;
+    std::ostringstream err;
+    while (std::getline(std::cin, line)) {
+        const auto tab = line.find('\t');
+        if (tab == std::string::npos) {
+            std::cerr << "status_batch: malformed line: " << line << '\n';
+            return 2;
+        }
+        const std::string zone = line.substr(0, tab);
+        const std::string instant = line.substr(tab + 1);
+        const std::vector<std::string_view> args{"status", "--format", "json", "--at", instant, "--tz", zone};
+        out.str({});
+        err.str({});
+        if (solvane::cli::runCommandLine(args, context, out, err) == 0) {
+            std::cout << out.str();
+        } else {
+            std::cout << "! " << err.str();
+        }
+    }
+    return std::cout.flush() ? 0 : 1;
+}

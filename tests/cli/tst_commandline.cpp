@@ -1,0 +1,220 @@
+// `solvane status`: its three formats, its reading of instants, and its answers to bad input.
+
+#include "cli/CommandLine.h"
+#include "cli/InstantText.h"
+#include "support/Exactly.h"
+#include "support/Utc.h"
+
+#include <QTest>
+
+#include <sstream>
+#include <streambuf>
+
+using solvane::cli::CommandContext;
+using solvane::cli::parseInstant;
+using solvane::cli::runCommandLine;
+using solvane::test::exactly;
+using solvane::test::utc;
+
+namespace {
+struct Result {
+    int status;
+    QString out;
+    QString err;
+};
+
+/// Runs the command line as a shell would split `words`, with the clock stopped at `now` and TZ set
+/// to `tz`.
+Result run(const QStringList& words, double now = utc(2026, 12, 18, 12), std::optional<std::string> tz = "UTC")
+{
+    std::vector<std::string> storage;
+    for (const auto& word : words) {
+        storage.push_back(word.toStdString());
+    }
+    const std::vector<std::string_view> args(storage.begin(), storage.end());
+    const CommandContext context{[now] { return now; }, {std::move(tz), "/nonexistent", "/nonexistent"}};
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = runCommandLine(args, context, out, err);
+    return {status, QString::fromStdString(out.str()), QString::fromStdString(err.str())};
+}
+
+/// A stream whose every write fails, like stdout on a full disk or a closed pipe.
+class FailingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void formats_data();
+    void formats();
+    void defaults();
+    void badInput_data();
+    void badInput();
+    void helpAndVersion();
+    void writeError();
+    void instants_data();
+    void instants();
+};
+
+void TestCommandLine::formats_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("line");
+
+    // 2026-12-18 08:05 in New York: 485 of 1440 minutes gone.
+    const QStringList at{"--at", "2026-12-18T08:05:00-05:00", "--tz", "America/New_York"};
+    QTest::newRow("text") << (QStringList{"status"} + at) << "33% of today \u00b7 15h 55m remaining\n";
+    QTest::newRow("json") << (QStringList{"status", "--format", "json"} + at)
+                          << R"({"start":1797570000,"end":1797656400,"fraction":0.3368055555555556,"percentage":33,)"
+                             R"("remainingMinutes":955,"remainingText":"15h 55m remaining","nextUpdateIn":60.02,)"
+                             R"("zone":"America/New_York"})"
+                             "\n";
+    QTest::newRow("waybar") << (QStringList{"status", "--format=waybar"} + at)
+                            << "{\"text\":\"33%\",\"tooltip\":\"33% of today \u00b7 15h 55m remaining\","
+                               "\"percentage\":33,\"class\":\"solvane\"}\n";
+    QTest::newRow("the last of repeated options wins")
+        << QStringList{"status", "--format=json", "--format=text", "--tz=UTC", "--at=@1797595200"}
+        << "50% of today \u00b7 12h remaining\n";
+}
+
+void TestCommandLine::formats()
+{
+    QFETCH(QStringList, args);
+    const auto result = run(args);
+    QCOMPARE(result.err, QString());
+    QTEST(result.out, "line");
+    QCOMPARE(result.status, 0);
+}
+
+void TestCommandLine::defaults()
+{
+    // Now and the zone come from the context: TZ here, then the system zone.
+    QCOMPARE(run({"status"}, utc(2026, 12, 18, 6), "Asia/Tokyo").out, QString("62% of today \u00b7 9h remaining\n"));
+    QCOMPARE(run({"status", "--format", "json"}, utc(2026, 12, 18, 6), std::nullopt).out.contains("\"zone\":\"UTC\""),
+             true);
+}
+
+void TestCommandLine::badInput_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("no command") << QStringList{} << "missing command";
+    QTest::newRow("unknown command") << QStringList{"statu"} << "unknown command 'statu'";
+    QTest::newRow("unknown option") << QStringList{"status", "--colour"} << "unrecognized option '--colour'";
+    QTest::newRow("short option") << QStringList{"status", "-f"} << "unexpected argument '-f'";
+    QTest::newRow("stray word") << QStringList{"status", "now"} << "unexpected argument 'now'";
+    QTest::newRow("missing value") << QStringList{"status", "--at"} << "option '--at' requires an argument";
+    QTest::newRow("unknown format") << QStringList{"status", "--format", "xml"} << "invalid format 'xml'";
+    QTest::newRow("empty zone") << QStringList{"status", "--tz", ""} << "--tz needs a time zone name";
+    QTest::newRow("unknown zone") << QStringList{"status", "--tz", "Mars/Olympus"} << "unknown time zone 'Mars/Olympus'";
+    QTest::newRow("zone given as a path") << QStringList{"status", "--tz", "../../etc/passwd"} << "unknown time zone";
+    QTest::newRow("zone given as a POSIX rule") << QStringList{"status", "--tz", "EST5EDT4,M3.2.0,M11.1.0"}
+                                                << "unknown time zone";
+    QTest::newRow("control characters are not echoed") << QStringList{"status", "--tz", "\x1b[2J"}
+                                                       << "unknown time zone '?[2J'";
+    QTest::newRow("not an instant") << QStringList{"status", "--at", "tomorrow"} << "invalid --at: 'tomorrow'";
+    QTest::newRow("seconds with letters") << QStringList{"status", "--at", "@12abc"} << "not a number of seconds";
+    QTest::newRow("seconds with an exponent") << QStringList{"status", "--at", "@1e9"} << "not a number of seconds";
+    QTest::newRow("not finite") << QStringList{"status", "--at", "@nan"} << "not a number of seconds";
+    QTest::newRow("too many digits to be finite")
+        << QStringList{"status", "--at", "@" + QString(400, '9')} << "not a finite number of seconds";
+    QTest::newRow("outside the calendar's range") << QStringList{"status", "--at", "@99999999999999"}
+                                                  << "outside the supported range";
+    QTest::newRow("no offset") << QStringList{"status", "--at", "2026-12-18T09:30:00"} << "an offset from UTC or Z";
+    QTest::newRow("month 13") << QStringList{"status", "--at", "2026-13-01T00:00Z"} << "the month must be 01 to 12";
+    QTest::newRow("30 February") << QStringList{"status", "--at", "2026-02-30T00:00Z"} << "that day does not exist";
+    QTest::newRow("hour 24") << QStringList{"status", "--at", "2026-12-18T24:00Z"} << "00:00:00 to 23:59:59";
+    QTest::newRow("leap second") << QStringList{"status", "--at", "2016-12-31T23:59:60Z"} << "00:00:00 to 23:59:59";
+    QTest::newRow("offset of 24 hours") << QStringList{"status", "--at", "2026-12-18T09:30+24:00"} << "within ±23:59";
+    QTest::newRow("text after the offset") << QStringList{"status", "--at", "2026-12-18T09:30Z[UTC]"}
+                                           << "unexpected text after the offset";
+    QTest::newRow("decimal sign without digits") << QStringList{"status", "--at", "2026-12-18T09:30:00.Z"}
+                                                 << "followed by digits";
+}
+
+void TestCommandLine::badInput()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, message);
+    const auto result = run(args);
+    QCOMPARE(result.status, 2);
+    QCOMPARE(result.out, QString());
+    QVERIFY2(result.err.startsWith("solvane: ") && result.err.contains(message), qPrintable(result.err));
+    QCOMPARE(result.err.count('\n'), 1);
+    QVERIFY(result.err.endsWith('\n'));
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    for (const QStringList& args : {QStringList{"--help"}, QStringList{"status", "--help"},
+                                    QStringList{"status", "--format=json", "--help", "--bogus"}}) {
+        const auto result = run(args);
+        QCOMPARE(result.status, 0);
+        QVERIFY(result.out.startsWith("Usage: solvane status"));
+        QCOMPARE(result.err, QString());
+    }
+    for (const QStringList& args : {QStringList{"--version"}, QStringList{"status", "--version"}}) {
+        const auto result = run(args);
+        QCOMPARE(result.status, 0);
+        QVERIFY(result.out.startsWith("solvane ") && result.out.count('\n') == 1);
+    }
+    // An error before --help is still an error, as with getopt.
+    QCOMPARE(run({"status", "--bogus", "--help"}).status, 2);
+}
+
+void TestCommandLine::writeError()
+{
+    FailingBuffer failing;
+    std::ostream out(&failing);
+    std::ostringstream err;
+    const std::vector<std::string_view> args{"status", "--at", "@0"};
+    const CommandContext context{[] { return 0.0; }, {std::string("UTC"), "/nonexistent", "/nonexistent"}};
+    QCOMPARE(runCommandLine(args, context, out, err), 1);
+    QCOMPARE(err.str(), std::string("solvane: write error\n"));
+}
+
+void TestCommandLine::instants_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("instant");
+
+    QTest::newRow("@ whole") << "@1797595200" << 1'797'595'200.0;
+    QTest::newRow("@ fraction") << "@1797595200.25" << 1'797'595'200.25;
+    QTest::newRow("@ fraction without whole") << "@.5" << 0.5;
+    QTest::newRow("@ negative") << "@-86400.5" << -86'400.5;
+    QTest::newRow("@ plus sign") << "@+60" << 60.0;
+    // 0.1 s past a whole second: rounded once, from the decimal, to the nearest double.
+    QTest::newRow("@ decimal rounded once") << "@1797595200.1" << 1'797'595'200.1;
+    QTest::newRow("Z") << "2026-12-18T12:00:00Z" << utc(2026, 12, 18, 12);
+    QTest::newRow("lower-case z and t, no seconds") << "2026-12-18t12:00z" << utc(2026, 12, 18, 12);
+    QTest::newRow("space separator") << "2026-12-18 12:00:00+00:00" << utc(2026, 12, 18, 12);
+    QTest::newRow("positive offset") << "2026-12-18T13:30:00+01:30" << utc(2026, 12, 18, 12);
+    QTest::newRow("negative offset, basic form") << "2026-12-18T07:00:00-0500" << utc(2026, 12, 18, 12);
+    QTest::newRow("offset in hours only") << "2026-12-18T21:00+09" << utc(2026, 12, 18, 12);
+    QTest::newRow("fraction") << "2026-12-18T12:00:00.1Z" << 1'797'595'200.1;
+    QTest::newRow("comma fraction") << "2026-12-18T12:00:00,75Z" << 1'797'595'200.75;
+    QTest::newRow("many fraction digits") << "2026-12-18T12:00:00.123456789012Z" << 1'797'595'200.123456789012;
+    QTest::newRow("before 1970, with a fraction") << "1969-12-31T23:59:59.75Z" << -0.25;
+    QTest::newRow("before 1970, many digits") << "1900-01-01T00:00:00.1Z" << -2'208'988'799.9;
+    QTest::newRow("leap day") << "2024-02-29T00:00Z" << utc(2024, 2, 29);
+}
+
+void TestCommandLine::instants()
+{
+    QFETCH(QString, text);
+    const auto parsed = parseInstant(text.toStdString());
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        QFAIL(error->c_str());
+    }
+    QFETCH(double, instant);
+    QCOMPARE(exactly(std::get<double>(parsed)), exactly(instant));
+}
+
+QTEST_APPLESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"

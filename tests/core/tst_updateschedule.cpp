@@ -1,0 +1,90 @@
+// How long the clock sleeps: the panel's sparse cadence and the popover's one-second cadence.
+
+#include "core/UpdateSchedule.h"
+#include "support/FixedDayCalendar.h"
+
+#include <QTest>
+
+#include <limits>
+
+using solvane::core::DaySnapshot;
+using solvane::core::nextUpdate;
+using solvane::test::FixedDayCalendar;
+
+namespace {
+// 2026-12-18 00:00 UTC: a whole minute of POSIX time.
+constexpr double kMidnight = 1'797'552'000.0;
+constexpr double kHour = 3'600.0;
+} // namespace
+
+class TestUpdateSchedule : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hidden_data();
+    void hidden();
+    void visible();
+};
+
+void TestUpdateSchedule::hidden_data()
+{
+    QTest::addColumn<double>("dayStart");
+    QTest::addColumn<double>("dayLength");
+    // The snapshot is stored at `storedAt` and the timer armed at `now`.
+    QTest::addColumn<double>("storedAt");
+    QTest::addColumn<double>("now");
+    QTest::addColumn<double>("interval");
+
+    const double day = 24 * kHour;
+    const double noon30 = kMidnight + 12 * kHour + 30;
+    QTest::newRow("12:00:30: the minute comes before the percent")
+        << kMidnight << day << noon30 << noon30 << 30.02;
+    const double beforePercent = kMidnight + 864 - 0.01;
+    QTest::newRow("0.01 s before a percent is raised to the minimum")
+        << kMidnight << day << beforePercent << beforePercent << 0.05;
+    const double lastHalfMinute = kMidnight + day - 30;
+    QTest::newRow("23:59:30: the next percent is midnight")
+        << kMidnight << day << lastHalfMinute << lastHalfMinute << 30.02;
+    QTest::newRow("stale snapshot: the percent already passed")
+        << kMidnight << day << kMidnight + 12 * kHour << kMidnight + 12 * kHour + 900 << 0.05;
+    const double onMinute = kMidnight + 12 * kHour + 60;
+    QTest::newRow("on a whole minute: the longest wait") << kMidnight << day << onMinute << onMinute << 60.02;
+    // A day starting 50 s into a minute, so that percents and minutes do not line up: its
+    // percents are 828, 864 or 900 s apart with 23, 24 or 25 hours.
+    const double offset = kMidnight - 10;
+    QTest::newRow("23-hour day: first percent at 828 s") << offset << 23 * kHour << offset + 800 << offset + 800 << 28.02;
+    QTest::newRow("24-hour day: first percent at 864 s") << offset << day << offset + 850 << offset + 850 << 14.02;
+    QTest::newRow("25-hour day: first percent at 900 s") << offset << 25 * kHour << offset + 890 << offset + 890 << 10.02;
+    // Before 1970 fmod's remainder is negative, and the minute looks up to 120 s away; the percent
+    // still bounds the wait.
+    QTest::newRow("before 1970") << -86'400.0 << day << -86'400.0 + 30 << -86'400.0 + 30 << 90.02;
+    QTest::newRow("not-a-number now") << kMidnight << day << kMidnight << std::numeric_limits<double>::quiet_NaN()
+                                      << 0.05;
+}
+
+void TestUpdateSchedule::hidden()
+{
+    QFETCH(double, dayStart);
+    QFETCH(double, dayLength);
+    QFETCH(double, storedAt);
+    QFETCH(double, now);
+    QFETCH(double, interval);
+
+    const FixedDayCalendar calendar(dayStart, dayStart + dayLength);
+    const auto request = nextUpdate(DaySnapshot(storedAt, calendar), now, /*visible=*/false);
+    QCOMPARE(request.interval, interval);
+    QCOMPARE(request.tolerance, 0.05);
+}
+
+void TestUpdateSchedule::visible()
+{
+    const FixedDayCalendar calendar(kMidnight, kMidnight + 24 * kHour);
+    for (const double now : {kMidnight, kMidnight + 863.99, kMidnight + 12 * kHour + 30, kMidnight + 86'399.5}) {
+        const auto request = nextUpdate(DaySnapshot(now, calendar), now, /*visible=*/true);
+        QCOMPARE(request.interval, 1.0);
+        QCOMPARE(request.tolerance, 0.1);
+    }
+}
+
+QTEST_APPLESS_MAIN(TestUpdateSchedule)
+#include "tst_updateschedule.moc"

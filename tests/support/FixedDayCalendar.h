@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/Calendar.h"
+
+#include <optional>
+
+namespace solvane::test {
+
+/// A calendar with one day, or none: answers the same start and end whatever it is asked.
+class FixedDayCalendar final : public core::Calendar {
+public:
+    FixedDayCalendar(std::optional<core::Instant> start, std::optional<core::Instant> end)
+        : m_start(start), m_end(end)
+    {
+    }
+
+    [[nodiscard]] std::optional<core::Instant> startOfDay(core::Instant) const override { return m_start; }
+    [[nodiscard]] std::optional<core::Instant> startOfNextDay(core::Instant) const override { return m_end; }
+
+private:
+    std::optional<core::Instant> m_start;
+    std::optional<core::Instant> m_end;
+};
+
+} // namespace solvane::test

@@ -7,7 +7,7 @@
 int main(int argc, char* argv[])
 {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    const solvane::cli::CommandContext context{solvane::cli::systemNow,
-                                               solvane::platform::ZoneSources::ofThisProcess()};
+    const solvane::cli::CommandContext context{
+        solvane::cli::systemNow, solvane::platform::ZoneSources::ofThisProcess()};
     return solvane::cli::runCommandLine(args, context, std::cout, std::cerr);
 }

@@ -76,8 +76,7 @@ public:
         }
         const StatusOptions& options = *parsed.options;
         const core::Instant instant = options.at ? *options.at : m_context.now();
-        const platform::TimeZone zone =
-            options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);
+        const platform::TimeZone zone = options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);
         const platform::ZoneCalendar calendar(zone);
         const core::DaySnapshot snapshot(instant, calendar);
         return write(statusLine(options.format, snapshot, instant, zone.name()) + '\n');
@@ -141,7 +140,7 @@ private:
                     options.format = StatusFormat::Waybar;
                 } else {
                     return {std::nullopt,
-                            usageError("invalid format '" + shown(*value) + "': expected text, json or waybar")};
+                        usageError("invalid format '" + shown(*value) + "': expected text, json or waybar")};
                 }
             } else if (name == "--at") {
                 const auto instant = parseInstant(*value);
@@ -155,8 +154,9 @@ private:
                 }
                 options.zone = platform::TimeZone::named(*value);
                 if (!options.zone) {
-                    return {std::nullopt, usageError("unknown time zone '" + shown(*value) +
-                                                         "': expected an IANA name, such as Europe/Paris")};
+                    return {std::nullopt,
+                        usageError(
+                            "unknown time zone '" + shown(*value) + "': expected an IANA name, such as Europe/Paris")};
                 }
             }
         }
@@ -176,8 +176,8 @@ core::Instant systemNow()
     return std::chrono::duration<double>(sinceEpoch).count();
 }
 
-int runCommandLine(std::span<const std::string_view> args, const CommandContext& context, std::ostream& out,
-                   std::ostream& err)
+int runCommandLine(
+    std::span<const std::string_view> args, const CommandContext& context, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
         err << "solvane: missing command; try 'solvane status' or 'solvane --help'\n";

@@ -21,8 +21,8 @@ enum ExitStatus : int { kSuccess = 0, kFailure = 1, kUsage = 2 };
 
 /// Runs `solvane ARGS…` (the program's name not included) and returns its exit status. Results go
 /// to `out`; a problem gets one line on `err` and nothing on `out`.
-[[nodiscard]] int runCommandLine(std::span<const std::string_view> args, const CommandContext& context,
-                                 std::ostream& out, std::ostream& err);
+[[nodiscard]] int runCommandLine(
+    std::span<const std::string_view> args, const CommandContext& context, std::ostream& out, std::ostream& err);
 
 /// The system clock, in seconds since 1970.
 [[nodiscard]] core::Instant systemNow();

@@ -48,8 +48,8 @@ bool take(std::string_view& text, std::string_view anyOf)
 std::optional<double> decimalToDouble(const std::string& decimal)
 {
     double value = 0.0;
-    const auto [end, error] =
-        std::from_chars(decimal.data(), decimal.data() + decimal.size(), value, std::chars_format::fixed);
+    const auto [end, error]
+        = std::from_chars(decimal.data(), decimal.data() + decimal.size(), value, std::chars_format::fixed);
     if (error != std::errc{} || end != decimal.data() + decimal.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
@@ -76,8 +76,8 @@ std::string decimalSum(std::int64_t whole, std::string fraction)
     return '-' + std::to_string(-whole - 1) + '.' + fraction;
 }
 
-const std::string kExpected =
-    "expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00";
+const std::string kExpected
+    = "expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00";
 
 } // namespace
 
@@ -95,9 +95,8 @@ InstantOrError parseInstant(std::string_view text)
         const auto dot = text.find('.');
         const auto whole = text.substr(0, dot);
         const auto fraction = dot == std::string_view::npos ? std::string_view{} : text.substr(dot + 1);
-        const auto allDigits = [](std::string_view s) {
-            return std::all_of(s.begin(), s.end(), [](char c) { return isDigit(c); });
-        };
+        const auto allDigits
+            = [](std::string_view s) { return std::all_of(s.begin(), s.end(), [](char c) { return isDigit(c); }); };
         if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction)) {
             return "'" + std::string(original) + "' is not a number of seconds: " + kExpected;
         }
@@ -178,8 +177,8 @@ InstantOrError parseInstant(std::string_view text)
         return fail("unexpected text after the offset");
     }
 
-    const date::year_month_day ymd{date::year{*year}, date::month{static_cast<unsigned>(*month)},
-                                   date::day{static_cast<unsigned>(*day)}};
+    const date::year_month_day ymd{
+        date::year{*year}, date::month{static_cast<unsigned>(*month)}, date::day{static_cast<unsigned>(*day)}};
     if (!ymd.month().ok()) {
         return fail("the month must be 01 to 12");
     }

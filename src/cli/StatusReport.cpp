@@ -6,8 +6,8 @@
 
 namespace solvane::cli {
 
-std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
-                       const std::string& zone)
+std::string statusLine(
+    StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant, const std::string& zone)
 {
     const std::string remaining = snapshot.remainingText();
     switch (format) {

@@ -16,7 +16,7 @@ using std::chrono::seconds;
 /// A cursor over the rule text; every reader leaves it unchanged when it fails.
 class Reader {
 public:
-    explicit Reader(std::string_view text) : m_text(text) {}
+    explicit Reader(std::string_view text) : m_text(text) { }
 
     [[nodiscard]] bool atEnd() const { return m_text.empty(); }
     [[nodiscard]] bool peek(char c) const { return !m_text.empty() && m_text.front() == c; }
@@ -52,9 +52,8 @@ public:
                 return std::nullopt;
             }
             inner = m_text.substr(1, close - 1);
-            const bool valid = std::all_of(inner.begin(), inner.end(), [](char c) {
-                return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-';
-            });
+            const bool valid = std::all_of(inner.begin(), inner.end(),
+                [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '+' || c == '-'; });
             if (!valid) {
                 return std::nullopt;
             }
@@ -285,8 +284,8 @@ date::sys_info PosixTimeZone::info(date::sys_seconds instant) const
         return segment(state, kFarPast, kFarFuture);
     }
 
-    const auto after = std::upper_bound(changes.begin(), changes.end(), instant,
-                                        [](sys_seconds at, const Transition& t) { return at < t.at; });
+    const auto after = std::upper_bound(
+        changes.begin(), changes.end(), instant, [](sys_seconds at, const Transition& t) { return at < t.at; });
     const sys_seconds begin = after == changes.begin() ? kFarPast : std::prev(after)->at;
     const sys_seconds end = after == changes.end() ? kFarFuture : after->at;
     const bool daylight = after == changes.begin() ? !changes.front().toDaylight : std::prev(after)->toDaylight;
@@ -296,8 +295,8 @@ date::sys_info PosixTimeZone::info(date::sys_seconds instant) const
 date::local_info PosixTimeZone::info(date::local_seconds local) const
 {
     const auto asSys = [&](seconds offset) { return date::sys_seconds{local.time_since_epoch() - offset}; };
-    const std::array<seconds, 2> offsets{std::max(m_standardOffset, m_daylightOffset),
-                                         std::min(m_standardOffset, m_daylightOffset)};
+    const std::array<seconds, 2> offsets{
+        std::max(m_standardOffset, m_daylightOffset), std::min(m_standardOffset, m_daylightOffset)};
     // Read with the larger offset, a local time lands in the earlier of two candidate segments.
     const date::sys_info earlier = info(asSys(offsets[0]));
     const date::sys_info later = info(asSys(offsets[1]));

@@ -25,9 +25,9 @@ private:
     struct DateRule {
         enum class Kind { JulianNoLeap, ZeroBasedDay, MonthWeekDay };
         Kind kind = Kind::MonthWeekDay;
-        int day = 0;   // Jn: 1–365; n: 0–365; Mm.w.d: weekday 0 (Sunday) – 6
+        int day = 0; // Jn: 1–365; n: 0–365; Mm.w.d: weekday 0 (Sunday) – 6
         int month = 0; // Mm.w.d only
-        int week = 0;  // Mm.w.d only: 1–5, 5 meaning the last
+        int week = 0; // Mm.w.d only: 1–5, 5 meaning the last
         std::chrono::seconds time{7'200};
 
         [[nodiscard]] date::local_seconds in(date::year year) const;

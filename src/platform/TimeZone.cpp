@@ -17,8 +17,8 @@ bool isPlainZoneName(std::string_view name)
         return false;
     }
     const bool charactersOk = std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' ||
-               c == '_' || c == '-' || c == '+' || c == '.';
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '/' || c == '_'
+            || c == '-' || c == '+' || c == '.';
     });
     if (!charactersOk) {
         return false;

@@ -37,7 +37,7 @@ public:
 
 private:
     using Rules = std::variant<const date::time_zone*, PosixTimeZone>;
-    TimeZone(std::string name, Rules rules) : m_name(std::move(name)), m_rules(std::move(rules)) {}
+    TimeZone(std::string name, Rules rules) : m_name(std::move(name)), m_rules(std::move(rules)) { }
 
     std::string m_name;
     Rules m_rules;

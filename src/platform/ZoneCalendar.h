@@ -13,7 +13,7 @@ namespace solvane::platform {
 /// it repeats, and the date that was briefly entered counts from its first midnight.
 class ZoneCalendar final : public core::Calendar {
 public:
-    explicit ZoneCalendar(TimeZone zone) : m_zone(std::move(zone)) {}
+    explicit ZoneCalendar(TimeZone zone) : m_zone(std::move(zone)) { }
 
     /// Instants further than this from 1970, in seconds, are not placed (about ±31 700 years: the
     /// date library's years end at ±32 767).

@@ -11,7 +11,8 @@
 
 int main()
 {
-    const solvane::cli::CommandContext context{solvane::cli::systemNow, {std::nullopt, "/etc/localtime", "/etc/timezone"}};
+    const solvane::cli::CommandContext context{
+        solvane::cli::systemNow, {std::nullopt, "/etc/localtime", "/etc/timezone"}};
     std::string line;
     std::ostringstream out;
     std::ostringstream err;

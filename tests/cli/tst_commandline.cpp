@@ -77,9 +77,8 @@ void TestCommandLine::formats_data()
     QTest::newRow("waybar") << (QStringList{"status", "--format=waybar"} + at)
                             << "{\"text\":\"33%\",\"tooltip\":\"33% of today \u00b7 15h 55m remaining\","
                                "\"percentage\":33,\"class\":\"solvane\"}\n";
-    QTest::newRow("the last of repeated options wins")
-        << QStringList{"status", "--format=json", "--format=text", "--tz=UTC", "--at=@1797595200"}
-        << "50% of today \u00b7 12h remaining\n";
+    QTest::newRow("the last of repeated options wins") << QStringList{"status", "--format=json", "--format=text",
+        "--tz=UTC", "--at=@1797595200"} << "50% of today \u00b7 12h remaining\n";
 }
 
 void TestCommandLine::formats()
@@ -95,8 +94,8 @@ void TestCommandLine::defaults()
 {
     // Now and the zone come from the context: TZ here, then the system zone.
     QCOMPARE(run({"status"}, utc(2026, 12, 18, 6), "Asia/Tokyo").out, QString("62% of today \u00b7 9h remaining\n"));
-    QCOMPARE(run({"status", "--format", "json"}, utc(2026, 12, 18, 6), std::nullopt).out.contains("\"zone\":\"UTC\""),
-             true);
+    QCOMPARE(
+        run({"status", "--format", "json"}, utc(2026, 12, 18, 6), std::nullopt).out.contains("\"zone\":\"UTC\""), true);
 }
 
 void TestCommandLine::badInput_data()
@@ -112,30 +111,31 @@ void TestCommandLine::badInput_data()
     QTest::newRow("missing value") << QStringList{"status", "--at"} << "option '--at' requires an argument";
     QTest::newRow("unknown format") << QStringList{"status", "--format", "xml"} << "invalid format 'xml'";
     QTest::newRow("empty zone") << QStringList{"status", "--tz", ""} << "--tz needs a time zone name";
-    QTest::newRow("unknown zone") << QStringList{"status", "--tz", "Mars/Olympus"} << "unknown time zone 'Mars/Olympus'";
+    QTest::newRow("unknown zone") << QStringList{"status", "--tz", "Mars/Olympus"}
+                                  << "unknown time zone 'Mars/Olympus'";
     QTest::newRow("zone given as a path") << QStringList{"status", "--tz", "../../etc/passwd"} << "unknown time zone";
-    QTest::newRow("zone given as a POSIX rule") << QStringList{"status", "--tz", "EST5EDT4,M3.2.0,M11.1.0"}
-                                                << "unknown time zone";
-    QTest::newRow("control characters are not echoed") << QStringList{"status", "--tz", "\x1b[2J"}
-                                                       << "unknown time zone '?[2J'";
+    QTest::newRow("zone given as a POSIX rule")
+        << QStringList{"status", "--tz", "EST5EDT4,M3.2.0,M11.1.0"} << "unknown time zone";
+    QTest::newRow("control characters are not echoed")
+        << QStringList{"status", "--tz", "\x1b[2J"} << "unknown time zone '?[2J'";
     QTest::newRow("not an instant") << QStringList{"status", "--at", "tomorrow"} << "invalid --at: 'tomorrow'";
     QTest::newRow("seconds with letters") << QStringList{"status", "--at", "@12abc"} << "not a number of seconds";
     QTest::newRow("seconds with an exponent") << QStringList{"status", "--at", "@1e9"} << "not a number of seconds";
     QTest::newRow("not finite") << QStringList{"status", "--at", "@nan"} << "not a number of seconds";
     QTest::newRow("too many digits to be finite")
         << QStringList{"status", "--at", "@" + QString(400, '9')} << "not a finite number of seconds";
-    QTest::newRow("outside the calendar's range") << QStringList{"status", "--at", "@99999999999999"}
-                                                  << "outside the supported range";
+    QTest::newRow("outside the calendar's range")
+        << QStringList{"status", "--at", "@99999999999999"} << "outside the supported range";
     QTest::newRow("no offset") << QStringList{"status", "--at", "2026-12-18T09:30:00"} << "an offset from UTC or Z";
     QTest::newRow("month 13") << QStringList{"status", "--at", "2026-13-01T00:00Z"} << "the month must be 01 to 12";
     QTest::newRow("30 February") << QStringList{"status", "--at", "2026-02-30T00:00Z"} << "that day does not exist";
     QTest::newRow("hour 24") << QStringList{"status", "--at", "2026-12-18T24:00Z"} << "00:00:00 to 23:59:59";
     QTest::newRow("leap second") << QStringList{"status", "--at", "2016-12-31T23:59:60Z"} << "00:00:00 to 23:59:59";
     QTest::newRow("offset of 24 hours") << QStringList{"status", "--at", "2026-12-18T09:30+24:00"} << "within ±23:59";
-    QTest::newRow("text after the offset") << QStringList{"status", "--at", "2026-12-18T09:30Z[UTC]"}
-                                           << "unexpected text after the offset";
-    QTest::newRow("decimal sign without digits") << QStringList{"status", "--at", "2026-12-18T09:30:00.Z"}
-                                                 << "followed by digits";
+    QTest::newRow("text after the offset")
+        << QStringList{"status", "--at", "2026-12-18T09:30Z[UTC]"} << "unexpected text after the offset";
+    QTest::newRow("decimal sign without digits")
+        << QStringList{"status", "--at", "2026-12-18T09:30:00.Z"} << "followed by digits";
 }
 
 void TestCommandLine::badInput()
@@ -153,7 +153,7 @@ void TestCommandLine::badInput()
 void TestCommandLine::helpAndVersion()
 {
     for (const QStringList& args : {QStringList{"--help"}, QStringList{"status", "--help"},
-                                    QStringList{"status", "--format=json", "--help", "--bogus"}}) {
+             QStringList{"status", "--format=json", "--help", "--bogus"}}) {
         const auto result = run(args);
         QCOMPARE(result.status, 0);
         QVERIFY(result.out.startsWith("Usage: solvane status"));

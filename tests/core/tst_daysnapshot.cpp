@@ -51,22 +51,29 @@ void TestDaySnapshot::positionInDay_data()
 
     const double day = 24 * kHour;
     QTest::newRow("midnight") << day << 0.0 << 0.0 << 0LL << 1440LL << "24h remaining";
-    QTest::newRow("one second before midnight") << day << day - 1 << 86'399.0 / 86'400.0 << 99LL << 1LL << "1m remaining";
-    QTest::newRow("half a second before midnight") << day << day - 0.5 << 86'399.5 / 86'400.0 << 99LL << 1LL << "1m remaining";
+    QTest::newRow("one second before midnight")
+        << day << day - 1 << 86'399.0 / 86'400.0 << 99LL << 1LL << "1m remaining";
+    QTest::newRow("half a second before midnight")
+        << day << day - 0.5 << 86'399.5 / 86'400.0 << 99LL << 1LL << "1m remaining";
     QTest::newRow("noon") << day << 12 * kHour << 0.5 << 50LL << 720LL << "12h remaining";
     QTest::newRow("13:35:00") << day << 48'900.0 << 0.5659722222222222 << 56LL << 625LL << "10h 25m remaining";
-    QTest::newRow("23:15:30 rounds the minutes up") << day << 83'730.0 << 83'730.0 / 86'400.0 << 96LL << 45LL << "45m remaining";
+    QTest::newRow("23:15:30 rounds the minutes up")
+        << day << 83'730.0 << 83'730.0 / 86'400.0 << 96LL << 45LL << "45m remaining";
     // Exactly on a whole percent the product in double precision falls short, and floor takes the
     // percent below; a moment later (1/64 s, exact in binary) it is reached.
     QTest::newRow("06:57:36 is 29 % yet reads 28") << day << 25'056.0 << 0.29 << 28LL << 1023LL << "17h 3m remaining";
     QTest::newRow("57 % reads 56") << day << 49'248.0 << 0.57 << 56LL << 620LL << "10h 20m remaining";
     QTest::newRow("58 % reads 57") << day << 50'112.0 << 0.58 << 57LL << 605LL << "10h 5m remaining";
-    QTest::newRow("29 % a moment later") << day << 25'056.015625 << 25'056.015625 / 86'400.0 << 29LL << 1023LL << "17h 3m remaining";
-    QTest::newRow("57 % a moment later") << day << 49'248.015625 << 49'248.015625 / 86'400.0 << 57LL << 620LL << "10h 20m remaining";
-    QTest::newRow("58 % a moment later") << day << 50'112.015625 << 50'112.015625 / 86'400.0 << 58LL << 605LL << "10h 5m remaining";
+    QTest::newRow("29 % a moment later") << day << 25'056.015625 << 25'056.015625 / 86'400.0 << 29LL << 1023LL
+                                         << "17h 3m remaining";
+    QTest::newRow("57 % a moment later") << day << 49'248.015625 << 49'248.015625 / 86'400.0 << 57LL << 620LL
+                                         << "10h 20m remaining";
+    QTest::newRow("58 % a moment later") << day << 50'112.015625 << 50'112.015625 / 86'400.0 << 58LL << 605LL
+                                         << "10h 5m remaining";
     // Daylight-saving days: the fraction runs over the real hours of the day.
     QTest::newRow("23-hour day, midnight") << 23 * kHour << 0.0 << 0.0 << 0LL << 1380LL << "23h remaining";
-    QTest::newRow("23-hour day, 11 h in") << 23 * kHour << 11 * kHour << 0.4782608695652174 << 47LL << 720LL << "12h remaining";
+    QTest::newRow("23-hour day, 11 h in")
+        << 23 * kHour << 11 * kHour << 0.4782608695652174 << 47LL << 720LL << "12h remaining";
     QTest::newRow("25-hour day, midnight") << 25 * kHour << 0.0 << 0.0 << 0LL << 1500LL << "25h remaining";
     QTest::newRow("25-hour day, 13 h in") << 25 * kHour << 13 * kHour << 0.52 << 52LL << 720LL << "12h remaining";
     // A calendar whose day does not hold the instant: clamped, never outside the invariants.
@@ -125,7 +132,7 @@ void TestDaySnapshot::calendarCannotAnswer()
     QFETCH(double, end);
 
     const FixedDayCalendar calendar(placed ? std::optional(std::isfinite(instant) ? start : kMidnight) : std::nullopt,
-                                    ends ? std::optional(end) : std::nullopt);
+        ends ? std::optional(end) : std::nullopt);
     const DaySnapshot snapshot(instant, calendar);
 
     QCOMPARE(exactly(snapshot.start()), exactly(start));

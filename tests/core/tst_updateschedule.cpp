@@ -37,8 +37,7 @@ void TestUpdateSchedule::hidden_data()
 
     const double day = 24 * kHour;
     const double noon30 = kMidnight + 12 * kHour + 30;
-    QTest::newRow("12:00:30: the minute comes before the percent")
-        << kMidnight << day << noon30 << noon30 << 30.02;
+    QTest::newRow("12:00:30: the minute comes before the percent") << kMidnight << day << noon30 << noon30 << 30.02;
     const double beforePercent = kMidnight + 864 - 0.01;
     QTest::newRow("0.01 s before a percent is raised to the minimum")
         << kMidnight << day << beforePercent << beforePercent << 0.05;
@@ -52,9 +51,11 @@ void TestUpdateSchedule::hidden_data()
     // A day starting 50 s into a minute, so that percents and minutes do not line up: its
     // percents are 828, 864 or 900 s apart with 23, 24 or 25 hours.
     const double offset = kMidnight - 10;
-    QTest::newRow("23-hour day: first percent at 828 s") << offset << 23 * kHour << offset + 800 << offset + 800 << 28.02;
+    QTest::newRow("23-hour day: first percent at 828 s")
+        << offset << 23 * kHour << offset + 800 << offset + 800 << 28.02;
     QTest::newRow("24-hour day: first percent at 864 s") << offset << day << offset + 850 << offset + 850 << 14.02;
-    QTest::newRow("25-hour day: first percent at 900 s") << offset << 25 * kHour << offset + 890 << offset + 890 << 10.02;
+    QTest::newRow("25-hour day: first percent at 900 s")
+        << offset << 25 * kHour << offset + 890 << offset + 890 << 10.02;
     // Before 1970 fmod's remainder is negative, and the minute looks up to 120 s away; the percent
     // still bounds the wait.
     QTest::newRow("before 1970") << -86'400.0 << day << -86'400.0 + 30 << -86'400.0 + 30 << 90.02;

@@ -28,10 +28,10 @@ private slots:
 void TestPosixTimeZone::rejects_data()
 {
     QTest::addColumn<QString>("rule");
-    for (const char* rule : {"", "AB", "EST", "5", "EST+", "EST25", "EST5:60", "<AB>5", "<EST5", "<E!T>5",
-                             "EST5EDT,", "EST5EDT,M3.2.0", "EST5EDT,M13.2.0,M11.1.0", "EST5EDT,M3.6.0,M11.1.0",
-                             "EST5EDT,M3.2.7,M11.1.0", "EST5EDT,M0.2.0,M11.1.0", "EST5EDT,J0,J365",
-                             "EST5EDT,366,0", "EST5EDT,M3.2.0/168,M11.1.0", "EST5EDT,M3.2.0,M11.1.0x", "EST5 EDT"}) {
+    for (const char* rule :
+        {"", "AB", "EST", "5", "EST+", "EST25", "EST5:60", "<AB>5", "<EST5", "<E!T>5", "EST5EDT,", "EST5EDT,M3.2.0",
+            "EST5EDT,M13.2.0,M11.1.0", "EST5EDT,M3.6.0,M11.1.0", "EST5EDT,M3.2.7,M11.1.0", "EST5EDT,M0.2.0,M11.1.0",
+            "EST5EDT,J0,J365", "EST5EDT,366,0", "EST5EDT,M3.2.0/168,M11.1.0", "EST5EDT,M3.2.0,M11.1.0x", "EST5 EDT"}) {
         QTest::newRow(*rule ? rule : "(empty)") << QString::fromLatin1(rule);
     }
 }
@@ -60,8 +60,8 @@ void TestPosixTimeZone::offsets_data()
     QTest::newRow("southern, summer") << "AEST-10AEDT,M10.1.0,M4.1.0/3" << utc(2026, 1, 15) << 660 << "AEDT";
     QTest::newRow("southern, winter") << "AEST-10AEDT,M10.1.0,M4.1.0/3" << utc(2026, 7, 1) << 600 << "AEST";
     QTest::newRow("daylight time all year") << "EST5EDT4,0/0,J365/25" << utc(2026, 12, 31, 23) << -240 << "EDT";
-    QTest::newRow("daylight time all year, new year") << "EST5EDT4,0/0,J365/25" << utc(2027, 1, 1, 4, 30) << -240
-                                                      << "EDT";
+    QTest::newRow("daylight time all year, new year")
+        << "EST5EDT4,0/0,J365/25" << utc(2027, 1, 1, 4, 30) << -240 << "EDT";
     // Jn never counts 29 February: J60 is 1 March in every year.
     QTest::newRow("Julian day in a leap year, before") << "XST0XDT,J60/0,J300" << utc(2028, 2, 29, 23) << 0 << "XST";
     QTest::newRow("Julian day in a leap year, after") << "XST0XDT,J60/0,J300" << utc(2028, 3, 1, 0) << 60 << "XDT";
@@ -89,7 +89,8 @@ void TestPosixTimeZone::localTimes()
     using std::chrono::minutes;
     const auto zone = PosixTimeZone::parse("EST5EDT,M3.2.0,M11.1.0");
     QVERIFY(zone);
-    const auto at = [&](local_days day, hours h, minutes m = minutes{0}) { return zone->info(local_seconds{day} + h + m); };
+    const auto at
+        = [&](local_days day, hours h, minutes m = minutes{0}) { return zone->info(local_seconds{day} + h + m); };
 
     const auto plain = at(local_days{2026_y / July / 1}, hours{12});
     QCOMPARE(plain.result, local_info::unique);
@@ -112,11 +113,16 @@ void TestPosixTimeZone::daysMatchTheDatabase_data()
     QTest::addColumn<QString>("rule");
     QTest::addColumn<QString>("zone");
     QTest::addColumn<int>("fromYear");
-    QTest::newRow("New York") << "EST5EDT,M3.2.0,M11.1.0" << "America/New_York" << 2008;
-    QTest::newRow("Paris") << "CET-1CEST,M3.5.0,M10.5.0/3" << "Europe/Paris" << 1997;
-    QTest::newRow("Sydney") << "AEST-10AEDT,M10.1.0,M4.1.0/3" << "Australia/Sydney" << 2009;
-    QTest::newRow("Santiago") << "<-04>4<-03>,M9.1.6/24,M4.1.6/24" << "America/Santiago" << 2023;
-    QTest::newRow("Chatham") << "<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45" << "Pacific/Chatham" << 2008;
+    QTest::newRow("New York") << "EST5EDT,M3.2.0,M11.1.0"
+                              << "America/New_York" << 2008;
+    QTest::newRow("Paris") << "CET-1CEST,M3.5.0,M10.5.0/3"
+                           << "Europe/Paris" << 1997;
+    QTest::newRow("Sydney") << "AEST-10AEDT,M10.1.0,M4.1.0/3"
+                            << "Australia/Sydney" << 2009;
+    QTest::newRow("Santiago") << "<-04>4<-03>,M9.1.6/24,M4.1.6/24"
+                              << "America/Santiago" << 2023;
+    QTest::newRow("Chatham") << "<+1245>-12:45<+1345>,M9.5.0/2:45,M4.1.0/3:45"
+                             << "Pacific/Chatham" << 2008;
 }
 
 void TestPosixTimeZone::daysMatchTheDatabase()
@@ -129,15 +135,17 @@ void TestPosixTimeZone::daysMatchTheDatabase()
     // Around every transition up to where the system's compiled data ends: the seconds either side
     // and the days before and after, where a wrong rule date or rule time would show.
     const auto zoneRules = date::locate_zone(zone.toStdString());
-    auto info = zoneRules->get_info(date::sys_seconds{std::chrono::seconds{static_cast<long long>(utc(fromYear, 1, 1))}});
+    auto info
+        = zoneRules->get_info(date::sys_seconds{std::chrono::seconds{static_cast<long long>(utc(fromYear, 1, 1))}});
     int transitions = 0;
     while (info.end < date::sys_days{date::year{2037} / 12 / 1}) {
         const auto at = static_cast<double>(info.end.time_since_epoch().count());
         for (const double delta : {-86'400.0 * 1.5, -3'601.0, -1.0, 0.0, 0.5, 3'600.0, 86'400.0 * 1.5}) {
             const double instant = at + delta;
-            QCOMPARE(exactly(posix.startOfDay(instant).value_or(-1)), exactly(database.startOfDay(instant).value_or(-2)));
+            QCOMPARE(
+                exactly(posix.startOfDay(instant).value_or(-1)), exactly(database.startOfDay(instant).value_or(-2)));
             QCOMPARE(exactly(posix.startOfNextDay(instant).value_or(-1)),
-                     exactly(database.startOfNextDay(instant).value_or(-2)));
+                exactly(database.startOfNextDay(instant).value_or(-2)));
         }
         info = zoneRules->get_info(info.end);
         ++transitions;

@@ -27,10 +27,7 @@ public:
         fs::create_symlink(target, path(name));
     }
 
-    void write(const char* name, const std::string& text) const
-    {
-        std::ofstream(path(name), std::ios::binary) << text;
-    }
+    void write(const char* name, const std::string& text) const { std::ofstream(path(name), std::ios::binary) << text; }
 
     [[nodiscard]] ZoneSources sources(std::optional<std::string> tz = std::nullopt) const
     {
@@ -64,19 +61,32 @@ void TestUserTimeZone::fromTz_data()
     QTest::addColumn<QString>("zone");
 
     const auto zoneinfo = QString::fromStdString(zoneInfoDirectory().string());
-    QTest::newRow("empty means UTC") << "" << "UTC";
-    QTest::newRow("a bare colon means the system zone") << ":" << "Asia/Tokyo";
-    QTest::newRow("name") << "Europe/Berlin" << "Europe/Berlin";
-    QTest::newRow("name after a colon") << ":Europe/Berlin" << "Europe/Berlin";
-    QTest::newRow("link name kept") << "US/Eastern" << "US/Eastern";
-    QTest::newRow("path into the database") << zoneinfo + "/Asia/Kolkata" << "Asia/Kolkata";
-    QTest::newRow("path into its posix copy") << ":" + zoneinfo + "/posix/Asia/Kolkata" << "Asia/Kolkata";
-    QTest::newRow("path with dot-dots") << zoneinfo + "/Europe/../Asia/Kolkata" << "Asia/Kolkata";
-    QTest::newRow("zone file the library skips") << "Factory" << "Factory";
-    QTest::newRow("POSIX rule") << "CET-1CEST,M3.5.0,M10.5.0/3" << "CET-1CEST,M3.5.0,M10.5.0/3";
-    QTest::newRow("unknown name means UTC") << "Not/AZone" << "UTC";
-    QTest::newRow("a climb out of the database is no name") << "../../../../etc/passwd" << "UTC";
-    QTest::newRow("a path to some other file means UTC") << "/etc/hostname" << "UTC";
+    QTest::newRow("empty means UTC") << ""
+                                     << "UTC";
+    QTest::newRow("a bare colon means the system zone") << ":"
+                                                        << "Asia/Tokyo";
+    QTest::newRow("name") << "Europe/Berlin"
+                          << "Europe/Berlin";
+    QTest::newRow("name after a colon") << ":Europe/Berlin"
+                                        << "Europe/Berlin";
+    QTest::newRow("link name kept") << "US/Eastern"
+                                    << "US/Eastern";
+    QTest::newRow("path into the database") << zoneinfo + "/Asia/Kolkata"
+                                            << "Asia/Kolkata";
+    QTest::newRow("path into its posix copy") << ":" + zoneinfo + "/posix/Asia/Kolkata"
+                                              << "Asia/Kolkata";
+    QTest::newRow("path with dot-dots") << zoneinfo + "/Europe/../Asia/Kolkata"
+                                        << "Asia/Kolkata";
+    QTest::newRow("zone file the library skips") << "Factory"
+                                                 << "Factory";
+    QTest::newRow("POSIX rule") << "CET-1CEST,M3.5.0,M10.5.0/3"
+                                << "CET-1CEST,M3.5.0,M10.5.0/3";
+    QTest::newRow("unknown name means UTC") << "Not/AZone"
+                                            << "UTC";
+    QTest::newRow("a climb out of the database is no name") << "../../../../etc/passwd"
+                                                            << "UTC";
+    QTest::newRow("a path to some other file means UTC") << "/etc/hostname"
+                                                         << "UTC";
 }
 
 void TestUserTimeZone::fromTz()

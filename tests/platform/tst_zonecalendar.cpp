@@ -107,8 +107,8 @@ void TestZoneCalendar::snapshotsOnShiftDays_data()
         << "America/New_York" << utc(2026, 3, 8, 16) << 0.4782608695652174 << 47LL << "12h remaining";
     QTest::newRow("25-hour day, local midnight")
         << "America/New_York" << utc(2026, 11, 1, 4) << 0.0 << 0LL << "25h remaining";
-    QTest::newRow("25-hour day, local noon") << "America/New_York" << utc(2026, 11, 1, 17) << 0.52 << 52LL
-                                             << "12h remaining";
+    QTest::newRow("25-hour day, local noon")
+        << "America/New_York" << utc(2026, 11, 1, 17) << 0.52 << 52LL << "12h remaining";
     // With a day built by adding 24 hours to 01:00 this would read "1h 1m remaining".
     QTest::newRow("skipped midnight, 23:59") << "America/Sao_Paulo" << utc(2018, 11, 5, 1, 59)
                                              << (22 * 3600.0 + 59 * 60) / (23 * 3600.0) << 99LL << "1m remaining";

@@ -9,8 +9,7 @@ namespace solvane::test {
 /// A calendar with one day, or none: answers the same start and end whatever it is asked.
 class FixedDayCalendar final : public core::Calendar {
 public:
-    FixedDayCalendar(std::optional<core::Instant> start, std::optional<core::Instant> end)
-        : m_start(start), m_end(end)
+    FixedDayCalendar(std::optional<core::Instant> start, std::optional<core::Instant> end) : m_start(start), m_end(end)
     {
     }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <ranges>
 
 namespace solvane::cli {
 namespace {
@@ -67,11 +68,11 @@ std::string decimalSum(std::int64_t whole, std::string fraction)
     }
     // -w + 0.f = -((w - 1) + (1 - 0.f)): take the ten's complement of the fraction's digits.
     bool borrow = true;
-    for (auto it = fraction.rbegin(); it != fraction.rend(); ++it) {
-        const int digit = *it - '0';
+    for (char& c : std::views::reverse(fraction)) {
+        const int digit = c - '0';
         const int complemented = borrow ? (digit == 0 ? 0 : 10 - digit) : 9 - digit;
         borrow = borrow && digit == 0;
-        *it = static_cast<char>('0' + complemented);
+        c = static_cast<char>('0' + complemented);
     }
     return '-' + std::to_string(-whole - 1) + '.' + fraction;
 }
@@ -193,8 +194,9 @@ InstantOrError parseInstant(std::string_view text)
     }
 
     const std::int64_t days = date::sys_days{ymd}.time_since_epoch().count();
-    const std::int64_t offset = offsetSign * (offsetHours * 3600 + offsetMinutes * 60);
-    const std::int64_t whole = days * 86'400 + *hour * 3600 + *minute * 60 + second - offset;
+    const auto seconds = [](std::int64_t h, std::int64_t m, std::int64_t s) { return h * 3600 + m * 60 + s; };
+    const std::int64_t offset = offsetSign * seconds(offsetHours, offsetMinutes, 0);
+    const std::int64_t whole = days * 86'400 + seconds(*hour, *minute, second) - offset;
     // A sum of a whole number below 2^53 and a decimal fraction: finite and in range.
     return *decimalToDouble(decimalSum(whole, fraction));
 }

@@ -9,12 +9,12 @@ namespace solvane::cli {
 /// One JSON object written member by member, in the order given.
 class JsonObject {
 public:
-    JsonObject& add(std::string_view key, std::string_view text);
-    JsonObject& add(std::string_view key, const char* text) { return add(key, std::string_view(text)); }
-    JsonObject& add(std::string_view key, std::int64_t number);
+    JsonObject& add(std::string_view name, std::string_view text);
+    JsonObject& add(std::string_view name, const char* text) { return add(name, std::string_view(text)); }
+    JsonObject& add(std::string_view name, std::int64_t number);
     /// The shortest text that reads back as the same double. JSON has no token for a value that is
     /// not finite: those are written as null.
-    JsonObject& add(std::string_view key, double number);
+    JsonObject& add(std::string_view name, double number);
 
     [[nodiscard]] std::string text() const { return m_text + '}'; }
 

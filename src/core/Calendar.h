@@ -17,6 +17,8 @@ public:
     Calendar() = default;
     Calendar(const Calendar&) = delete;
     Calendar& operator=(const Calendar&) = delete;
+    Calendar(Calendar&&) = delete;
+    Calendar& operator=(Calendar&&) = delete;
     virtual ~Calendar() = default;
 
     /// The earliest instant whose local date is the local date of `instant`; never after `instant`.

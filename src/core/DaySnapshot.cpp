@@ -25,12 +25,7 @@ std::int64_t saturatingInt64(double value)
     return static_cast<std::int64_t>(value);
 }
 
-struct DayBounds {
-    Instant start;
-    Instant end;
-};
-
-DayBounds dayBounds(Instant date, const Calendar& calendar)
+DaySnapshot::Bounds dayBounds(Instant date, const Calendar& calendar)
 {
     if (!std::isfinite(date)) {
         return {0.0, 0.0};
@@ -43,32 +38,43 @@ DayBounds dayBounds(Instant date, const Calendar& calendar)
     return {*start, end ? *end : *start + DaySnapshot::kNominalDayLength};
 }
 
-} // namespace
-
-DaySnapshot::DaySnapshot(Instant date, const Calendar& calendar)
+double elapsedFraction(Instant date, DaySnapshot::Bounds day)
 {
-    const auto [start, end] = dayBounds(date, calendar);
-    m_start = start;
-    m_end = end;
-
-    const Seconds elapsed = date - start;
-    const Seconds length = end - start;
-    double fraction = elapsed / length;
+    const double fraction = (date - day.start) / (day.end - day.start);
     // Written so that not-a-number (0 / 0, or an infinite instant) also lands on 0.
     if (!(fraction > 0.0)) {
-        fraction = 0.0;
+        return 0.0;
     }
-    if (fraction > 1.0) {
-        fraction = 1.0;
-    }
-    m_fraction = fraction;
+    return fraction > 1.0 ? 1.0 : fraction;
+}
 
+std::int64_t wholePercent(double fraction)
+{
     // Taken in double precision: at an instant exactly on a whole-percent boundary the product can
     // fall just short (0.29 × 100 = 28.999999999999996), and the percentage is then one lower.
-    m_percentage = std::clamp<std::int64_t>(saturatingInt64(std::floor(fraction * 100.0)), 0, 99);
+    return std::clamp<std::int64_t>(saturatingInt64(std::floor(fraction * 100.0)), 0, 99);
+}
+
+std::int64_t minutesUntil(Instant end, Instant date)
+{
     // Not finite only when the instant is not: then no time remains.
     const double minutes = std::ceil((end - date) / 60.0);
-    m_remainingMinutes = std::isfinite(minutes) ? std::max<std::int64_t>(saturatingInt64(minutes), 0) : 0;
+    return std::isfinite(minutes) ? std::max<std::int64_t>(saturatingInt64(minutes), 0) : 0;
+}
+
+} // namespace
+
+DaySnapshot::DaySnapshot(Instant date, const Calendar& calendar) : DaySnapshot(date, dayBounds(date, calendar))
+{
+}
+
+DaySnapshot::DaySnapshot(Instant date, Bounds day)
+    : m_start(day.start),
+      m_end(day.end),
+      m_fraction(elapsedFraction(date, day)),
+      m_percentage(wholePercent(m_fraction)),
+      m_remainingMinutes(minutesUntil(day.end, date))
+{
 }
 
 std::string DaySnapshot::remainingText() const

@@ -33,7 +33,15 @@ public:
 
     friend bool operator==(const DaySnapshot&, const DaySnapshot&) = default;
 
+    /// The first instant of a day and of the day after it.
+    struct Bounds {
+        Instant start;
+        Instant end;
+    };
+
 private:
+    DaySnapshot(Instant date, Bounds day);
+
     Instant m_start;
     Instant m_end;
     double m_fraction;

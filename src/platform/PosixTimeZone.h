@@ -35,7 +35,7 @@ private:
 
     struct Transition {
         date::sys_seconds at;
-        bool toDaylight;
+        bool toDaylight = false;
     };
 
     PosixTimeZone() = default;

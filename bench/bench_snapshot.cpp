@@ -3,8 +3,8 @@
 
 #include "core/DaySnapshot.h"
 #include "core/UpdateSchedule.h"
-#include "platform/UserTimeZone.h"
-#include "platform/ZoneCalendar.h"
+#include "platform/zone/UserTimeZone.h"
+#include "platform/zone/ZoneCalendar.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "cli/InstantText.h"
 #include "cli/StatusReport.h"
 #include "core/DaySnapshot.h"
-#include "platform/ZoneCalendar.h"
+#include "platform/zone/ZoneCalendar.h"
 
 #include <chrono>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Instant.h"
-#include "platform/UserTimeZone.h"
+#include "platform/zone/UserTimeZone.h"
 
 #include <functional>
 #include <ostream>

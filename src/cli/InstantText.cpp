@@ -1,6 +1,6 @@
 #include "cli/InstantText.h"
 
-#include "platform/ZoneCalendar.h"
+#include "platform/zone/ZoneCalendar.h"
 
 #include <date/date.h>
 

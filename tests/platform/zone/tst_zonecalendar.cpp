@@ -1,7 +1,7 @@
 // Civil days of real zones of the tz database, and the day model over them.
 
 #include "core/DaySnapshot.h"
-#include "platform/ZoneCalendar.h"
+#include "platform/zone/ZoneCalendar.h"
 #include "support/Exactly.h"
 #include "support/Utc.h"
 

@@ -1,4 +1,4 @@
-#include "platform/TimeZone.h"
+#include "platform/zone/TimeZone.h"
 
 #include <algorithm>
 #include <array>

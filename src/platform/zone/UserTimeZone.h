@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TimeZone.h"
+#include "platform/zone/TimeZone.h"
 
 #include <filesystem>
 #include <optional>

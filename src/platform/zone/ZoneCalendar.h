@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Calendar.h"
-#include "platform/TimeZone.h"
+#include "platform/zone/TimeZone.h"
 
 namespace solvane::platform {
 

@@ -1,4 +1,4 @@
-#include "platform/PosixTimeZone.h"
+#include "platform/zone/PosixTimeZone.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PosixTimeZone.h"
+#include "platform/zone/PosixTimeZone.h"
 
 #include <date/tz.h>
 

@@ -1,6 +1,6 @@
 // POSIX TZ rules: what they parse to, and that their days match the database zone they describe.
 
-#include "platform/ZoneCalendar.h"
+#include "platform/zone/ZoneCalendar.h"
 #include "support/Exactly.h"
 #include "support/Utc.h"
 

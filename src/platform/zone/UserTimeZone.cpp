@@ -1,4 +1,4 @@
-#include "platform/UserTimeZone.h"
+#include "platform/zone/UserTimeZone.h"
 
 #include <cstdlib>
 #include <fstream>

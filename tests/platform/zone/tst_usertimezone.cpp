@@ -1,6 +1,6 @@
 // Finding the user's zone from TZ and the system zone link, the way glibc does.
 
-#include "platform/UserTimeZone.h"
+#include "platform/zone/UserTimeZone.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/ZoneCalendar.h"
+#include "platform/zone/ZoneCalendar.h"
 
 #include <cmath>
 

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace solvane::core {
+
+/// Whether the application starts when the user logs in. The values are the service's own.
+enum class LoginItemStatus {
+    notRegistered = 0,    ///< not registered
+    enabled = 1,          ///< registered and allowed: starts at login
+    requiresApproval = 2, ///< registered, but the user has to allow it in the desktop's settings
+    notFound = 3,         ///< the service cannot find an item that starts this application
+};
+
+/// The system's service for items started at login, for this application itself.
+class LoginItemService {
+public:
+    LoginItemService() = default;
+    LoginItemService(const LoginItemService&) = delete;
+    LoginItemService& operator=(const LoginItemService&) = delete;
+    LoginItemService(LoginItemService&&) = delete;
+    LoginItemService& operator=(LoginItemService&&) = delete;
+    virtual ~LoginItemService() = default;
+
+    /// The registration as it is now. Has no failure case.
+    [[nodiscard]] virtual LoginItemStatus status() const = 0;
+
+    /// Nothing on success; otherwise the system's own description of why it failed.
+    virtual std::optional<std::string> registerItem() = 0;
+    virtual std::optional<std::string> unregisterItem() = 0;
+
+    /// Opens the desktop's settings for the applications started at login.
+    virtual void openSystemSettings() = 0;
+};
+
+} // namespace solvane::core

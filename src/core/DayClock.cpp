@@ -1,0 +1,133 @@
+#include "core/DayClock.h"
+
+#include "core/UpdateSchedule.h"
+
+namespace solvane::core {
+
+DayClock::DayClock(Services services)
+    : m_now(std::move(services.now)),
+      m_currentCalendar(std::move(services.currentCalendar)),
+      m_scheduler(services.scheduler),
+      m_defaultCenter(services.defaultCenter),
+      m_workspaceCenter(services.workspaceCenter),
+      m_preferences(services.preferences),
+      m_loginItems(services.loginItems)
+{
+    m_screen.set(Screen::progress);
+    m_loginStatus.set(m_loginItems.status());
+    m_loginError.set(std::nullopt);
+    // Nothing is written here: an absent or non-boolean value reads as the default.
+    m_showPercentage.set(m_preferences.boolValue(kShowPercentageKey).value_or(true));
+    m_snapshot.set(snapshotOfNow());
+
+    using namespace notifications;
+    observe(kSystemClockDidChange, m_defaultCenter);
+    observe(kSystemTimeZoneDidChange, m_defaultCenter);
+    observe(kCalendarDayChanged, m_defaultCenter);
+    observe(kWorkspaceDidWake, m_workspaceCenter);
+    observe(kWorkspaceSessionDidBecomeActive, m_workspaceCenter);
+    observe(kApplicationDidBecomeActive, m_defaultCenter);
+
+    scheduleNextUpdate();
+}
+
+DaySnapshot DayClock::snapshotOfNow() const
+{
+    const Instant now = m_now();
+    // The calendar is asked for afresh every time: the user's zone may have changed.
+    return DaySnapshot(now, *m_currentCalendar());
+}
+
+void DayClock::setShowPercentage(bool show)
+{
+    m_showPercentage.set(show);
+    m_preferences.setBool(kShowPercentageKey, m_showPercentage.get());
+}
+
+bool DayClock::launchAtLogin() const noexcept
+{
+    const LoginItemStatus status = m_loginStatus.get();
+    return status == LoginItemStatus::enabled || status == LoginItemStatus::requiresApproval;
+}
+
+void DayClock::refresh()
+{
+    m_snapshot.set(snapshotOfNow());
+    scheduleNextUpdate();
+}
+
+void DayClock::refreshLoginStatus()
+{
+    m_loginStatus.set(m_loginItems.status());
+}
+
+void DayClock::setVisible(bool visible)
+{
+    m_isVisible = visible;
+    if (visible) {
+        refreshLoginStatus();
+    }
+    refresh();
+}
+
+void DayClock::stop()
+{
+    if (m_timer) {
+        m_scheduler.cancel(*m_timer);
+        m_timer.reset();
+    }
+    for (const Observer& observer : m_observers) {
+        observer.center->remove(observer.token);
+    }
+    m_observers.clear();
+}
+
+void DayClock::setLaunchAtLogin(bool enabled)
+{
+    auto error = enabled ? m_loginItems.registerItem() : m_loginItems.unregisterItem();
+    if (error) {
+        m_loginError.set(std::move(error));
+    }
+    refreshLoginStatus();
+}
+
+void DayClock::scheduleNextUpdate()
+{
+    if (m_timer) {
+        m_scheduler.cancel(*m_timer);
+    }
+    const TimerRequest request = nextUpdate(m_snapshot.get(), m_now(), m_isVisible);
+    // The action may outlive the clock: it touches only the scheduler, which outlives both.
+    Scheduler& scheduler = m_scheduler;
+    const std::weak_ptr<DayClock*> clock = m_self;
+    m_timer = m_scheduler.arm(request.interval, request.tolerance, [&scheduler, clock] {
+        scheduler.post([clock] {
+            if (const auto alive = clock.lock()) {
+                (*alive)->refresh();
+            }
+        });
+    });
+}
+
+void DayClock::observe(std::string_view name, NotificationCenter& center)
+{
+    Scheduler& scheduler = m_scheduler;
+    const std::weak_ptr<DayClock*> clock = m_self;
+    const NotificationCenter::Token token =
+        center.observe(name, [&scheduler, clock, name = std::string(name)] {
+            scheduler.post([clock, name] {
+                if (const auto alive = clock.lock()) {
+                    (*alive)->refresh();
+                }
+                // Becoming active is when a change made in the desktop's settings shows.
+                if (name == notifications::kApplicationDidBecomeActive) {
+                    if (const auto alive = clock.lock()) {
+                        (*alive)->refreshLoginStatus();
+                    }
+                }
+            });
+        });
+    m_observers.push_back({&center, token});
+}
+
+} // namespace solvane::core

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "core/Calendar.h"
+#include "core/DaySnapshot.h"
+#include "core/Instant.h"
+#include "core/LoginItemService.h"
+#include "core/NotificationCenter.h"
+#include "core/PreferenceStore.h"
+#include "core/Published.h"
+#include "core/Scheduler.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace solvane::core {
+
+/// The application's one observable object: the current day snapshot, the popover's screen, the
+/// percentage preference and the state of the login item. It keeps the snapshot current by itself
+/// on a self-rescheduling one-shot timer and on six system notifications.
+///
+/// Main thread only. Timer actions and notification handlers only post tasks; each task holds the
+/// clock weakly and does nothing once it is gone. The owner calls stop() before destroying it.
+class DayClock {
+public:
+    enum class Screen { progress, settings, about };
+
+    /// An observer registration: the centre and the token it returned.
+    struct Observer {
+        NotificationCenter* center;
+        NotificationCenter::Token token;
+
+        friend bool operator==(const Observer&, const Observer&) = default;
+    };
+
+    /// What the clock is given. The references must outlive the clock.
+    struct Services {
+        /// The current instant; every reading of the time goes through it.
+        std::function<Instant()> now = systemNow;
+        /// The user's calendar and time zone as they are at the moment of the call.
+        std::function<std::unique_ptr<const Calendar>()> currentCalendar;
+        Scheduler& scheduler;
+        NotificationCenter& defaultCenter;
+        NotificationCenter& workspaceCenter;
+        PreferenceStore& preferences;
+        LoginItemService& loginItems;
+    };
+
+    static constexpr std::string_view kShowPercentageKey = "showMenuBarPercentage";
+
+    /// Live at once: preference and login status read, first snapshot computed, the six observers
+    /// registered and the first timer armed.
+    explicit DayClock(Services services);
+    DayClock(const DayClock&) = delete;
+    DayClock& operator=(const DayClock&) = delete;
+    DayClock(DayClock&&) = delete;
+    DayClock& operator=(DayClock&&) = delete;
+    /// Releases the timer reference and the observer list without cancelling or removing them.
+    ~DayClock() = default;
+
+    // Published state: each assignment notifies, also with an unchanged value.
+    [[nodiscard]] const Published<DaySnapshot>& snapshot() const noexcept { return m_snapshot; }
+    [[nodiscard]] const Published<Screen>& screen() const noexcept { return m_screen; }
+    [[nodiscard]] const Published<LoginItemStatus>& loginStatus() const noexcept { return m_loginStatus; }
+    [[nodiscard]] const Published<std::optional<std::string>>& loginError() const noexcept { return m_loginError; }
+    [[nodiscard]] const Published<bool>& showPercentage() const noexcept { return m_showPercentage; }
+    /// Raised before every assignment of any published property.
+    [[nodiscard]] const Signal<>& objectWillChange() const noexcept { return m_objectWillChange; }
+
+    void setScreen(Screen screen) { m_screen.set(screen); }
+    void setLoginError(std::optional<std::string> error) { m_loginError.set(std::move(error)); }
+    /// Publishes the value, then stores it under kShowPercentageKey, every time.
+    void setShowPercentage(bool show);
+
+    /// Registered with the login-item service in a way that starts the application at login,
+    /// allowed or still waiting for the user's approval.
+    [[nodiscard]] bool launchAtLogin() const noexcept;
+
+    [[nodiscard]] const std::optional<Scheduler::TimerId>& timer() const noexcept { return m_timer; }
+    [[nodiscard]] const std::vector<Observer>& observers() const noexcept { return m_observers; }
+    [[nodiscard]] bool isVisible() const noexcept { return m_isVisible; }
+
+    /// A new snapshot of now, published even when equal to the last; then the next timer.
+    void refresh();
+    void refreshLoginStatus();
+    /// Whether the popover is shown: one refresh a second while it is, sparse ones otherwise.
+    void setVisible(bool visible);
+    /// Cancels the timer and removes every observer.
+    void stop();
+    /// Registers or unregisters the login item; a failure becomes loginError. The status is
+    /// re-read in every case, so that it shows what the service now reports.
+    void setLaunchAtLogin(bool enabled);
+
+private:
+    void scheduleNextUpdate();
+    void observe(std::string_view name, NotificationCenter& center);
+    [[nodiscard]] DaySnapshot snapshotOfNow() const;
+
+    Signal<> m_objectWillChange;
+    Published<DaySnapshot> m_snapshot{m_objectWillChange};
+    Published<Screen> m_screen{m_objectWillChange};
+    Published<LoginItemStatus> m_loginStatus{m_objectWillChange};
+    Published<std::optional<std::string>> m_loginError{m_objectWillChange};
+    Published<bool> m_showPercentage{m_objectWillChange};
+    std::optional<Scheduler::TimerId> m_timer;
+    std::vector<Observer> m_observers;
+    bool m_isVisible = false;
+    std::function<Instant()> m_now;
+
+    std::function<std::unique_ptr<const Calendar>()> m_currentCalendar;
+    Scheduler& m_scheduler;
+    NotificationCenter& m_defaultCenter;
+    NotificationCenter& m_workspaceCenter;
+    PreferenceStore& m_preferences;
+    LoginItemService& m_loginItems;
+    /// What posted tasks hold: it expires with the clock.
+    std::shared_ptr<DayClock*> m_self = std::make_shared<DayClock*>(this);
+};
+
+} // namespace solvane::core

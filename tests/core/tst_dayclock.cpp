@@ -1,0 +1,471 @@
+// The day clock over fakes: construction, the publishing contract, the cadences, the six
+// notifications, stop, and the login item.
+
+#include "core/DayClock.h"
+#include "support/FakeServices.h"
+
+#include <QTest>
+
+using solvane::core::DayClock;
+using solvane::core::DaySnapshot;
+using solvane::core::LoginItemStatus;
+using solvane::core::Subscription;
+namespace names = solvane::core::notifications;
+using namespace solvane::test;
+
+Q_DECLARE_METATYPE(LoginItemStatus)
+
+namespace {
+// 2026-12-18 12:00:30 UTC: percent 50, the next whole minute 30 s away.
+constexpr double kNoon30 = 1'797'595'230.0;
+constexpr double kMidnight = 1'797'552'000.0;
+
+/// A clock over fakes, with everything it asks of them logged.
+struct Rig {
+    CallLog log;
+    FakeTime time{kNoon30, &log};
+    FakeScheduler scheduler{&log};
+    FakeNotificationCenter defaultCenter{"default", &log};
+    FakeNotificationCenter workspaceCenter{"workspace", &log};
+    FakePreferenceStore preferences{&log};
+    FakeLoginItems loginItems{&log};
+    std::unique_ptr<DayClock> clock;
+
+    DayClock& start()
+    {
+        clock = std::make_unique<DayClock>(DayClock::Services{
+            .now = [this] { return time.read(); },
+            .currentCalendar =
+                [this] {
+                    log.push_back("calendar");
+                    return std::make_unique<FixedOffsetCalendar>();
+                },
+            .scheduler = scheduler,
+            .defaultCenter = defaultCenter,
+            .workspaceCenter = workspaceCenter,
+            .preferences = preferences,
+            .loginItems = loginItems,
+        });
+        log.clear();
+        return *clock;
+    }
+
+    [[nodiscard]] const FakeScheduler::Timer& onlyPendingTimer() const
+    {
+        const auto pending = scheduler.pending();
+        if (pending.size() != 1) {
+            qFatal("expected exactly one pending timer, found %zu", pending.size());
+        }
+        return *pending.front();
+    }
+
+    /// Fires the pending timer, after moving the fake time to when it is due, and runs the task.
+    void elapse()
+    {
+        time.now += onlyPendingTimer().interval;
+        scheduler.fire();
+        scheduler.runPosted();
+    }
+};
+} // namespace
+
+class TestDayClock : public QObject {
+    Q_OBJECT
+
+private slots:
+    void constructionOrder();
+    void preferenceAtStart_data();
+    void preferenceAtStart();
+    void publishingContract_data();
+    void publishingContract();
+    void subscriptions();
+    void cadence_data();
+    void cadence();
+    void timerOnlyPostsAndRollsOver();
+    void visibility();
+    void notifications_data();
+    void notifications();
+    void stopAndDestruction();
+    void launchAtLogin_data();
+    void launchAtLogin();
+};
+
+void TestDayClock::constructionOrder()
+{
+    Rig rig;
+    rig.preferences.values["showMenuBarPercentage"] = false;
+    CallLog& log = rig.log;
+    rig.clock = std::make_unique<DayClock>(DayClock::Services{
+        .now = [&rig] { return rig.time.read(); },
+        .currentCalendar =
+            [&log] {
+                log.push_back("calendar");
+                return std::make_unique<FixedOffsetCalendar>();
+            },
+        .scheduler = rig.scheduler,
+        .defaultCenter = rig.defaultCenter,
+        .workspaceCenter = rig.workspaceCenter,
+        .preferences = rig.preferences,
+        .loginItems = rig.loginItems,
+    });
+    const CallLog expected{
+        "login status",
+        "read showMenuBarPercentage",
+        "now",
+        "calendar",
+        "observe default SystemClockDidChange",
+        "observe default SystemTimeZoneDidChange",
+        "observe default CalendarDayChanged",
+        "observe workspace WorkspaceDidWake",
+        "observe workspace WorkspaceSessionDidBecomeActive",
+        "observe default ApplicationDidBecomeActive",
+        "now",
+        "arm",
+    };
+    QCOMPARE(log, expected);
+    const DayClock& clock = *rig.clock;
+    QCOMPARE(clock.screen().get(), DayClock::Screen::progress);
+    QCOMPARE(clock.loginError().get(), std::nullopt);
+    QCOMPARE(clock.isVisible(), false);
+    QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30, FixedOffsetCalendar()));
+    QCOMPARE(clock.observers().size(), std::size_t{6});
+    QVERIFY(clock.timer().has_value());
+    QVERIFY(rig.preferences.writes.empty());
+}
+
+void TestDayClock::preferenceAtStart_data()
+{
+    QTest::addColumn<int>("stored"); // -1: absent, 0: false, 1: true, 2: something not a boolean
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("absent") << -1 << true;
+    QTest::newRow("false") << 0 << false;
+    QTest::newRow("true") << 1 << true;
+    QTest::newRow("not a boolean") << 2 << true;
+}
+
+void TestDayClock::preferenceAtStart()
+{
+    QFETCH(int, stored);
+    Rig rig;
+    if (stored == 2) {
+        rig.preferences.values["showMenuBarPercentage"] = std::nullopt;
+    } else if (stored >= 0) {
+        rig.preferences.values["showMenuBarPercentage"] = stored == 1;
+    }
+    QTEST(rig.start().showPercentage().get(), "shown");
+    QVERIFY(rig.preferences.writes.empty());
+}
+
+void TestDayClock::publishingContract_data()
+{
+    QTest::addColumn<int>("property"); // 0 snapshot (refresh), 1 screen, 2 login status, 3 error, 4 percentage
+    QTest::newRow("snapshot, by refresh") << 0;
+    QTest::newRow("screen") << 1;
+    QTest::newRow("login status, by re-reading it") << 2;
+    QTest::newRow("login error") << 3;
+    QTest::newRow("show percentage") << 4;
+}
+
+void TestDayClock::publishingContract()
+{
+    // Each assignment: will-change first, then the subscriber gets the new value while the
+    // property still holds the old one, then it is stored. An unchanged value notifies too.
+    QFETCH(int, property);
+    Rig rig;
+    DayClock& clock = rig.start();
+    CallLog events;
+    const Subscription willChange = clock.objectWillChange().connect([&events] { events.push_back("will change"); });
+
+    // Subscribing delivers the current value at once; the log starts after that.
+    Subscription stream;
+    const auto record = [&events](const char* what) { events.push_back(what); };
+    switch (property) {
+    case 0:
+        stream = clock.snapshot().subscribe([&](const DaySnapshot& value) {
+            record(value == clock.snapshot().get() ? "old value" : "new value, old stored");
+        });
+        break;
+    case 1:
+        stream = clock.screen().subscribe([&](DayClock::Screen value) {
+            record(value == clock.screen().get() ? "same value" : "new value, old stored");
+        });
+        break;
+    case 2:
+        stream = clock.loginStatus().subscribe([&](LoginItemStatus value) {
+            record(value == clock.loginStatus().get() ? "same value" : "new value, old stored");
+        });
+        break;
+    case 3:
+        stream = clock.loginError().subscribe([&](const std::optional<std::string>& value) {
+            record(value == clock.loginError().get() ? "same value" : "new value, old stored");
+        });
+        break;
+    case 4:
+        stream = clock.showPercentage().subscribe([&](bool value) {
+            record(value == clock.showPercentage().get() ? "same value" : "new value, old stored");
+        });
+        break;
+    }
+    QCOMPARE(events.size(), std::size_t{1});
+    events.clear();
+
+    const auto assignNew = [&] {
+        switch (property) {
+        case 0:
+            rig.time.now += 1;
+            clock.refresh();
+            break;
+        case 1: clock.setScreen(DayClock::Screen::settings); break;
+        case 2:
+            rig.loginItems.current = LoginItemStatus::enabled;
+            clock.refreshLoginStatus();
+            break;
+        case 3: clock.setLoginError("Permission denied"); break;
+        case 4: clock.setShowPercentage(false); break;
+        }
+    };
+    assignNew();
+    QCOMPARE(events, (CallLog{"will change", "new value, old stored"}));
+
+    events.clear();
+    if (property == 0) {
+        clock.refresh(); // same instant, equal snapshot
+    } else {
+        assignNew();
+    }
+    const char* unchanged = property == 0 ? "old value" : "same value";
+    QCOMPARE(events, (CallLog{"will change", unchanged}));
+    if (property == 4) {
+        // Written on every assignment, also when unchanged.
+        QCOMPARE(rig.preferences.writes.size(), std::size_t{2});
+        QCOMPARE(rig.preferences.writes.back(), std::make_pair(std::string("showMenuBarPercentage"), false));
+    }
+}
+
+void TestDayClock::subscriptions()
+{
+    Rig rig;
+    DayClock& clock = rig.start();
+    std::vector<std::pair<std::int64_t, bool>> pairs;
+    Subscription combined = solvane::core::combineLatest(
+        clock.snapshot(), clock.showPercentage(),
+        [&pairs](const DaySnapshot& snapshot, bool show) { pairs.emplace_back(snapshot.percentage(), show); });
+    // The latest pair at once, then one delivery per assignment of either.
+    QCOMPARE(pairs.size(), std::size_t{1});
+    QCOMPARE(pairs.back(), std::make_pair(std::int64_t{50}, true));
+
+    clock.refresh();
+    clock.refresh();
+    QCOMPARE(pairs.size(), std::size_t{3});
+    clock.setShowPercentage(false);
+    QCOMPARE(pairs.size(), std::size_t{4});
+    QCOMPARE(pairs.back(), std::make_pair(std::int64_t{50}, false));
+
+    // Cancelled by destroying the handle.
+    combined = Subscription();
+    clock.refresh();
+    clock.setShowPercentage(true);
+    QCOMPARE(pairs.size(), std::size_t{4});
+
+    // A subscriber that cancels another during a delivery: the other is not called after that.
+    int second = 0;
+    Subscription b;
+    Subscription a = clock.screen().subscribe([&b](DayClock::Screen) { b.cancel(); });
+    b = clock.screen().subscribe([&second](DayClock::Screen) { ++second; });
+    QCOMPARE(second, 1);
+    clock.setScreen(DayClock::Screen::about);
+    QCOMPARE(second, 1);
+}
+
+void TestDayClock::cadence_data()
+{
+    QTest::addColumn<double>("now");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<double>("tolerance");
+
+    QTest::newRow("hidden, 12:00:30") << kNoon30 << false << 30.02 << 0.05;
+    QTest::newRow("hidden, 0.01 s before a percent") << kMidnight + 864 - 0.01 << false << 0.05 << 0.05;
+    QTest::newRow("hidden, on a whole minute") << kMidnight + 12 * 3600 + 60 << false << 60.02 << 0.05;
+    QTest::newRow("hidden, 23:59:30") << kMidnight + 86'400 - 30 << false << 30.02 << 0.05;
+    QTest::newRow("visible, 12:00:30") << kNoon30 << true << 1.0 << 0.1;
+    QTest::newRow("visible, 23:59:59.5") << kMidnight + 86'399.5 << true << 1.0 << 0.1;
+}
+
+void TestDayClock::cadence()
+{
+    QFETCH(double, now);
+    QFETCH(bool, visible);
+    Rig rig;
+    rig.time.now = now;
+    DayClock& clock = rig.start();
+    if (visible) {
+        clock.setVisible(true);
+    }
+    const auto& timer = rig.onlyPendingTimer();
+    QTEST(timer.interval, "interval");
+    QTEST(timer.tolerance, "tolerance");
+    QCOMPARE(clock.timer(), std::optional(timer.id));
+}
+
+void TestDayClock::timerOnlyPostsAndRollsOver()
+{
+    Rig rig;
+    rig.time.now = kMidnight + 86'400 - 30;
+    DayClock& clock = rig.start();
+    int deliveries = 0;
+    const Subscription s = clock.snapshot().subscribe([&deliveries](const DaySnapshot&) { ++deliveries; });
+
+    // The action does nothing to the clock itself: it posts one task, which refreshes.
+    rig.time.now += rig.onlyPendingTimer().interval;
+    rig.scheduler.fire();
+    QCOMPARE(deliveries, 1);
+    QCOMPARE(rig.scheduler.posted.size(), std::size_t{1});
+    QCOMPARE(rig.scheduler.runPosted(), 1);
+    QCOMPARE(deliveries, 2);
+
+    // 23:59:30 + 30.02 s: the new day, and the next timer armed from its snapshot.
+    QCOMPARE(clock.snapshot().get().percentage(), std::int64_t{0});
+    QCOMPARE(clock.snapshot().get().start(), kMidnight + 86'400);
+    QCOMPARE(clock.snapshot().get().remainingMinutes(), std::int64_t{1440});
+    // 59.98 s to the next minute plus the margin, give or take the rounding of the instant.
+    QVERIFY(std::abs(rig.onlyPendingTimer().interval - 60.0) < 1e-6);
+}
+
+void TestDayClock::visibility()
+{
+    Rig rig;
+    DayClock& clock = rig.start();
+    clock.setVisible(true);
+    // The login status is read before the snapshot.
+    QCOMPARE(rig.log, (CallLog{"login status", "now", "calendar", "now", "arm"}));
+    rig.log.clear();
+    clock.setVisible(false);
+    QCOMPARE(rig.log, (CallLog{"now", "calendar", "now", "arm"}));
+    // One pending timer, in the hidden cadence.
+    QCOMPARE(rig.onlyPendingTimer().interval, 30.02);
+    QCOMPARE(rig.onlyPendingTimer().tolerance, 0.05);
+    QCOMPARE(rig.scheduler.timers.size(), std::size_t{3});
+}
+
+void TestDayClock::notifications_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("workspace");
+    QTest::addColumn<int>("statusReads");
+    QTest::newRow("clock set") << QString(names::kSystemClockDidChange.data()) << false << 0;
+    QTest::newRow("time zone") << QString(names::kSystemTimeZoneDidChange.data()) << false << 0;
+    QTest::newRow("new day") << QString(names::kCalendarDayChanged.data()) << false << 0;
+    QTest::newRow("wake") << QString(names::kWorkspaceDidWake.data()) << true << 0;
+    QTest::newRow("session active") << QString(names::kWorkspaceSessionDidBecomeActive.data()) << true << 0;
+    QTest::newRow("application active") << QString(names::kApplicationDidBecomeActive.data()) << false << 1;
+}
+
+void TestDayClock::notifications()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, workspace);
+    Rig rig;
+    DayClock& clock = rig.start();
+    int deliveries = 0;
+    const Subscription s = clock.snapshot().subscribe([&deliveries](const DaySnapshot&) { ++deliveries; });
+    const int readsBefore = rig.loginItems.statusReads;
+
+    FakeNotificationCenter& center = workspace ? rig.workspaceCenter : rig.defaultCenter;
+    FakeNotificationCenter& other = workspace ? rig.defaultCenter : rig.workspaceCenter;
+    QCOMPARE(other.notify(name.toStdString()), 0);
+    QCOMPARE(center.notify(name.toStdString()), 1);
+    // The handler only posts; the task refreshes, then for activation re-reads the login status.
+    QCOMPARE(deliveries, 1);
+    QCOMPARE(rig.scheduler.runPosted(), 1);
+    QCOMPARE(deliveries, 2);
+    QTEST(rig.loginItems.statusReads - readsBefore, "statusReads");
+    // The refresh re-armed the timer: still one pending.
+    QCOMPARE(rig.scheduler.pending().size(), std::size_t{1});
+}
+
+void TestDayClock::stopAndDestruction()
+{
+    Rig rig;
+    DayClock& clock = rig.start();
+    const auto observers = clock.observers();
+    clock.stop();
+    QCOMPARE(clock.timer(), std::nullopt);
+    QVERIFY(clock.observers().empty());
+    QVERIFY(rig.scheduler.pending().empty());
+    // Removed in registration order, each from its own centre.
+    QCOMPARE(rig.defaultCenter.removed,
+             (std::vector<std::uint64_t>{observers[0].token, observers[1].token, observers[2].token, observers[5].token}));
+    QCOMPARE(rig.workspaceCenter.removed, (std::vector<std::uint64_t>{observers[3].token, observers[4].token}));
+    QCOMPARE(rig.defaultCenter.notify(names::kSystemClockDidChange), 0);
+
+    // A task posted before the clock went does nothing afterwards, and arms nothing.
+    Rig other;
+    other.start();
+    other.defaultCenter.notify(names::kApplicationDidBecomeActive);
+    other.scheduler.fire();
+    other.clock.reset();
+    const auto armed = other.scheduler.timers.size();
+    const int reads = other.loginItems.statusReads;
+    QCOMPARE(other.scheduler.runPosted(), 2);
+    QCOMPARE(other.scheduler.timers.size(), armed);
+    QCOMPARE(other.loginItems.statusReads, reads);
+}
+
+void TestDayClock::launchAtLogin_data()
+{
+    QTest::addColumn<LoginItemStatus>("before");
+    QTest::addColumn<bool>("enable");
+    QTest::addColumn<LoginItemStatus>("afterRegister");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<LoginItemStatus>("status");
+    QTest::addColumn<bool>("switchedOn");
+    QTest::addColumn<QString>("error");
+
+    using S = LoginItemStatus;
+    QTest::newRow("enable") << S::notRegistered << true << S::enabled << "" << S::enabled << true << "";
+    QTest::newRow("enable, awaiting approval")
+        << S::notRegistered << true << S::requiresApproval << "" << S::requiresApproval << true << "";
+    QTest::newRow("enable refused") << S::notRegistered << true << S::enabled << "Read-only file system"
+                                    << S::notRegistered << false << "Read-only file system";
+    QTest::newRow("disable") << S::enabled << false << S::enabled << "" << S::notRegistered << false << "";
+    QTest::newRow("disable refused") << S::enabled << false << S::enabled << "Permission denied" << S::enabled << true
+                                     << "Permission denied";
+    QTest::newRow("not found reads as off") << S::notFound << true << S::notFound << "Permission denied"
+                                            << S::notFound << false << "Permission denied";
+}
+
+void TestDayClock::launchAtLogin()
+{
+    QFETCH(LoginItemStatus, before);
+    QFETCH(bool, enable);
+    QFETCH(LoginItemStatus, afterRegister);
+    QFETCH(QString, refusal);
+    Rig rig;
+    rig.loginItems.current = before;
+    rig.loginItems.statusAfterRegister = afterRegister;
+    if (!refusal.isEmpty()) {
+        rig.loginItems.refusal = refusal.toStdString();
+    }
+    DayClock& clock = rig.start();
+    CallLog published;
+    const Subscription errors = clock.loginError().subscribe([&published](const auto&) { published.push_back("error"); });
+    const Subscription statuses = clock.loginStatus().subscribe([&published](auto) { published.push_back("status"); });
+    published.clear();
+
+    clock.setLaunchAtLogin(enable);
+    QTEST(clock.loginStatus().get(), "status");
+    QTEST(clock.launchAtLogin(), "switchedOn");
+    QFETCH(QString, error);
+    QCOMPARE(QString::fromStdString(clock.loginError().get().value_or("")), error);
+    // The error (if any) first, then the status, re-read in every case.
+    QCOMPARE(published, (refusal.isEmpty() ? CallLog{"status"} : CallLog{"error", "status"}));
+
+    // A later success leaves the earlier error in place until the alert clears it.
+    rig.loginItems.refusal.reset();
+    clock.setLaunchAtLogin(enable);
+    QCOMPARE(QString::fromStdString(clock.loginError().get().value_or("")), error);
+}
+
+QTEST_APPLESS_MAIN(TestDayClock)
+#include "tst_dayclock.moc"

@@ -19,8 +19,11 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev
     libhowardhinnant-date-dev tzdata
-    python3
 )
+if [ "$mode" = test ]; then
+    # Private D-Bus buses with mock system services, and real desktop-entry tools.
+    packages+=(python3 python3-dbusmock dbus-daemon desktop-file-utils libglib2.0-bin)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -2,6 +2,7 @@
 
 #include "cli/InstantText.h"
 #include "cli/StatusReport.h"
+#include "cli/WatchCommand.h"
 #include "core/DaySnapshot.h"
 #include "platform/zone/ZoneCalendar.h"
 
@@ -29,6 +30,10 @@ Print how much of the current calendar day has elapsed, as one line.
                    offset or Z, such as 2026-12-18T09:30:00+01:00
   --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
                    of the user's (TZ, else the system's)
+      --watch      print a new line whenever the panel would update: just
+                   after each whole percent and each whole minute, and at once
+                   when the clock is set, the time zone changes, the machine
+                   wakes or a new day begins; until interrupted
       --help       display this help and exit
       --version    output version information and exit
 
@@ -53,6 +58,7 @@ struct StatusOptions {
     StatusFormat format = StatusFormat::Text;
     std::optional<core::Instant> at;
     std::optional<platform::TimeZone> zone;
+    bool watch = false;
 };
 
 /// Either options to run with, or an exit status to end with now (help, version, an error).
@@ -75,6 +81,9 @@ public:
             return parsed.exitStatus;
         }
         const StatusOptions& options = *parsed.options;
+        if (options.watch) {
+            return watchStatus(options.format, options.zone, m_out, m_err);
+        }
         const core::Instant instant = options.at ? *options.at : m_context.now();
         const platform::TimeZone zone = options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);
         const platform::ZoneCalendar calendar(zone);
@@ -113,6 +122,11 @@ private:
             }
             if (!arg.starts_with("--") || arg == "--") {
                 return {std::nullopt, usageError("unexpected argument '" + shown(arg) + "'")};
+            }
+
+            if (arg == "--watch") {
+                options.watch = true;
+                continue;
             }
 
             std::string_view name = arg;
@@ -159,6 +173,9 @@ private:
                             "unknown time zone '" + shown(*value) + "': expected an IANA name, such as Europe/Paris")};
                 }
             }
+        }
+        if (options.watch && options.at) {
+            return {std::nullopt, usageError("--watch follows the clock: it cannot be combined with --at")};
         }
         return {options, kSuccess};
     }

@@ -1,0 +1,55 @@
+#include "cli/WatchCommand.h"
+
+#include "core/DayClock.h"
+#include "platform/services/SystemServices.h"
+#include "platform/zone/UserTimeZone.h"
+#include "platform/zone/ZoneCalendar.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace solvane::cli {
+
+int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zone, std::ostream& out,
+                std::ostream& err)
+{
+    // The command line runs before any Qt application object exists; the watch needs an event loop.
+    static int argc = 1;
+    static char name[] = "solvane";
+    static char* argv[] = {name, nullptr};
+    std::unique_ptr<QCoreApplication> application;
+    if (QCoreApplication::instance() == nullptr) {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
+
+    // The line names the zone and the instant each snapshot was made for.
+    auto zoneName = std::make_shared<std::string>();
+    const platform::SystemServices::CalendarProvider calendar = [zone, zoneName]() {
+        platform::TimeZone used = zone ? *zone : platform::currentTimeZone(platform::ZoneSources::ofThisProcess());
+        *zoneName = used.name();
+        return std::make_unique<platform::ZoneCalendar>(std::move(used));
+    };
+    platform::SystemServices services(calendar, QCoreApplication::applicationFilePath().toStdString());
+    auto clockServices = services.clockServices();
+    auto lastNow = std::make_shared<core::Instant>(0.0);
+    clockServices.now = [lastNow] { return *lastNow = core::systemNow(); };
+
+    const platform::QuitOnTerminationSignals quitOnSignals;
+    core::DayClock clock(clockServices);
+    int status = 0;
+    const core::Subscription lines = clock.snapshot().subscribe([&](const core::DaySnapshot& snapshot) {
+        out << statusLine(format, snapshot, *lastNow, *zoneName) << '\n';
+        out.flush();
+        if (!out && status == 0) {
+            err << "solvane: write error\n";
+            status = 1;
+            QCoreApplication::exit(1);
+        }
+    });
+    QCoreApplication::exec();
+    clock.stop();
+    return status;
+}
+
+} // namespace solvane::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+namespace solvane::platform {
+
+/// Notices when this application becomes the active one: the GUI application's state turning to
+/// active. Silent in a process without a GUI application (made before this source, or never).
+class ApplicationActiveSource final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ApplicationActiveSource(QObject* parent = nullptr);
+
+    [[nodiscard]] bool isSubscribed() const noexcept { return m_subscribed; }
+
+signals:
+    void applicationBecameActive();
+
+private:
+    bool m_subscribed = false;
+    Qt::ApplicationState m_state = Qt::ApplicationInactive;
+};
+
+} // namespace solvane::platform

@@ -1,0 +1,110 @@
+#include "platform/events/ClockSetSource.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <ctime>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+namespace solvane::platform {
+namespace {
+
+class SystemTimerFd final : public ClockSetSource::Calls {
+public:
+    int create() override { return ::timerfd_create(CLOCK_REALTIME, TFD_NONBLOCK | TFD_CLOEXEC); }
+
+    int armCancelOnSet(int fd) override
+    {
+        // About a century ahead of the clock as it is now. Never a fixed date: a clock set beyond it
+        // would make every new arming expire at once.
+        constexpr std::time_t kFarAhead = 100LL * 365 * 86'400;
+        timespec now{};
+        if (::clock_gettime(CLOCK_REALTIME, &now) != 0) {
+            return errno;
+        }
+        itimerspec spec{};
+        spec.it_value.tv_sec = now.tv_sec + kFarAhead;
+        if (::timerfd_settime(fd, TFD_TIMER_ABSTIME | TFD_TIMER_CANCEL_ON_SET, &spec, nullptr) != 0) {
+            return errno;
+        }
+        return 0;
+    }
+
+    int read(int fd) override
+    {
+        std::uint64_t expirations = 0;
+        if (::read(fd, &expirations, sizeof expirations) < 0) {
+            return errno;
+        }
+        return 0;
+    }
+
+    void close(int fd) override { ::close(fd); }
+};
+
+} // namespace
+
+std::unique_ptr<ClockSetSource::Calls> ClockSetSource::systemCalls()
+{
+    return std::make_unique<SystemTimerFd>();
+}
+
+ClockSetSource::ClockSetSource(std::unique_ptr<Calls> calls, QObject* parent)
+    : QObject(parent)
+    , m_calls(std::move(calls))
+{
+    m_fd = m_calls->create();
+    if (m_fd < 0) {
+        return;
+    }
+    if (m_calls->armCancelOnSet(m_fd) != 0) {
+        stop();
+        return;
+    }
+    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &ClockSetSource::onReadable);
+}
+
+ClockSetSource::~ClockSetSource()
+{
+    stop();
+}
+
+void ClockSetSource::onReadable()
+{
+    const int error = m_calls->read(m_fd);
+    if (error == EAGAIN || error == EINTR) {
+        return;
+    }
+    const bool wasSet = error == ECANCELED;
+    if (error != 0 && !wasSet) {
+        // A descriptor that stays readable but cannot be read would wake the loop for ever.
+        stop();
+        return;
+    }
+    // Setting the clock cancels the timer, and an expiry (a century on) ends it as much: either way
+    // it is armed again, before anyone hears of the change.
+    if (m_calls->armCancelOnSet(m_fd) != 0) {
+        stop();
+    }
+    if (wasSet) {
+        emit clockWasSet();
+    }
+}
+
+void ClockSetSource::stop()
+{
+    if (m_notifier != nullptr) {
+        // This may run inside the notifier's own signal.
+        m_notifier->setEnabled(false);
+        m_notifier->deleteLater();
+        m_notifier = nullptr;
+    }
+    if (m_fd >= 0) {
+        m_calls->close(m_fd);
+        m_fd = -1;
+    }
+}
+
+} // namespace solvane::platform

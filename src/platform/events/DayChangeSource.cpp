@@ -1,0 +1,105 @@
+#include "platform/events/DayChangeSource.h"
+
+#include "platform/zone/UserTimeZone.h"
+#include "platform/zone/ZoneCalendar.h"
+
+#include <QTimer>
+
+#include <cmath>
+
+namespace solvane::platform {
+namespace {
+
+class QtTimer final : public DayChangeSource::Timer {
+public:
+    QtTimer()
+    {
+        // A coarse timer may fire up to 5 % early or late; a day start must not be reported early.
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            if (m_action) {
+                m_action();
+            }
+        });
+    }
+
+    void arm(std::chrono::milliseconds interval, std::function<void()> action) override
+    {
+        m_action = std::move(action);
+        m_timer.start(interval);
+    }
+
+    void cancel() override { m_timer.stop(); }
+
+private:
+    QTimer m_timer;
+    std::function<void()> m_action;
+};
+
+/// Milliseconds from `now` to `later`, rounded up so that a timer of that length ends at or after
+/// `later`, and kept within what a timer takes.
+std::chrono::milliseconds intervalUntil(core::Instant now, core::Instant later)
+{
+    const double milliseconds = std::ceil((later - now) * 1000.0);
+    if (!(milliseconds < static_cast<double>(DayChangeSource::kLongestInterval.count()))) {
+        return DayChangeSource::kLongestInterval;
+    }
+    return std::chrono::milliseconds{static_cast<std::chrono::milliseconds::rep>(milliseconds)};
+}
+
+} // namespace
+
+std::unique_ptr<DayChangeSource::Timer> DayChangeSource::qtTimer()
+{
+    return std::make_unique<QtTimer>();
+}
+
+DayChangeSource::Now DayChangeSource::systemNow()
+{
+    return [] {
+        return std::chrono::duration<core::Instant>(std::chrono::system_clock::now().time_since_epoch()).count();
+    };
+}
+
+DayChangeSource::CalendarProvider DayChangeSource::currentCalendar()
+{
+    return []() -> std::unique_ptr<core::Calendar> {
+        return std::make_unique<ZoneCalendar>(currentTimeZone(ZoneSources::ofThisProcess()));
+    };
+}
+
+DayChangeSource::DayChangeSource(Now now, CalendarProvider calendar, std::unique_ptr<Timer> timer, QObject* parent)
+    : QObject(parent)
+    , m_now(std::move(now))
+    , m_calendar(std::move(calendar))
+    , m_timer(std::move(timer))
+{
+    rearm();
+}
+
+void DayChangeSource::rearm()
+{
+    const core::Instant now = m_now();
+    m_nextDayStart = m_calendar()->startOfNextDay(now);
+    if (!m_nextDayStart || !(*m_nextDayStart > now)) {
+        // A start that is not ahead would make a timer that fires, and re-arms, without end.
+        m_nextDayStart.reset();
+        m_timer->cancel();
+        return;
+    }
+    m_timer->arm(intervalUntil(now, *m_nextDayStart), [this] { onTimer(); });
+}
+
+void DayChangeSource::onTimer()
+{
+    // The timer's clock and the wall clock drift apart, and a long wait is made of several steps:
+    // only a day start that has been reached is reported.
+    const bool reached = m_nextDayStart && m_now() >= *m_nextDayStart;
+    rearm();
+    if (reached) {
+        emit dayChanged();
+    }
+}
+
+} // namespace solvane::platform

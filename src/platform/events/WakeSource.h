@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+
+namespace solvane::platform {
+
+/// Notices when the machine wakes from sleep: the login manager's `PrepareForSleep(false)`. Silent
+/// without the bus or the service.
+class WakeSource final : public QObject {
+    Q_OBJECT
+
+public:
+    explicit WakeSource(QDBusConnection bus, QObject* parent = nullptr);
+
+    [[nodiscard]] bool isSubscribed() const noexcept { return m_subscribed; }
+
+signals:
+    void didWake();
+
+private slots:
+    void onPrepareForSleep(bool goingToSleep);
+
+private:
+    bool m_subscribed = false;
+};
+
+} // namespace solvane::platform

@@ -1,0 +1,521 @@
+#include "platform/login/AutostartLoginItems.h"
+
+#include "platform/login/DesktopEntry.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace solvane::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using core::LoginItemStatus;
+
+/// Launchers look for Exec's program before they turn `%%` into `%`, so they never find a program
+/// whose path holds a `%`. Such a program is started through the shell instead, which receives the
+/// path as `$0` and does not parse it.
+constexpr std::string_view kShell = "/bin/sh";
+constexpr std::string_view kExecScript = R"(exec "$0" "$@")";
+
+/// A larger file is no entry of ours; reading stops there.
+constexpr std::size_t kMaxEntrySize = std::size_t{1} << 20;
+
+struct SettingsProgram {
+    std::string_view name;
+    std::string_view argument; ///< empty: none
+};
+
+/// The desktops' startup-applications settings, the dedicated ones first.
+constexpr std::array kSettingsPrograms{
+    SettingsProgram{"gnome-session-properties", {}},
+    SettingsProgram{"xfce4-session-settings", {}},
+    SettingsProgram{"mate-session-properties", {}},
+    SettingsProgram{"cinnamon-session-properties", {}},
+    SettingsProgram{"lxqt-config-session", {}},
+    SettingsProgram{"systemsettings", "kcm_autostart"},
+    SettingsProgram{"gnome-tweaks", {}},
+};
+
+std::string errorText(int error)
+{
+    return std::generic_category().message(error);
+}
+
+/// Closes the descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) { }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+
+    [[nodiscard]] int get() const { return m_fd; }
+
+    /// The error of close(2), 0 on success; the descriptor is gone either way.
+    int close()
+    {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int m_fd;
+};
+
+/// 0 when `path` is a regular file that this user may execute, otherwise why not.
+int executableError(const fs::path& path)
+{
+    struct stat info { };
+    if (::stat(path.c_str(), &info) != 0) {
+        return errno;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return S_ISDIR(info.st_mode) ? EISDIR : EACCES;
+    }
+    return ::access(path.c_str(), X_OK) == 0 ? 0 : errno;
+}
+
+bool isExecutableFile(const fs::path& path)
+{
+    return executableError(path) == 0;
+}
+
+/// A program named with a path must be absolute; one named without is looked up in `searchPath`.
+std::optional<fs::path> findProgram(std::string_view name, std::string_view searchPath)
+{
+    if (name.empty()) {
+        return std::nullopt;
+    }
+    if (name.find('/') != std::string_view::npos) {
+        fs::path path(name);
+        return path.is_absolute() && isExecutableFile(path) ? std::optional(std::move(path)) : std::nullopt;
+    }
+    for (;;) {
+        const auto colon = searchPath.find(':');
+        const std::string_view folder = searchPath.substr(0, colon);
+        if (folder.starts_with('/')) {
+            fs::path candidate = fs::path(folder) / name;
+            if (isExecutableFile(candidate)) {
+                return candidate;
+            }
+        }
+        if (colon == std::string_view::npos) {
+            return std::nullopt;
+        }
+        searchPath.remove_prefix(colon + 1);
+    }
+}
+
+bool isSameFile(const fs::path& a, const fs::path& b)
+{
+    if (a.lexically_normal() == b.lexically_normal()) {
+        return true;
+    }
+    struct stat infoA { };
+    struct stat infoB { };
+    return ::stat(a.c_str(), &infoA) == 0 && ::stat(b.c_str(), &infoB) == 0 && infoA.st_dev == infoB.st_dev
+        && infoA.st_ino == infoB.st_ino;
+}
+
+/// Creates `folder` and its missing parents, 0700 as the base directory rules ask; 0 or the error.
+int makeFolders(const fs::path& folder)
+{
+    struct stat info { };
+    if (::stat(folder.c_str(), &info) == 0) {
+        return S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    }
+    if (errno != ENOENT) {
+        return errno;
+    }
+    const fs::path parent = folder.parent_path();
+    if (!parent.empty() && parent != folder) {
+        if (const int error = makeFolders(parent)) {
+            return error;
+        }
+    }
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+        return 0;
+    }
+    if (errno == EEXIST) {
+        // Made by someone else meanwhile; usable if it is a folder.
+        return ::stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 0 : ENOTDIR;
+    }
+    return errno;
+}
+
+/// Whether `text` can stand in a string value: UTF-8 without control characters other than the
+/// tab, newline and carriage return that the string escape spells out.
+bool fitsStringValue(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        if (lead < 0x80) {
+            if ((lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') || lead == 0x7f) {
+                return false;
+            }
+            ++i;
+            continue;
+        }
+        std::size_t length = 0;
+        char32_t code = 0;
+        if (lead >= 0xc2 && lead <= 0xdf) {
+            length = 2;
+            code = lead & 0x1fU;
+        } else if (lead >= 0xe0 && lead <= 0xef) {
+            length = 3;
+            code = lead & 0x0fU;
+        } else if (lead >= 0xf0 && lead <= 0xf4) {
+            length = 4;
+            code = lead & 0x07U;
+        } else {
+            return false;
+        }
+        if (text.size() - i < length) {
+            return false;
+        }
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xc0U) != 0x80U) {
+                return false;
+            }
+            code = (code << 6U) | (next & 0x3fU);
+        }
+        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+        if (overlong || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff) {
+            return false;
+        }
+        i += length;
+    }
+    return true;
+}
+
+std::string entryText(const AutostartSetup& setup)
+{
+    const std::string program = setup.program.string();
+    std::vector<std::string> argv;
+    if (program.find('%') != std::string::npos) {
+        argv = {std::string(kShell), "-c", std::string(kExecScript)};
+    }
+    argv.push_back(program);
+    argv.insert(argv.end(), setup.arguments.begin(), setup.arguments.end());
+
+    std::string text = "[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=Solvane\n"
+                       "Comment=Shows how much of today has elapsed\n";
+    text += "Icon=" + DesktopEntry::escapeString(setup.applicationId) + '\n';
+    text += "Exec=" + DesktopEntry::escapeString(DesktopEntry::execCommandLine(argv)) + '\n';
+    // TryExec is a plain string, and launchers do not expand field codes in it.
+    text += "TryExec=" + DesktopEntry::escapeString(program) + '\n';
+    text += "Terminal=false\n"
+            "X-GNOME-Autostart-enabled=true\n";
+    return text;
+}
+
+int writeAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t written = ::write(fd, text.data(), text.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return errno;
+        }
+        if (written == 0) {
+            return EIO;
+        }
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return 0;
+}
+
+/// Replaces `target` by a file holding `text`: a reader sees the old file or the whole new one,
+/// also after a crash, and a failure removes the temporary file again.
+std::optional<std::string> replaceFile(const fs::path& target, std::string_view text)
+{
+    // Hidden and without the ".desktop" suffix, so no desktop reads a leftover.
+    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (file.get() < 0) {
+        return errorText(errno);
+    }
+    int error = writeAll(file.get(), text);
+    if (error == 0 && ::fchmod(file.get(), 0644) != 0) {
+        error = errno;
+    }
+    if (error == 0 && ::fsync(file.get()) != 0) {
+        error = errno;
+    }
+    if (const int closeError = file.close(); error == 0) {
+        error = closeError;
+    }
+    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+        return errorText(error);
+    }
+    // The new name lasts across a crash only once the folder is synced too. The entry is in place
+    // already, so a folder that cannot be synced is no failure.
+    const Descriptor folder(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0) {
+        ::fsync(folder.get());
+    }
+    return std::nullopt;
+}
+
+enum class EntryFile { absent, unusable, read };
+
+EntryFile readEntry(const fs::path& path, std::string& text)
+{
+    // Non-blocking, so that a FIFO in the entry's place cannot hang the caller.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (file.get() < 0) {
+        return errno == ENOENT || errno == ENOTDIR ? EntryFile::absent : EntryFile::unusable;
+    }
+    struct stat info { };
+    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return EntryFile::unusable;
+    }
+    std::array<char, 8192> buffer{};
+    for (;;) {
+        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return EntryFile::unusable;
+        }
+        if (count == 0) {
+            return EntryFile::read;
+        }
+        text.append(buffer.data(), static_cast<std::size_t>(count));
+        if (text.size() > kMaxEntrySize) {
+            return EntryFile::unusable;
+        }
+    }
+}
+
+/// Whether launching the entry would start `setup.program`.
+bool startsProgram(const DesktopEntry& entry, const AutostartSetup& setup)
+{
+    if (!setup.program.is_absolute() || !isExecutableFile(setup.program)) {
+        return false;
+    }
+    // An empty TryExec is no condition, as launchers read it.
+    if (entry.has("TryExec")) {
+        const auto tryExec = entry.string("TryExec");
+        if (!tryExec || (!tryExec->empty() && !findProgram(*tryExec, setup.searchPath))) {
+            return false;
+        }
+    }
+    const auto exec = entry.string("Exec");
+    const auto argv = exec ? DesktopEntry::splitExec(*exec) : std::nullopt;
+    if (!argv || argv->empty()) {
+        return false;
+    }
+    std::string_view name = argv->front();
+    if (argv->size() >= 4 && (*argv)[0] == kShell && (*argv)[1] == "-c" && (*argv)[2] == kExecScript) {
+        name = (*argv)[3];
+    }
+    const auto program = findProgram(name, setup.searchPath);
+    return program && isSameFile(*program, setup.program);
+}
+
+fs::path homeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/') {
+        return home;
+    }
+    const long suggested = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<std::size_t>(suggested) : std::size_t{16384});
+    struct passwd entry { };
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found != nullptr
+        && found->pw_dir != nullptr && found->pw_dir[0] == '/') {
+        return found->pw_dir;
+    }
+    return {};
+}
+
+fs::path configFolder()
+{
+    // The base directory rules ignore a relative path here.
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && config[0] == '/') {
+        return config;
+    }
+    const fs::path home = homeFolder();
+    return home.empty() ? fs::path() : home / ".config";
+}
+
+std::string defaultSearchPath()
+{
+    if (const char* path = std::getenv("PATH")) {
+        return path;
+    }
+    // The system's default, as the shell uses it when PATH is unset.
+    std::string path(::confstr(_CS_PATH, nullptr, 0), '\0');
+    if (path.empty()) {
+        return "/usr/bin:/bin";
+    }
+    ::confstr(_CS_PATH, path.data(), path.size());
+    path.pop_back();
+    return path;
+}
+
+bool startDetached(const fs::path& program, const std::vector<std::string>& arguments)
+{
+    QStringList list;
+    list.reserve(static_cast<qsizetype>(arguments.size()));
+    for (const std::string& argument : arguments) {
+        list.append(QFile::decodeName(QByteArray::fromStdString(argument)));
+    }
+    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(program.string())), list);
+}
+
+} // namespace
+
+AutostartSetup AutostartSetup::forThisUser(fs::path program, std::vector<std::string> arguments)
+{
+    AutostartSetup setup;
+    const fs::path config = configFolder();
+    if (!config.empty()) {
+        setup.folder = config / "autostart";
+    }
+    setup.program = std::move(program);
+    setup.arguments = std::move(arguments);
+    setup.searchPath = defaultSearchPath();
+    setup.launch = startDetached;
+    return setup;
+}
+
+AutostartLoginItems::AutostartLoginItems(AutostartSetup setup) : m_setup(std::move(setup))
+{
+}
+
+fs::path AutostartLoginItems::entryPath() const
+{
+    return m_setup.folder / (m_setup.applicationId + ".desktop");
+}
+
+LoginItemStatus AutostartLoginItems::status() const
+{
+    if (!m_setup.folder.is_absolute()) {
+        return LoginItemStatus::notRegistered;
+    }
+    std::string text;
+    switch (readEntry(entryPath(), text)) {
+    case EntryFile::absent:
+        return LoginItemStatus::notRegistered;
+    case EntryFile::unusable:
+        return LoginItemStatus::notFound;
+    case EntryFile::read:
+        break;
+    }
+    const auto entry = DesktopEntry::parse(text);
+    if (!entry || entry->string("Type") != "Application") {
+        return LoginItemStatus::notFound;
+    }
+    const auto hidden = entry->boolean("Hidden");
+    const auto autostartEnabled = entry->boolean("X-GNOME-Autostart-enabled");
+    // A switch that is neither true nor false leaves open whether the desktop starts the entry.
+    if ((entry->has("Hidden") && !hidden) || (entry->has("X-GNOME-Autostart-enabled") && !autostartEnabled)) {
+        return LoginItemStatus::notFound;
+    }
+    if (!startsProgram(*entry, m_setup)) {
+        return LoginItemStatus::notFound;
+    }
+    if (hidden.value_or(false) || !autostartEnabled.value_or(true)) {
+        return LoginItemStatus::requiresApproval;
+    }
+    return LoginItemStatus::enabled;
+}
+
+std::optional<std::string> AutostartLoginItems::registerItem()
+{
+    if (m_setup.program.empty() || !m_setup.program.is_absolute()) {
+        return "The location of the Solvane program is unknown, so it cannot be started at login.";
+    }
+    if (const int error = executableError(m_setup.program)) {
+        return errorText(error);
+    }
+    bool fits = fitsStringValue(m_setup.program.string());
+    for (const std::string& argument : m_setup.arguments) {
+        fits = fits && fitsStringValue(argument);
+    }
+    if (!fits) {
+        return "The path of the Solvane program or one of its arguments holds control characters or text "
+               "that is not UTF-8, which an autostart entry cannot hold.";
+    }
+    if (!m_setup.folder.is_absolute()) {
+        return errorText(ENOENT);
+    }
+    if (const int error = makeFolders(m_setup.folder)) {
+        return errorText(error);
+    }
+    return replaceFile(entryPath(), entryText(m_setup));
+}
+
+std::optional<std::string> AutostartLoginItems::unregisterItem()
+{
+    if (!m_setup.folder.is_absolute()) {
+        return std::nullopt;
+    }
+    // No folder, or a file in its place, holds no entry either.
+    if (::unlink(entryPath().c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
+        return errorText(errno);
+    }
+    return std::nullopt;
+}
+
+void AutostartLoginItems::openSystemSettings()
+{
+    // The settings programs list this folder's entries, and the file manager cannot open a missing one.
+    if (m_setup.folder.is_absolute()) {
+        makeFolders(m_setup.folder);
+    }
+    if (!m_setup.launch) {
+        return;
+    }
+    for (const auto& [name, argument] : kSettingsPrograms) {
+        if (const auto program = findProgram(name, m_setup.searchPath)) {
+            std::vector<std::string> arguments;
+            if (!argument.empty()) {
+                arguments.emplace_back(argument);
+            }
+            if (m_setup.launch(*program, arguments)) {
+                return;
+            }
+        }
+    }
+    const std::string folder = m_setup.folder.string();
+    if (const auto opener = findProgram("xdg-open", m_setup.searchPath); opener && m_setup.launch(*opener, {folder})) {
+        return;
+    }
+    if (const auto gio = findProgram("gio", m_setup.searchPath)) {
+        m_setup.launch(*gio, {"open", folder});
+    }
+}
+
+} // namespace solvane::platform

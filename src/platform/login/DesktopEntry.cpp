@@ -1,0 +1,259 @@
+#include "platform/login/DesktopEntry.h"
+
+namespace solvane::platform {
+namespace {
+
+constexpr std::string_view kMainGroup = "Desktop Entry";
+constexpr std::string_view kBlanks = " \t";
+/// The characters that force an `Exec` argument into double quotes.
+constexpr std::string_view kReserved = " \t\n\"'\\><~|&;$*?#()`";
+/// The characters that take a backslash inside double quotes.
+constexpr std::string_view kEscapedInQuotes = "\"`$\\";
+
+std::string_view trimLeft(std::string_view text)
+{
+    const auto start = text.find_first_not_of(kBlanks);
+    return start == std::string_view::npos ? std::string_view{} : text.substr(start);
+}
+
+std::string_view trimRight(std::string_view text)
+{
+    const auto end = text.find_last_not_of(kBlanks);
+    return end == std::string_view::npos ? std::string_view{} : text.substr(0, end + 1);
+}
+
+/// `%%` as `%`; any other field code dropped, since nothing (no file, no URL) is passed at login.
+std::string expandFieldCodes(std::string_view commandLine)
+{
+    std::string expanded;
+    expanded.reserve(commandLine.size());
+    for (std::size_t i = 0; i < commandLine.size(); ++i) {
+        if (commandLine[i] != '%') {
+            expanded += commandLine[i];
+        } else if (++i < commandLine.size() && commandLine[i] == '%') {
+            expanded += '%';
+        }
+    }
+    return expanded;
+}
+
+} // namespace
+
+std::optional<DesktopEntry> DesktopEntry::parse(std::string_view text)
+{
+    DesktopEntry entry;
+    bool inAnyGroup = false;
+    bool inMainGroup = false;
+    bool sawMainGroup = false;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        if (line.ends_with('\r')) {
+            line.remove_suffix(1);
+        }
+        line = trimLeft(line);
+        if (line.empty() || line.front() == '#') {
+            continue;
+        }
+        if (line.front() == '[') {
+            line = trimRight(line);
+            if (line.size() < 3 || line.back() != ']') {
+                return std::nullopt;
+            }
+            const std::string_view name = line.substr(1, line.size() - 2);
+            if (name.find_first_of("[]") != std::string_view::npos) {
+                return std::nullopt;
+            }
+            inAnyGroup = true;
+            inMainGroup = name == kMainGroup;
+            sawMainGroup = sawMainGroup || inMainGroup;
+            continue;
+        }
+        const auto equals = line.find('=');
+        if (equals == std::string_view::npos || !inAnyGroup) {
+            return std::nullopt;
+        }
+        const std::string_view key = trimRight(line.substr(0, equals));
+        if (key.empty()) {
+            return std::nullopt;
+        }
+        if (inMainGroup) {
+            entry.m_values.insert_or_assign(std::string(key), std::string(trimLeft(line.substr(equals + 1))));
+        }
+    }
+    if (!sawMainGroup) {
+        return std::nullopt;
+    }
+    return entry;
+}
+
+std::optional<std::string> DesktopEntry::string(std::string_view key) const
+{
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) {
+        return std::nullopt;
+    }
+    return unescapeString(found->second);
+}
+
+std::optional<bool> DesktopEntry::boolean(std::string_view key) const
+{
+    const auto found = m_values.find(key);
+    if (found == m_values.end()) {
+        return std::nullopt;
+    }
+    if (found->second == "true") {
+        return true;
+    }
+    if (found->second == "false") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::string DesktopEntry::escapeString(std::string_view text)
+{
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
+        case '\\':
+            escaped += "\\\\";
+            break;
+        case '\n':
+            escaped += "\\n";
+            break;
+        case '\t':
+            escaped += "\\t";
+            break;
+        case '\r':
+            escaped += "\\r";
+            break;
+        case ' ':
+            escaped += i == 0 || i + 1 == text.size() ? "\\s" : " ";
+            break;
+        default:
+            escaped += text[i];
+        }
+    }
+    return escaped;
+}
+
+std::optional<std::string> DesktopEntry::unescapeString(std::string_view value)
+{
+    std::string text;
+    text.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\') {
+            text += value[i];
+            continue;
+        }
+        if (++i == value.size()) {
+            return std::nullopt;
+        }
+        switch (value[i]) {
+        case 's':
+            text += ' ';
+            break;
+        case 'n':
+            text += '\n';
+            break;
+        case 't':
+            text += '\t';
+            break;
+        case 'r':
+            text += '\r';
+            break;
+        case '\\':
+            text += '\\';
+            break;
+        default:
+            return std::nullopt;
+        }
+    }
+    return text;
+}
+
+std::string DesktopEntry::execCommandLine(const std::vector<std::string>& argv)
+{
+    std::string commandLine;
+    for (const std::string& argument : argv) {
+        if (!commandLine.empty()) {
+            commandLine += ' ';
+        }
+        const bool quoted = argument.empty() || argument.find_first_of(kReserved) != std::string::npos;
+        if (quoted) {
+            commandLine += '"';
+        }
+        for (const char c : argument) {
+            if (c == '%') {
+                commandLine += "%%";
+                continue;
+            }
+            if (quoted && kEscapedInQuotes.find(c) != std::string_view::npos) {
+                commandLine += '\\';
+            }
+            commandLine += c;
+        }
+        if (quoted) {
+            commandLine += '"';
+        }
+    }
+    return commandLine;
+}
+
+std::optional<std::vector<std::string>> DesktopEntry::splitExec(std::string_view commandLine)
+{
+    // Launchers expand the field codes in the whole line first and split it into words after.
+    const std::string line = expandFieldCodes(commandLine);
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\n') {
+            if (inWord) {
+                words.push_back(std::move(word));
+                word.clear();
+                inWord = false;
+            }
+            continue;
+        }
+        inWord = true;
+        if (c == '"') {
+            for (++i;; ++i) {
+                if (i == line.size()) {
+                    return std::nullopt;
+                }
+                if (line[i] == '"') {
+                    break;
+                }
+                if (line[i] == '\\' && i + 1 < line.size() && kEscapedInQuotes.find(line[i + 1]) != std::string::npos) {
+                    ++i;
+                }
+                word += line[i];
+            }
+        } else if (c == '\'') {
+            const auto close = line.find('\'', i + 1);
+            if (close == std::string::npos) {
+                return std::nullopt;
+            }
+            word.append(line, i + 1, close - i - 1);
+            i = close;
+        } else if (c == '\\') {
+            if (++i == line.size()) {
+                return std::nullopt;
+            }
+            word += line[i];
+        } else {
+            word += c;
+        }
+    }
+    if (inWord) {
+        words.push_back(std::move(word));
+    }
+    return words;
+}
+
+} // namespace solvane::platform

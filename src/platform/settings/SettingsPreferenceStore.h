@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/PreferenceStore.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <map>
+
+namespace solvane::platform {
+
+/// The user's preferences in an INI file read and rendered by QSettings (fallbacks off), normally
+/// `$XDG_CONFIG_HOME/solvane/solvane.conf`.
+///
+/// Reading: only a plain text value that is exactly `true` or `false` (as QSettings writes a bool)
+/// counts as a boolean. "yes", "1", "off", other cases, lists, empty values and typed `@Variant`
+/// values read as nothing. Values are read even from a file in which Qt reports a format error
+/// elsewhere: what Qt could read is what a rewrite would keep.
+///
+/// Writing: every `setBool` writes the file at once, also when the value did not change. Keys and
+/// groups this store does not know are kept. Nothing the user had is lost: unless QSettings would
+/// write the file back byte for byte (it drops comments, lines it cannot read, duplicate keys and
+/// invalid UTF-8, and it sorts sections and keys), the original bytes are first copied next to it,
+/// to `solvane.conf.unreadable` when Qt reports a format error, else to `solvane.conf.orig` (a
+/// free name `.2`, `.3`, … when that one holds something else; no new copy when an identical one
+/// exists). A file the store has written itself is never copied again.
+///
+/// The file is replaced atomically (QSaveFile, following a symbolic link) while holding QSettings'
+/// own lock file, taken without waiting: QSettings itself would wait for ever on a lock it cannot
+/// remove. A write that cannot be done (lock held, folder or file unusable, copy impossible) fails
+/// silently; the value is kept for this run, read back by `boolValue`, and written with the next
+/// write that succeeds.
+class SettingsPreferenceStore final : public core::PreferenceStore {
+public:
+    /// `filePath` need not exist, nor its folder: both are made by the first write (folders 0700).
+    /// Nothing is read or written here.
+    explicit SettingsPreferenceStore(QString filePath);
+
+    /// `$XDG_CONFIG_HOME/solvane/solvane.conf` when that variable holds an absolute path, otherwise
+    /// under `$HOME/.config` (the account's home folder when HOME is unset or empty).
+    [[nodiscard]] static QString defaultFilePath(
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+
+    [[nodiscard]] std::optional<bool> boolValue(std::string_view key) const override;
+    void setBool(std::string_view key, bool value) override;
+
+    [[nodiscard]] const QString& filePath() const { return m_filePath; }
+
+    /// Why the last write did not reach the file, in words; empty when it did or before any write.
+    [[nodiscard]] const QString& lastWriteError() const { return m_lastWriteError; }
+
+private:
+    /// Writes every unsaved value; an empty text on success, else the reason.
+    QString writeUnsaved();
+
+    QString m_filePath;
+    /// Every value set in this run: what `boolValue` answers for these keys, written or not.
+    std::map<QString, bool> m_values;
+    /// The values of `m_values` not on disk yet; every write carries them all.
+    std::map<QString, bool> m_unsaved;
+    QString m_lastWriteError;
+};
+
+} // namespace solvane::platform

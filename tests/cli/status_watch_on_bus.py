@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""`solvane status --watch` on a private system bus with mock login and time-date services: each
+event that moves the day prints exactly one new line, at once, and the others print none.
+
+Run with Debian's /usr/bin/python3, which has python3-dbusmock.
+"""
+
+import json
+import os
+import queue
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import unittest
+
+import dbus
+import dbusmock
+
+SOLVANE = None
+# How long an event may take to show as a line: generous, since it only bounds a failure.
+PROMPTLY = 10.0
+
+
+class WatchOnSystemBus(dbusmock.DBusTestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.start_system_bus()
+        cls.dbus_con = cls.get_dbus(system_bus=True)
+
+    def setUp(self):
+        self.logind, self.logind_object = self.spawn_server_template("logind", {}, stdout=subprocess.DEVNULL)
+        self.timedated, self.timedated_object = self.spawn_server_template(
+            "timedated", {}, stdout=subprocess.DEVNULL)
+        self.login_mock = dbus.Interface(self.logind_object, dbusmock.MOCK_IFACE)
+        self.session_path = self.login_mock.AddSession("w1", "seat0", dbus.UInt32(os.getuid()), "tester", False)
+        self.home = tempfile.TemporaryDirectory()
+        self.addCleanup(self.home.cleanup)
+        self.addCleanup(self.stop_mocks)
+
+    def stop_mocks(self):
+        for process in (self.logind, self.timedated):
+            process.terminate()
+            process.wait()
+
+    def start_watch(self):
+        env = dict(os.environ, HOME=self.home.name, XDG_CONFIG_HOME=self.home.name, TZ="UTC", XDG_SESSION_ID="w1")
+        process = subprocess.Popen([SOLVANE, "status", "--watch", "--format", "json"], env=env,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        lines = queue.Queue()
+
+        def pump():
+            for line in process.stdout:
+                lines.put(line)
+            lines.put(None)
+
+        threading.Thread(target=pump, daemon=True).start()
+        return process, lines
+
+    def next_line(self, lines):
+        try:
+            line = lines.get(timeout=PROMPTLY)
+        except queue.Empty:
+            self.fail(f"no line within {PROMPTLY} s")
+        self.assertIsNotNone(line, "solvane exited")
+        return json.loads(line)
+
+    def session_active(self, active):
+        session = self.dbus_con.get_object("org.freedesktop.login1", self.session_path)
+        dbus.Interface(session, dbusmock.MOCK_IFACE).UpdateProperties(
+            "org.freedesktop.login1.Session", {"Active": dbus.Boolean(active)})
+
+    def prepare_for_sleep(self, sleeping):
+        self.login_mock.EmitSignal("org.freedesktop.login1.Manager", "PrepareForSleep", "b", [dbus.Boolean(sleeping)])
+
+    def test_each_event_prints_one_line(self):
+        process, lines = self.start_watch()
+        first = self.next_line(lines)
+        self.assertEqual(first["zone"], "UTC")
+        # Start just after a refresh with time to spare, so that no whole minute or percent falls
+        # inside the test and every line below is an event's.
+        while first["nextUpdateIn"] < 8.0:
+            first = self.next_line(lines)
+
+        # Going to sleep, another session, and the time-date service's other properties: nothing.
+        self.prepare_for_sleep(True)
+        self.session_active(False)
+        # Waking, our session becoming active again, a new system time zone: a line each.
+        events = [
+            lambda: self.prepare_for_sleep(False),
+            lambda: self.session_active(True),
+            lambda: dbus.Interface(self.timedated_object, "org.freedesktop.timedate1").SetTimezone(
+                "Asia/Tokyo", False),
+        ]
+        for event in events:
+            event()
+            line = self.next_line(lines)
+            self.assertEqual(line["start"], first["start"])
+
+        # The process ends on SIGTERM after what it had queued: a duplicate line would show here.
+        process.send_signal(signal.SIGTERM)
+        self.assertEqual(process.wait(timeout=PROMPTLY), 0)
+        rest = []
+        while (line := lines.get(timeout=PROMPTLY)) is not None:
+            rest.append(line)
+        self.assertEqual(rest, [])
+        self.assertEqual(process.stderr.read(), "")
+        process.stdout.close()
+        process.stderr.close()
+
+
+if __name__ == "__main__":
+    SOLVANE = sys.argv.pop(1)
+    unittest.main(verbosity=2)

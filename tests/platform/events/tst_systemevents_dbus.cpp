@@ -1,0 +1,264 @@
+// The system events against mock login and time-date services on a private bus standing in for
+// the system bus: each real trigger posts exactly one notification, into the right centre, and
+// the look-alikes post none.
+
+#include "SystemEventsFixture.h"
+#include "platform/events/SystemEvents.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+using Fixture = solvane::test::SystemEventsFixture;
+
+namespace {
+const QString kLogin = QStringLiteral("org.freedesktop.login1");
+const QString kLoginPath = QStringLiteral("/org/freedesktop/login1");
+const QString kManager = QStringLiteral("org.freedesktop.login1.Manager");
+const QString kSession = QStringLiteral("org.freedesktop.login1.Session");
+const QString kTimeDate = QStringLiteral("org.freedesktop.timedate1");
+const QString kTimeDatePath = QStringLiteral("/org/freedesktop/timedate1");
+const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
+constexpr int kPromptly = 20'000; // ms; for processes starting on a loaded machine
+
+const QString kWoke = QStringLiteral("workspace:WorkspaceDidWake");
+const QString kSessionActive = QStringLiteral("workspace:WorkspaceSessionDidBecomeActive");
+const QString kZone = QStringLiteral("default:SystemTimeZoneDidChange");
+
+/// A child process that dies with the test, even when the test crashes.
+std::unique_ptr<QProcess> child(const QString& program, const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process->setProgram(program);
+    process->setArguments(arguments);
+    return process;
+}
+
+void stop(std::unique_ptr<QProcess>& process)
+{
+    if (process && process->state() != QProcess::NotRunning) {
+        process->terminate();
+        if (!process->waitForFinished(5'000)) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+    process.reset();
+}
+
+/// Calls a method on the bus; the error, or nothing. `result` receives the first value returned.
+QString call(const QString& service, const QString& path, const QString& interface, const QString& method,
+    const QVariantList& arguments, QVariant* result = nullptr)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(service, path, interface, method);
+    message.setArguments(arguments);
+    const QDBusMessage reply = QDBusConnection::systemBus().call(message, QDBus::Block, kPromptly);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        return reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
+    }
+    if (result != nullptr && !reply.arguments().isEmpty()) {
+        *result = reply.arguments().constFirst();
+    }
+    return {};
+}
+
+/// Has a mock object send a signal, as the real service would.
+QString emitSignal(const QString& service, const QString& path, const QString& interface, const QString& name,
+    const QString& signature, const QVariantList& arguments)
+{
+    return call(service, path, kMock, QStringLiteral("EmitSignal"), {interface, name, signature, arguments});
+}
+
+QString setSessionProperties(const QString& path, const QVariantMap& properties)
+{
+    return call(kLogin, path, kMock, QStringLiteral("UpdateProperties"), {kSession, properties});
+}
+
+/// A new login session of this user, by id; its object path in `path`.
+QString addSession(const QString& id, bool active, QString& path)
+{
+    QVariant result;
+    const QString error = call(kLogin, kLoginPath, kMock, QStringLiteral("AddSession"),
+        {id, QStringLiteral("seat0"), static_cast<quint32>(::getuid()), QStringLiteral("tester"), active}, &result);
+    path = result.toString();
+    return error;
+}
+} // namespace
+
+class TestSystemEventsOnBus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void wake();
+    void sessionNamedByEnvironment();
+    void sessionOfThisProcess();
+    void timeZone();
+
+private:
+    void startMock(std::unique_ptr<QProcess>& mock, const QString& templateName, const QString& busName);
+
+    std::unique_ptr<QProcess> m_bus;
+    std::unique_ptr<QProcess> m_logind;
+    std::unique_ptr<QProcess> m_timedated;
+};
+
+void TestSystemEventsOnBus::initTestCase()
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    QVERIFY2(!daemon.isEmpty(), "dbus-daemon is not installed");
+    QVERIFY2(QFile::exists(QStringLiteral("/usr/bin/python3")), "/usr/bin/python3 is not installed");
+
+    // A bus of our own, used as the system bus by this process (QtDBus reads the address on the
+    // first use of the system bus) and by the mocks.
+    m_bus = child(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    m_bus->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_bus->start();
+    QVERIFY2(m_bus->waitForStarted(kPromptly), qPrintable(m_bus->errorString()));
+    while (!m_bus->canReadLine()) {
+        QVERIFY2(m_bus->waitForReadyRead(kPromptly), "dbus-daemon printed no address");
+    }
+    const QByteArray address = m_bus->readLine().trimmed();
+    QVERIFY(!address.isEmpty());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+    QVERIFY(QDBusConnection::systemBus().isConnected());
+
+    startMock(m_logind, QStringLiteral("logind"), kLogin);
+    startMock(m_timedated, QStringLiteral("timedated"), kTimeDate);
+}
+
+void TestSystemEventsOnBus::startMock(std::unique_ptr<QProcess>& mock, const QString& templateName, const QString& busName)
+{
+    // Debian's python3-dbusmock, with the system's own Python: another one on PATH may lack it.
+    mock = child(QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"), QStringLiteral("--template"),
+            templateName});
+    // It logs every call to its output; its errors still show.
+    mock->setStandardOutputFile(QProcess::nullDevice());
+    mock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mock->start();
+    QVERIFY2(mock->waitForStarted(kPromptly), qPrintable(mock->errorString()));
+    const auto registered = [&busName] {
+        return QDBusConnection::systemBus().interface()->isServiceRegistered(busName).value();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(registered() || mock->state() == QProcess::NotRunning, kPromptly);
+    QVERIFY2(registered(), qPrintable(QStringLiteral("the %1 mock exited with %2").arg(templateName).arg(mock->exitCode())));
+}
+
+void TestSystemEventsOnBus::cleanupTestCase()
+{
+    stop(m_logind);
+    stop(m_timedated);
+    stop(m_bus);
+}
+
+void TestSystemEventsOnBus::wake()
+{
+    const Fixture fixture(QString{});
+    QVERIFY(fixture.events->wake().isSubscribed());
+    const auto prepareForSleep = [](bool sleeping) {
+        return emitSignal(kLogin, kLoginPath, kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {sleeping});
+    };
+
+    // Signals from one sender arrive in order: once the wake is heard, so was the sleep before it.
+    QCOMPARE(prepareForSleep(true), QString());
+    QCOMPARE(prepareForSleep(false), QString());
+    QTRY_COMPARE(fixture.recorder.log, QStringList{kWoke});
+    // The machine slept through who knows how many midnights.
+    QCOMPARE(fixture.dayTimer->arms, 2);
+}
+
+void TestSystemEventsOnBus::sessionNamedByEnvironment()
+{
+    // The mock's login manager knows no session by process id: the one named by XDG_SESSION_ID.
+    QString ours;
+    QString other;
+    QCOMPARE(addSession(QStringLiteral("e1"), false, ours), QString());
+    QCOMPARE(addSession(QStringLiteral("e2"), false, other), QString());
+    const Fixture fixture(QStringLiteral("e1"));
+    QTRY_VERIFY(fixture.events->session().isSettled());
+    QCOMPARE(fixture.events->session().sessionPath(), ours);
+
+    const auto active = [](bool value) { return QVariantMap{{QStringLiteral("Active"), value}}; };
+    QCOMPARE(setSessionProperties(ours, {{QStringLiteral("IdleHint"), true}}), QString());
+    QCOMPARE(setSessionProperties(ours, active(false)), QString());
+    QCOMPARE(setSessionProperties(other, active(true)), QString());
+    QCOMPARE(setSessionProperties(ours, active(true)), QString());
+    QTRY_COMPARE(fixture.recorder.log, QStringList{kSessionActive});
+
+    // Active again while active is no event; active after inactive is.
+    QCOMPARE(setSessionProperties(ours, active(true)), QString());
+    QCOMPARE(setSessionProperties(ours, {{QStringLiteral("IdleHint"), false}}), QString());
+    QCOMPARE(setSessionProperties(ours, active(false)), QString());
+    QCOMPARE(setSessionProperties(ours, active(true)), QString());
+    QTRY_COMPARE(fixture.recorder.log, (QStringList{kSessionActive, kSessionActive}));
+    QCOMPARE(fixture.dayTimer->arms, 3);
+}
+
+void TestSystemEventsOnBus::sessionOfThisProcess()
+{
+    // A login manager that knows this process's session is asked first, for our own process id.
+    QString byPid;
+    QString byName;
+    QCOMPARE(addSession(QStringLiteral("p1"), true, byPid), QString());
+    QCOMPARE(addSession(QStringLiteral("p2"), false, byName), QString());
+    const QString code = QStringLiteral("ret = '%1' if args[0] == %2 else '/org/freedesktop/login1/session/other'")
+                             .arg(byPid)
+                             .arg(::getpid());
+    QCOMPARE(call(kLogin, kLoginPath, kMock, QStringLiteral("AddMethod"),
+                 {kManager, QStringLiteral("GetSessionByPID"), QStringLiteral("u"), QStringLiteral("o"), code}),
+        QString());
+
+    const Fixture fixture(QStringLiteral("p2"));
+    QTRY_VERIFY(fixture.events->session().isSettled());
+    QCOMPARE(fixture.events->session().sessionPath(), byPid);
+
+    // The session was active from the start: saying so again is no event.
+    const auto active = [](bool value) { return QVariantMap{{QStringLiteral("Active"), value}}; };
+    QCOMPARE(setSessionProperties(byPid, active(true)), QString());
+    QCOMPARE(setSessionProperties(byName, active(true)), QString());
+    QCOMPARE(setSessionProperties(byPid, active(false)), QString());
+    QCOMPARE(setSessionProperties(byPid, active(true)), QString());
+    QTRY_COMPARE(fixture.recorder.log, QStringList{kSessionActive});
+}
+
+void TestSystemEventsOnBus::timeZone()
+{
+    const Fixture fixture(QString{});
+    QVERIFY(fixture.events->zoneService().isSubscribed());
+    const auto propertiesChanged = [](const QString& interface, const QVariantMap& changed,
+                                       const QStringList& invalidated) {
+        return emitSignal(kTimeDate, kTimeDatePath, kProperties, QStringLiteral("PropertiesChanged"),
+            QStringLiteral("sa{sv}as"), {interface, changed, invalidated});
+    };
+
+    // Other properties, and a `Timezone` of another interface, are no zone change.
+    QCOMPARE(call(kTimeDate, kTimeDatePath, kTimeDate, QStringLiteral("SetNTP"), {false, false}), QString());
+    QCOMPARE(propertiesChanged(QStringLiteral("org.example.Other"), {{QStringLiteral("Timezone"), QStringLiteral("UTC")}},
+                 {}),
+        QString());
+    QCOMPARE(call(kTimeDate, kTimeDatePath, kTimeDate, QStringLiteral("SetTimezone"),
+                 {QStringLiteral("Asia/Tokyo"), false}),
+        QString());
+    QTRY_COMPARE(fixture.recorder.log, QStringList{kZone});
+
+    // Invalidated rather than sent along.
+    QCOMPARE(propertiesChanged(kTimeDate, {}, {QStringLiteral("Timezone")}), QString());
+    QTRY_COMPARE(fixture.recorder.log, (QStringList{kZone, kZone}));
+    QCOMPARE(fixture.dayTimer->arms, 3);
+}
+
+QTEST_GUILESS_MAIN(TestSystemEventsOnBus)
+#include "tst_systemevents_dbus.moc"

@@ -1,0 +1,943 @@
+// The login item as the user's XDG Autostart entry: the status read from it, writing and removing it,
+// what the validator and a real launcher make of it, and which settings program is opened.
+
+#include "platform/login/AutostartLoginItems.h"
+#include "platform/login/DesktopEntry.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using solvane::core::LoginItemStatus;
+using solvane::platform::AutostartLoginItems;
+using solvane::platform::AutostartSetup;
+using solvane::platform::DesktopEntry;
+
+Q_DECLARE_METATYPE(LoginItemStatus)
+
+namespace solvane::core {
+char* toString(LoginItemStatus status)
+{
+    switch (status) {
+    case LoginItemStatus::notRegistered:
+        return qstrdup("notRegistered");
+    case LoginItemStatus::enabled:
+        return qstrdup("enabled");
+    case LoginItemStatus::requiresApproval:
+        return qstrdup("requiresApproval");
+    case LoginItemStatus::notFound:
+        return qstrdup("notFound");
+    }
+    return qstrdup("(not a status)");
+}
+} // namespace solvane::core
+
+namespace {
+
+/// The arguments every entry of the round trips is written with: each needs quoting or escaping.
+const std::vector<std::string> kArguments = {
+    "--login",
+    "two words",
+    "",
+    "100%",
+    "%f",
+    "$HOME",
+    "`id`",
+    "back\\slash",
+    "\"quoted\"",
+    "it's",
+    "tab\tnew\nline",
+    "~",
+};
+
+std::string readFile(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeFile(const fs::path& path, std::string_view text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string fromBytes(const QByteArray& bytes)
+{
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QString utf8(std::string_view bytes)
+{
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QString pathText(const fs::path& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+}
+
+/// A file's bytes, percent-encoded so that a failed comparison shows them all.
+QString fileText(const fs::path& path)
+{
+    return QString::fromLatin1(QByteArray::fromStdString(readFile(path)).toPercentEncoding());
+}
+
+/// Everything under `top` (or `top` itself when it is a file), one line each, for comparing trees.
+QStringList snapshot(const fs::path& top)
+{
+    QStringList lines;
+    const auto describe = [](const fs::path& path) -> QString {
+        const auto status = fs::symlink_status(path);
+        if (fs::is_symlink(status)) {
+            return "link to " + pathText(fs::read_symlink(path));
+        }
+        if (fs::is_directory(status)) {
+            return QStringLiteral("folder");
+        }
+        return "file " + fileText(path);
+    };
+    if (!fs::exists(fs::symlink_status(top))) {
+        return lines;
+    }
+    lines.append(". " + describe(top));
+    if (fs::is_directory(fs::symlink_status(top))) {
+        for (const auto& item : fs::recursive_directory_iterator(top)) {
+            lines.append(pathText(item.path().lexically_relative(top)) + " " + describe(item.path()));
+        }
+    }
+    lines.sort();
+    return lines;
+}
+
+/// A program at `path` that writes its "$0" and "$@", each followed by a NUL, to the file named by
+/// SOLVANE_TEST_OUTPUT, renamed into place so that a reader never sees half of it.
+void writeRecordingProgram(const fs::path& path)
+{
+    fs::create_directories(path.parent_path());
+    writeFile(path,
+        "#!/bin/sh\n"
+        "printf '%s\\0' \"$0\" \"$@\" > \"$SOLVANE_TEST_OUTPUT.part\" &&\n"
+        "    mv -- \"$SOLVANE_TEST_OUTPUT.part\" \"$SOLVANE_TEST_OUTPUT\"\n");
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+}
+
+/// What the recording program writes when started with `argv`.
+std::string recorded(const std::vector<std::string>& argv)
+{
+    std::string record;
+    for (const std::string& argument : argv) {
+        record += argument;
+        record += '\0';
+    }
+    return record;
+}
+
+/// A temporary tree: `config/autostart` (not made yet), a program folder `bin` holding our program
+/// `solvane`, another program `other` and a file `plain` that is not executable, and a launcher that
+/// records what it is asked to start.
+class Sandbox {
+public:
+    Sandbox()
+    {
+        QVERIFY2(m_dir.isValid(), qPrintable(m_dir.errorString()));
+        writeRecordingProgram(program());
+        writeRecordingProgram(bin() / "other");
+        writeFile(bin() / "plain", "#!/bin/sh\n");
+    }
+
+    [[nodiscard]] fs::path root() const { return QFile::encodeName(m_dir.path()).toStdString(); }
+    [[nodiscard]] fs::path folder() const { return root() / "config" / "autostart"; }
+    [[nodiscard]] fs::path entry() const { return folder() / "org.solvane.Solvane.desktop"; }
+    [[nodiscard]] fs::path bin() const { return root() / "bin"; }
+    [[nodiscard]] fs::path program() const { return bin() / "solvane"; }
+    [[nodiscard]] fs::path output() const { return root() / "output"; }
+
+    [[nodiscard]] AutostartSetup setup(fs::path ourProgram = {})
+    {
+        AutostartSetup setup;
+        setup.folder = folder();
+        setup.program = ourProgram.empty() ? program() : std::move(ourProgram);
+        setup.arguments = kArguments;
+        setup.searchPath = bin().string();
+        setup.launch = [this](const fs::path& started, const std::vector<std::string>& arguments) {
+            QString line = pathText(started.filename());
+            for (const std::string& argument : arguments) {
+                line += " " + utf8(argument);
+            }
+            m_launches.append(line);
+            m_launchFolders.insert(pathText(started.parent_path()));
+            return !m_failing.contains(pathText(started.filename()));
+        };
+        return setup;
+    }
+
+    /// `@name@` as Exec names the program `bin/name`, `@name:path@` as TryExec does.
+    [[nodiscard]] std::string expand(std::string entryText) const
+    {
+        for (const char* name : {"solvane", "other", "plain", "missing"}) {
+            const std::string path = (bin() / name).string();
+            replace(entryText, "@" + std::string(name) + "@",
+                DesktopEntry::escapeString(DesktopEntry::execCommandLine({path})));
+            replace(entryText, "@" + std::string(name) + ":path@", DesktopEntry::escapeString(path));
+        }
+        return entryText;
+    }
+
+    /// The environment of a launcher run at login: the output file named, and no display, no session
+    /// bus and no home folder of the real user.
+    [[nodiscard]] QProcessEnvironment loginEnvironment() const
+    {
+        auto environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}) {
+            environment.remove(name);
+        }
+        const QString home = pathText(root() / "home");
+        environment.insert("HOME", home);
+        environment.insert("XDG_CONFIG_HOME", home + "/.config");
+        environment.insert("XDG_DATA_HOME", home + "/.local/share");
+        environment.insert("XDG_CACHE_HOME", home + "/.cache");
+        environment.insert("XDG_STATE_HOME", home + "/.local/state");
+        environment.insert("SOLVANE_TEST_OUTPUT", pathText(output()));
+        return environment;
+    }
+
+    [[nodiscard]] const QStringList& launches() const { return m_launches; }
+    [[nodiscard]] const QSet<QString>& launchFolders() const { return m_launchFolders; }
+    void failLaunchesOf(const QStringList& names) { m_failing = QSet<QString>(names.begin(), names.end()); }
+
+private:
+    static void replace(std::string& text, const std::string& from, const std::string& to)
+    {
+        for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_launches;
+    QSet<QString> m_launchFolders;
+    QSet<QString> m_failing;
+};
+
+/// Lowers this process's file size limit for its lifetime: a write past it fails with EFBIG, for
+/// root as for anyone, instead of raising SIGXFSZ.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit lowered = m_saved;
+        lowered.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &lowered);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+    FileSizeLimit(FileSizeLimit&&) = delete;
+    FileSizeLimit& operator=(FileSizeLimit&&) = delete;
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = SIG_DFL;
+};
+
+/// Sets (or, for a null value, unsets) an environment variable until the end of the scope.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const QByteArray& value)
+        : m_name(name), m_saved(qgetenv(name)), m_wasSet(qEnvironmentVariableIsSet(name))
+    {
+        set(value.isNull() ? std::nullopt : std::optional(value));
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    EnvironmentVariable& operator=(const EnvironmentVariable&) = delete;
+    EnvironmentVariable(EnvironmentVariable&&) = delete;
+    EnvironmentVariable& operator=(EnvironmentVariable&&) = delete;
+    ~EnvironmentVariable() { set(m_wasSet ? std::optional(m_saved) : std::nullopt); }
+
+private:
+    void set(const std::optional<QByteArray>& value) const
+    {
+        if (value) {
+            qputenv(m_name, *value);
+        } else {
+            qunsetenv(m_name);
+        }
+    }
+
+    const char* m_name;
+    QByteArray m_saved;
+    bool m_wasSet;
+};
+
+/// Works in `folder` until the end of the scope.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const fs::path& folder) : m_saved(fs::current_path()) { fs::current_path(folder); }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+    WorkingDirectory(WorkingDirectory&&) = delete;
+    WorkingDirectory& operator=(WorkingDirectory&&) = delete;
+    ~WorkingDirectory() { fs::current_path(m_saved); }
+
+private:
+    fs::path m_saved;
+};
+
+enum OurProgram { installed, unknown, deleted };
+
+// Layouts of the status table other than an entry file's text.
+const QByteArray kNoEntry;
+const QByteArray kNoFolder = "<no folder>";
+const QByteArray kFolderIsAFile = "<the folder is a file>";
+const QByteArray kEntryIsAFolder = "<the entry is a folder>";
+
+const QByteArray kEnabledEntry = "[Desktop Entry]\nType=Application\nName=Solvane\nExec=@solvane@\n"
+                                 "TryExec=@solvane:path@\n";
+
+} // namespace
+
+class TestAutostartLoginItems : public QObject {
+    Q_OBJECT
+
+private slots:
+    void execCommandLine_data();
+    void execCommandLine();
+    void readsWhatOthersWrite_data();
+    void readsWhatOthersWrite();
+    void stringEscapes_data();
+    void stringEscapes();
+
+    void status_data();
+    void status();
+
+    void roundTrip_data();
+    void roundTrip();
+    void passesTheValidator_data() { roundTrip_data(); }
+    void passesTheValidator();
+    void launchesWithArguments_data() { roundTrip_data(); }
+    void launchesWithArguments();
+
+    void registeringReplacesAnyEntry_data();
+    void registeringReplacesAnyEntry();
+    void registerFailures_data();
+    void registerFailures();
+    void unregister_data();
+    void unregister();
+
+    void openSystemSettings_data();
+    void openSystemSettings();
+    void openSystemSettingsStartsDetached();
+    void defaultsOfThisUser_data();
+    void defaultsOfThisUser();
+};
+
+void TestAutostartLoginItems::execCommandLine_data()
+{
+    QTest::addColumn<QStringList>("argv");
+    QTest::addColumn<QByteArray>("value"); // as written after "Exec="
+
+    QTest::newRow("plain") << QStringList{"/usr/bin/solvane", "--x"} << QByteArray("/usr/bin/solvane --x");
+    QTest::newRow("space quoted") << QStringList{"/opt/my apps/solvane"} << QByteArray(R"("/opt/my apps/solvane")");
+    QTest::newRow("escapes inside quotes, then the string escape")
+        << QStringList{R"(/a/"q" $d `c` \b)"} << QByteArray(R"("/a/\\"q\\" \\$d \\`c\\` \\\\b")");
+    QTest::newRow("percent doubled, unquoted") << QStringList{"/a/solvane", "100%"} << QByteArray("/a/solvane 100%%");
+    QTest::newRow("percent doubled, quoted") << QStringList{"/a b/50%"} << QByteArray(R"("/a b/50%%")");
+    QTest::newRow("empty argument kept") << QStringList{"/a/solvane", ""} << QByteArray(R"(/a/solvane "")");
+    QTest::newRow("newline and tab") << QStringList{"/a/solvane", "x\ny\tz"} << QByteArray(R"(/a/solvane "x\ny\tz")");
+    QTest::newRow("each reserved character") << QStringList{"'", "~", "#", "|", "&", ";", "*", "?", "(", ")", "<", ">"}
+                                             << QByteArray(R"x("'" "~" "#" "|" "&" ";" "*" "?" "(" ")" "<" ">")x");
+    QTest::newRow("equals and non-ASCII need nothing") << QStringList{"a=b", "día"} << QByteArray("a=b día");
+}
+
+void TestAutostartLoginItems::execCommandLine()
+{
+    QFETCH(QStringList, argv);
+    QFETCH(QByteArray, value);
+
+    std::vector<std::string> arguments;
+    for (const QString& argument : argv) {
+        arguments.push_back(argument.toStdString());
+    }
+    const std::string written = DesktopEntry::escapeString(DesktopEntry::execCommandLine(arguments));
+    QCOMPARE(utf8(written), QString::fromUtf8(value));
+
+    // And it reads back as the same arguments.
+    const auto unescaped = DesktopEntry::unescapeString(written);
+    QVERIFY(unescaped);
+    QCOMPARE(DesktopEntry::splitExec(*unescaped), std::optional(arguments));
+}
+
+void TestAutostartLoginItems::readsWhatOthersWrite_data()
+{
+    QTest::addColumn<QByteArray>("commandLine"); // with the string escape resolved
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QStringList>("argv");
+
+    QTest::newRow("field codes dropped") << QByteArray("solvane %U --x %f") << true << QStringList{"solvane", "--x"};
+    QTest::newRow("%% is a percent") << QByteArray(R"(solvane 100%% "%%f")") << true
+                                     << QStringList{"solvane", "100%", "%f"};
+    QTest::newRow("single quotes") << QByteArray("'/a b/solvane' 'it''s'") << true
+                                   << QStringList{"/a b/solvane", "its"};
+    QTest::newRow("backslash outside quotes")
+        << QByteArray(R"(/a\ b/solvane \$x)") << true << QStringList{"/a b/solvane", "$x"};
+    QTest::newRow("other backslashes inside quotes kept") << QByteArray(R"("a\qb")") << true << QStringList{R"(a\qb)"};
+    QTest::newRow("runs of blanks") << QByteArray("  a \t b\nc  ") << true << QStringList{"a", "b", "c"};
+    QTest::newRow("quoted parts joined") << QByteArray(R"("a b"c'd e')") << true << QStringList{"a bcd e"};
+    QTest::newRow("unclosed double quote") << QByteArray(R"(solvane "a b)") << false << QStringList{};
+    QTest::newRow("unclosed single quote") << QByteArray("solvane 'a b") << false << QStringList{};
+    QTest::newRow("dangling backslash") << QByteArray("solvane a\\") << false << QStringList{};
+}
+
+void TestAutostartLoginItems::readsWhatOthersWrite()
+{
+    QFETCH(QByteArray, commandLine);
+    QFETCH(bool, valid);
+    QFETCH(QStringList, argv);
+
+    const auto split = DesktopEntry::splitExec(fromBytes(commandLine));
+    QCOMPARE(split.has_value(), valid);
+    if (split) {
+        QStringList words;
+        for (const std::string& word : *split) {
+            words.append(utf8(word));
+        }
+        QCOMPARE(words, argv);
+    }
+}
+
+void TestAutostartLoginItems::stringEscapes_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QByteArray>("string");
+
+    QTest::newRow("every escape") << QByteArray(R"(a\sb\\c\nd\te\rf)") << true << QByteArray("a b\\c\nd\te\rf");
+    QTest::newRow("unknown escape") << QByteArray(R"(a\qb)") << false << QByteArray();
+    QTest::newRow("dangling backslash") << QByteArray("ab\\") << false << QByteArray();
+}
+
+void TestAutostartLoginItems::stringEscapes()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, valid);
+    QFETCH(QByteArray, string);
+
+    const auto unescaped = DesktopEntry::unescapeString(fromBytes(value));
+    QCOMPARE(unescaped.has_value(), valid);
+    if (unescaped) {
+        QCOMPARE(QByteArray::fromStdString(*unescaped), string);
+        // Escaping gives text that reads back the same, blanks at the ends included.
+        const std::string padded = " " + *unescaped + " ";
+        QCOMPARE(DesktopEntry::unescapeString(DesktopEntry::escapeString(padded)), std::optional(padded));
+        QVERIFY(!DesktopEntry::escapeString(padded).starts_with(' '));
+        QVERIFY(!DesktopEntry::escapeString(padded).ends_with(' '));
+    }
+}
+
+void TestAutostartLoginItems::status_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<int>("ours");
+    QTest::addColumn<LoginItemStatus>("expected");
+
+    const auto entry = [](const char* extraLines) { return kEnabledEntry + extraLines; };
+    using enum LoginItemStatus;
+
+    QTest::newRow("no entry") << kNoEntry << int(installed) << notRegistered;
+    QTest::newRow("no autostart folder") << kNoFolder << int(installed) << notRegistered;
+    QTest::newRow("a file where the folder should be") << kFolderIsAFile << int(installed) << notRegistered;
+    QTest::newRow("ours, enabled") << kEnabledEntry << int(installed) << enabled;
+    QTest::newRow("ours, both switches on")
+        << entry("Hidden=false\nX-GNOME-Autostart-enabled=true\n") << int(installed) << enabled;
+    QTest::newRow("Hidden=true") << entry("Hidden=true\n") << int(installed) << requiresApproval;
+    QTest::newRow("X-GNOME-Autostart-enabled=false")
+        << entry("X-GNOME-Autostart-enabled=false\n") << int(installed) << requiresApproval;
+    QTest::newRow("blanks around =") << QByteArray("[Desktop Entry]\nType = Application\nExec\t=  @solvane@\n"
+                                                   "Hidden =\ttrue\n")
+                                     << int(installed) << requiresApproval;
+    QTest::newRow("a localized key is another key")
+        << entry("Hidden[de]=true\nName[de]=Solvane\n") << int(installed) << enabled;
+    QTest::newRow("other groups are not read")
+        << entry("[Desktop Action quit]\nHidden=true\nExec=@missing@\nX-GNOME-Autostart-enabled=false\n")
+        << int(installed) << enabled;
+    QTest::newRow("comments are not read") << QByteArray("# Hidden=true\n[Desktop Entry]\n  # Hidden=true\n"
+                                                         "Type=Application\nExec=@solvane@\n#Hidden=true\n")
+                                           << int(installed) << enabled;
+    QTest::newRow("CRLF lines") << QByteArray("[Desktop Entry]\r\nType=Application\r\nExec=@solvane@\r\n"
+                                              "X-GNOME-Autostart-enabled=false\r\n")
+                                << int(installed) << requiresApproval;
+    QTest::newRow("the last of a repeated key counts")
+        << entry("Hidden=true\nHidden=false\n") << int(installed) << enabled;
+    QTest::newRow("Exec found on the search path")
+        << QByteArray("[Desktop Entry]\nType=Application\nExec=solvane %U\n") << int(installed) << enabled;
+    QTest::newRow("Hidden neither true nor false") << entry("Hidden=1\n") << int(installed) << notFound;
+    QTest::newRow("GNOME switch neither true nor false")
+        << entry("X-GNOME-Autostart-enabled=True\n") << int(installed) << notFound;
+    QTest::newRow("Exec names a missing program")
+        << QByteArray("[Desktop Entry]\nType=Application\nExec=@missing@\n") << int(installed) << notFound;
+    QTest::newRow("Exec names a file that is not executable")
+        << QByteArray("[Desktop Entry]\nType=Application\nExec=@plain@\n") << int(installed) << notFound;
+    QTest::newRow("Exec starts another program")
+        << QByteArray("[Desktop Entry]\nType=Application\nExec=@other@\n") << int(installed) << notFound;
+    QTest::newRow("TryExec names a missing program") << entry("TryExec=@missing:path@\n") << int(installed) << notFound;
+    QTest::newRow("no Exec") << QByteArray("[Desktop Entry]\nType=Application\n") << int(installed) << notFound;
+    QTest::newRow("Exec with an unclosed quote") << entry("Exec=@solvane@ \"--x\n") << int(installed) << notFound;
+    QTest::newRow("Exec badly escaped") << entry("Exec=@solvane@ \\q\n") << int(installed) << notFound;
+    QTest::newRow("not an application") << entry("Type=Link\n") << int(installed) << notFound;
+    QTest::newRow("no Type") << QByteArray("[Desktop Entry]\nExec=@solvane@\n") << int(installed) << notFound;
+    QTest::newRow("no [Desktop Entry] group")
+        << QByteArray("[Desktop Action x]\nType=Application\nExec=@solvane@\n") << int(installed) << notFound;
+    QTest::newRow("a key before any group") << "Type=Application\n" + kEnabledEntry << int(installed) << notFound;
+    QTest::newRow("a line that is no key") << entry("garbage\n") << int(installed) << notFound;
+    QTest::newRow("an empty file") << QByteArray("") << int(installed) << notFound;
+    QTest::newRow("binary garbage") << QByteArray("\x7f"
+                                                  "ELF\x02\x01\x01\0\0\0",
+        10) << int(installed) << notFound;
+    QTest::newRow("a folder where the entry should be") << kEntryIsAFolder << int(installed) << notFound;
+    QTest::newRow("our program path unknown") << kEnabledEntry << int(unknown) << notFound;
+    QTest::newRow("our program gone") << kEnabledEntry << int(deleted) << notFound;
+    QTest::newRow("no entry, our program unknown") << kNoEntry << int(unknown) << notRegistered;
+}
+
+void TestAutostartLoginItems::status()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(int, ours);
+    QFETCH(LoginItemStatus, expected);
+
+    Sandbox sandbox;
+    AutostartSetup setup = sandbox.setup();
+    if (ours == unknown) {
+        setup.program.clear();
+    } else if (ours == deleted) {
+        fs::remove(sandbox.program());
+    }
+    if (entry == kFolderIsAFile) {
+        fs::create_directories(sandbox.folder().parent_path());
+        writeFile(sandbox.folder(), fromBytes(kEnabledEntry));
+    } else if (entry == kEntryIsAFolder) {
+        fs::create_directories(sandbox.entry());
+    } else if (entry != kNoFolder) {
+        fs::create_directories(sandbox.folder());
+        if (!entry.isNull()) {
+            writeFile(sandbox.entry(), sandbox.expand(fromBytes(entry)));
+        }
+    }
+    QCOMPARE(AutostartLoginItems(setup).status(), expected);
+}
+
+void TestAutostartLoginItems::roundTrip_data()
+{
+    // The folder that our program is in.
+    QTest::addColumn<QByteArray>("folder");
+
+    QTest::newRow("plain") << QByteArray("bin");
+    QTest::newRow("spaces") << QByteArray("my programs");
+    QTest::newRow("double quotes") << QByteArray(R"(say "hi")");
+    QTest::newRow("single quote") << QByteArray("it's");
+    QTest::newRow("dollar") << QByteArray("$HOME");
+    QTest::newRow("backtick") << QByteArray("`id`");
+    QTest::newRow("percent") << QByteArray("100%");
+    QTest::newRow("percent and equals") << QByteArray("a=b%U");
+    QTest::newRow("backslash") << QByteArray(R"(back\slash\n)");
+    QTest::newRow("newline and tab") << QByteArray("new\nline\ttab");
+    QTest::newRow("blanks at both ends") << QByteArray(" padded ");
+    QTest::newRow("reserved characters") << QByteArray("~|&;*?#()<>");
+    QTest::newRow("not ASCII") << QByteArray("día ☀");
+    QTest::newRow("all at once") << QByteArray(" a \"b' $c `d` %e \\f\ng ");
+}
+
+void TestAutostartLoginItems::roundTrip()
+{
+    QFETCH(QByteArray, folder);
+    Sandbox sandbox;
+    const fs::path program = sandbox.root() / fromBytes(folder) / "solvane";
+    writeRecordingProgram(program);
+    AutostartLoginItems items(sandbox.setup(program));
+
+    QCOMPARE(items.status(), LoginItemStatus::notRegistered);
+    QCOMPARE(items.registerItem(), std::nullopt);
+    QCOMPARE(items.status(), LoginItemStatus::enabled);
+    QCOMPARE(items.entryPath(), sandbox.entry());
+
+    // Again over itself: one entry, nothing else left in the folder.
+    QCOMPARE(items.registerItem(), std::nullopt);
+    QCOMPARE(items.status(), LoginItemStatus::enabled);
+    QCOMPARE(snapshot(sandbox.folder()).size(), 2);
+
+    QCOMPARE(items.unregisterItem(), std::nullopt);
+    QCOMPARE(items.status(), LoginItemStatus::notRegistered);
+    QCOMPARE(snapshot(sandbox.folder()), QStringList{". folder"});
+    QCOMPARE(items.unregisterItem(), std::nullopt);
+}
+
+void TestAutostartLoginItems::passesTheValidator()
+{
+    QFETCH(QByteArray, folder);
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    if (validator.isEmpty()) {
+        QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
+    }
+    Sandbox sandbox;
+    const fs::path program = sandbox.root() / fromBytes(folder) / "solvane";
+    writeRecordingProgram(program);
+    AutostartLoginItems items(sandbox.setup(program));
+    QCOMPARE(items.registerItem(), std::nullopt);
+
+    QProcess validate;
+    validate.setProcessChannelMode(QProcess::MergedChannels);
+    validate.start(validator, {pathText(sandbox.entry())});
+    QVERIFY(validate.waitForFinished(30000));
+    // Not even a hint.
+    QCOMPARE(QString::fromUtf8(validate.readAll()), QString());
+    QCOMPARE(validate.exitCode(), 0);
+
+    const std::string entry = readFile(sandbox.entry());
+    for (const char* line : {"Type=Application\n", "Name=Solvane\n", "Icon=org.solvane.Solvane\n", "Terminal=false\n",
+             "X-GNOME-Autostart-enabled=true\n"}) {
+        QVERIFY2(entry.find(line) != std::string::npos, line);
+    }
+    QVERIFY(entry.find("\nComment=") != std::string::npos);
+}
+
+void TestAutostartLoginItems::launchesWithArguments()
+{
+    QFETCH(QByteArray, folder);
+    const QString gio = QStandardPaths::findExecutable("gio");
+    if (gio.isEmpty()) {
+        QSKIP("gio is not installed (Debian package libglib2.0-bin)");
+    }
+    Sandbox sandbox;
+    const fs::path program = sandbox.root() / fromBytes(folder) / "solvane";
+    writeRecordingProgram(program);
+    AutostartLoginItems items(sandbox.setup(program));
+    QCOMPARE(items.registerItem(), std::nullopt);
+
+    QProcess launch;
+    launch.setProcessEnvironment(sandbox.loginEnvironment());
+    launch.setProcessChannelMode(QProcess::MergedChannels);
+    launch.start(gio, {"launch", pathText(sandbox.entry())});
+    QVERIFY(launch.waitForFinished(30000));
+    QVERIFY2(launch.exitCode() == 0, launch.readAll().constData());
+
+    // gio returns once the program is started; it writes its record soon after.
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(sandbox.output()), 10000);
+    std::vector<std::string> argv{program.string()};
+    argv.insert(argv.end(), kArguments.begin(), kArguments.end());
+    QCOMPARE(readFile(sandbox.output()), recorded(argv));
+}
+
+void TestAutostartLoginItems::registeringReplacesAnyEntry_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<LoginItemStatus>("before");
+
+    QTest::newRow("switched off: Hidden") << kEnabledEntry + "Hidden=true\n" << LoginItemStatus::requiresApproval;
+    QTest::newRow("switched off: GNOME") << kEnabledEntry + "X-GNOME-Autostart-enabled=false\n"
+                                         << LoginItemStatus::requiresApproval;
+    QTest::newRow("another program") << QByteArray("[Desktop Entry]\nType=Application\nExec=@other@\n")
+                                     << LoginItemStatus::notFound;
+    QTest::newRow("garbled") << QByteArray("\x01garbage") << LoginItemStatus::notFound;
+    QTest::newRow("a link to a system entry") << QByteArray() << LoginItemStatus::requiresApproval;
+}
+
+void TestAutostartLoginItems::registeringReplacesAnyEntry()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(LoginItemStatus, before);
+
+    Sandbox sandbox;
+    AutostartLoginItems items(sandbox.setup());
+    fs::create_directories(sandbox.folder());
+    // The link's target stands for a file outside the user's folders: it must stay as it is.
+    const fs::path target = sandbox.root() / "system.desktop";
+    if (entry.isNull()) {
+        writeFile(target, sandbox.expand(fromBytes(kEnabledEntry + "Hidden=true\n")));
+        fs::create_symlink(target, sandbox.entry());
+    } else {
+        writeFile(sandbox.entry(), sandbox.expand(fromBytes(entry)));
+    }
+    const QStringList targetBefore = snapshot(target);
+    QCOMPARE(items.status(), before);
+
+    QCOMPARE(items.registerItem(), std::nullopt);
+    QCOMPARE(items.status(), LoginItemStatus::enabled);
+    QVERIFY(fs::is_regular_file(fs::symlink_status(sandbox.entry())));
+    QCOMPARE(snapshot(target), targetBefore);
+}
+
+void TestAutostartLoginItems::registerFailures_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("error"); // empty: our own refusal, whose wording is free
+
+    const auto systemText = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    QTest::newRow("a file where the folder should be") << "folder is a file" << systemText(ENOTDIR);
+    QTest::newRow("a file where a parent folder should be") << "parent is a file" << systemText(ENOTDIR);
+    QTest::newRow("a folder where the entry should be") << "entry is a folder" << systemText(EISDIR);
+    QTest::newRow("the disk fills mid-write") << "file size limit" << systemText(EFBIG);
+    if (::geteuid() != 0) {
+        // Root writes to any folder; the rows above fail for root too.
+        QTest::newRow("a read-only folder") << "read-only folder" << systemText(EACCES);
+    }
+    QTest::newRow("our program gone") << "program gone" << systemText(ENOENT);
+    QTest::newRow("our program is a folder") << "program is a folder" << systemText(EISDIR);
+    QTest::newRow("our program unknown") << "program unknown" << QString();
+    QTest::newRow("a control character in our path") << "control character" << QString();
+    QTest::newRow("an argument that is not UTF-8") << "not UTF-8" << QString();
+}
+
+void TestAutostartLoginItems::registerFailures()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, error);
+
+    Sandbox sandbox;
+    AutostartSetup setup = sandbox.setup();
+    const fs::path config = sandbox.folder().parent_path();
+    fs::create_directories(sandbox.folder());
+    // What was there before, switched off by the user: a failure must leave it exactly so.
+    const std::string previous = sandbox.expand(fromBytes(kEnabledEntry + "Hidden=true\n"));
+    writeFile(sandbox.entry(), previous);
+
+    if (fault == "folder is a file") {
+        fs::remove_all(sandbox.folder());
+        writeFile(sandbox.folder(), previous);
+    } else if (fault == "parent is a file") {
+        fs::remove_all(config);
+        writeFile(config, previous);
+    } else if (fault == "entry is a folder") {
+        fs::remove(sandbox.entry());
+        fs::create_directories(sandbox.entry() / "inside");
+    } else if (fault == "read-only folder") {
+        fs::permissions(sandbox.folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    } else if (fault == "program gone") {
+        fs::remove(sandbox.program());
+    } else if (fault == "program is a folder") {
+        setup.program = sandbox.bin();
+    } else if (fault == "program unknown") {
+        setup.program.clear();
+    } else if (fault == "control character") {
+        setup.program = sandbox.root() / "bell\a" / "solvane";
+        writeRecordingProgram(setup.program);
+    } else if (fault == "not UTF-8") {
+        setup.arguments.emplace_back("caf\xe9");
+    }
+    const QStringList before = snapshot(config);
+
+    AutostartLoginItems items(setup);
+    std::optional<std::string> result;
+    if (fault == "file size limit") {
+        // Room for the first bytes only, so the entry is half written when the write fails.
+        const FileSizeLimit limit(16);
+        result = items.registerItem();
+    } else {
+        result = items.registerItem();
+    }
+    if (fault == "read-only folder") {
+        fs::permissions(sandbox.folder(), fs::perms::owner_all, fs::perm_options::add);
+    }
+
+    QVERIFY(result);
+    if (!error.isEmpty()) {
+        QCOMPARE(utf8(*result), error);
+    } else {
+        QVERIFY(!result->empty());
+    }
+    QCOMPARE(snapshot(config), before);
+}
+
+void TestAutostartLoginItems::unregister_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("our entry among others") << "entry and neighbours" << QString();
+    QTest::newRow("switched off") << "switched off" << QString();
+    QTest::newRow("no entry") << "no entry" << QString();
+    QTest::newRow("no folder") << "no folder" << QString();
+    QTest::newRow("a file where the folder should be") << "folder is a file" << QString();
+    QTest::newRow("a folder where the entry should be")
+        << "entry is a folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
+}
+
+void TestAutostartLoginItems::unregister()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, error);
+
+    Sandbox sandbox;
+    const fs::path config = sandbox.folder().parent_path();
+    fs::create_directories(sandbox.folder());
+    // Neighbours that look like ours: another application's entry, what a crashed write leaves, an
+    // editor's backup, a folder.
+    for (const char* name : {"org.example.Other.desktop", ".org.solvane.Solvane.desktop.Ab12Cd",
+             "org.solvane.Solvane.desktop~", "org.solvane.Solvane.desktop.d/x.desktop"}) {
+        fs::create_directories((sandbox.folder() / name).parent_path());
+        writeFile(sandbox.folder() / name, sandbox.expand(fromBytes(kEnabledEntry)));
+    }
+    if (layout == "entry and neighbours") {
+        writeFile(sandbox.entry(), sandbox.expand(fromBytes(kEnabledEntry)));
+    } else if (layout == "switched off") {
+        writeFile(sandbox.entry(), sandbox.expand(fromBytes(kEnabledEntry + "Hidden=true\n")));
+    } else if (layout == "no folder") {
+        fs::remove_all(sandbox.folder());
+    } else if (layout == "folder is a file") {
+        fs::remove_all(sandbox.folder());
+        writeFile(sandbox.folder(), "[Desktop Entry]\n");
+    } else if (layout == "entry is a folder") {
+        fs::create_directories(sandbox.entry() / "inside");
+    }
+    QStringList expected = snapshot(config);
+    if (error.isEmpty()) {
+        expected.removeAll(pathText(sandbox.entry().lexically_relative(config)) + " file " + fileText(sandbox.entry()));
+    }
+
+    AutostartLoginItems items(sandbox.setup());
+    const auto result = items.unregisterItem();
+    QCOMPARE(result ? utf8(*result) : QString(), error);
+    QCOMPARE(snapshot(config), expected);
+    if (error.isEmpty()) {
+        QCOMPARE(items.status(), LoginItemStatus::notRegistered);
+    }
+}
+
+void TestAutostartLoginItems::openSystemSettings_data()
+{
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<QStringList>("notExecutable");
+    QTest::addColumn<QStringList>("failing");
+    QTest::addColumn<QStringList>("started"); // what was asked, in order; @FOLDER@ is the autostart folder
+
+    const QStringList settings = {"gnome-session-properties", "xfce4-session-settings", "mate-session-properties",
+        "cinnamon-session-properties", "lxqt-config-session", "systemsettings", "gnome-tweaks"};
+    const QStringList all = settings + QStringList{"xdg-open", "gio"};
+    const QStringList none;
+
+    QTest::newRow("GNOME first") << all << none << none << QStringList{"gnome-session-properties"};
+    QTest::newRow("Xfce") << all.mid(1) << none << none << QStringList{"xfce4-session-settings"};
+    QTest::newRow("MATE") << all.mid(2) << none << none << QStringList{"mate-session-properties"};
+    QTest::newRow("Cinnamon") << all.mid(3) << none << none << QStringList{"cinnamon-session-properties"};
+    QTest::newRow("LXQt") << all.mid(4) << none << none << QStringList{"lxqt-config-session"};
+    QTest::newRow("KDE, on its autostart page")
+        << all.mid(5) << none << none << QStringList{"systemsettings kcm_autostart"};
+    QTest::newRow("GNOME Tweaks") << all.mid(6) << none << none << QStringList{"gnome-tweaks"};
+    QTest::newRow("the folder through xdg-open")
+        << QStringList{"xdg-open", "gio"} << none << none << QStringList{"xdg-open @FOLDER@"};
+    QTest::newRow("the folder through gio") << QStringList{"gio"} << none << none << QStringList{"gio open @FOLDER@"};
+    QTest::newRow("nothing to start") << none << none << none << none;
+    QTest::newRow("a file that is not executable is no program")
+        << QStringList{"xdg-open"} << QStringList{"gnome-session-properties", "systemsettings"} << none
+        << QStringList{"xdg-open @FOLDER@"};
+    QTest::newRow("one that does not start is passed over")
+        << QStringList{"gnome-session-properties", "systemsettings", "xdg-open"} << none
+        << QStringList{"gnome-session-properties"}
+        << QStringList{"gnome-session-properties", "systemsettings kcm_autostart"};
+    QTest::newRow("none starts") << QStringList{"gnome-tweaks", "xdg-open", "gio"} << none
+                                 << QStringList{"gnome-tweaks", "xdg-open", "gio"}
+                                 << QStringList{"gnome-tweaks", "xdg-open @FOLDER@", "gio open @FOLDER@"};
+}
+
+void TestAutostartLoginItems::openSystemSettings()
+{
+    QFETCH(QStringList, installed);
+    QFETCH(QStringList, notExecutable);
+    QFETCH(QStringList, failing);
+    QFETCH(QStringList, started);
+
+    Sandbox sandbox;
+    const fs::path tools = sandbox.root() / "tools";
+    const fs::path emptyFolder = sandbox.root() / "empty";
+    fs::create_directories(tools);
+    fs::create_directories(emptyFolder);
+    for (const QString& name : installed) {
+        writeRecordingProgram(tools / name.toStdString());
+    }
+    for (const QString& name : notExecutable) {
+        writeFile(tools / name.toStdString(), "#!/bin/sh\n");
+    }
+    sandbox.failLaunchesOf(failing);
+    AutostartSetup setup = sandbox.setup();
+    // Empty and relative entries are skipped, though here they would name the tools' folder; the
+    // others are searched in order.
+    setup.searchPath = ":.:" + emptyFolder.string() + ":" + tools.string();
+    {
+        const WorkingDirectory inTools(tools);
+        AutostartLoginItems(setup).openSystemSettings();
+    }
+    started.replaceInStrings("@FOLDER@", pathText(sandbox.folder()));
+    QCOMPARE(sandbox.launches(), started);
+    if (!started.isEmpty()) {
+        QCOMPARE(sandbox.launchFolders(), QSet<QString>{pathText(tools)});
+    }
+    // Made for the settings program or the file manager to show.
+    QVERIFY(fs::is_directory(sandbox.folder()));
+}
+
+void TestAutostartLoginItems::openSystemSettingsStartsDetached()
+{
+    // The real launcher, no shell between: a folder name that a shell would expand arrives as it is.
+    Sandbox sandbox;
+    const fs::path tools = sandbox.root() / "tools";
+    writeRecordingProgram(tools / "xdg-open");
+    const EnvironmentVariable output("SOLVANE_TEST_OUTPUT", QFile::encodeName(pathText(sandbox.output())));
+
+    AutostartSetup setup = AutostartSetup::forThisUser(sandbox.program());
+    setup.folder = sandbox.root() / "auto start $HOME `id` *";
+    setup.searchPath = tools.string();
+    AutostartLoginItems(setup).openSystemSettings();
+
+    QTRY_VERIFY_WITH_TIMEOUT(fs::exists(sandbox.output()), 10000);
+    QCOMPARE(readFile(sandbox.output()), recorded({(tools / "xdg-open").string(), setup.folder.string()}));
+}
+
+void TestAutostartLoginItems::defaultsOfThisUser_data()
+{
+    QTest::addColumn<QByteArray>("configHome"); // null: unset
+    QTest::addColumn<QByteArray>("home");
+    QTest::addColumn<QString>("folder");
+
+    QTest::newRow("XDG_CONFIG_HOME") << QByteArray("/x/config") << QByteArray("/home/u") << "/x/config/autostart";
+    QTest::newRow("unset") << QByteArray() << QByteArray("/home/u") << "/home/u/.config/autostart";
+    QTest::newRow("empty") << QByteArray("") << QByteArray("/home/u") << "/home/u/.config/autostart";
+    QTest::newRow("relative, so ignored")
+        << QByteArray("config") << QByteArray("/home/u") << "/home/u/.config/autostart";
+}
+
+void TestAutostartLoginItems::defaultsOfThisUser()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QByteArray, home);
+    QFETCH(QString, folder);
+
+    const EnvironmentVariable config("XDG_CONFIG_HOME", configHome);
+    const EnvironmentVariable homeVariable("HOME", home);
+    const EnvironmentVariable path("PATH", "/opt/x/bin:/usr/bin");
+    const AutostartSetup setup = AutostartSetup::forThisUser("/usr/bin/solvane", {"--x"});
+    QCOMPARE(pathText(setup.folder), folder);
+    QCOMPARE(setup.applicationId, std::string("org.solvane.Solvane"));
+    QCOMPARE(setup.program, fs::path("/usr/bin/solvane"));
+    QCOMPARE(setup.arguments, std::vector<std::string>{"--x"});
+    QCOMPARE(setup.searchPath, std::string("/opt/x/bin:/usr/bin"));
+    QVERIFY(setup.launch);
+}
+
+QTEST_GUILESS_MAIN(TestAutostartLoginItems)
+#include "tst_autostartloginitems.moc"

@@ -1,0 +1,38 @@
+// Opens the preference store on a file in a process of its own, so that tests can show what a new
+// process reads back.
+//
+//     settings_probe FILE KEY [true|false]
+//
+// Sets KEY when a value is given, then prints what the store answers for KEY: "true", "false" or
+// "nothing". Why a write did not reach the file goes to standard error.
+
+#include "platform/settings/SettingsPreferenceStore.h"
+
+#include <QString>
+
+#include <cstdio>
+#include <cstring>
+
+int main(int argc, char** argv)
+{
+    if (argc != 3 && argc != 4) {
+        std::fputs("usage: settings_probe FILE KEY [true|false]\n", stderr);
+        return 2;
+    }
+    solvane::platform::SettingsPreferenceStore store(QString::fromLocal8Bit(argv[1]));
+    const char* key = argv[2];
+    if (argc == 4) {
+        const bool isTrue = std::strcmp(argv[3], "true") == 0;
+        if (!isTrue && std::strcmp(argv[3], "false") != 0) {
+            std::fprintf(stderr, "settings_probe: the value must be true or false, not \"%s\"\n", argv[3]);
+            return 2;
+        }
+        store.setBool(key, isTrue);
+        if (!store.lastWriteError().isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(store.lastWriteError()));
+        }
+    }
+    const auto value = store.boolValue(key);
+    std::puts(!value ? "nothing" : *value ? "true" : "false");
+    return 0;
+}

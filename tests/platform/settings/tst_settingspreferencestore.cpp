@@ -1,0 +1,508 @@
+// The preference store over QSettings: which texts count as a boolean, what a write keeps (other
+// keys, and a copy of any file that a rewrite would not reproduce), what a new process reads back,
+// and locations that cannot be written.
+
+#include "platform/settings/SettingsPreferenceStore.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRect>
+#include <QSettings>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using solvane::platform::SettingsPreferenceStore;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr const char* kKey = "showMenuBarPercentage";
+
+QString text(std::optional<bool> value)
+{
+    return !value ? u"nothing"_s : *value ? u"true"_s : u"false"_s;
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    return file.readAll();
+}
+
+void putFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat status { };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+/// Every key QSettings reads from `ini` but `except`, with its value and type, one line a key.
+QStringList valuesOf(const QByteArray& ini, const QString& except = u""_s)
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(u"values.conf"_s);
+    putFile(path, ini);
+    const QSettings settings(path, QSettings::IniFormat);
+    QStringList lines;
+    for (const QString& key : settings.allKeys()) {
+        if (key != except) {
+            QString line;
+            QDebug(&line) << key << settings.value(key);
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+/// Everything under `root`, as a list a change of any name, kind, content or link shows in.
+QStringList treeOf(const QString& root)
+{
+    QStringList tree;
+    QDirIterator it(
+        root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        const QString name = QDir(root).relativeFilePath(entry.filePath());
+        if (entry.isSymLink()) {
+            tree << name + u" -> "_s + entry.symLinkTarget();
+        } else if (entry.isDir()) {
+            tree << name + u"/"_s;
+        } else if (entry.isFile()) {
+            QFile file(entry.filePath());
+            tree << name + u": "_s
+                    + (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll().toHex()) : u"unreadable"_s);
+        } else {
+            tree << name + u" (special)"_s; // never opened: a pipe would block
+        }
+    }
+    tree.sort();
+    return tree;
+}
+
+/// The names in the settings folder other than the settings file.
+QStringList besideFile(const QString& file)
+{
+    QStringList names
+        = QFileInfo(file).dir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeAll(QFileInfo(file).fileName());
+    return names;
+}
+
+/// A home of our own; the settings go where the store puts them by default, in a folder not yet made.
+class Home {
+public:
+    Home() { QVERIFY(m_dir.isValid()); }
+    ~Home()
+    {
+        // Folders a case made read-only must be removable again.
+        QDirIterator it(m_dir.path(), QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            ::chmod(QFile::encodeName(it.next()).constData(), S_IRWXU);
+        }
+    }
+    Home(const Home&) = delete;
+    Home& operator=(const Home&) = delete;
+    Home(Home&&) = delete;
+    Home& operator=(Home&&) = delete;
+
+    [[nodiscard]] QString path() const { return m_dir.path(); }
+    [[nodiscard]] QString file() const { return m_dir.path() + u"/solvane/solvane.conf"_s; }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+/// Prepares a location in the home folder and answers the settings path to use there.
+using Setup = QString (*)(const Home& home);
+
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+class TestSettingsPreferenceStore : public QObject {
+    Q_OBJECT
+
+private slots:
+    void readsAndKeeps_data();
+    void readsAndKeeps();
+    void readsTheFileAsItIsNow();
+    void keepsWhatItDoesNotKnow();
+    void copiesAreNeverReplaced();
+    void readBackByAFreshProcess_data();
+    void readBackByAFreshProcess();
+    void locations_data();
+    void locations();
+    void unsavedValuesGoWithTheNextWrite();
+    void defaultFilePath_data();
+    void defaultFilePath();
+};
+
+void TestSettingsPreferenceStore::readsAndKeeps_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("value");
+    // "" when a write needs no copy, else the suffix of the copy it keeps.
+    QTest::addColumn<QString>("copy");
+
+    const auto row = [](const char* name, const QByteArray& file, const char* value, const char* copy) {
+        QTest::newRow(name) << true << file << QString::fromLatin1(value) << QString::fromLatin1(copy);
+    };
+    QTest::newRow("no file") << false << QByteArray() << u"nothing"_s << u""_s;
+    row("empty file", "", "nothing", "");
+
+    // As QSettings writes them: a rewrite reproduces them, so no copy is needed.
+    row("false", "[General]\nshowMenuBarPercentage=false\n", "false", "");
+    row("true", "[General]\nshowMenuBarPercentage=true\n", "true", "");
+    row("false beside another group", "[General]\nshowMenuBarPercentage=false\n\n[panel]\ncolour=#336699\n", "false",
+        "");
+    row("yes", "[General]\nshowMenuBarPercentage=yes\n", "nothing", "");
+    row("1", "[General]\nshowMenuBarPercentage=1\n", "nothing", "");
+    row("0", "[General]\nshowMenuBarPercentage=0\n", "nothing", "");
+    row("off", "[General]\nshowMenuBarPercentage=off\n", "nothing", "");
+    row("other case", "[General]\nshowMenuBarPercentage=False\n", "nothing", "");
+    row("empty value", "[General]\nshowMenuBarPercentage=\n", "nothing", "");
+    row("list", "[General]\nshowMenuBarPercentage=true, false\n", "nothing", "");
+    row("in another group", "[panel]\nshowMenuBarPercentage=false\n", "nothing", "");
+
+    // Read, but a rewrite would not give these bytes back.
+    row("no section line", "showMenuBarPercentage=false\n", "false", "orig");
+    row("spaces and CRLF", "[General]\r\nshowMenuBarPercentage = false\r\n", "false", "orig");
+    row("quoted", "[General]\nshowMenuBarPercentage=\"false\"\n", "false", "orig");
+    row("comment", "; chosen in the settings window\n[General]\nshowMenuBarPercentage=false\n", "false", "orig");
+    row("comment after the value", "[General]\nshowMenuBarPercentage=false ; for now\n", "false", "orig");
+    row("duplicate key, the last counts", "[General]\nshowMenuBarPercentage=true\nshowMenuBarPercentage=false\n",
+        "false", "orig");
+    row("sections out of order", "[panel]\ncolour=#336699\n[General]\nshowMenuBarPercentage=false\n", "false", "orig");
+    row("invalid UTF-8 elsewhere", "[General]\nshowMenuBarPercentage=false\nname=caf\xe9\n", "false", "orig");
+    row("invalid UTF-8 in the value", "[General]\nshowMenuBarPercentage=fals\xe9\n", "nothing", "orig");
+    row("only blank lines", "\n\n", "nothing", "orig");
+    // A typed boolean is no text; QSettings would write it back as text.
+    row("typed, not text", "[General]\nshowMenuBarPercentage=@Variant(\\0\\0\\0\\x1\\x1)\n", "nothing", "orig");
+
+    // Qt reports a format error; what it could read still counts.
+    row("garbage", "%%% not a settings file %%%\n", "nothing", "unreadable");
+    row("line without '='", "[General]\nshowMenuBarPercentage=false\nthis is no setting\n", "false", "unreadable");
+    row("'#' comment", "# chosen in the settings window\n[General]\nshowMenuBarPercentage=false\n", "false",
+        "unreadable");
+    row("unclosed section", "[General]\nshowMenuBarPercentage=false\n[panel\ncolour=#336699\n", "false", "unreadable");
+    row("'=' only inside quotes", "[General]\nshowMenuBarPercentage=false\n\"a=b\"\n", "false", "unreadable");
+    row("NUL bytes", QByteArrayLiteral("[General]\nshowMenuBarPercentage=false\n\0\0\0\n"), "false", "unreadable");
+    row("binary", QByteArray::fromHex("7f454c4602010100000000000000000003003e0001000000a0ff"), "nothing", "unreadable");
+}
+
+void TestSettingsPreferenceStore::readsAndKeeps()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, copy);
+    const Home home;
+    if (present) {
+        putFile(home.file(), file);
+    }
+    const QStringList untouched = treeOf(home.path());
+
+    SettingsPreferenceStore store(home.file());
+    QTEST(text(store.boolValue(kKey)), "value");
+    QCOMPARE(treeOf(home.path()), untouched); // reading writes nothing
+    const QString folder = QFileInfo(home.file()).absolutePath();
+    const bool folderMade = !QFileInfo::exists(folder);
+
+    const bool written = store.boolValue(kKey) == false; // the other value; false over nothing
+    store.setBool(kKey, written);
+    QCOMPARE(store.lastWriteError(), QString());
+    QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), text(written));
+    const QStringList copies = copy.isEmpty() ? QStringList() : QStringList{u"solvane.conf."_s + copy};
+    QCOMPARE(besideFile(home.file()), copies);
+    if (folderMade) {
+        QCOMPARE(QFile::permissions(folder),
+            QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadUser
+                | QFileDevice::WriteUser | QFileDevice::ExeUser);
+    }
+    if (!copy.isEmpty()) {
+        QCOMPARE(bytesOf(home.file() + u"."_s + copy), file);
+    }
+    // Everything else Qt could read is still there.
+    QCOMPARE(valuesOf(bytesOf(home.file()), kKey), valuesOf(file, kKey));
+
+    // Its own file is never copied, and it is written again even with nothing changed: QSaveFile
+    // puts a new file in its place.
+    const ino_t before = inodeOf(home.file());
+    store.setBool(kKey, written);
+    QCOMPARE(store.lastWriteError(), QString());
+    QVERIFY(inodeOf(home.file()) != before);
+    QCOMPARE(besideFile(home.file()), copies);
+}
+
+void TestSettingsPreferenceStore::readsTheFileAsItIsNow()
+{
+    // Replaced by one of the same size and time, as a copy that keeps times does: QSettings alone
+    // would answer from what it read of that path before.
+    const Home home;
+    const QDateTime time = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const auto put = [&](const QByteArray& bytes) {
+        putFile(home.file(), bytes);
+        QFile file(home.file());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
+    };
+    put("[General]\nshowMenuBarPercentage=false\n");
+    QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"false"_s);
+    put("[General]\nshowMenuBarPercentage=False\n");
+    QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"nothing"_s);
+}
+
+void TestSettingsPreferenceStore::keepsWhatItDoesNotKnow()
+{
+    const Home home;
+    {
+        QSettings settings(home.file(), QSettings::IniFormat);
+        settings.setValue(u"panel/colourOverride"_s, u"#336699"_s);
+        settings.setValue(u"panel/margins"_s, QStringList{u"2"_s, u"4"_s});
+        settings.setValue(u"panel/geometry"_s, QRect(1, 2, 300, 282));
+        settings.setValue(u"text/semicolon"_s, u"a;b"_s);
+        settings.setValue(u"text/spaces"_s, u"  leading and trailing  "_s);
+        settings.setValue(u"text/unicode"_s, u"été ☀"_s);
+        settings.setValue(u"text/lines"_s, u"one\ntwo"_s);
+        settings.setValue(u"deep/nested/group/key"_s, 42);
+        settings.setValue(u"launchCount"_s, 7);
+        settings.sync();
+        QCOMPARE(settings.status(), QSettings::NoError);
+    }
+    const QByteArray original = bytesOf(home.file());
+
+    SettingsPreferenceStore store(home.file());
+    store.setBool(kKey, false);
+    QCOMPARE(store.lastWriteError(), QString());
+    QCOMPARE(besideFile(home.file()), QStringList());
+    QCOMPARE(valuesOf(bytesOf(home.file()), kKey), valuesOf(original));
+    QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"false"_s);
+}
+
+void TestSettingsPreferenceStore::copiesAreNeverReplaced()
+{
+    const Home home;
+    const QString unreadable = home.file() + u".unreadable"_s;
+    const QByteArray first = "[General\nshowMenuBarPercentage=false\n";
+    const QByteArray second = "showMenuBarPercentage\n";
+    putFile(unreadable, "the user's own notes");
+    putFile(home.file(), first);
+
+    SettingsPreferenceStore store(home.file());
+    store.setBool(kKey, true);
+    QCOMPARE(store.lastWriteError(), QString());
+    QCOMPARE(bytesOf(unreadable), QByteArray("the user's own notes"));
+    QCOMPARE(bytesOf(unreadable + u".2"_s), first);
+
+    // The same broken file again: a copy of it is there already.
+    putFile(home.file(), first);
+    store.setBool(kKey, true);
+    QCOMPARE(besideFile(home.file()), (QStringList{u"solvane.conf.unreadable"_s, u"solvane.conf.unreadable.2"_s}));
+
+    // A new one goes to the next free name; a dangling link is no free name.
+    QVERIFY(QFile::link(u"elsewhere"_s, unreadable + u".3"_s));
+    putFile(home.file(), second);
+    store.setBool(kKey, true);
+    QCOMPARE(store.lastWriteError(), QString());
+    QCOMPARE(QFileInfo(unreadable + u".3"_s).symLinkTarget(), home.path() + u"/solvane/elsewhere"_s);
+    QCOMPARE(bytesOf(unreadable + u".4"_s), second);
+    QCOMPARE(bytesOf(unreadable + u".2"_s), first);
+}
+
+void TestSettingsPreferenceStore::readBackByAFreshProcess_data()
+{
+    QTest::addColumn<QStringList>("writes");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QByteArray>("onDisk");
+
+    QTest::newRow("nothing written") << QStringList() << u"nothing"_s << QByteArray();
+    QTest::newRow("false") << QStringList{u"false"_s} << u"false"_s
+                           << QByteArray("[General]\nshowMenuBarPercentage=false\n");
+    QTest::newRow("true") << QStringList{u"true"_s} << u"true"_s
+                          << QByteArray("[General]\nshowMenuBarPercentage=true\n");
+    QTest::newRow("false, then true by another process")
+        << QStringList{u"false"_s, u"true"_s} << u"true"_s << QByteArray("[General]\nshowMenuBarPercentage=true\n");
+}
+
+void TestSettingsPreferenceStore::readBackByAFreshProcess()
+{
+    QFETCH(QStringList, writes);
+    QFETCH(QString, read);
+    const Home home;
+    const auto probe = [&](const QStringList& value) {
+        QProcess process;
+        process.start(
+            QString::fromLocal8Bit(SETTINGS_PROBE), QStringList{home.file(), QString::fromLatin1(kKey)} + value);
+        if (!process.waitForFinished(30'000) || process.exitStatus() != QProcess::NormalExit
+            || process.exitCode() != 0) {
+            return u"probe failed: "_s + QString::fromLocal8Bit(process.readAllStandardError());
+        }
+        QByteArray errors = process.readAllStandardError();
+        return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed()
+            + (errors.isEmpty() ? u""_s : u" / "_s + QString::fromLocal8Bit(errors));
+    };
+    for (const QString& value : writes) {
+        QCOMPARE(probe({value}), value);
+    }
+    QCOMPARE(probe({}), read);
+    QTEST(bytesOf(home.file()), "onDisk");
+}
+
+void TestSettingsPreferenceStore::locations_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<bool>("written");
+    // What a fresh store reads after the write.
+    QTest::addColumn<QString>("readBack");
+    QTest::addColumn<bool>("rootBypasses");
+
+    QTest::newRow("no folder yet") << Setup([](const Home& home) { return home.file(); }) << true << u"false"_s
+                                   << false;
+    QTest::newRow("a link to a file elsewhere") << Setup([](const Home& home) {
+        putFile(home.path() + u"/dotfiles/solvane.conf"_s, "[General]\nshowMenuBarPercentage=true\n");
+        QDir().mkpath(home.path() + u"/solvane"_s);
+        QFile::link(u"../dotfiles/solvane.conf"_s, home.file());
+        return home.file();
+    }) << true << u"false"_s << false;
+    QTest::newRow("a stale lock of a process gone") << Setup([](const Home& home) {
+        // As QLockFile writes it: process id, application, host. No process has this id.
+        putFile(home.file() + u".lock"_s, "999999999\nsolvane\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        return home.file();
+    }) << true << u"false"_s << false;
+
+    QTest::newRow("folder is a file") << Setup([](const Home& home) {
+        putFile(home.path() + u"/solvane"_s, "not a folder");
+        return home.file();
+    }) << false << u"nothing"_s << false;
+    QTest::newRow("a parent folder is a file") << Setup([](const Home& home) {
+        putFile(home.path() + u"/config"_s, "not a folder");
+        return home.path() + u"/config/solvane/solvane.conf"_s;
+    }) << false << u"nothing"_s << false;
+    QTest::newRow("file is a folder") << Setup([](const Home& home) {
+        QDir().mkpath(home.file());
+        return home.file();
+    }) << false << u"nothing"_s << false;
+    QTest::newRow("file is a named pipe") << Setup([](const Home& home) {
+        QDir().mkpath(home.path() + u"/solvane"_s);
+        ::mkfifo(QFile::encodeName(home.file()).constData(), S_IRUSR | S_IWUSR);
+        return home.file();
+    }) << false << u"nothing"_s << false;
+    QTest::newRow("file name too long") << Setup([](const Home& home) {
+        QDir().mkpath(home.path() + u"/solvane"_s);
+        return home.path() + u"/solvane/"_s + QString(300, u'x') + u".conf"_s;
+    }) << false << u"nothing"_s << false;
+    // QSettings would wait for ever on a lock it can neither take nor remove.
+    QTest::newRow("lock is a folder") << Setup([](const Home& home) {
+        putFile(home.file(), "[General]\nshowMenuBarPercentage=true\n");
+        QDir().mkpath(home.file() + u".lock"_s);
+        return home.file();
+    }) << false << u"true"_s << false;
+    QTest::newRow("a fresh lock it cannot read") << Setup([](const Home& home) {
+        putFile(home.file(), "[General]\nshowMenuBarPercentage=true\n");
+        putFile(home.file() + u".lock"_s, "\x01\x02 garbage");
+        return home.file();
+    }) << false << u"true"_s << false;
+    QTest::newRow("read-only folder") << Setup([](const Home& home) {
+        putFile(home.file(), "[General]\nshowMenuBarPercentage=true\n");
+        ::chmod(QFile::encodeName(home.path() + u"/solvane"_s).constData(), S_IRUSR | S_IXUSR);
+        return home.file();
+    }) << false << u"true"_s << true;
+    QTest::newRow("unreadable file") << Setup([](const Home& home) {
+        putFile(home.file(), "[General]\nshowMenuBarPercentage=true\n");
+        ::chmod(QFile::encodeName(home.file()).constData(), S_IWUSR);
+        return home.file();
+    }) << false << u"nothing"_s << true;
+}
+
+void TestSettingsPreferenceStore::locations()
+{
+    QFETCH(Setup, setup);
+    QFETCH(bool, written);
+    QFETCH(bool, rootBypasses);
+    if (rootBypasses && isRoot()) {
+        QSKIP("file permissions do not bind root");
+    }
+    const Home home;
+    const QString file = setup(home);
+    const bool wasLink = QFileInfo(file).isSymLink();
+    const QStringList before = treeOf(home.path());
+
+    SettingsPreferenceStore store(file);
+    store.setBool(kKey, false);
+    QCOMPARE(store.lastWriteError().isEmpty(), written);
+    QCOMPARE(text(store.boolValue(kKey)), u"false"_s); // kept for this run either way
+    QTEST(text(SettingsPreferenceStore(file).boolValue(kKey)), "readBack");
+    if (written) {
+        QVERIFY(!QFileInfo::exists(file + u".lock"_s));
+        QCOMPARE(QFileInfo(file).isSymLink(), wasLink);
+    } else {
+        QCOMPARE(treeOf(home.path()), before);
+    }
+}
+
+void TestSettingsPreferenceStore::unsavedValuesGoWithTheNextWrite()
+{
+    const Home home;
+    const QString lock = home.file() + u".lock"_s;
+    QDir().mkpath(lock);
+    SettingsPreferenceStore store(home.file());
+    store.setBool(kKey, false);
+    QVERIFY(!store.lastWriteError().isEmpty());
+
+    QVERIFY(QDir().rmdir(lock));
+    store.setBool("panel/useAccentColour", true);
+    QCOMPARE(store.lastWriteError(), QString());
+    const SettingsPreferenceStore fresh(home.file());
+    QCOMPARE(text(fresh.boolValue(kKey)), u"false"_s);
+    QCOMPARE(text(fresh.boolValue("panel/useAccentColour")), u"true"_s);
+}
+
+void TestSettingsPreferenceStore::defaultFilePath_data()
+{
+    QTest::addColumn<QString>("configHome"); // a null string: unset
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("XDG_CONFIG_HOME") << u"/srv/cfg"_s << u"/srv/cfg/solvane/solvane.conf"_s;
+    QTest::newRow("with a trailing slash") << u"/srv/cfg/"_s << u"/srv/cfg/solvane/solvane.conf"_s;
+    QTest::newRow("unset") << QString() << u"/home/ada/.config/solvane/solvane.conf"_s;
+    QTest::newRow("empty") << u""_s << u"/home/ada/.config/solvane/solvane.conf"_s;
+    QTest::newRow("relative, so ignored") << u"cfg"_s << u"/home/ada/.config/solvane/solvane.conf"_s;
+}
+
+void TestSettingsPreferenceStore::defaultFilePath()
+{
+    QFETCH(QString, configHome);
+    QProcessEnvironment environment;
+    environment.insert(u"HOME"_s, u"/home/ada"_s);
+    if (!configHome.isNull()) {
+        environment.insert(u"XDG_CONFIG_HOME"_s, configHome);
+    }
+    QTEST(SettingsPreferenceStore::defaultFilePath(environment), "path");
+}
+
+QTEST_GUILESS_MAIN(TestSettingsPreferenceStore)
+#include "tst_settingspreferencestore.moc"

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <ctime>
-
 #include <sys/timerfd.h>
 #include <unistd.h>
 
@@ -51,8 +50,7 @@ std::unique_ptr<ClockSetSource::Calls> ClockSetSource::systemCalls()
 }
 
 ClockSetSource::ClockSetSource(std::unique_ptr<Calls> calls, QObject* parent)
-    : QObject(parent)
-    , m_calls(std::move(calls))
+    : QObject(parent), m_calls(std::move(calls))
 {
     m_fd = m_calls->create();
     if (m_fd < 0) {

@@ -70,10 +70,7 @@ DayChangeSource::CalendarProvider DayChangeSource::currentCalendar()
 }
 
 DayChangeSource::DayChangeSource(Now now, CalendarProvider calendar, std::unique_ptr<Timer> timer, QObject* parent)
-    : QObject(parent)
-    , m_now(std::move(now))
-    , m_calendar(std::move(calendar))
-    , m_timer(std::move(timer))
+    : QObject(parent), m_now(std::move(now)), m_calendar(std::move(calendar)), m_timer(std::move(timer))
 {
     rearm();
 }

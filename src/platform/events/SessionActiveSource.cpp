@@ -20,9 +20,7 @@ constexpr int kCallTimeoutMs = 10'000;
 } // namespace
 
 SessionActiveSource::SessionActiveSource(QDBusConnection bus, QString fallbackId, QObject* parent)
-    : QObject(parent)
-    , m_bus(std::move(bus))
-    , m_fallbackId(std::move(fallbackId))
+    : QObject(parent), m_bus(std::move(bus)), m_fallbackId(std::move(fallbackId))
 {
     if (!m_bus.isConnected()) {
         m_settled = true;

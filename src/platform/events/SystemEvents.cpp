@@ -11,18 +11,18 @@ namespace names = core::notifications;
 
 SystemEvents::SystemEvents(
     EventCenter& defaultCenter, EventCenter& workspaceCenter, SystemEventsEnvironment environment, QObject* parent)
-    : QObject(parent)
-    , m_clockSet(new ClockSetSource(
-          environment.timerFd ? std::move(environment.timerFd) : ClockSetSource::systemCalls(), this))
-    , m_zoneFiles(new ZoneFileSource(environment.zoneDirectory, this))
-    , m_zoneService(new ZoneServiceSource(QDBusConnection::systemBus(), this))
-    , m_dayChange(new DayChangeSource(environment.now ? std::move(environment.now) : DayChangeSource::systemNow(),
+    : QObject(parent),
+      m_clockSet(new ClockSetSource(
+          environment.timerFd ? std::move(environment.timerFd) : ClockSetSource::systemCalls(), this)),
+      m_zoneFiles(new ZoneFileSource(environment.zoneDirectory, this)),
+      m_zoneService(new ZoneServiceSource(QDBusConnection::systemBus(), this)),
+      m_dayChange(new DayChangeSource(environment.now ? std::move(environment.now) : DayChangeSource::systemNow(),
           environment.calendar ? std::move(environment.calendar) : DayChangeSource::currentCalendar(),
-          environment.dayTimer ? std::move(environment.dayTimer) : DayChangeSource::qtTimer(), this))
-    , m_wake(new WakeSource(QDBusConnection::systemBus(), this))
-    , m_session(new SessionActiveSource(QDBusConnection::systemBus(),
-          environment.fallbackSessionId.value_or(qEnvironmentVariable("XDG_SESSION_ID")), this))
-    , m_application(new ApplicationActiveSource(this))
+          environment.dayTimer ? std::move(environment.dayTimer) : DayChangeSource::qtTimer(), this)),
+      m_wake(new WakeSource(QDBusConnection::systemBus(), this)),
+      m_session(new SessionActiveSource(QDBusConnection::systemBus(),
+          environment.fallbackSessionId.value_or(qEnvironmentVariable("XDG_SESSION_ID")), this)),
+      m_application(new ApplicationActiveSource(this))
 {
     // Each of these can move the next day start, so the day timer is armed afresh before the
     // observers hear of it.
@@ -32,8 +32,7 @@ SystemEvents::SystemEvents(
             center.post(name);
         };
     };
-    connect(m_clockSet, &ClockSetSource::clockWasSet, this,
-        postMovingDay(defaultCenter, names::kSystemClockDidChange));
+    connect(m_clockSet, &ClockSetSource::clockWasSet, this, postMovingDay(defaultCenter, names::kSystemClockDidChange));
     connect(m_zoneFiles, &ZoneFileSource::zoneFilesChanged, this,
         postMovingDay(defaultCenter, names::kSystemTimeZoneDidChange));
     connect(m_zoneService, &ZoneServiceSource::zoneChanged, this,

@@ -7,14 +7,13 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
-
 #include <sys/inotify.h>
 #include <unistd.h>
 
 namespace solvane::platform {
 namespace {
 
-constexpr std::uint32_t kEntryEvents = IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE;
+constexpr std::uint32_t kEntryEvents = IN_CREATE | IN_MOVED_TO | IN_MOVED_FROM | IN_DELETE | IN_CLOSE_WRITE;
 // The directory itself went away: whatever it held, the zone may now be another. The watch ends
 // with it (the kernel drops it and says IN_IGNORED).
 constexpr std::uint32_t kDirectoryGone = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED;
@@ -67,7 +66,8 @@ void ZoneFileSource::onReadable()
             std::memcpy(&event, buffer.data() + at, sizeof event);
             const char* name = buffer.data() + at + sizeof event;
             // The name is padded with NULs to the record's length.
-            const std::string_view entry(name, ::strnlen(name, std::min<std::size_t>(event.len, end - at - sizeof event)));
+            const std::string_view entry(
+                name, ::strnlen(name, std::min<std::size_t>(event.len, end - at - sizeof event)));
             if ((event.mask & IN_Q_OVERFLOW) != 0) {
                 // Events were lost; one of them may have been ours.
                 changed = true;

@@ -13,8 +13,7 @@ ZoneServiceSource::ZoneServiceSource(QDBusConnection bus, QObject* parent) : QOb
         return;
     }
     m_subscribed = bus.connect(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("PropertiesChanged"), this,
-        SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
+        QStringLiteral("PropertiesChanged"), this, SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
 }
 
 void ZoneServiceSource::onPropertiesChanged(

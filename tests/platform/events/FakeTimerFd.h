@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdint>
 #include <memory>
-
 #include <sys/eventfd.h>
 #include <unistd.h>
 

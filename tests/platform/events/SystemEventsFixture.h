@@ -3,9 +3,9 @@
 #include "EventRecorder.h"
 #include "FakeDayTimer.h"
 #include "FakeTimerFd.h"
-#include "support/Utc.h"
 #include "platform/events/SystemEvents.h"
 #include "platform/zone/ZoneCalendar.h"
+#include "support/Utc.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -26,9 +26,8 @@ public:
         environment.timerFd = std::make_unique<FakeTimerFd>(kernel);
         environment.zoneDirectory = etc;
         environment.now = [this] { return now; };
-        environment.calendar = [] {
-            return std::make_unique<platform::ZoneCalendar>(*platform::TimeZone::named("Europe/Berlin"));
-        };
+        environment.calendar
+            = [] { return std::make_unique<platform::ZoneCalendar>(*platform::TimeZone::named("Europe/Berlin")); };
         environment.dayTimer = std::make_unique<FakeDayTimer>(dayTimer);
         environment.fallbackSessionId = fallbackSessionId;
         events.emplace(defaultCenter, workspaceCenter, std::move(environment));

@@ -43,8 +43,8 @@ void TestApplicationActiveSource::stateChanges_data()
     QTest::addColumn<int>("events");
 
     QTest::newRow("inactive, active") << States{Qt::ApplicationInactive, Qt::ApplicationActive} << 1;
-    QTest::newRow("active twice over")
-        << States{Qt::ApplicationInactive, Qt::ApplicationActive, Qt::ApplicationHidden, Qt::ApplicationActive} << 2;
+    QTest::newRow("active twice over") << States{Qt::ApplicationInactive, Qt::ApplicationActive, Qt::ApplicationHidden,
+        Qt::ApplicationActive} << 2;
     QTest::newRow("active reported again") << States{Qt::ApplicationActive} << 0;
     QTest::newRow("active repeated after a change")
         << States{Qt::ApplicationSuspended, Qt::ApplicationActive, Qt::ApplicationActive} << 1;

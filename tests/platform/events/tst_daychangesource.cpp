@@ -2,10 +2,10 @@
 // re-arming after the clock or the zone moved; with a fake clock and timer, never a wait.
 
 #include "FakeDayTimer.h"
-#include "support/FixedDayCalendar.h"
-#include "support/Utc.h"
 #include "platform/events/DayChangeSource.h"
 #include "platform/zone/ZoneCalendar.h"
+#include "support/FixedDayCalendar.h"
+#include "support/Utc.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -28,17 +28,17 @@ namespace {
 class Fixture {
 public:
     explicit Fixture(double start, QString startZone = QStringLiteral("Europe/Berlin"))
-        : now(start)
-        , zone(std::move(startZone))
-        , source([this] { return now; },
+        : now(start),
+          zone(std::move(startZone)),
+          source([this] { return now; },
               [this]() -> std::unique_ptr<solvane::core::Calendar> {
                   if (fixedDay) {
                       return std::make_unique<FixedDayCalendar>(std::nullopt, fixedDayStart);
                   }
                   return std::make_unique<ZoneCalendar>(*TimeZone::named(zone.toStdString()));
               },
-              std::make_unique<FakeDayTimer>(timer))
-        , spy(&source, &DayChangeSource::dayChanged)
+              std::make_unique<FakeDayTimer>(timer)),
+          spy(&source, &DayChangeSource::dayChanged)
     {
     }
 

@@ -84,7 +84,7 @@ void TestEventCenter::tokens()
     fixture.center.remove(fixture.tokens[2]);
     fixture.center.remove(0);
     fixture.center.remove(*seen.rbegin() + 1000);
-    const Token later = fixture.center.observe("tick", [] { });
+    const Token later = fixture.center.observe("tick", [] {});
     QVERIFY(!seen.contains(later));
     QVERIFY(later != 0);
     fixture.center.post("tick");

@@ -12,9 +12,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <memory>
-
 #include <csignal>
+#include <memory>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -139,7 +138,8 @@ void TestSystemEventsOnBus::initTestCase()
     startMock(m_timedated, QStringLiteral("timedated"), kTimeDate);
 }
 
-void TestSystemEventsOnBus::startMock(std::unique_ptr<QProcess>& mock, const QString& templateName, const QString& busName)
+void TestSystemEventsOnBus::startMock(
+    std::unique_ptr<QProcess>& mock, const QString& templateName, const QString& busName)
 {
     // Debian's python3-dbusmock, with the system's own Python: another one on PATH may lack it.
     mock = child(QStringLiteral("/usr/bin/python3"),
@@ -150,11 +150,11 @@ void TestSystemEventsOnBus::startMock(std::unique_ptr<QProcess>& mock, const QSt
     mock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     mock->start();
     QVERIFY2(mock->waitForStarted(kPromptly), qPrintable(mock->errorString()));
-    const auto registered = [&busName] {
-        return QDBusConnection::systemBus().interface()->isServiceRegistered(busName).value();
-    };
+    const auto registered
+        = [&busName] { return QDBusConnection::systemBus().interface()->isServiceRegistered(busName).value(); };
     QTRY_VERIFY_WITH_TIMEOUT(registered() || mock->state() == QProcess::NotRunning, kPromptly);
-    QVERIFY2(registered(), qPrintable(QStringLiteral("the %1 mock exited with %2").arg(templateName).arg(mock->exitCode())));
+    QVERIFY2(
+        registered(), qPrintable(QStringLiteral("the %1 mock exited with %2").arg(templateName).arg(mock->exitCode())));
 }
 
 void TestSystemEventsOnBus::cleanupTestCase()
@@ -169,7 +169,8 @@ void TestSystemEventsOnBus::wake()
     const Fixture fixture(QString{});
     QVERIFY(fixture.events->wake().isSubscribed());
     const auto prepareForSleep = [](bool sleeping) {
-        return emitSignal(kLogin, kLoginPath, kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {sleeping});
+        return emitSignal(
+            kLogin, kLoginPath, kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {sleeping});
     };
 
     // Signals from one sender arrive in order: once the wake is heard, so was the sleep before it.
@@ -238,19 +239,19 @@ void TestSystemEventsOnBus::timeZone()
 {
     const Fixture fixture(QString{});
     QVERIFY(fixture.events->zoneService().isSubscribed());
-    const auto propertiesChanged = [](const QString& interface, const QVariantMap& changed,
-                                       const QStringList& invalidated) {
-        return emitSignal(kTimeDate, kTimeDatePath, kProperties, QStringLiteral("PropertiesChanged"),
-            QStringLiteral("sa{sv}as"), {interface, changed, invalidated});
-    };
+    const auto propertiesChanged
+        = [](const QString& interface, const QVariantMap& changed, const QStringList& invalidated) {
+              return emitSignal(kTimeDate, kTimeDatePath, kProperties, QStringLiteral("PropertiesChanged"),
+                  QStringLiteral("sa{sv}as"), {interface, changed, invalidated});
+          };
 
     // Other properties, and a `Timezone` of another interface, are no zone change.
     QCOMPARE(call(kTimeDate, kTimeDatePath, kTimeDate, QStringLiteral("SetNTP"), {false, false}), QString());
-    QCOMPARE(propertiesChanged(QStringLiteral("org.example.Other"), {{QStringLiteral("Timezone"), QStringLiteral("UTC")}},
-                 {}),
+    QCOMPARE(propertiesChanged(
+                 QStringLiteral("org.example.Other"), {{QStringLiteral("Timezone"), QStringLiteral("UTC")}}, {}),
         QString());
-    QCOMPARE(call(kTimeDate, kTimeDatePath, kTimeDate, QStringLiteral("SetTimezone"),
-                 {QStringLiteral("Asia/Tokyo"), false}),
+    QCOMPARE(
+        call(kTimeDate, kTimeDatePath, kTimeDate, QStringLiteral("SetTimezone"), {QStringLiteral("Asia/Tokyo"), false}),
         QString());
     QTRY_COMPARE(fixture.recorder.log, QStringList{kZone});
 

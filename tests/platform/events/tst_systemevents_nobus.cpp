@@ -9,7 +9,6 @@
 #include <QTest>
 
 #include <filesystem>
-
 #include <unistd.h>
 
 namespace fs = std::filesystem;

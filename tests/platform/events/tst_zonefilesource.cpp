@@ -62,8 +62,9 @@ public:
             break;
         case Change::linkReplacedByLn: {
             QProcess ln;
-            ln.start(QStringLiteral("ln"), {QStringLiteral("-sf"), QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo"),
-                                               QString::fromStdString(path("localtime").string())});
+            ln.start(QStringLiteral("ln"),
+                {QStringLiteral("-sf"), QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo"),
+                    QString::fromStdString(path("localtime").string())});
             QVERIFY(ln.waitForFinished());
             QCOMPARE(ln.exitCode(), 0);
             break;

@@ -6,7 +6,6 @@
 #include "core/DaySnapshot.h"
 #include "platform/zone/ZoneCalendar.h"
 
-#include <chrono>
 #include <optional>
 #include <string>
 
@@ -186,12 +185,6 @@ private:
 };
 
 } // namespace
-
-core::Instant systemNow()
-{
-    const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return std::chrono::duration<double>(sinceEpoch).count();
-}
 
 int runCommandLine(
     std::span<const std::string_view> args, const CommandContext& context, std::ostream& out, std::ostream& err)

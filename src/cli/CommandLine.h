@@ -24,7 +24,4 @@ enum ExitStatus : int { kSuccess = 0, kFailure = 1, kUsage = 2 };
 [[nodiscard]] int runCommandLine(
     std::span<const std::string_view> args, const CommandContext& context, std::ostream& out, std::ostream& err);
 
-/// The system clock, in seconds since 1970.
-[[nodiscard]] core::Instant systemNow();
-
 } // namespace solvane::cli

@@ -11,8 +11,8 @@
 
 namespace solvane::cli {
 
-int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zone, std::ostream& out,
-                std::ostream& err)
+int watchStatus(
+    StatusFormat format, const std::optional<platform::TimeZone>& zone, std::ostream& out, std::ostream& err)
 {
     // The command line runs before any Qt application object exists; the watch needs an event loop.
     static int argc = 1;

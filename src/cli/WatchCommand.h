@@ -13,7 +13,7 @@ namespace solvane::cli {
 /// changes, the machine wakes, the session becomes active again or a new day begins), until a
 /// termination signal. In `zone` when given, else the user's zone as it is at each refresh.
 /// Returns the exit status: 0 after a signal, 1 when a line could not be written.
-[[nodiscard]] int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zone, std::ostream& out,
-                              std::ostream& err);
+[[nodiscard]] int watchStatus(
+    StatusFormat format, const std::optional<platform::TimeZone>& zone, std::ostream& out, std::ostream& err);
 
 } // namespace solvane::cli

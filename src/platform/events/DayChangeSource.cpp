@@ -1,8 +1,5 @@
 #include "platform/events/DayChangeSource.h"
 
-#include "platform/zone/UserTimeZone.h"
-#include "platform/zone/ZoneCalendar.h"
-
 #include <QTimer>
 
 #include <cmath>
@@ -53,20 +50,6 @@ std::chrono::milliseconds intervalUntil(core::Instant now, core::Instant later)
 std::unique_ptr<DayChangeSource::Timer> DayChangeSource::qtTimer()
 {
     return std::make_unique<QtTimer>();
-}
-
-DayChangeSource::Now DayChangeSource::systemNow()
-{
-    return [] {
-        return std::chrono::duration<core::Instant>(std::chrono::system_clock::now().time_since_epoch()).count();
-    };
-}
-
-DayChangeSource::CalendarProvider DayChangeSource::currentCalendar()
-{
-    return []() -> std::unique_ptr<core::Calendar> {
-        return std::make_unique<ZoneCalendar>(currentTimeZone(ZoneSources::ofThisProcess()));
-    };
 }
 
 DayChangeSource::DayChangeSource(Now now, CalendarProvider calendar, std::unique_ptr<Timer> timer, QObject* parent)

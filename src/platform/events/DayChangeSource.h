@@ -43,10 +43,6 @@ public:
 
     /// Qt's precise single-shot timer.
     [[nodiscard]] static std::unique_ptr<Timer> qtTimer();
-    /// The system's wall clock.
-    [[nodiscard]] static Now systemNow();
-    /// The calendar of the user's zone as it is now (TZ, else the system zone).
-    [[nodiscard]] static CalendarProvider currentCalendar();
 
     /// The longest interval a timer is armed for; a later day start is reached in several steps.
     static constexpr std::chrono::milliseconds kLongestInterval{std::numeric_limits<int>::max()};

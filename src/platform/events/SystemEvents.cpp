@@ -1,6 +1,7 @@
 #include "platform/events/SystemEvents.h"
 
 #include "core/NotificationCenter.h"
+#include "platform/zone/UserTimeZone.h"
 
 #include <QDBusConnection>
 
@@ -16,8 +17,8 @@ SystemEvents::SystemEvents(
           environment.timerFd ? std::move(environment.timerFd) : ClockSetSource::systemCalls(), this)),
       m_zoneFiles(new ZoneFileSource(environment.zoneDirectory, this)),
       m_zoneService(new ZoneServiceSource(QDBusConnection::systemBus(), this)),
-      m_dayChange(new DayChangeSource(environment.now ? std::move(environment.now) : DayChangeSource::systemNow(),
-          environment.calendar ? std::move(environment.calendar) : DayChangeSource::currentCalendar(),
+      m_dayChange(new DayChangeSource(environment.now ? std::move(environment.now) : core::systemNow,
+          environment.calendar ? std::move(environment.calendar) : userCalendar,
           environment.dayTimer ? std::move(environment.dayTimer) : DayChangeSource::qtTimer(), this)),
       m_wake(new WakeSource(QDBusConnection::systemBus(), this)),
       m_session(new SessionActiveSource(QDBusConnection::systemBus(),

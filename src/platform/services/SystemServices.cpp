@@ -1,8 +1,5 @@
 #include "platform/services/SystemServices.h"
 
-#include "platform/zone/UserTimeZone.h"
-#include "platform/zone/ZoneCalendar.h"
-
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
@@ -12,11 +9,6 @@
 #include <unistd.h>
 
 namespace solvane::platform {
-
-SystemServices::CalendarProvider SystemServices::userCalendar()
-{
-    return [] { return std::make_unique<ZoneCalendar>(currentTimeZone(ZoneSources::ofThisProcess())); };
-}
 
 namespace {
 SystemEventsEnvironment eventsEnvironment(const SystemServices::CalendarProvider& calendar)
@@ -81,11 +73,10 @@ QuitOnTerminationSignals::QuitOnTerminationSignals() : m_private(std::make_uniqu
     m_private->notifier = std::make_unique<QSocketNotifier>(m_private->sockets[1], QSocketNotifier::Read);
     QObject::connect(m_private->notifier.get(), &QSocketNotifier::activated, [fd = m_private->sockets[1]] {
         std::array<char, 16> drain{};
-        while (::read(fd, drain.data(), drain.size()) > 0) {
-        }
+        while (::read(fd, drain.data(), drain.size()) > 0) { }
         QCoreApplication::exit(0);
     });
-    struct sigaction action {};
+    struct sigaction action { };
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;

@@ -20,9 +20,6 @@ class SystemServices {
 public:
     using CalendarProvider = std::function<std::unique_ptr<core::Calendar>()>;
 
-    /// The user's calendar as it is at each call: TZ, else the system zone, read afresh.
-    [[nodiscard]] static CalendarProvider userCalendar();
-
     /// `program` is what the login item starts: normally this executable.
     explicit SystemServices(CalendarProvider calendar, std::filesystem::path program);
     SystemServices(const SystemServices&) = delete;

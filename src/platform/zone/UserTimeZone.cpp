@@ -1,5 +1,7 @@
 #include "platform/zone/UserTimeZone.h"
 
+#include "platform/zone/ZoneCalendar.h"
+
 #include <cstdlib>
 #include <fstream>
 #include <system_error>
@@ -99,6 +101,11 @@ TimeZone currentTimeZone(const ZoneSources& sources)
         return std::move(*zone);
     }
     return TimeZone::fromRule(tz).value_or(TimeZone::utc());
+}
+
+std::unique_ptr<core::Calendar> userCalendar()
+{
+    return std::make_unique<ZoneCalendar>(currentTimeZone(ZoneSources::ofThisProcess()));
 }
 
 } // namespace solvane::platform

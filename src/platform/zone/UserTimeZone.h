@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/Calendar.h"
 #include "platform/zone/TimeZone.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -27,5 +29,8 @@ struct ZoneSources {
 ///
 /// Nothing is cached, so a change of TZ or of the system zone is seen by the next call.
 [[nodiscard]] TimeZone currentTimeZone(const ZoneSources& sources);
+
+/// The civil days of the user's current time zone, as found now from this process's sources.
+[[nodiscard]] std::unique_ptr<core::Calendar> userCalendar();
 
 } // namespace solvane::platform

@@ -254,6 +254,27 @@ std::optional<bool> SettingsPreferenceStore::boolValue(std::string_view key) con
     if (const auto set = m_values.find(name); set != m_values.end()) {
         return set->second;
     }
+    const auto text = storedText(name);
+    if (text == u"true"_s) {
+        return true;
+    }
+    if (text == u"false"_s) {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> SettingsPreferenceStore::textValue(std::string_view key) const
+{
+    const QString name = keyOf(key);
+    if (const auto set = m_values.find(name); set != m_values.end()) {
+        return set->second ? u"true"_s : u"false"_s;
+    }
+    return storedText(name);
+}
+
+std::optional<QString> SettingsPreferenceStore::storedText(const QString& name) const
+{
     // Anything but a regular file reads as empty; opening a named pipe would block.
     if (!isStorableKey(name) || !QFileInfo(m_filePath).isFile()) {
         return std::nullopt;
@@ -275,14 +296,7 @@ std::optional<bool> SettingsPreferenceStore::boolValue(std::string_view key) con
     if (value.typeId() != QMetaType::QString) {
         return std::nullopt;
     }
-    const QString text = value.toString();
-    if (text == u"true"_s) {
-        return true;
-    }
-    if (text == u"false"_s) {
-        return false;
-    }
-    return std::nullopt;
+    return value.toString();
 }
 
 void SettingsPreferenceStore::setBool(std::string_view key, bool value)

@@ -44,12 +44,17 @@ public:
     [[nodiscard]] std::optional<bool> boolValue(std::string_view key) const override;
     void setBool(std::string_view key, bool value) override;
 
+    /// A plain text value stored under `key` (the application's other settings, such as
+    /// "panelGlyph"); nothing when absent or not plain text.
+    [[nodiscard]] std::optional<QString> textValue(std::string_view key) const;
+
     [[nodiscard]] const QString& filePath() const { return m_filePath; }
 
     /// Why the last write did not reach the file, in words; empty when it did or before any write.
     [[nodiscard]] const QString& lastWriteError() const { return m_lastWriteError; }
 
 private:
+    [[nodiscard]] std::optional<QString> storedText(const QString& name) const;
     /// Writes every unsaved value; an empty text on success, else the reason.
     QString writeUnsaved();
 

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "panel/strip/StripMetrics.h"
+
+#include <QRectF>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace solvane::panel {
+
+/// One character of the percentage text and where its pen starts on the baseline, in points.
+struct StripGlyph {
+    char character = '0';
+    double x = 0;
+};
+
+/// The percentage to the right of the strip.
+struct StripText {
+    std::string text; ///< "42%": decimal digits, a leading '-' if negative, then '%'
+    QRectF box; ///< the text's box: its width as laid out, its height the font's line height
+    double baseline = 0; ///< y of the baseline, from the top of the image
+    std::vector<StripGlyph> glyphs;
+};
+
+/// The geometry of one strip image, in points, with the origin at the image's top-left corner and
+/// y pointing down (as QImage and SVG have it).
+///
+/// The strip lies 6 points from the top and 6 from the bottom of the 18-point image, so it has the
+/// same rectangle whichever corner the origin is put in; the text's box is centred vertically, so
+/// the same holds for it.
+struct StripLayout {
+    static constexpr double kHeight = 18;
+    static constexpr double kStripX = 2;
+    static constexpr double kStripY = 6;
+    static constexpr double kStripHeight = 6;
+    static constexpr double kStripWidth = 40; // without the percentage
+    static constexpr double kStripWidthBesideText = 32;
+    static constexpr double kTextX = 39;
+    static constexpr double kMarginAfterText = 2;
+    static constexpr double kTrackOpacity = 0.22;
+
+    double width = kStripX + kStripWidth + kStripX; ///< a whole number of points
+    double height = kHeight;
+    QRectF track; ///< the whole strip, drawn at kTrackOpacity
+    QRectF fill; ///< the elapsed part, opaque; its width is fraction × strip width, not rounded
+    std::optional<StripText> text;
+
+    /// `fraction` outside 0…1 is clamped and a fraction that is not a number counts as 0, so
+    /// the fill never leaves the track.
+    [[nodiscard]] static StripLayout compute(
+        double fraction, std::int64_t percentage, bool showPercentage, const StripMetrics& metrics);
+};
+
+} // namespace solvane::panel

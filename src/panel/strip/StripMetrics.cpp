@@ -1,0 +1,28 @@
+#include "panel/strip/StripMetrics.h"
+
+#include <QFontMetricsF>
+
+#include <algorithm>
+
+namespace solvane::panel {
+
+StripMetrics StripMetrics::of(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    StripMetrics result;
+    for (std::size_t digit = 0; digit < result.digitAdvances.size(); ++digit) {
+        result.digitAdvances.at(digit) = metrics.horizontalAdvance(QChar(u'0' + static_cast<char16_t>(digit)));
+    }
+    result.minusAdvance = metrics.horizontalAdvance(QChar(u'-'));
+    result.percentAdvance = metrics.horizontalAdvance(QChar(u'%'));
+    result.ascent = metrics.ascent();
+    result.descent = metrics.descent();
+    return result;
+}
+
+double StripMetrics::digitCell() const
+{
+    return *std::max_element(digitAdvances.begin(), digitAdvances.end());
+}
+
+} // namespace solvane::panel

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "panel/tray/PanelIcon.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QDBusServiceWatcher;
+class QMenu;
+class QSystemTrayIcon;
+
+namespace solvane::panel {
+
+class StatusNotifierItem;
+
+/// The application's one presence in the panel, whichever way the panel takes it: our own
+/// StatusNotifierItem when a watcher is on the session bus, otherwise an XEmbed tray icon where
+/// the desktop has a tray, otherwise nothing. It only reports intent; what an activation opens is
+/// up to the application.
+class PanelItem : public QObject {
+    Q_OBJECT
+
+public:
+    enum class Kind { none, statusNotifierItem, trayIcon };
+
+    struct Options {
+        /// Where the symbolic icon files go; empty: the default runtime folder.
+        QString iconFolder;
+        /// Whether an XEmbed tray is there to fall back to; by default, whether the desktop has one
+        /// and the application is a QApplication.
+        std::function<bool()> trayAvailable;
+    };
+
+    explicit PanelItem(QDBusConnection bus, QObject* parent = nullptr);
+    PanelItem(QDBusConnection bus, Options options, QObject* parent = nullptr);
+    PanelItem(const PanelItem&) = delete;
+    PanelItem& operator=(const PanelItem&) = delete;
+    PanelItem(PanelItem&&) = delete;
+    PanelItem& operator=(PanelItem&&) = delete;
+    /// Takes the item off the panel.
+    ~PanelItem() override;
+
+    /// Puts the item into the panel with `icon`, in whichever form the desktop takes it now.
+    void show(const PanelIcon& icon);
+
+    /// Replaces what the item shows. Without an item nothing is shown; the icon is kept for an
+    /// item that a panel started later brings. Once our own item is in use it stays in use while
+    /// the watcher is away: a restarting panel comes back and registers it again.
+    void update(const PanelIcon& icon);
+
+    /// Takes the item off the panel: hosts drop it as its bus name goes.
+    void hide();
+
+    [[nodiscard]] Kind kind() const { return m_kind; }
+    [[nodiscard]] bool hasItem() const { return m_kind != Kind::none; }
+
+    /// The activation token the panel passed with the last activation, once; empty when none.
+    [[nodiscard]] QString takeActivationToken();
+
+    /// The status notifier item while it is the form in use, for inspection; otherwise null.
+    [[nodiscard]] StatusNotifierItem* statusNotifierItem() const;
+
+signals:
+    /// The user asked for the popover; `anchor` is the screen point to anchor it at.
+    void activated(QPoint anchor);
+    void quitRequested();
+    /// The item changed form, appeared or went.
+    void kindChanged(solvane::panel::PanelItem::Kind kind);
+
+private:
+    void choose();
+    void useStatusNotifierItem();
+    void useTrayIcon();
+    void dropTrayIcon();
+    void setKind(Kind kind);
+    [[nodiscard]] QPoint trayAnchor() const;
+
+    QDBusConnection m_bus;
+    Options m_options;
+    QDBusServiceWatcher* m_watcher = nullptr;
+    std::unique_ptr<StatusNotifierItem> m_sni;
+    std::unique_ptr<QSystemTrayIcon> m_tray;
+    std::unique_ptr<QMenu> m_trayMenu;
+    PanelIcon m_icon;
+    bool m_shown = false;
+    Kind m_kind = Kind::none;
+    /// Where the last activation was; the menu's "Open" has no point of its own.
+    std::optional<QPoint> m_lastAnchor;
+};
+
+} // namespace solvane::panel

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "panel/tray/DBusMenu.h"
+#include "panel/tray/PanelIcon.h"
+#include "panel/tray/SymbolicIconFiles.h"
+#include "panel/tray/TrayDBusTypes.h"
+
+#include <QDBusConnection>
+#include <QDBusObjectPath>
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QDBusServiceWatcher;
+
+namespace solvane::panel {
+
+/// The application's item in the panel, exported on the session bus as `org.kde.StatusNotifierItem`
+/// with its menu, and registered with the panel's `org.kde.StatusNotifierWatcher` — again every time
+/// the watcher's owner changes, since a restarted panel forgets its items.
+class StatusNotifierItem : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr const char* kItemPath = "/StatusNotifierItem";
+    static constexpr const char* kMenuPath = "/MenuBar";
+    static constexpr const char* kWatcherService = "org.kde.StatusNotifierWatcher";
+    static constexpr const char* kWatcherPath = "/StatusNotifierWatcher";
+    static constexpr const char* kWatcherInterface = "org.kde.StatusNotifierWatcher";
+
+    /// The symbolic icon files go to `iconFolder`.
+    explicit StatusNotifierItem(
+        QDBusConnection bus, QString iconFolder = SymbolicIconFiles::defaultFolder(), QObject* parent = nullptr);
+    StatusNotifierItem(const StatusNotifierItem&) = delete;
+    StatusNotifierItem& operator=(const StatusNotifierItem&) = delete;
+    StatusNotifierItem(StatusNotifierItem&&) = delete;
+    StatusNotifierItem& operator=(StatusNotifierItem&&) = delete;
+    /// Leaves the bus as `stop` does.
+    ~StatusNotifierItem() override;
+
+    /// Exports the item and its menu, takes the item's bus name and registers with the watcher
+    /// when there is one (otherwise when one appears). Nothing on success, otherwise why the item
+    /// could not be exported; then nothing of it stays on the bus.
+    std::optional<QString> start();
+
+    /// Releases the bus name and the objects, so that hosts drop the item, and removes the icon
+    /// file. Does nothing when not started.
+    void stop();
+
+    /// Replaces image, label and tooltip together. `NewIcon` goes out only when an image changed,
+    /// `NewTitle` and `NewToolTip` only when their texts changed: hosts read the properties again on
+    /// every signal, and a redraw a minute should not cost them a round trip for each.
+    void setIcon(const PanelIcon& icon);
+
+    /// The token the host gave for the next activation, once: tokens are good for one use.
+    [[nodiscard]] QString takeActivationToken();
+
+    /// `org.kde.StatusNotifierItem-<pid>-<n>`, unique within the process.
+    [[nodiscard]] const QString& serviceName() const { return m_serviceName; }
+    [[nodiscard]] bool isStarted() const { return m_started; }
+    /// Whether the current watcher has accepted the item.
+    [[nodiscard]] bool isRegistered() const { return m_registered; }
+    /// Why writing the symbolic icon failed the last time; empty when it did not.
+    [[nodiscard]] const QString& iconError() const { return m_iconError; }
+
+    // What the D-Bus properties read.
+    [[nodiscard]] const QString& title() const { return m_title; }
+    [[nodiscard]] const QString& toolTipText() const { return m_toolTip; }
+    [[nodiscard]] SniToolTip toolTip() const;
+    [[nodiscard]] const SniPixmaps& pixmaps() const { return m_pixmaps; }
+    [[nodiscard]] QString iconName() const { return m_icons.iconName(); }
+    [[nodiscard]] QString iconThemePath() const { return m_icons.folder(); }
+    [[nodiscard]] DBusMenu* menu() const { return m_menu; }
+
+    // What the D-Bus methods do.
+    void activate(QPoint anchor);
+    void provideActivationToken(const QString& token);
+
+signals:
+    /// The user activated the item; `anchor` is the screen point the host gave.
+    void activated(QPoint anchor);
+    void openRequested();
+    void quitRequested();
+    /// The watcher accepted the item.
+    void registered();
+    /// The watcher refused the item, or could not be reached although it is on the bus.
+    void registrationFailed(const QString& error);
+
+    // Relayed to the bus as NewIcon, NewTitle and NewToolTip.
+    void iconChanged();
+    void titleChanged();
+    void toolTipChanged();
+
+private:
+    void registerWithWatcher();
+    void unexport();
+
+    QDBusConnection m_bus;
+    QString m_serviceName;
+    DBusMenu* m_menu;
+    SymbolicIconFiles m_icons;
+    QDBusServiceWatcher* m_watcher = nullptr;
+    bool m_started = false;
+    bool m_registered = false;
+    /// Counts registration attempts, so that the answer to an older one is not taken for the last.
+    quint64 m_attempt = 0;
+
+    QImage m_image1x;
+    QImage m_image2x;
+    QByteArray m_svg;
+    SniPixmaps m_pixmaps;
+    QString m_title;
+    QString m_toolTip;
+    QString m_iconError;
+    QString m_activationToken;
+};
+
+} // namespace solvane::panel

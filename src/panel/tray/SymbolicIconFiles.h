@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace solvane::panel {
+
+/// The item's symbolic icon as a file in a folder of our own, for hosts that load icons by name
+/// from a theme path. Hosts cache icons by name, so every new image gets a new file name; only the
+/// current file is kept, and it is removed with this object.
+class SymbolicIconFiles {
+public:
+    /// `folder` is created (mode 0700) on the first write.
+    explicit SymbolicIconFiles(QString folder);
+    SymbolicIconFiles(const SymbolicIconFiles&) = delete;
+    SymbolicIconFiles& operator=(const SymbolicIconFiles&) = delete;
+    SymbolicIconFiles(SymbolicIconFiles&&) = delete;
+    SymbolicIconFiles& operator=(SymbolicIconFiles&&) = delete;
+    ~SymbolicIconFiles();
+
+    /// `$XDG_RUNTIME_DIR/solvane/icons`; without a runtime folder, a folder under the temporary
+    /// folder that only this user can open.
+    [[nodiscard]] static QString defaultFolder();
+
+    /// Makes `svg` the current icon and removes the previous file. Nothing on success; otherwise
+    /// why the file could not be written, and the previous icon stays current.
+    std::optional<QString> write(const QByteArray& svg);
+
+    /// Removes the current file; afterwards there is no current icon.
+    void clear();
+
+    [[nodiscard]] const QString& folder() const { return m_folder; }
+    /// The current icon's name as a theme lookup takes it: the file name without `.svg`. Empty
+    /// when there is none.
+    [[nodiscard]] const QString& iconName() const { return m_iconName; }
+    [[nodiscard]] QString currentPath() const;
+
+private:
+    QString m_folder;
+    QString m_iconName;
+    /// Names differ within one run even for images that repeat: a host may have cached the name
+    /// while the file was gone.
+    quint64 m_serial = 0;
+};
+
+} // namespace solvane::panel

@@ -1,0 +1,201 @@
+#!/usr/bin/python3
+"""The panel item in a real panel: Xvfb, a private session bus and Debian's xfce4-panel, whose tray
+speaks both the StatusNotifierItem and the XEmbed protocols. The item must appear, a screenshot
+must show the strip standing out from the panel by a contrast ratio of at least 3:1, and a click on
+it must reach the activation handler. The screenshot is kept as panel-on-xfce.png in the working
+folder.
+
+Usage: panel_on_xfce.py PROBE
+"""
+
+import os
+import queue
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+SKIP = 77
+PROMPTLY = 15.0
+
+
+def wait_for(predicate, what, timeout=PROMPTLY):
+    """Polls `predicate` until it holds: each try looks at the real state, no fixed sleep."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = predicate()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+def screenshot(display):
+    """The root window as (width, height, rows of (r, g, b))."""
+    xwd = subprocess.run(["xwd", "-root", "-silent", "-display", display], capture_output=True, check=True).stdout
+    ppm = subprocess.run(["convert", "xwd:-", "-strip", "ppm:-"], input=xwd, capture_output=True, check=True).stdout
+    # P6 header: magic, width, height, maximum; '#' comments may stand between the tokens.
+    tokens, at = [], 0
+    while len(tokens) < 4:
+        while ppm[at:at + 1].isspace():
+            at += 1
+        if ppm[at:at + 1] == b"#":
+            at = ppm.index(b"\n", at) + 1
+            continue
+        end = at
+        while not ppm[end:end + 1].isspace():
+            end += 1
+        tokens.append(ppm[at:end])
+        at = end
+    width, height = int(tokens[1]), int(tokens[2])
+    data = ppm[at + 1:]
+    rows = [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)] for y in range(height)]
+    return width, height, rows, xwd
+
+
+def luminance(rgb):
+    def channel(c):
+        c /= 255.0
+        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(c) for c in rgb)
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
+    return (la + 0.05) / (lb + 0.05)
+
+
+def find_strip(rows, panel_height):
+    """The strip in the panel: its fill, the widest solid block (at least 2 rows, 5 columns) of one
+    colour standing out 3:1 from the panel's own colour, and the track right after it, fainter.
+    Hosts scale icons to their own size, so only the proportions are the strip's. The clock's
+    text never makes such a block. Returns (x, y, fill width, track width, rows, fill colour)."""
+    panel = rows[:panel_height]
+    colours = {}
+    for row in panel:
+        for pixel in row:
+            colours[pixel] = colours.get(pixel, 0) + 1
+    background = max(colours, key=colours.get)
+    best = None
+    for y in range(panel_height - 1):
+        x = 0
+        width = len(panel[y])
+        while x < width:
+            pixel = panel[y][x]
+            if contrast(pixel, background) < 3.0:
+                x += 1
+                continue
+            run = 1
+            while x + run < width and panel[y][x + run] == pixel:
+                run += 1
+            height = 1
+            while y + height < panel_height and panel[y + height][x:x + run] == [pixel] * run:
+                height += 1
+            if run >= 5 and height >= 2 and (best is None or run > best[2]):
+                track = 0
+                while x + run + track < width and panel[y][x + run + track] not in (pixel, background):
+                    track += 1
+                best = (x, y, run, track, height, pixel)
+            x += run
+    return best, background
+
+
+def main():
+    probe = sys.argv[1]
+    for tool in ("Xvfb", "xfce4-panel", "xdotool", "xwd", "convert", "dbus-run-session"):
+        if shutil.which(tool) is None:
+            print(f"skipped: {tool} is not installed")
+            return SKIP
+
+    home = tempfile.mkdtemp(prefix="solvane-e2e-")
+    runtime = os.path.join(home, "run")
+    os.makedirs(os.path.join(home, ".config", "solvane"))
+    os.makedirs(runtime, mode=0o700)
+    # The default panel is dark: the strip's pixmap is forced light, as a user of such a panel would.
+    with open(os.path.join(home, ".config", "solvane", "solvane.conf"), "w") as f:
+        f.write("[General]\npanelGlyph=light\n")
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=runtime,
+               NO_AT_BRIDGE="1")
+    env.pop("WAYLAND_DISPLAY", None)
+    env.pop("QT_QPA_PLATFORM", None)
+
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "640x120x24", "-nolisten", "tcp"],
+                            pass_fds=(write,), stderr=subprocess.DEVNULL)
+    os.close(write)
+    display = ":" + os.read(read, 16).decode().strip()
+    os.close(read)
+    env["DISPLAY"] = display
+
+    # One private session bus for the panel and the item; a small shell runs both under it.
+    script = os.path.join(home, "session.sh")
+    with open(script, "w") as f:
+        f.write('xfce4-panel --disable-wm-check >"$HOME/panel.log" 2>&1 &\n'
+                'until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus '
+                'org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null '
+                '| grep -q "boolean true"; do sleep 0.05; done\n'
+                f'exec "{probe}"\n')
+    session = subprocess.Popen(["dbus-run-session", "--", "sh", script], env=env, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL, text=True)
+    lines = queue.Queue()
+
+    def pump():
+        for text in session.stdout:
+            lines.put(text.strip())
+        lines.put(None)
+
+    threading.Thread(target=pump, daemon=True).start()
+
+    def next_line():
+        try:
+            return lines.get(timeout=PROMPTLY)
+        except queue.Empty:
+            return None
+
+    failures = []
+    try:
+        line = next_line()
+        if line != "item statusNotifierItem":
+            failures.append(f"the item did not appear as a StatusNotifierItem: {line!r}")
+
+        found = wait_for(lambda: (lambda s: s if s[0] else None)(find_strip(screenshot(display)[2], 28)),
+                         "the strip to appear in the panel")
+        (x, y, width, track, height, ink), background = found
+        _, _, _, xwd = screenshot(display)
+        subprocess.run(["convert", "xwd:-", "panel-on-xfce.png"], input=xwd, check=True)
+        ratio = contrast(ink, background)
+        print(f"strip fill at ({x}, {y}), {width} × {height} px, then {track} px of track; "
+              f"colour {ink} on {background}: contrast {ratio:.2f}:1")
+        if ratio < 3.0:
+            failures.append(f"contrast {ratio:.2f}:1 is below 3:1")
+        shown = width / (width + track) if width + track else 0
+        if abs(shown - 0.42) > 0.08:
+            failures.append(f"the fill is {shown:.2f} of the strip, not 0.42")
+
+        subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], env=env,
+                       check=True)
+        line = next_line()
+        print(line)
+        if not line or not line.startswith("activated "):
+            failures.append(f"the click did not reach the activation handler: {line!r}")
+    finally:
+        session.terminate()
+        try:
+            session.wait(timeout=PROMPTLY)
+        except subprocess.TimeoutExpired:
+            session.kill()
+        xvfb.terminate()
+        xvfb.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+    for failure in failures:
+        print("FAIL:", failure)
+    print(f"{3 - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,206 @@
+// Which form the panel item takes: our own item when a watcher is on the bus, nothing when there
+// is neither a watcher nor a tray (updates then show nothing), and the move from the tray icon to
+// our own item when a panel with a watcher starts later.
+
+#include "BusCalls.h"
+#include "FakeWatcher.h"
+#include "panel/tray/PanelItem.h"
+#include "panel/tray/StatusNotifierItem.h"
+
+#include <QApplication>
+#include <QDBusConnectionInterface>
+#include <QDir>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using solvane::panel::PanelIcon;
+using solvane::panel::PanelItem;
+using solvane::test::callAndWait;
+using solvane::test::FakeWatcher;
+using solvane::test::kPromptly;
+
+namespace {
+const QString kSni = QStringLiteral("org.kde.StatusNotifierItem");
+const QString kItemPath = QStringLiteral("/StatusNotifierItem");
+
+PanelIcon icon(const QString& label)
+{
+    QImage image(44, 18, QImage::Format_ARGB32);
+    image.fill(Qt::black);
+    QImage image2x(88, 36, QImage::Format_ARGB32);
+    image2x.fill(Qt::black);
+    return {image, image2x, QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"/>"), label, label};
+}
+
+/// The items on the bus, as a host without a watcher could find them.
+QStringList itemsOnTheBus()
+{
+    return QDBusConnection::sessionBus().interface()->registeredServiceNames().value().filter(
+        QStringLiteral("org.kde.StatusNotifierItem-"));
+}
+} // namespace
+
+class TestPanelItem : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void nothingWithoutWatcherOrTray();
+    void statusNotifierItemWithWatcher();
+    void itemWhenAWatcherComesLater();
+    void trayIconGivesWayToTheWatcher();
+    void intentsFromTheItem();
+    void hideTakesTheItemOff();
+
+private:
+    [[nodiscard]] PanelItem::Options options(bool tray) const
+    {
+        return {m_folder->filePath("icons"), [tray] { return tray; }};
+    }
+    [[nodiscard]] QString title(const PanelItem& item) const
+    {
+        return solvane::test::readProperty(
+            m_host, item.statusNotifierItem()->serviceName(), kItemPath, kSni, QStringLiteral("Title"))
+            .toString();
+    }
+
+    QDBusConnection m_host = QDBusConnection::sessionBus();
+    std::unique_ptr<QTemporaryDir> m_folder;
+    int m_watchers = 0;
+};
+
+void TestPanelItem::initTestCase()
+{
+    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+    m_host = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("host"));
+}
+
+void TestPanelItem::init()
+{
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+}
+
+void TestPanelItem::cleanup()
+{
+    m_folder.reset();
+}
+
+void TestPanelItem::nothingWithoutWatcherOrTray()
+{
+    // The offscreen platform has no tray: this is the real check, not an injected one.
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    PanelItem item(QDBusConnection::sessionBus(), {m_folder->filePath("icons"), {}});
+    item.show(icon("Day 30% elapsed"));
+    item.update(icon("Day 31% elapsed"));
+
+    QCOMPARE(item.kind(), PanelItem::Kind::none);
+    QVERIFY(!item.hasItem());
+    QVERIFY(item.statusNotifierItem() == nullptr);
+    QCOMPARE(itemsOnTheBus(), QStringList());
+    QVERIFY(!QDir(m_folder->filePath("icons")).exists());
+}
+
+void TestPanelItem::statusNotifierItemWithWatcher()
+{
+    FakeWatcher watcher(QStringLiteral("watcher-%1").arg(++m_watchers));
+    QVERIFY(watcher.start());
+    PanelItem item(QDBusConnection::sessionBus(), options(true));
+    item.show(icon("Day 30% elapsed"));
+
+    QCOMPARE(item.kind(), PanelItem::Kind::statusNotifierItem);
+    QVERIFY(item.hasItem());
+    const QString service = item.statusNotifierItem()->serviceName();
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.registrations, QStringList{service}, kPromptly);
+    QCOMPARE(title(item), QStringLiteral("Day 30% elapsed"));
+
+    item.update(icon("Day 31% elapsed"));
+    QCOMPARE(title(item), QStringLiteral("Day 31% elapsed"));
+}
+
+void TestPanelItem::itemWhenAWatcherComesLater()
+{
+    PanelItem item(QDBusConnection::sessionBus(), options(false));
+    QSignalSpy kinds(&item, &PanelItem::kindChanged);
+    item.show(icon("Day 30% elapsed"));
+    item.update(icon("Day 31% elapsed"));
+    QVERIFY(!item.hasItem());
+
+    FakeWatcher watcher(QStringLiteral("watcher-%1").arg(++m_watchers));
+    QVERIFY(watcher.start());
+    QVERIFY(kinds.wait(kPromptly));
+    QCOMPARE(item.kind(), PanelItem::Kind::statusNotifierItem);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.registrations.size(), 1, kPromptly);
+    // The item appears with what the last update gave, not the first icon.
+    QCOMPARE(title(item), QStringLiteral("Day 31% elapsed"));
+}
+
+void TestPanelItem::trayIconGivesWayToTheWatcher()
+{
+    PanelItem item(QDBusConnection::sessionBus(), options(true));
+    QSignalSpy kinds(&item, &PanelItem::kindChanged);
+    item.show(icon("Day 30% elapsed"));
+    QCOMPARE(item.kind(), PanelItem::Kind::trayIcon);
+    QVERIFY(item.hasItem());
+    QCOMPARE(itemsOnTheBus(), QStringList());
+
+    FakeWatcher watcher(QStringLiteral("watcher-%1").arg(++m_watchers));
+    QVERIFY(watcher.start());
+    QTRY_COMPARE_WITH_TIMEOUT(item.kind(), PanelItem::Kind::statusNotifierItem, kPromptly);
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.registrations.size(), 1, kPromptly);
+    QCOMPARE(kinds.size(), 2);
+}
+
+void TestPanelItem::intentsFromTheItem()
+{
+    FakeWatcher watcher(QStringLiteral("watcher-%1").arg(++m_watchers));
+    QVERIFY(watcher.start());
+    PanelItem item(QDBusConnection::sessionBus(), options(false));
+    item.show(icon("Day 30% elapsed"));
+    const QString service = item.statusNotifierItem()->serviceName();
+    QSignalSpy activated(&item, &PanelItem::activated);
+    QSignalSpy quit(&item, &PanelItem::quitRequested);
+
+    callAndWait(m_host, service, kItemPath, kSni, QStringLiteral("ProvideXdgActivationToken"), {QStringLiteral("t1")});
+    callAndWait(m_host, service, kItemPath, kSni, QStringLiteral("Activate"), {820, 30});
+    QCOMPARE(activated.size(), 1);
+    QCOMPARE(activated.at(0).at(0).toPoint(), QPoint(820, 30));
+    QCOMPARE(item.takeActivationToken(), QStringLiteral("t1"));
+
+    // The menu's "Open" has no point of its own: it opens where the last click was.
+    const auto click = [&](int id) {
+        return callAndWait(m_host, service, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+            QStringLiteral("Event"), {id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
+    };
+    QCOMPARE(click(1).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(activated.size(), 2);
+    QCOMPARE(activated.at(1).at(0).toPoint(), QPoint(820, 30));
+    QCOMPARE(click(2).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(quit.size(), 1);
+}
+
+void TestPanelItem::hideTakesTheItemOff()
+{
+    FakeWatcher watcher(QStringLiteral("watcher-%1").arg(++m_watchers));
+    QVERIFY(watcher.start());
+    auto item = std::make_unique<PanelItem>(QDBusConnection::sessionBus(), options(false));
+    item->show(icon("Day 30% elapsed"));
+    QCOMPARE(itemsOnTheBus().size(), 1);
+
+    item->hide();
+    QVERIFY(!item->hasItem());
+    QCOMPARE(itemsOnTheBus(), QStringList());
+    QCOMPARE(QDir(m_folder->filePath("icons")).entryList(QDir::Files), QStringList());
+    item->update(icon("Day 31% elapsed")); // no item: nothing comes back
+    QCOMPARE(itemsOnTheBus(), QStringList());
+}
+
+QTEST_MAIN(TestPanelItem)
+#include "tst_panelitem.moc"

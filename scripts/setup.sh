@@ -24,7 +24,7 @@ if [ "$mode" = test ]; then
     # Private D-Bus buses with mock system services, and real desktop-entry tools.
     packages+=(python3 python3-dbusmock dbus-daemon desktop-file-utils libglib2.0-bin)
     # A real panel under a virtual X server, and the tools that look at it and click it.
-    packages+=(xvfb xfce4-panel xdotool x11-apps imagemagick)
+    packages+=(xvfb xfce4-panel trayer xdotool x11-apps imagemagick)
 fi
 
 missing=()

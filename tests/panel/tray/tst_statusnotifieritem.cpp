@@ -164,6 +164,8 @@ void TestStatusNotifierItem::init()
     m_item->setIcon(icon(44));
     QCOMPARE(m_item->start(), std::nullopt);
     QTRY_COMPARE_WITH_TIMEOUT(m_watcher->registrations, QStringList{m_item->serviceName()}, kPromptly);
+    // The watcher's answer comes after the watcher has taken the call.
+    QTRY_VERIFY_WITH_TIMEOUT(m_item->isRegistered(), kPromptly);
 }
 
 void TestStatusNotifierItem::cleanup()
@@ -194,7 +196,6 @@ void TestStatusNotifierItem::registersWithTheWatcher()
     static const QRegularExpression form(
         QStringLiteral("^org\\.kde\\.StatusNotifierItem-%1-[1-9][0-9]*$").arg(QCoreApplication::applicationPid()));
     QVERIFY2(form.match(m_item->serviceName()).hasMatch(), qPrintable(m_item->serviceName()));
-    QVERIFY(m_item->isRegistered());
     // The name the watcher got leads a host to the item's own connection.
     const auto owner = m_host.interface()->serviceOwner(m_item->serviceName());
     QCOMPARE(owner.value(), QDBusConnection::sessionBus().baseService());

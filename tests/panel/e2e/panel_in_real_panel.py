@@ -1,11 +1,11 @@
 #!/usr/bin/python3
-"""The panel item in a real panel: Xvfb, a private session bus and Debian's xfce4-panel, whose tray
-speaks both the StatusNotifierItem and the XEmbed protocols. The item must appear, a screenshot
-must show the strip standing out from the panel by a contrast ratio of at least 3:1, and a click on
-it must reach the activation handler. The screenshot is kept as panel-on-xfce.png in the working
-folder.
+"""The panel item in a real panel under Xvfb, on a private session bus: Debian's xfce4-panel, whose
+tray takes our StatusNotifierItem, or trayer, which speaks XEmbed only (so the item falls back to
+Qt's tray icon). The item must appear in the expected form, a screenshot must show the strip
+standing out from the panel by a contrast ratio of at least 3:1, and a click on it must reach the
+activation handler. The screenshot is kept as panel-on-PANEL.png in the working folder.
 
-Usage: panel_on_xfce.py PROBE
+Usage: panel_on_xfce.py xfce|trayer PROBE
 """
 
 import os
@@ -68,12 +68,14 @@ def contrast(a, b):
     return (la + 0.05) / (lb + 0.05)
 
 
-def find_strip(rows, panel_height):
+def find_strip(rows, region):
     """The strip in the panel: its fill, the widest solid block (at least 2 rows, 5 columns) of one
     colour standing out 3:1 from the panel's own colour, and the track right after it, fainter.
     Hosts scale icons to their own size, so only the proportions are the strip's. The clock's
     text never makes such a block. Returns (x, y, fill width, track width, rows, fill colour)."""
-    panel = rows[:panel_height]
+    left, top, right, bottom = region
+    panel = [row[left:right] for row in rows[top:bottom]]
+    panel_height = len(panel)
     colours = {}
     for row in panel:
         for pixel in row:
@@ -98,14 +100,64 @@ def find_strip(rows, panel_height):
                 track = 0
                 while x + run + track < width and panel[y][x + run + track] not in (pixel, background):
                     track += 1
-                best = (x, y, run, track, height, pixel)
+                best = (left + x, top + y, run, track, height, pixel)
             x += run
     return best, background
 
 
+def report_memory(probe):
+    """What the item's process holds in memory with the item shown (for the benchmark's figures;
+    run with a release build of the probe to get them)."""
+    pids = subprocess.run(["pgrep", "-f", "-n", probe], capture_output=True, text=True).stdout.split()
+    if not pids:
+        return
+    fields = {}
+    with open(f"/proc/{pids[0]}/status") as status:
+        for line in status:
+            key, _, value = line.partition(":")
+            fields[key] = value.strip()
+    pss = ""
+    try:
+        with open(f"/proc/{pids[0]}/smaps_rollup") as rollup:
+            pss = next((line.split()[1] for line in rollup if line.startswith("Pss:")), "")
+    except OSError:
+        pass
+    print(f"item process: VmRSS {fields.get('VmRSS')}, VmHWM {fields.get('VmHWM')}, Pss {pss} kB, "
+          f"threads {fields.get('Threads')}")
+
+
+def panel_region(panel_name, env):
+    """(left, top, right, bottom) of the panel on screen: the top 28 rows for xfce4-panel, which
+    spans the screen; trayer's own window otherwise."""
+    if panel_name == "xfce":
+        return (0, 0, 640, 28)
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "trayer"], env=env, capture_output=True,
+                           text=True).stdout.split()
+    best = None
+    for window in found:
+        shell = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], env=env, capture_output=True,
+                               text=True).stdout
+        geometry = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+        x, y, w, h = (int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        if w > 10 and h > 10 and (best is None or w * h > (best[2] - best[0]) * (best[3] - best[1])):
+            best = (x, y, x + w, y + h)
+    return best
+
+
 def main():
-    probe = sys.argv[1]
-    for tool in ("Xvfb", "xfce4-panel", "xdotool", "xwd", "convert", "dbus-run-session"):
+    panel_name, probe = sys.argv[1], sys.argv[2]
+    panels = {
+        # The panel, a shell condition that holds once it is ready for items, and the item's form.
+        "xfce": ("xfce4-panel", "xfce4-panel --disable-wm-check",
+                 "dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                 "org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null "
+                 "| grep -q 'boolean true'", "item statusNotifierItem"),
+        "trayer": ("trayer", "trayer --edge top --align right --widthtype request --height 28 --tint 0x303030 "
+                   "--transparent true --alpha 0 --SetDockType true",
+                   "xdotool search --class trayer >/dev/null 2>&1", "item trayIcon"),
+    }
+    tool_name, command, ready, expected_form = panels[panel_name]
+    for tool in ("Xvfb", tool_name, "xdotool", "xwd", "convert", "dbus-run-session"):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed")
             return SKIP
@@ -133,10 +185,8 @@ def main():
     # One private session bus for the panel and the item; a small shell runs both under it.
     script = os.path.join(home, "session.sh")
     with open(script, "w") as f:
-        f.write('xfce4-panel --disable-wm-check >"$HOME/panel.log" 2>&1 &\n'
-                'until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus '
-                'org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null '
-                '| grep -q "boolean true"; do sleep 0.05; done\n'
+        f.write(f'{command} >"$HOME/panel.log" 2>&1 &\n'
+                f'until {ready}; do sleep 0.05; done\n'
                 f'exec "{probe}"\n')
     session = subprocess.Popen(["dbus-run-session", "--", "sh", script], env=env, stdout=subprocess.PIPE,
                                stderr=subprocess.DEVNULL, text=True)
@@ -158,14 +208,15 @@ def main():
     failures = []
     try:
         line = next_line()
-        if line != "item statusNotifierItem":
-            failures.append(f"the item did not appear as a StatusNotifierItem: {line!r}")
+        if line != expected_form:
+            failures.append(f"expected {expected_form!r}, got {line!r}")
 
-        found = wait_for(lambda: (lambda s: s if s[0] else None)(find_strip(screenshot(display)[2], 28)),
+        region = wait_for(lambda: panel_region(panel_name, env), "the panel to show")
+        found = wait_for(lambda: (lambda s: s if s[0] else None)(find_strip(screenshot(display)[2], region)),
                          "the strip to appear in the panel")
         (x, y, width, track, height, ink), background = found
         _, _, _, xwd = screenshot(display)
-        subprocess.run(["convert", "xwd:-", "panel-on-xfce.png"], input=xwd, check=True)
+        subprocess.run(["convert", "xwd:-", f"panel-on-{panel_name}.png"], input=xwd, check=True)
         ratio = contrast(ink, background)
         print(f"strip fill at ({x}, {y}), {width} × {height} px, then {track} px of track; "
               f"colour {ink} on {background}: contrast {ratio:.2f}:1")
@@ -175,6 +226,7 @@ def main():
         if abs(shown - 0.42) > 0.08:
             failures.append(f"the fill is {shown:.2f} of the strip, not 0.42")
 
+        report_memory(probe)
         subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], env=env,
                        check=True)
         line = next_line()

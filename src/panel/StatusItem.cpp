@@ -5,7 +5,7 @@
 namespace solvane::panel {
 
 PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t percentage,
-                    const std::string& remaining, bool showPercentage, const QColor& ink)
+    const std::string& remaining, bool showPercentage, const QColor& ink)
 {
     const StripLayout layout = renderer.layout(fraction, percentage, showPercentage);
     PanelIcon icon;
@@ -22,8 +22,8 @@ StatusItem::StatusItem(PanelItem& item, PanelAppearance appearance) : m_item(ite
 {
 }
 
-void StatusItem::updateStatus(double fraction, std::int64_t percentage, const std::string& remaining,
-                              bool showPercentage)
+void StatusItem::updateStatus(
+    double fraction, std::int64_t percentage, const std::string& remaining, bool showPercentage)
 {
     if (!m_item.hasItem()) {
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "panel/strip/PanelInk.h"
+#include "panel/PanelAppearance.h"
 #include "panel/strip/StripRenderer.h"
 #include "panel/tray/PanelIcon.h"
 #include "panel/tray/PanelItem.h"
@@ -13,19 +13,9 @@
 
 namespace solvane::panel {
 
-/// What the strip's pixmaps are drawn for: hosts recolour the symbolic SVG themselves, but a
-/// pixmap carries its own ink, which must stand out from the panel behind it.
-struct PanelAppearance {
-    /// The panel's background, where it can be known.
-    std::optional<QColor> background;
-    ColorScheme scheme = ColorScheme::unknown;
-    /// The settings file's "panelGlyph".
-    GlyphSetting glyph = GlyphSetting::automatic;
-};
-
 /// The image, label and tooltip of one moment of the day, ready for the panel.
 [[nodiscard]] PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t percentage,
-                                  const std::string& remaining, bool showPercentage, const QColor& ink);
+    const std::string& remaining, bool showPercentage, const QColor& ink);
 
 /// The application's status item: the panel item, redrawn for each new snapshot or preference.
 class StatusItem {
@@ -36,6 +26,7 @@ public:
     /// panel has no item (no watcher and no tray).
     void updateStatus(double fraction, std::int64_t percentage, const std::string& remaining, bool showPercentage);
 
+    /// Takes effect with the next updateStatus: the caller redraws with the clock's latest values.
     void setAppearance(PanelAppearance appearance) { m_appearance = std::move(appearance); }
 
 private:

@@ -18,6 +18,12 @@ import threading
 import time
 
 SKIP = 77
+# Gives the mock portal (python3-dbusmock) the Settings method that answers "prefer dark".
+PORTAL_SETUP = ("import dbus; m = dbus.Interface(dbus.SessionBus().get_object('org.freedesktop.portal.Desktop', "
+                "'/org/freedesktop/portal/desktop'), 'org.freedesktop.DBus.Mock'); "
+                "m.AddMethod('org.freedesktop.portal.Settings', 'ReadOne', 'ss', 'v', "
+                "'ret = dbus.UInt32(1) if (args[0], args[1]) == (\\'org.freedesktop.appearance\\', "
+                "\\'color-scheme\\') else dbus.Boolean(True)')")
 PROMPTLY = 15.0
 
 
@@ -166,9 +172,17 @@ def main():
     runtime = os.path.join(home, "run")
     os.makedirs(os.path.join(home, ".config", "solvane"))
     os.makedirs(runtime, mode=0o700)
-    # The default panel is dark: the strip's pixmap is forced light, as a user of such a panel would.
-    with open(os.path.join(home, ".config", "solvane", "solvane.conf"), "w") as f:
-        f.write("[General]\npanelGlyph=light\n")
+    # Both panels are dark. Under xfce4-panel the settings file forces a light glyph, as a user of
+    # such a panel would; under trayer the desktop portal says the desktop prefers dark.
+    if panel_name == "xfce":
+        with open(os.path.join(home, ".config", "solvane", "solvane.conf"), "w") as f:
+            f.write("[General]\npanelGlyph=light\n")
+    portal = ""
+    if panel_name == "trayer":
+        portal = (
+            f'{sys.executable} -m dbusmock --session org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop '
+            'org.freedesktop.portal.Settings >/dev/null 2>&1 &\n'
+            f'until {sys.executable} -c "{PORTAL_SETUP}" 2>/dev/null; do sleep 0.05; done\n')
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=runtime,
                NO_AT_BRIDGE="1")
     env.pop("WAYLAND_DISPLAY", None)
@@ -185,7 +199,8 @@ def main():
     # One private session bus for the panel and the item; a small shell runs both under it.
     script = os.path.join(home, "session.sh")
     with open(script, "w") as f:
-        f.write(f'{command} >"$HOME/panel.log" 2>&1 &\n'
+        f.write(portal +
+                f'{command} >"$HOME/panel.log" 2>&1 &\n'
                 f'until {ready}; do sleep 0.05; done\n'
                 f'exec "{probe}"\n')
     session = subprocess.Popen(["dbus-run-session", "--", "sh", script], env=env, stdout=subprocess.PIPE,

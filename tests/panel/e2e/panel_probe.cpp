@@ -2,6 +2,7 @@
 // on stdout which form the item took and where each activation asked the popover to anchor.
 
 #include "panel/StatusItem.h"
+#include "platform/desktop/DesktopSettings.h"
 #include "platform/settings/SettingsPreferenceStore.h"
 
 #include <QApplication>
@@ -15,16 +16,17 @@ int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
     const platform::SettingsPreferenceStore settings(platform::SettingsPreferenceStore::defaultFilePath());
-    panel::PanelAppearance appearance;
-    appearance.glyph = panel::glyphSettingFromText(settings.textValue("panelGlyph").value_or(QString()).toStdString());
+    const platform::DesktopSettings desktop;
+    panel::PanelAppearance appearance = panel::appearanceFor(desktop.colorScheme(), settings.textValue("panelGlyph"));
 
     panel::PanelItem item(QDBusConnection::sessionBus());
     panel::StatusItem status(item, appearance);
     const auto draw = [&status] { status.updateStatus(0.42, 42, "13h 55m remaining", false); };
     QObject::connect(&item, &panel::PanelItem::kindChanged, [&](panel::PanelItem::Kind kind) {
-        std::printf("item %s\n", kind == panel::PanelItem::Kind::statusNotifierItem ? "statusNotifierItem"
-                                 : kind == panel::PanelItem::Kind::trayIcon         ? "trayIcon"
-                                                                                    : "none");
+        std::printf("item %s\n",
+            kind == panel::PanelItem::Kind::statusNotifierItem ? "statusNotifierItem"
+                : kind == panel::PanelItem::Kind::trayIcon     ? "trayIcon"
+                                                               : "none");
         std::fflush(stdout);
         draw();
     });
@@ -34,8 +36,13 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&item, &panel::PanelItem::quitRequested, &application, &QApplication::quit);
 
+    // The desktop's scheme arrives without blocking: the strip is drawn again when it does.
+    QObject::connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, [&] {
+        status.setAppearance(panel::appearanceFor(desktop.colorScheme(), settings.textValue("panelGlyph")));
+        draw();
+    });
     item.show(panel::panelIcon(panel::StripRenderer(), 0.42, 42, "13h 55m remaining", false,
-                               panel::chooseInk(std::nullopt, panel::ColorScheme::unknown, appearance.glyph)));
+        panel::chooseInk(appearance.background, appearance.scheme, appearance.glyph)));
     draw();
     return QApplication::exec();
 }

@@ -1,0 +1,187 @@
+#include "platform/desktop/DesktopSettings.h"
+
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusVariant>
+#include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <utility>
+
+namespace solvane::platform {
+
+namespace {
+
+// Only debug output, and off unless enabled: a desktop without a portal is normal.
+Q_LOGGING_CATEGORY(lcDesktop, "solvane.desktop", QtInfoMsg)
+
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kInterface = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
+const QString kColorScheme = QStringLiteral("color-scheme");
+const QString kGnomeInterface = QStringLiteral("org.gnome.desktop.interface");
+const QString kEnableAnimations = QStringLiteral("enable-animations");
+
+// Milliseconds. Nothing waits on it; it only bounds how long a hung portal keeps a call open.
+constexpr int kReadTimeout = 5'000;
+
+/// The value inside however many variants wrap it: `Read` wraps once more than `ReadOne`, and a
+/// signal's value may arrive wrapped again.
+QVariant unwrapped(QVariant value)
+{
+    while (value.metaType() == QMetaType::fromType<QDBusVariant>()) {
+        value = value.value<QDBusVariant>().variant();
+    }
+    return value;
+}
+
+/// 0 is no preference; values a later portal may add are no preference to us either.
+ColorScheme colorSchemeOf(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::UChar:
+    case QMetaType::UShort:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::LongLong:
+        break;
+    default:
+        return ColorScheme::unknown;
+    }
+    switch (value.toLongLong()) {
+    case 1:
+        return ColorScheme::preferDark;
+    case 2:
+        return ColorScheme::preferLight;
+    default:
+        return ColorScheme::unknown;
+    }
+}
+
+/// Only an explicit `false` turns animations off.
+bool animationsOffOf(const QVariant& value)
+{
+    return value.metaType() == QMetaType::fromType<bool>() && !value.toBool();
+}
+
+} // namespace
+
+DesktopSettings::DesktopSettings(QDBusConnection bus, QString kdeGlobalsPath, QObject* parent)
+    : QObject(parent), m_bus(std::move(bus)), m_kdeGlobalsPath(std::move(kdeGlobalsPath))
+{
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DesktopSettings::reloadKdeGlobals);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DesktopSettings::reloadKdeGlobals);
+    if (!m_kdeGlobalsPath.isEmpty()) {
+        const QString folder = QFileInfo(m_kdeGlobalsPath).absolutePath();
+        if (QFileInfo(folder).isDir()) {
+            m_watcher.addPath(folder);
+        }
+        reloadKdeGlobals();
+    }
+
+    if (!m_bus.isConnected()) {
+        qCDebug(lcDesktop) << "no session bus: no portal settings";
+        return;
+    }
+    // Listening before asking, so that no change falls between the answer and the subscription.
+    if (!m_bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
+            SLOT(onSettingChanged(QString, QString, QDBusVariant)))) {
+        qCDebug(lcDesktop) << "cannot follow the portal's settings:" << m_bus.lastError().message();
+    }
+    read(Setting::colorScheme, false);
+    read(Setting::animations, false);
+}
+
+void DesktopSettings::read(Setting setting, bool legacyMethod)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        kService, kPath, kInterface, legacyMethod ? QStringLiteral("Read") : QStringLiteral("ReadOne"));
+    if (setting == Setting::colorScheme) {
+        message << kAppearance << kColorScheme;
+    } else {
+        message << kGnomeInterface << kEnableAnimations;
+    }
+    if (!legacyMethod) {
+        ++m_pendingReads;
+    }
+    auto* call = new QDBusPendingCallWatcher(m_bus.asyncCall(message, kReadTimeout), this);
+    connect(call, &QDBusPendingCallWatcher::finished, this,
+        [this, setting, legacyMethod](QDBusPendingCallWatcher* finished) { onRead(setting, legacyMethod, finished); });
+}
+
+void DesktopSettings::onRead(Setting setting, bool legacyMethod, QDBusPendingCallWatcher* call)
+{
+    call->deleteLater();
+    const QDBusMessage reply = call->reply();
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        // Portals before ReadOne only have Read.
+        if (!legacyMethod && call->error().type() == QDBusError::UnknownMethod) {
+            read(setting, true);
+            return;
+        }
+        qCDebug(lcDesktop) << "the portal has no"
+                           << (setting == Setting::colorScheme ? kColorScheme : kEnableAnimations)
+                           << "setting:" << call->error().name() << call->error().message();
+    } else {
+        const bool stale = setting == Setting::colorScheme ? m_heardColorScheme : m_heardAnimations;
+        if (!stale && !reply.arguments().isEmpty()) {
+            apply(setting, unwrapped(reply.arguments().constFirst()));
+        }
+    }
+    if (--m_pendingReads == 0) {
+        emit settled();
+    }
+}
+
+void DesktopSettings::onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+{
+    if (group == kAppearance && key == kColorScheme) {
+        m_heardColorScheme = true;
+        apply(Setting::colorScheme, unwrapped(value.variant()));
+    } else if (group == kGnomeInterface && key == kEnableAnimations) {
+        m_heardAnimations = true;
+        apply(Setting::animations, unwrapped(value.variant()));
+    }
+}
+
+void DesktopSettings::apply(Setting setting, const QVariant& value)
+{
+    if (setting == Setting::animations) {
+        setReduceMotion(animationsOffOf(value), m_kdeNoAnimations);
+        return;
+    }
+    const ColorScheme scheme = colorSchemeOf(value);
+    if (scheme != m_colorScheme) {
+        m_colorScheme = scheme;
+        emit colorSchemeChanged();
+    }
+}
+
+void DesktopSettings::reloadKdeGlobals()
+{
+    // A replaced file is a new inode: the watch on the old one would never fire again.
+    if (m_watcher.files().contains(m_kdeGlobalsPath)) {
+        m_watcher.removePath(m_kdeGlobalsPath);
+    }
+    if (QFileInfo::exists(m_kdeGlobalsPath)) {
+        m_watcher.addPath(m_kdeGlobalsPath);
+    }
+    const std::optional<double> factor = kdeglobals::animationDurationFactorOfFile(m_kdeGlobalsPath);
+    setReduceMotion(m_portalNoAnimations, factor.has_value() && *factor == 0.0);
+}
+
+void DesktopSettings::setReduceMotion(bool portalNoAnimations, bool kdeNoAnimations)
+{
+    const bool before = reduceMotion();
+    m_portalNoAnimations = portalNoAnimations;
+    m_kdeNoAnimations = kdeNoAnimations;
+    if (reduceMotion() != before) {
+        emit reduceMotionChanged();
+    }
+}
+
+} // namespace solvane::platform

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/desktop/KdeGlobals.h"
+
+#include <QDBusConnection>
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+
+class QDBusPendingCallWatcher;
+class QDBusVariant;
+
+namespace solvane::platform {
+
+/// The light or dark appearance the user asked the desktop for.
+enum class ColorScheme {
+    unknown, ///< no preference, or nobody to ask
+    preferDark,
+    preferLight,
+};
+
+/// The desktop's appearance and motion settings that Qt does not expose: the colour scheme and
+/// whether animations are to be avoided, kept current while the application runs.
+///
+/// Both come from the desktop portal's Settings on `bus`, asked without blocking: until it answers,
+/// and for good without a bus or a portal, the scheme is unknown and the portal asks for no
+/// reduction. Motion is reduced as well where KDE's settings file (`kdeGlobalsPath`) sets
+/// `[KDE] AnimationDurationFactor` to 0; the file is watched, through its folder too, because
+/// editors and KConfig replace it rather than write into it.
+class DesktopSettings final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
+
+public:
+    explicit DesktopSettings(QDBusConnection bus = QDBusConnection::sessionBus(),
+        QString kdeGlobalsPath = kdeglobals::defaultPath(), QObject* parent = nullptr);
+
+    [[nodiscard]] ColorScheme colorScheme() const noexcept { return m_colorScheme; }
+    [[nodiscard]] bool reduceMotion() const noexcept { return m_portalNoAnimations || m_kdeNoAnimations; }
+    /// Whether the portal has answered the first questions, or cannot (no bus, no portal, errors).
+    [[nodiscard]] bool isSettled() const noexcept { return m_pendingReads == 0; }
+
+signals:
+    /// Only on a real change of `colorScheme()`.
+    void colorSchemeChanged();
+    /// Only on a real change of `reduceMotion()`.
+    void reduceMotionChanged();
+    /// The first answers are in: `isSettled()` turned true.
+    void settled();
+
+private slots:
+    void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+
+private:
+    enum class Setting { colorScheme, animations };
+
+    void read(Setting setting, bool legacyMethod);
+    void onRead(Setting setting, bool legacyMethod, QDBusPendingCallWatcher* call);
+    void apply(Setting setting, const QVariant& value);
+    void reloadKdeGlobals();
+    void setReduceMotion(bool portalNoAnimations, bool kdeNoAnimations);
+
+    QDBusConnection m_bus;
+    QString m_kdeGlobalsPath;
+    QFileSystemWatcher m_watcher;
+    ColorScheme m_colorScheme = ColorScheme::unknown;
+    bool m_portalNoAnimations = false;
+    bool m_kdeNoAnimations = false;
+    int m_pendingReads = 0;
+    /// Per setting: whether a change was heard while its first read was under way; that answer
+    /// is then older than what we have.
+    bool m_heardColorScheme = false;
+    bool m_heardAnimations = false;
+};
+
+} // namespace solvane::platform

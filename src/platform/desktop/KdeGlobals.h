@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+namespace solvane::platform {
+
+/// What the panel reads from KDE's global settings file (kdeglobals, in KConfig's INI dialect).
+namespace kdeglobals {
+
+/// `[KDE] AnimationDurationFactor` of the file's contents: a multiplier of every animation's
+/// length, 0 meaning no animations. Nothing when the group or key is absent or the value is not a
+/// number. Later entries win over earlier ones, as in KConfig.
+[[nodiscard]] std::optional<double> animationDurationFactor(QByteArrayView contents);
+
+/// The same, read from the file at `path`; nothing when it cannot be read.
+[[nodiscard]] std::optional<double> animationDurationFactorOfFile(const QString& path);
+
+/// `$XDG_CONFIG_HOME/kdeglobals`, or `~/.config/kdeglobals` where that is unset or not absolute.
+[[nodiscard]] QString defaultPath();
+
+} // namespace kdeglobals
+
+} // namespace solvane::platform

@@ -1,0 +1,185 @@
+// KDE's settings file as the source of reduced motion, read at start and followed while it is
+// edited or replaced; and the settings without any bus.
+
+#include "platform/desktop/DesktopSettings.h"
+#include "platform/desktop/KdeGlobals.h"
+
+#include <QDBusConnection>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using solvane::platform::ColorScheme;
+using solvane::platform::DesktopSettings;
+
+namespace {
+constexpr int kPromptly = 10'000; // ms; inotify on a loaded machine
+
+/// A connection by a name nobody opened: never connected.
+QDBusConnection noBus()
+{
+    return QDBusConnection(QStringLiteral("solvane-test-no-bus"));
+}
+
+/// Writes `contents` into a new file and renames it over `path`, as editors and KConfig do.
+bool replaceFile(const QString& path, const QByteArray& contents)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size() && file.commit();
+}
+
+/// Writes into the existing file, keeping its inode.
+bool overwriteFile(const QString& path, const QByteArray& contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(contents) == contents.size();
+}
+} // namespace
+
+class TestDesktopSettingsFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void animationFactor_data();
+    void animationFactor();
+    void followsTheFile();
+    void withoutBus();
+    void defaultPath_data();
+    void defaultPath();
+};
+
+void TestDesktopSettingsFiles::animationFactor_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // null: no file at all
+    QTest::addColumn<bool>("reduced");
+
+    QTest::newRow("0") << QByteArray("[KDE]\nAnimationDurationFactor=0\n") << true;
+    QTest::newRow("0.0") << QByteArray("[KDE]\nAnimationDurationFactor=0.0\n") << true;
+    QTest::newRow("1") << QByteArray("[KDE]\nAnimationDurationFactor=1\n") << false;
+    QTest::newRow("0.5") << QByteArray("[KDE]\nAnimationDurationFactor=0.5\n") << false;
+    QTest::newRow("among other groups and keys") << QByteArray(
+        "[General]\nColorScheme=Breeze\n\n[KDE]\nSingleClick=false\nAnimationDurationFactor=0\n"
+        "[Icons]\nTheme=breeze\n") << true;
+    QTest::newRow("spaces and CRLF") << QByteArray("[KDE]\r\n  AnimationDurationFactor = 0 \r\n") << true;
+    QTest::newRow("locked key") << QByteArray("[KDE][$i]\nAnimationDurationFactor[$i]=0\n") << true;
+    QTest::newRow("no file") << QByteArray() << false;
+    QTest::newRow("empty file") << QByteArray("") << false;
+    QTest::newRow("missing group") << QByteArray("AnimationDurationFactor=0\n[General]\nAnimationDurationFactor=0\n")
+                                   << false;
+    QTest::newRow("nested group is another group") << QByteArray("[KDE][Sub]\nAnimationDurationFactor=0\n") << false;
+    QTest::newRow("missing key") << QByteArray("[KDE]\nSingleClick=false\n") << false;
+    QTest::newRow("localised key is another key") << QByteArray("[KDE]\nAnimationDurationFactor[de]=0\n") << false;
+    QTest::newRow("commented out") << QByteArray("[KDE]\n#AnimationDurationFactor=0\n") << false;
+    QTest::newRow("not a number") << QByteArray("[KDE]\nAnimationDurationFactor=none\n") << false;
+    QTest::newRow("number and junk") << QByteArray("[KDE]\nAnimationDurationFactor=0x\n") << false;
+    QTest::newRow("no value") << QByteArray("[KDE]\nAnimationDurationFactor=\n") << false;
+    QTest::newRow("binary garbage") << QByteArray("\x00\xff[KDE\n=\x01\x02", 10) << false;
+    QTest::newRow("later entry wins: on")
+        << QByteArray("[KDE]\nAnimationDurationFactor=1\n[General]\n[KDE]\nAnimationDurationFactor=0\n") << true;
+    QTest::newRow("later entry wins: off")
+        << QByteArray("[KDE]\nAnimationDurationFactor=0\nAnimationDurationFactor=1\n") << false;
+}
+
+void TestDesktopSettingsFiles::animationFactor()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(bool, reduced);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kdeglobals"));
+    if (!contents.isNull()) {
+        QVERIFY(replaceFile(path, contents));
+    }
+
+    const DesktopSettings settings(noBus(), path);
+    QCOMPARE(settings.reduceMotion(), reduced);
+    // The file alone never speaks for the colour scheme.
+    QCOMPARE(settings.colorScheme(), ColorScheme::unknown);
+}
+
+void TestDesktopSettingsFiles::followsTheFile()
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kdeglobals"));
+    DesktopSettings settings(noBus(), path);
+    QSignalSpy changed(&settings, &DesktopSettings::reduceMotionChanged);
+    QVERIFY(!settings.reduceMotion());
+
+    const QByteArray off("[KDE]\nAnimationDurationFactor=0\n");
+    const QByteArray on("[KDE]\nAnimationDurationFactor=1\n");
+
+    // Created where there was none: only the folder can tell.
+    QVERIFY(replaceFile(path, off));
+    QTRY_VERIFY_WITH_TIMEOUT(settings.reduceMotion(), kPromptly);
+    QCOMPARE(changed.count(), 1);
+
+    // Edited in place.
+    QVERIFY(overwriteFile(path, on));
+    QTRY_VERIFY_WITH_TIMEOUT(!settings.reduceMotion(), kPromptly);
+    QCOMPARE(changed.count(), 2);
+
+    // Replaced, then the new file edited in place: both are noticed, whichever inode is current.
+    QVERIFY(replaceFile(path, off));
+    QTRY_VERIFY_WITH_TIMEOUT(settings.reduceMotion(), kPromptly);
+    QVERIFY(overwriteFile(path, on));
+    QTRY_VERIFY_WITH_TIMEOUT(!settings.reduceMotion(), kPromptly);
+    QCOMPARE(changed.count(), 4);
+
+    // Other files in the folder and edits that keep the value change nothing.
+    QVERIFY(replaceFile(dir.filePath(QStringLiteral("kwinrc")), off));
+    QVERIFY(overwriteFile(path, on + "[General]\nName=x\n"));
+    QVERIFY(replaceFile(path, off));
+    QTRY_VERIFY_WITH_TIMEOUT(settings.reduceMotion(), kPromptly);
+    QCOMPARE(changed.count(), 5);
+
+    // Deleted: back to the default.
+    QVERIFY(QFile::remove(path));
+    QTRY_VERIFY_WITH_TIMEOUT(!settings.reduceMotion(), kPromptly);
+    QCOMPARE(changed.count(), 6);
+}
+
+void TestDesktopSettingsFiles::withoutBus()
+{
+    const QTemporaryDir dir;
+    const DesktopSettings settings(noBus(), dir.filePath(QStringLiteral("kdeglobals")));
+    QVERIFY(settings.isSettled());
+    QCOMPARE(settings.colorScheme(), ColorScheme::unknown);
+    QVERIFY(!settings.reduceMotion());
+}
+
+void TestDesktopSettingsFiles::defaultPath_data()
+{
+    QTest::addColumn<QByteArray>("configHome"); // null: unset
+    QTest::addColumn<QString>("expected");
+
+    const QString home = QDir::homePath() + QStringLiteral("/.config/kdeglobals");
+    QTest::newRow("set") << QByteArray("/etc/xdg-test") << QStringLiteral("/etc/xdg-test/kdeglobals");
+    QTest::newRow("unset") << QByteArray() << home;
+    QTest::newRow("empty") << QByteArray("") << home;
+    QTest::newRow("relative is ignored") << QByteArray("config") << home;
+}
+
+void TestDesktopSettingsFiles::defaultPath()
+{
+    QFETCH(QByteArray, configHome);
+    QFETCH(QString, expected);
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    if (configHome.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", configHome);
+    }
+    const QString path = solvane::platform::kdeglobals::defaultPath();
+    if (wasSet) {
+        qputenv("XDG_CONFIG_HOME", saved);
+    } else {
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+    QCOMPARE(path, expected);
+}
+
+QTEST_GUILESS_MAIN(TestDesktopSettingsFiles)
+#include "tst_desktopsettings_files.moc"

@@ -1,0 +1,329 @@
+// The colour scheme and reduced motion from a mock desktop portal on a private session bus: the
+// first answers in both shapes that portals give them, the failures that leave the defaults, and
+// the changes the portal announces.
+
+#include "platform/desktop/DesktopSettings.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QSaveFile>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <memory>
+#include <sys/prctl.h>
+
+using solvane::platform::ColorScheme;
+using solvane::platform::DesktopSettings;
+
+namespace {
+const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
+const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
+const QString kGnome = QStringLiteral("org.gnome.desktop.interface");
+constexpr int kPromptly = 20'000; // ms; for processes starting on a loaded machine
+
+/// A child process that dies with the test, even when the test crashes.
+std::unique_ptr<QProcess> child(const QString& program, const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    process->setProgram(program);
+    process->setArguments(arguments);
+    return process;
+}
+
+void stop(std::unique_ptr<QProcess>& process)
+{
+    if (process && process->state() != QProcess::NotRunning) {
+        process->terminate();
+        if (!process->waitForFinished(5'000)) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+    process.reset();
+}
+
+/// How the mock portal answers: Python expressions for dbus-python values, `None` for a setting
+/// it does not have, `'fail'` for a call that fails outright.
+struct PortalAnswers {
+    bool hasReadOne = true;
+    QString colorScheme = QStringLiteral("None");
+    QString enableAnimations = QStringLiteral("None");
+};
+
+/// The body of a mock Read or ReadOne: the value wrapped in `depth` variants.
+QString readMethod(const PortalAnswers& answers, int depth)
+{
+    return QStringLiteral(
+        "answers = {('org.freedesktop.appearance', 'color-scheme'): %1,\n"
+        "           ('org.gnome.desktop.interface', 'enable-animations'): %2}\n"
+        "v = answers.get((args[0], args[1]))\n"
+        "if v is None:\n"
+        "    raise dbus.exceptions.DBusException('Requested setting not found',"
+        " name='org.freedesktop.portal.Error.NotFound')\n"
+        "if isinstance(v, str) and not isinstance(v, dbus.String) and v == 'fail':\n"
+        "    raise dbus.exceptions.DBusException('the portal broke', name='org.freedesktop.DBus.Error.Failed')\n"
+        "ret = type(v)(v, variant_level=%3)\n")
+        .arg(answers.colorScheme, answers.enableAnimations)
+        .arg(depth);
+}
+} // namespace
+
+class TestDesktopSettingsPortal : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void withoutPortal();
+    void firstAnswers_data();
+    void firstAnswers();
+    void followsChanges();
+    void kdeAndPortalTogether();
+
+private:
+    /// The mock portal, started on first use so that `withoutPortal` sees none.
+    void startPortal();
+    void configure(const PortalAnswers& answers);
+    QString call(const QString& method, const QVariantList& arguments);
+    /// Has the portal announce a new value, as it does on a change.
+    void announce(const QString& group, const QString& key, const QVariant& value);
+
+    QDBusConnection m_connection{QString()};
+    std::unique_ptr<QProcess> m_bus;
+    std::unique_ptr<QProcess> m_portal;
+    QString m_address;
+    QTemporaryDir m_dir;
+    /// Absent unless a test writes it.
+    QString m_kdeGlobals;
+};
+
+void TestDesktopSettingsPortal::initTestCase()
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    QVERIFY2(!daemon.isEmpty(), "dbus-daemon is not installed");
+    QVERIFY2(QFile::exists(QStringLiteral(SOLVANE_PYTHON3)), "the system's python3 is not installed");
+    QVERIFY(m_dir.isValid());
+    m_kdeGlobals = m_dir.filePath(QStringLiteral("kdeglobals"));
+
+    m_bus = child(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    m_bus->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_bus->start();
+    QVERIFY2(m_bus->waitForStarted(kPromptly), qPrintable(m_bus->errorString()));
+    while (!m_bus->canReadLine()) {
+        QVERIFY2(m_bus->waitForReadyRead(kPromptly), "dbus-daemon printed no address");
+    }
+    m_address = QString::fromUtf8(m_bus->readLine().trimmed());
+    QVERIFY(!m_address.isEmpty());
+    m_connection = QDBusConnection::connectToBus(m_address, QStringLiteral("solvane-test-session"));
+    QVERIFY2(m_connection.isConnected(), qPrintable(m_connection.lastError().message()));
+}
+
+void TestDesktopSettingsPortal::cleanupTestCase()
+{
+    stop(m_portal);
+    QDBusConnection::disconnectFromBus(QStringLiteral("solvane-test-session"));
+    stop(m_bus);
+}
+
+void TestDesktopSettingsPortal::startPortal()
+{
+    if (m_portal) {
+        return;
+    }
+    m_portal = child(QStringLiteral(SOLVANE_PYTHON3),
+        {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"), kPortal, kPortalPath,
+            kSettings});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
+    m_portal->setProcessEnvironment(environment);
+    // It logs every call to its output; its errors still show.
+    m_portal->setStandardOutputFile(QProcess::nullDevice());
+    m_portal->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_portal->start();
+    QVERIFY2(m_portal->waitForStarted(kPromptly), qPrintable(m_portal->errorString()));
+    const auto registered = [this] { return m_connection.interface()->isServiceRegistered(kPortal).value(); };
+    QTRY_VERIFY_WITH_TIMEOUT(registered() || m_portal->state() == QProcess::NotRunning, kPromptly);
+    QVERIFY2(registered(), qPrintable(QStringLiteral("the mock portal exited with %1").arg(m_portal->exitCode())));
+}
+
+QString TestDesktopSettingsPortal::call(const QString& method, const QVariantList& arguments)
+{
+    QDBusMessage message = QDBusMessage::createMethodCall(kPortal, kPortalPath, kMock, method);
+    message.setArguments(arguments);
+    const QDBusMessage reply = m_connection.call(message, QDBus::Block, kPromptly);
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        return reply.errorName() + QStringLiteral(": ") + reply.errorMessage();
+    }
+    return {};
+}
+
+void TestDesktopSettingsPortal::configure(const PortalAnswers& answers)
+{
+    startPortal();
+    const QString sig = QStringLiteral("ss");
+    const QString out = QStringLiteral("v");
+    // Portals before ReadOne wrap Read's value in a second variant; later ones keep Read so.
+    QCOMPARE(call(QStringLiteral("AddMethod"), {kSettings, QStringLiteral("Read"), sig, out, readMethod(answers, 2)}),
+        QString());
+    const QString readOne = answers.hasReadOne ? readMethod(answers, 1)
+                                               : QStringLiteral("raise dbus.exceptions.DBusException('No such method',"
+                                                                " name='org.freedesktop.DBus.Error.UnknownMethod')");
+    QCOMPARE(call(QStringLiteral("AddMethod"), {kSettings, QStringLiteral("ReadOne"), sig, out, readOne}), QString());
+}
+
+void TestDesktopSettingsPortal::announce(const QString& group, const QString& key, const QVariant& value)
+{
+    QCOMPARE(call(QStringLiteral("EmitSignal"),
+                 {kSettings, QStringLiteral("SettingChanged"), QStringLiteral("ssv"), QVariantList{group, key, value}}),
+        QString());
+}
+
+void TestDesktopSettingsPortal::withoutPortal()
+{
+    QVERIFY(!m_connection.interface()->isServiceRegistered(kPortal).value());
+    DesktopSettings settings(m_connection, m_kdeGlobals);
+    QSignalSpy schemeChanged(&settings, &DesktopSettings::colorSchemeChanged);
+    QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
+    // Nothing waits for the answer.
+    QVERIFY(!settings.isSettled());
+    QTRY_VERIFY_WITH_TIMEOUT(settings.isSettled(), kPromptly);
+    QCOMPARE(settings.colorScheme(), ColorScheme::unknown);
+    QVERIFY(!settings.reduceMotion());
+    QCOMPARE(schemeChanged.count(), 0);
+    QCOMPARE(motionChanged.count(), 0);
+}
+
+void TestDesktopSettingsPortal::firstAnswers_data()
+{
+    QTest::addColumn<bool>("hasReadOne");
+    QTest::addColumn<QString>("colorScheme");
+    QTest::addColumn<QString>("enableAnimations");
+    QTest::addColumn<ColorScheme>("expectedScheme");
+    QTest::addColumn<bool>("expectedReduced");
+
+    const QString dark = QStringLiteral("dbus.UInt32(1)");
+    const QString light = QStringLiteral("dbus.UInt32(2)");
+    const QString on = QStringLiteral("dbus.Boolean(True)");
+    const QString off = QStringLiteral("dbus.Boolean(False)");
+    const QString none = QStringLiteral("None");
+    const QString fail = QStringLiteral("'fail'");
+
+    for (const bool readOne : {true, false}) {
+        const char* shape = readOne ? "ReadOne, one variant" : "Read only, two variants";
+        const auto row = [shape](const char* name) -> QTestData& { return QTest::addRow("%s: %s", shape, name); };
+        row("dark, animations") << readOne << dark << on << ColorScheme::preferDark << false;
+        row("light, no animations") << readOne << light << off << ColorScheme::preferLight << true;
+        row("no preference") << readOne << QStringLiteral("dbus.UInt32(0)") << on << ColorScheme::unknown << false;
+        row("missing keys") << readOne << none << none << ColorScheme::unknown << false;
+        row("portal fails") << readOne << fail << fail << ColorScheme::unknown << false;
+    }
+    QTest::newRow("scheme from a later portal")
+        << true << QStringLiteral("dbus.UInt32(3)") << off << ColorScheme::unknown << true;
+    QTest::newRow("wrong types") << true << QStringLiteral("dbus.String('1')") << QStringLiteral("dbus.UInt32(0)")
+                                 << ColorScheme::unknown << false;
+    QTest::newRow("one setting missing") << false << none << off << ColorScheme::unknown << true;
+}
+
+void TestDesktopSettingsPortal::firstAnswers()
+{
+    QFETCH(bool, hasReadOne);
+    QFETCH(QString, colorScheme);
+    QFETCH(QString, enableAnimations);
+    QFETCH(ColorScheme, expectedScheme);
+    QFETCH(bool, expectedReduced);
+    configure({hasReadOne, colorScheme, enableAnimations});
+
+    DesktopSettings settings(m_connection, m_kdeGlobals);
+    QSignalSpy schemeChanged(&settings, &DesktopSettings::colorSchemeChanged);
+    QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
+    QSignalSpy settled(&settings, &DesktopSettings::settled);
+    QVERIFY(settled.wait(kPromptly));
+    QVERIFY(settings.isSettled());
+    QCOMPARE(settings.colorScheme(), expectedScheme);
+    QCOMPARE(settings.reduceMotion(), expectedReduced);
+    // The defaults held until now: a signal exactly where the answer differs from them.
+    QCOMPARE(schemeChanged.count(), expectedScheme == ColorScheme::unknown ? 0 : 1);
+    QCOMPARE(motionChanged.count(), expectedReduced ? 1 : 0);
+    QCOMPARE(settled.count(), 1);
+}
+
+void TestDesktopSettingsPortal::followsChanges()
+{
+    configure({false, QStringLiteral("dbus.UInt32(2)"), QStringLiteral("dbus.Boolean(True)")});
+    DesktopSettings settings(m_connection, m_kdeGlobals);
+    QTRY_VERIFY_WITH_TIMEOUT(settings.isSettled(), kPromptly);
+    QCOMPARE(settings.colorScheme(), ColorScheme::preferLight);
+    QSignalSpy schemeChanged(&settings, &DesktopSettings::colorSchemeChanged);
+    QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
+
+    announce(kAppearance, QStringLiteral("color-scheme"), QVariant::fromValue(quint32{1}));
+    QTRY_COMPARE_WITH_TIMEOUT(settings.colorScheme(), ColorScheme::preferDark, kPromptly);
+    QCOMPARE(schemeChanged.count(), 1);
+
+    // Look-alikes and repeats; signals from one sender arrive in order, so once the last one is
+    // heard all of these were.
+    announce(kAppearance, QStringLiteral("accent-color"), QVariant::fromValue(quint32{2}));
+    announce(kGnome, QStringLiteral("color-scheme"), QVariant::fromValue(quint32{2}));
+    announce(kAppearance, QStringLiteral("enable-animations"), false);
+    announce(kAppearance, QStringLiteral("color-scheme"), QVariant::fromValue(quint32{1}));
+    announce(kGnome, QStringLiteral("enable-animations"), true);
+    announce(kGnome, QStringLiteral("enable-animations"), false);
+    QTRY_VERIFY_WITH_TIMEOUT(settings.reduceMotion(), kPromptly);
+    QCOMPARE(schemeChanged.count(), 1);
+    QCOMPARE(motionChanged.count(), 1);
+    QCOMPARE(settings.colorScheme(), ColorScheme::preferDark);
+
+    // Back to no preference, and animations on again.
+    announce(kAppearance, QStringLiteral("color-scheme"), QVariant::fromValue(quint32{0}));
+    announce(kGnome, QStringLiteral("enable-animations"), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!settings.reduceMotion(), kPromptly);
+    QCOMPARE(settings.colorScheme(), ColorScheme::unknown);
+    QCOMPARE(schemeChanged.count(), 2);
+    QCOMPARE(motionChanged.count(), 2);
+
+    // A value wrapped once more than usual is still read.
+    announce(kAppearance, QStringLiteral("color-scheme"), QVariant::fromValue(QDBusVariant(quint32{2})));
+    QTRY_COMPARE_WITH_TIMEOUT(settings.colorScheme(), ColorScheme::preferLight, kPromptly);
+    QCOMPARE(schemeChanged.count(), 3);
+}
+
+void TestDesktopSettingsPortal::kdeAndPortalTogether()
+{
+    {
+        QSaveFile file(m_kdeGlobals);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[KDE]\nAnimationDurationFactor=0\n");
+        QVERIFY(file.commit());
+    }
+    configure({true, QStringLiteral("dbus.UInt32(1)"), QStringLiteral("dbus.Boolean(True)")});
+    DesktopSettings settings(m_connection, m_kdeGlobals);
+    QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
+    QTRY_VERIFY_WITH_TIMEOUT(settings.isSettled(), kPromptly);
+    QVERIFY(settings.reduceMotion());
+
+    // Either source suffices: the portal's changes do not change the outcome.
+    announce(kGnome, QStringLiteral("enable-animations"), false);
+    announce(kGnome, QStringLiteral("enable-animations"), true);
+    announce(kAppearance, QStringLiteral("color-scheme"), QVariant::fromValue(quint32{2}));
+    QTRY_COMPARE_WITH_TIMEOUT(settings.colorScheme(), ColorScheme::preferLight, kPromptly);
+    QVERIFY(settings.reduceMotion());
+    QCOMPARE(motionChanged.count(), 0);
+    QVERIFY(QFile::remove(m_kdeGlobals));
+    QTRY_VERIFY_WITH_TIMEOUT(!settings.reduceMotion(), kPromptly);
+    QCOMPARE(motionChanged.count(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestDesktopSettingsPortal)
+#include "tst_desktopsettings_portal.moc"

@@ -64,7 +64,7 @@ public:
         });
     }
 
-    void emit(const Args&... args) const
+    void send(const Args&... args) const
     {
         // Walk a copy, and call each only if it is still subscribed when its turn comes.
         const auto state = m_state;
@@ -104,8 +104,8 @@ public:
 
     void set(T value)
     {
-        m_willChange.emit();
-        m_stream.emit(value);
+        m_willChange.send();
+        m_stream.send(value);
         m_value = std::move(value);
     }
 

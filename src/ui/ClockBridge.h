@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/DayClock.h"
+#include "core/LoginItemService.h"
+#include "core/Published.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace solvane::ui {
+
+/// The popover's view of the day clock: the clock's published state as properties, and the
+/// operations its screens call.
+///
+/// The values are the ones the clock last published, kept here: the clock hands a new value to its
+/// subscribers before it stores it, so reading the clock from a notify handler would give the old one.
+/// Every publish emits its property's notify signal and then changed(), also when the value did not
+/// change, so that whatever the views evaluate from it is evaluated again.
+///
+/// Main thread only. The clock and the service must outlive the bridge.
+class ClockBridge : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The application creates the one bridge around its clock.")
+
+    Q_PROPERTY(double fraction READ fraction NOTIFY snapshotChanged)
+    Q_PROPERTY(int percentage READ percentage NOTIFY snapshotChanged)
+    Q_PROPERTY(QString remainingText READ remainingText NOTIFY snapshotChanged)
+    Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
+    Q_PROPERTY(bool showPercentage READ showPercentage WRITE setShowPercentage NOTIFY showPercentageChanged)
+    Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY loginStatusChanged)
+    Q_PROPERTY(LoginStatus loginStatus READ loginStatus NOTIFY loginStatusChanged)
+    Q_PROPERTY(QString loginError READ loginError NOTIFY loginErrorChanged)
+    Q_PROPERTY(bool hasLoginError READ hasLoginError NOTIFY loginErrorChanged)
+
+public:
+    /// The clock's screens, in the clock's order.
+    enum class Screen { Progress, Settings, About };
+    Q_ENUM(Screen)
+
+    /// The login item's status, with the service's own values.
+    enum class LoginStatus {
+        NotRegistered = static_cast<int>(core::LoginItemStatus::notRegistered),
+        Enabled = static_cast<int>(core::LoginItemStatus::enabled),
+        RequiresApproval = static_cast<int>(core::LoginItemStatus::requiresApproval),
+        NotFound = static_cast<int>(core::LoginItemStatus::notFound),
+    };
+    Q_ENUM(LoginStatus)
+
+    /// `close` hides the popover; it is called on every close(), whatever the screen.
+    ClockBridge(core::DayClock& clock, core::LoginItemService& loginItems, std::function<void()> close,
+        QObject* parent = nullptr);
+
+    [[nodiscard]] double fraction() const noexcept { return m_fraction; }
+    [[nodiscard]] int percentage() const noexcept { return m_percentage; }
+    [[nodiscard]] QString remainingText() const { return m_remainingText; }
+    [[nodiscard]] Screen screen() const noexcept { return m_screen; }
+    [[nodiscard]] bool showPercentage() const noexcept { return m_showPercentage; }
+    /// Registered in a way that starts the application at login, allowed or awaiting approval.
+    [[nodiscard]] bool launchAtLogin() const noexcept;
+    [[nodiscard]] LoginStatus loginStatus() const noexcept { return m_loginStatus; }
+    /// The failure's text; empty both when there is none and when the service gave an empty text.
+    [[nodiscard]] QString loginError() const { return m_loginError.value_or(QString()); }
+    /// A failure is pending, also one whose text is empty.
+    [[nodiscard]] bool hasLoginError() const noexcept { return m_loginError.has_value(); }
+
+    /// Publishes the value through the clock, which stores the preference.
+    void setShowPercentage(bool show);
+
+    /// Refreshes the snapshot, re-reads the login status, then shows `screen` (also when it is the
+    /// one shown): whatever screen comes next shows the state of now. Animating is the view's part.
+    Q_INVOKABLE void navigate(solvane::ui::ClockBridge::Screen screen);
+    /// Registers or removes the login item; a refusal becomes loginError.
+    Q_INVOKABLE void setLaunchAtLogin(bool enabled);
+    /// Dismisses the failure, so that it is shown once.
+    Q_INVOKABLE void clearLoginError();
+    /// Opens the desktop's settings for the applications started at login.
+    Q_INVOKABLE void openLoginItemsSettings();
+    Q_INVOKABLE void close();
+
+signals:
+    /// After every publish of the clock, once its new value is readable here.
+    void changed();
+    void snapshotChanged();
+    void screenChanged();
+    void showPercentageChanged();
+    void loginStatusChanged();
+    void loginErrorChanged();
+
+private:
+    /// Stores what a subscription delivered, then announces it.
+    template <class Store> void deliver(Store store, void (ClockBridge::*notify)());
+
+    core::DayClock& m_clock;
+    core::LoginItemService& m_loginItems;
+    std::function<void()> m_close;
+
+    double m_fraction = 0;
+    int m_percentage = 0;
+    QString m_remainingText;
+    Screen m_screen = Screen::Progress;
+    bool m_showPercentage = true;
+    LoginStatus m_loginStatus = LoginStatus::NotRegistered;
+    std::optional<QString> m_loginError;
+
+    // Last: cancelled first on destruction, before the values they write go away.
+    core::Subscription m_subscriptions;
+};
+
+} // namespace solvane::ui

@@ -1,0 +1,395 @@
+// The popover's bridge over a day clock built on fakes: the values it shows, the signals every publish
+// raises, navigation, and the operations of the settings screen.
+
+#include "core/DayClock.h"
+#include "support/FakeServices.h"
+#include "ui/ClockBridge.h"
+
+#include <QMetaProperty>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using solvane::core::DayClock;
+using solvane::core::LoginItemStatus;
+using solvane::ui::ClockBridge;
+using namespace solvane::test;
+
+namespace {
+// 2026-12-18 12:00:30 UTC: 50 %, 11 h 59.5 min left, shown as a whole 12 h.
+constexpr double kNoon30 = 1'797'595'230.0;
+constexpr double kHour = 3'600.0;
+
+/// A clock over fakes and the bridge around it; the fakes and the bridge's signals share one log.
+struct Rig {
+    CallLog log;
+    FakeTime time{kNoon30};
+    FakeScheduler scheduler;
+    FakeNotificationCenter defaultCenter{"default"};
+    FakeNotificationCenter workspaceCenter{"workspace"};
+    FakePreferenceStore preferences;
+    FakeLoginItems loginItems{&log};
+    int closes = 0;
+    std::unique_ptr<DayClock> clock;
+    std::unique_ptr<ClockBridge> bridge;
+
+    Rig()
+    {
+        clock = std::make_unique<DayClock>(DayClock::Services{
+            .now = [this] { return time.read(); },
+            .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(); },
+            .scheduler = scheduler,
+            .defaultCenter = defaultCenter,
+            .workspaceCenter = workspaceCenter,
+            .preferences = preferences,
+            .loginItems = loginItems,
+        });
+        bridge = std::make_unique<ClockBridge>(*clock, loginItems, [this] { ++closes; });
+        log.clear();
+    }
+
+    /// Logs the bridge's notify signals by property name, from now on.
+    void logSignals()
+    {
+        const auto logAs = [this](const char* name) { return [this, name] { log.emplace_back(name); }; };
+        QObject::connect(bridge.get(), &ClockBridge::snapshotChanged, bridge.get(), logAs("snapshot"));
+        QObject::connect(bridge.get(), &ClockBridge::screenChanged, bridge.get(), logAs("screen"));
+        QObject::connect(bridge.get(), &ClockBridge::loginStatusChanged, bridge.get(), logAs("loginStatus"));
+        QObject::connect(bridge.get(), &ClockBridge::loginErrorChanged, bridge.get(), logAs("loginError"));
+        QObject::connect(bridge.get(), &ClockBridge::showPercentageChanged, bridge.get(), logAs("showPercentage"));
+    }
+};
+
+/// Reads one property of the bridge each time its notify signal arrives, as a binding would.
+class Probe : public QObject {
+    Q_OBJECT
+
+public:
+    Probe(ClockBridge& bridge, const char* property)
+        : m_bridge(bridge), m_property(bridge.metaObject()->property(bridge.metaObject()->indexOfProperty(property)))
+    {
+        const QMetaMethod read = metaObject()->method(metaObject()->indexOfSlot("read()"));
+        QObject::connect(&bridge, m_property.notifySignal(), this, read);
+    }
+
+    QVariantList seen;
+
+public slots:
+    void read() { seen.append(m_property.read(&m_bridge)); }
+
+private:
+    ClockBridge& m_bridge;
+    QMetaProperty m_property;
+};
+
+enum class Action {
+    refresh,
+    refreshAnHourLater,
+    sameScreen,
+    otherScreen,
+    samePercentagePreference,
+    otherPercentagePreference,
+    rereadLoginStatus,
+    rereadChangedLoginStatus,
+    setLoginError,
+    setEmptyLoginError,
+};
+
+void perform(Rig& rig, Action action)
+{
+    DayClock& clock = *rig.clock;
+    switch (action) {
+    case Action::refresh:
+        clock.refresh();
+        break;
+    case Action::refreshAnHourLater:
+        rig.time.now += kHour;
+        clock.refresh();
+        break;
+    case Action::sameScreen:
+        clock.setScreen(DayClock::Screen::progress);
+        break;
+    case Action::otherScreen:
+        clock.setScreen(DayClock::Screen::about);
+        break;
+    case Action::samePercentagePreference:
+        clock.setShowPercentage(true);
+        break;
+    case Action::otherPercentagePreference:
+        clock.setShowPercentage(false);
+        break;
+    case Action::rereadLoginStatus:
+        clock.refreshLoginStatus();
+        break;
+    case Action::rereadChangedLoginStatus:
+        rig.loginItems.current = LoginItemStatus::requiresApproval;
+        clock.refreshLoginStatus();
+        break;
+    case Action::setLoginError:
+        clock.setLoginError("Permission denied");
+        break;
+    case Action::setEmptyLoginError:
+        clock.setLoginError("");
+        break;
+    }
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(DayClock::Screen)
+Q_DECLARE_METATYPE(LoginItemStatus)
+
+class TestClockBridge : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsWithTheClocksValues();
+    void everyPublishNotifies_data();
+    void everyPublishNotifies();
+    void navigate_data();
+    void navigate();
+    void writingShowPercentageStoresIt_data();
+    void writingShowPercentageStoresIt();
+    void launchAtLogin_data();
+    void launchAtLogin();
+    void serviceActions();
+    void destroyedBeforeTheClock();
+};
+
+void TestClockBridge::startsWithTheClocksValues()
+{
+    // A bridge made late still shows what the clock holds.
+    Rig rig;
+    rig.clock->setShowPercentage(false);
+    rig.loginItems.current = LoginItemStatus::notFound;
+    rig.clock->refreshLoginStatus();
+    rig.clock->setScreen(DayClock::Screen::settings);
+    rig.bridge = std::make_unique<ClockBridge>(*rig.clock, rig.loginItems, [] {});
+
+    const ClockBridge& bridge = *rig.bridge;
+    QCOMPARE(bridge.fraction(), 43'230.0 / 86'400.0);
+    QCOMPARE(bridge.percentage(), 50);
+    QCOMPARE(bridge.remainingText(), QStringLiteral("12h remaining"));
+    QCOMPARE(bridge.screen(), ClockBridge::Screen::Settings);
+    QCOMPARE(bridge.showPercentage(), false);
+    QCOMPARE(bridge.loginStatus(), ClockBridge::LoginStatus::NotFound);
+    QCOMPARE(bridge.launchAtLogin(), false);
+    QCOMPARE(bridge.hasLoginError(), false);
+    QCOMPARE(bridge.loginError(), QString());
+}
+
+void TestClockBridge::everyPublishNotifies_data()
+{
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value"); // of the property, as read in its notify handler
+
+    using Screen = ClockBridge::Screen;
+    using Status = ClockBridge::LoginStatus;
+    QTest::newRow("refresh, same minute") << Action::refresh << QByteArray("percentage") << QVariant(50);
+    QTest::newRow("refresh, an hour later: percentage")
+        << Action::refreshAnHourLater << QByteArray("percentage") << QVariant(54);
+    QTest::newRow("refresh, an hour later: text")
+        << Action::refreshAnHourLater << QByteArray("remainingText") << QVariant(QStringLiteral("11h remaining"));
+    QTest::newRow("refresh, an hour later: fraction")
+        << Action::refreshAnHourLater << QByteArray("fraction") << QVariant(46'830.0 / 86'400.0);
+    QTest::newRow("same screen") << Action::sameScreen << QByteArray("screen") << QVariant::fromValue(Screen::Progress);
+    QTest::newRow("other screen") << Action::otherScreen << QByteArray("screen") << QVariant::fromValue(Screen::About);
+    QTest::newRow("same percentage preference")
+        << Action::samePercentagePreference << QByteArray("showPercentage") << QVariant(true);
+    QTest::newRow("other percentage preference")
+        << Action::otherPercentagePreference << QByteArray("showPercentage") << QVariant(false);
+    QTest::newRow("login status re-read, unchanged")
+        << Action::rereadLoginStatus << QByteArray("loginStatus") << QVariant::fromValue(Status::NotRegistered);
+    QTest::newRow("login status re-read, awaiting approval")
+        << Action::rereadChangedLoginStatus << QByteArray("loginStatus")
+        << QVariant::fromValue(Status::RequiresApproval);
+    QTest::newRow("awaiting approval launches at login")
+        << Action::rereadChangedLoginStatus << QByteArray("launchAtLogin") << QVariant(true);
+    QTest::newRow("login error") << Action::setLoginError << QByteArray("loginError")
+                                 << QVariant(QStringLiteral("Permission denied"));
+    QTest::newRow("empty login error is an error")
+        << Action::setEmptyLoginError << QByteArray("hasLoginError") << QVariant(true);
+}
+
+void TestClockBridge::everyPublishNotifies()
+{
+    // One publish: its property's notify signal once, with the new value already readable, then
+    // changed() once; no other property announces anything.
+    QFETCH(Action, action);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    Rig rig;
+    ClockBridge& bridge = *rig.bridge;
+    Probe probe(bridge, property.constData());
+    QSignalSpy changed(&bridge, &ClockBridge::changed);
+    rig.logSignals();
+    CallLog order;
+    QObject::connect(&bridge, &ClockBridge::changed, &bridge, [&] { order = rig.log; });
+
+    perform(rig, action);
+
+    QCOMPARE(probe.seen, QVariantList{value});
+    QCOMPARE(bridge.property(property.constData()), value);
+    QCOMPARE(changed.count(), 1);
+    std::erase(rig.log, "login status"); // the service's read, not a signal
+    std::erase(order, "login status");
+    QCOMPARE(rig.log.size(), std::size_t{1});
+    QCOMPARE(order, rig.log); // changed() came after the notify signal
+}
+
+void TestClockBridge::navigate_data()
+{
+    using Screen = ClockBridge::Screen;
+    QTest::addColumn<DayClock::Screen>("from");
+    QTest::addColumn<Screen>("to");
+    QTest::newRow("progress to settings") << DayClock::Screen::progress << Screen::Settings;
+    QTest::newRow("settings to progress") << DayClock::Screen::settings << Screen::Progress;
+    QTest::newRow("settings to about") << DayClock::Screen::settings << Screen::About;
+    QTest::newRow("about to settings") << DayClock::Screen::about << Screen::Settings;
+    QTest::newRow("progress again") << DayClock::Screen::progress << Screen::Progress;
+    QTest::newRow("about again") << DayClock::Screen::about << Screen::About;
+}
+
+void TestClockBridge::navigate()
+{
+    // What the next screen shows is the state of now: the snapshot and the login status are new
+    // before the screen changes, also when the screen stays.
+    QFETCH(DayClock::Screen, from);
+    QFETCH(ClockBridge::Screen, to);
+    Rig rig;
+    rig.clock->setScreen(from);
+    rig.time.now += kHour;
+    rig.loginItems.current = LoginItemStatus::enabled;
+    const auto timerBefore = rig.clock->timer();
+    rig.logSignals();
+
+    // Called by name, as the views call it.
+    QVERIFY(QMetaObject::invokeMethod(rig.bridge.get(), "navigate", Q_ARG(solvane::ui::ClockBridge::Screen, to)));
+
+    const CallLog expected{"snapshot", "login status", "loginStatus", "screen"};
+    QCOMPARE(rig.log, expected);
+    const ClockBridge& bridge = *rig.bridge;
+    QCOMPARE(bridge.screen(), to);
+    QCOMPARE(bridge.percentage(), 54);
+    QCOMPARE(bridge.loginStatus(), ClockBridge::LoginStatus::Enabled);
+    QVERIFY(rig.clock->timer() != timerBefore); // the refresh re-armed the update timer
+}
+
+void TestClockBridge::writingShowPercentageStoresIt_data()
+{
+    QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("hide") << true << false;
+    QTest::newRow("show") << false << true;
+    QTest::newRow("show again") << true << true;
+}
+
+void TestClockBridge::writingShowPercentageStoresIt()
+{
+    QFETCH(bool, before);
+    QFETCH(bool, written);
+    Rig rig;
+    rig.clock->setShowPercentage(before);
+    rig.preferences.writes.clear();
+    QSignalSpy notified(rig.bridge.get(), &ClockBridge::showPercentageChanged);
+
+    // As a binding writes it.
+    QVERIFY(rig.bridge->setProperty("showPercentage", written));
+
+    const std::vector<std::pair<std::string, bool>> stored{{"showMenuBarPercentage", written}};
+    QCOMPARE(rig.preferences.writes, stored);
+    QCOMPARE(rig.clock->showPercentage().get(), written);
+    QCOMPARE(rig.bridge->showPercentage(), written);
+    QCOMPARE(notified.count(), 1);
+}
+
+void TestClockBridge::launchAtLogin_data()
+{
+    using Status = ClockBridge::LoginStatus;
+    QTest::addColumn<LoginItemStatus>("current");
+    QTest::addColumn<LoginItemStatus>("afterRegister");
+    QTest::addColumn<bool>("enable");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("refusal");
+    QTest::addColumn<Status>("status");
+    QTest::addColumn<bool>("launches");
+
+    QTest::newRow("enable") << LoginItemStatus::notRegistered << LoginItemStatus::enabled << true << false << QString()
+                            << Status::Enabled << true;
+    QTest::newRow("enable, awaiting approval") << LoginItemStatus::notRegistered << LoginItemStatus::requiresApproval
+                                               << true << false << QString() << Status::RequiresApproval << true;
+    QTest::newRow("disable") << LoginItemStatus::enabled << LoginItemStatus::enabled << false << false << QString()
+                             << Status::NotRegistered << false;
+    QTest::newRow("enable, refused") << LoginItemStatus::notRegistered << LoginItemStatus::enabled << true << true
+                                     << QStringLiteral("Permission denied") << Status::NotRegistered << false;
+    QTest::newRow("disable, refused with no text") << LoginItemStatus::enabled << LoginItemStatus::enabled << false
+                                                   << true << QString() << Status::Enabled << true;
+}
+
+void TestClockBridge::launchAtLogin()
+{
+    QFETCH(LoginItemStatus, current);
+    QFETCH(LoginItemStatus, afterRegister);
+    QFETCH(bool, enable);
+    QFETCH(bool, refused);
+    QFETCH(QString, refusal);
+    Rig rig;
+    rig.loginItems.current = current;
+    rig.loginItems.statusAfterRegister = afterRegister;
+    if (refused) {
+        rig.loginItems.refusal = refusal.toStdString();
+    }
+    rig.clock->refreshLoginStatus();
+    ClockBridge& bridge = *rig.bridge;
+
+    QVERIFY(QMetaObject::invokeMethod(&bridge, "setLaunchAtLogin", Q_ARG(bool, enable)));
+
+    QTEST(bridge.loginStatus(), "status");
+    QTEST(bridge.property("launchAtLogin").toBool(), "launches");
+    QCOMPARE(bridge.hasLoginError(), refused);
+    QCOMPARE(bridge.loginError(), refusal);
+
+    // Dismissing the alert clears the failure, so that it is shown once.
+    QSignalSpy notified(&bridge, &ClockBridge::loginErrorChanged);
+    QVERIFY(QMetaObject::invokeMethod(&bridge, "clearLoginError"));
+    QCOMPARE(bridge.hasLoginError(), false);
+    QCOMPARE(bridge.loginError(), QString());
+    QCOMPARE(notified.count(), 1);
+    QCOMPARE(rig.clock->loginError().get(), std::nullopt);
+}
+
+void TestClockBridge::serviceActions()
+{
+    Rig rig;
+    ClockBridge& bridge = *rig.bridge;
+    rig.clock->setScreen(DayClock::Screen::about);
+    QSignalSpy changed(&bridge, &ClockBridge::changed);
+
+    QVERIFY(QMetaObject::invokeMethod(&bridge, "openLoginItemsSettings"));
+    QCOMPARE(rig.loginItems.requests, std::vector<std::string>{"open settings"});
+    QCOMPARE(rig.closes, 0);
+
+    // Closing leaves the screen as it is: the next opening resets it.
+    QVERIFY(QMetaObject::invokeMethod(&bridge, "close"));
+    QCOMPARE(rig.closes, 1);
+    QCOMPARE(bridge.screen(), ClockBridge::Screen::About);
+    QCOMPARE(changed.count(), 0);
+    QCOMPARE(rig.loginItems.requests.size(), std::size_t{1});
+}
+
+void TestClockBridge::destroyedBeforeTheClock()
+{
+    // The clock lives on after the popover's bridge is gone; its publishes must not reach it.
+    Rig rig;
+    rig.bridge.reset();
+    rig.clock->refresh();
+    rig.clock->setScreen(DayClock::Screen::settings);
+    rig.clock->setLoginError("Permission denied");
+    QCOMPARE(rig.clock->screen().get(), DayClock::Screen::settings);
+}
+
+QTEST_GUILESS_MAIN(TestClockBridge)
+
+#include "tst_clockbridge.moc"

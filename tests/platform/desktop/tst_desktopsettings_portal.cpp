@@ -3,6 +3,7 @@
 // the changes the portal announces.
 
 #include "platform/desktop/DesktopSettings.h"
+#include "support/ChildProcess.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -23,6 +24,9 @@
 using solvane::platform::ColorScheme;
 using solvane::platform::DesktopSettings;
 
+using solvane::test::child;
+using solvane::test::stop;
+
 namespace {
 const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
@@ -31,28 +35,6 @@ const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kGnome = QStringLiteral("org.gnome.desktop.interface");
 constexpr int kPromptly = 20'000; // ms; for processes starting on a loaded machine
-
-/// A child process that dies with the test, even when the test crashes.
-std::unique_ptr<QProcess> child(const QString& program, const QStringList& arguments)
-{
-    auto process = std::make_unique<QProcess>();
-    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    process->setProgram(program);
-    process->setArguments(arguments);
-    return process;
-}
-
-void stop(std::unique_ptr<QProcess>& process)
-{
-    if (process && process->state() != QProcess::NotRunning) {
-        process->terminate();
-        if (!process->waitForFinished(5'000)) {
-            process->kill();
-            process->waitForFinished();
-        }
-    }
-    process.reset();
-}
 
 /// How the mock portal answers: Python expressions for dbus-python values, `None` for a setting
 /// it does not have, `'fail'` for a call that fails outright.

@@ -4,6 +4,7 @@
 
 #include "SystemEventsFixture.h"
 #include "platform/events/SystemEvents.h"
+#include "support/ChildProcess.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -19,6 +20,9 @@
 
 using Fixture = solvane::test::SystemEventsFixture;
 
+using solvane::test::child;
+using solvane::test::stop;
+
 namespace {
 const QString kLogin = QStringLiteral("org.freedesktop.login1");
 const QString kLoginPath = QStringLiteral("/org/freedesktop/login1");
@@ -33,28 +37,6 @@ constexpr int kPromptly = 20'000; // ms; for processes starting on a loaded mach
 const QString kWoke = QStringLiteral("workspace:WorkspaceDidWake");
 const QString kSessionActive = QStringLiteral("workspace:WorkspaceSessionDidBecomeActive");
 const QString kZone = QStringLiteral("default:SystemTimeZoneDidChange");
-
-/// A child process that dies with the test, even when the test crashes.
-std::unique_ptr<QProcess> child(const QString& program, const QStringList& arguments)
-{
-    auto process = std::make_unique<QProcess>();
-    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-    process->setProgram(program);
-    process->setArguments(arguments);
-    return process;
-}
-
-void stop(std::unique_ptr<QProcess>& process)
-{
-    if (process && process->state() != QProcess::NotRunning) {
-        process->terminate();
-        if (!process->waitForFinished(5'000)) {
-            process->kill();
-            process->waitForFinished();
-        }
-    }
-    process.reset();
-}
 
 /// Calls a method on the bus; the error, or nothing. `result` receives the first value returned.
 QString call(const QString& service, const QString& path, const QString& interface, const QString& method,

@@ -1,0 +1,94 @@
+// A settings row: the title on the leading side, a small switch on the trailing side.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+
+Item {
+    id: root
+
+    /// Shown as given, not looked up as a translation key; also the switch's accessible name.
+    required property string title
+    /// The value the switch shows; the owner changes it in answer to `toggled`.
+    required property bool isOn
+
+    /// The user flipped the switch; `value` is the state asked for.
+    signal toggled(bool value)
+
+    // Size of the small switch, in points.
+    readonly property real trackWidth: 26
+    readonly property real trackHeight: 15
+    readonly property real knobInset: 1.5
+
+    readonly property real spacing: 8
+
+    implicitWidth: title.implicitWidth + root.spacing + control.implicitWidth
+    implicitHeight: Math.max(title.implicitHeight, control.implicitHeight)
+    // As large as offered: the row spans its container and shares free height with its siblings.
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+
+    Text {
+        id: title
+
+        objectName: "title"
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        text: root.title
+        textFormat: Text.PlainText
+        color: root.palette.windowText
+        font.pixelSize: 13
+        // The switch carries the title for screen readers; the text itself is not read twice.
+        Accessible.ignored: true
+    }
+
+    T.Switch {
+        id: control
+
+        objectName: "switch"
+        checked: root.isOn
+        hoverEnabled: true
+        padding: 0
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        Accessible.name: root.title
+        implicitWidth: root.trackWidth
+        implicitHeight: root.trackHeight
+        font.pixelSize: 13
+
+        // The owner decides: report the asked-for state and show the owner's value again, so
+        // the switch never drifts from it when the owner refuses.
+        onToggled: {
+            const wanted = control.checked;
+            control.checked = Qt.binding(() => root.isOn);
+            root.toggled(wanted);
+        }
+
+        indicator: Rectangle {
+            objectName: "track"
+            implicitWidth: root.trackWidth
+            implicitHeight: root.trackHeight
+            radius: height / 2
+            // On is drawn in the window text colour rather than an accent colour.
+            color: control.checked ? control.palette.windowText : Qt.rgba(control.palette.windowText.r,
+                    control.palette.windowText.g, control.palette.windowText.b, 0.15)
+            opacity: control.enabled ? 1 : 0.4
+
+            Rectangle {
+                objectName: "knob"
+                readonly property real diameter: parent.height - 2 * root.knobInset
+                x: control.checked ? parent.width - width - root.knobInset : root.knobInset
+                y: root.knobInset
+                width: diameter
+                height: diameter
+                radius: diameter / 2
+                color: control.palette.window
+                border.width: 0.5
+                border.color: Qt.rgba(0, 0, 0, 0.15)
+            }
+        }
+
+        contentItem: Item {}
+    }
+}

@@ -1,0 +1,322 @@
+// The popover's shared controls: the quiet button's highlight, the header row and the switch row.
+import QtQuick
+import QtQuick.Layouts
+import QtTest
+import Solvane
+
+// A TestCase is itself invisible, so the controls live in a visible root that receives the mouse.
+Item {
+    id: root
+
+    width: 300
+    height: 200
+
+TestCase {
+    id: testCase
+
+    name: "Controls"
+    when: windowShown
+
+    Component {
+        id: buttonComponent
+
+        QuietButton {
+            // A label of the caller's own size: the style must keep it.
+            contentItem: Item {
+                implicitWidth: 40
+                implicitHeight: 20
+            }
+        }
+    }
+
+    Component {
+        id: headerComponent
+
+        NavigationHeader {}
+    }
+
+    Component {
+        id: switchComponent
+
+        SettingsSwitch {}
+    }
+
+    // Two rows in a column, as the settings screen stacks them.
+    Component {
+        id: switchColumnComponent
+
+        ColumnLayout {
+            property alias first: first
+            property alias second: second
+
+            spacing: 0
+
+            SettingsSwitch {
+                id: first
+
+                title: "First"
+                isOn: false
+            }
+            SettingsSwitch {
+                id: second
+
+                title: "Second"
+                isOn: true
+            }
+        }
+    }
+
+    function create(component: Component, properties: var): var {
+        const item = testCase.createTemporaryObject(component, root, properties);
+        testCase.verify(item, "component did not load");
+        return item;
+    }
+
+    function part(item: var, name: string): var {
+        const found = testCase.findChild(item, name);
+        testCase.verify(found, "no " + name);
+        return found;
+    }
+
+    function rectIn(item: var, target: var): rect {
+        const r = item.mapToItem(target, 0, 0, item.width, item.height);
+        return Qt.rect(r.x, r.y, r.width, r.height);
+    }
+
+    // ---- Quiet button ----
+
+    function test_highlight_data() {
+        return [
+            { tag: "idle", hover: false, press: false, opacity: 0 },
+            { tag: "hovered", hover: true, press: false, opacity: 0.045 },
+            { tag: "pressed while hovered", hover: true, press: true, opacity: 0.09 },
+            { tag: "released while hovered", hover: true, press: true, release: true, opacity: 0.045 },
+        ];
+    }
+
+    // Reduced motion, so each opacity is there as soon as the state changes.
+    function test_highlight(data) {
+        const button = testCase.create(buttonComponent, { x: 10, y: 10, reduceMotion: true });
+        const highlight = testCase.part(button, "highlight");
+        testCase.mouseMove(root, 200, 150);
+        testCase.compare(button.hovering, false, "a new button is not hovered");
+        if (data.hover)
+            testCase.mouseMove(button, 20, 10);
+        if (data.press)
+            testCase.mousePress(button, 20, 10);
+        if (data.release)
+            testCase.mouseRelease(button, 20, 10);
+        testCase.compare(button.hovering, data.hover);
+        testCase.fuzzyCompare(highlight.opacity, data.opacity, 1e-6);
+        if (data.press && !data.release)
+            testCase.mouseRelease(button, 20, 10);
+    }
+
+    function test_hoverEndsOnExit() {
+        const button = testCase.create(buttonComponent, { x: 10, y: 10, reduceMotion: true });
+        testCase.mouseMove(button, 20, 10);
+        testCase.verify(button.hovering);
+        testCase.mouseMove(root, 200, 150);
+        testCase.compare(button.hovering, false);
+        testCase.compare(testCase.part(button, "highlight").opacity, 0);
+    }
+
+    // No padding and no size of its own: the highlight and the hit area are the label's frame.
+    function test_highlightFillsTheLabel() {
+        const button = testCase.create(buttonComponent, { x: 10, y: 10 });
+        const highlight = testCase.part(button, "highlight");
+        testCase.compare(Qt.size(button.width, button.height), Qt.size(40, 20));
+        testCase.compare(testCase.rectIn(highlight, button), Qt.rect(0, 0, 40, 20));
+        testCase.compare(testCase.rectIn(button.contentItem, button), Qt.rect(0, 0, 40, 20));
+        testCase.compare(highlight.radius, 4);
+    }
+
+    function test_highlightColour_data() {
+        return [
+            { tag: "light appearance", text: "#000000" },
+            { tag: "dark appearance", text: "#ffffff" },
+        ];
+    }
+
+    function test_highlightColour(data) {
+        const button = testCase.create(buttonComponent, {});
+        button.palette.windowText = data.text;
+        const highlight = testCase.part(button, "highlight");
+        testCase.verify(Qt.colorEqual(highlight.color, data.text), "highlight colour " + highlight.color);
+    }
+
+    function test_hoverAnimation_data() {
+        return [
+            { tag: "motion allowed", reduceMotion: false },
+            { tag: "reduced motion", reduceMotion: true },
+        ];
+    }
+
+    // Hovering eases out over 0.12 s unless motion is reduced; pressing never eases.
+    function test_hoverAnimation(data) {
+        const button = testCase.create(buttonComponent, { x: 10, y: 10, reduceMotion: data.reduceMotion });
+        const fade = testCase.part(button, "hoverFade");
+        testCase.compare(fade.duration, 120);
+        testCase.compare(fade.easing.type, Easing.OutQuad);
+        testCase.mouseMove(root, 200, 150);
+        testCase.mouseMove(button, 20, 10);
+        testCase.compare(fade.running, !data.reduceMotion, "hover fade running");
+        testCase.mousePress(button, 20, 10);
+        testCase.fuzzyCompare(testCase.part(button, "highlight").opacity, 0.09, 1e-6);
+        testCase.mouseRelease(button, 20, 10);
+    }
+
+    // ---- Navigation header ----
+
+    function test_headerLayout_data() {
+        return [
+            { tag: "settings screen width", width: 268 },
+            { tag: "narrow", width: 120 },
+        ];
+    }
+
+    // Button 20 x 24 at the leading edge, the title 12 after it, the rest left empty.
+    function test_headerLayout(data) {
+        const header = testCase.create(headerComponent, { title: "Settings", destination: 0, width: data.width });
+        const button = testCase.part(header, "backButton");
+        const title = testCase.part(header, "title");
+        testCase.compare(header.height, 24);
+        testCase.compare(testCase.rectIn(button, header), Qt.rect(0, 0, 20, 24));
+        testCase.compare(title.mapToItem(header, 0, 0).x, 32);
+        testCase.fuzzyCompare(title.mapToItem(header, 0, title.height / 2).y, 12, 0.5, "title centred");
+        testCase.compare(title.font.pixelSize, 13);
+        testCase.compare(title.font.weight, Font.Medium);
+        testCase.compare(title.text, "Settings");
+        const chevron = testCase.part(header, "chevron");
+        const centre = chevron.mapToItem(button, chevron.width / 2, chevron.height / 2);
+        testCase.fuzzyCompare(centre.x, 10, 0.5, "chevron centred across");
+        testCase.fuzzyCompare(centre.y, 12, 0.5, "chevron centred down");
+        testCase.verify(chevron.width > 0 && chevron.width <= 20 && chevron.height <= 24, "chevron fits");
+    }
+
+    // A title that looks like markup or a translation key is shown as it is.
+    function test_headerTitleVerbatim() {
+        const header = testCase.create(headerComponent, { title: "<b>About</b> %1", destination: 1 });
+        const title = testCase.part(header, "title");
+        testCase.compare(title.text, "<b>About</b> %1");
+        testCase.compare(title.textFormat, Text.PlainText);
+    }
+
+    function test_backNavigates_data() {
+        return [
+            { tag: "to progress", destination: 0 },
+            { tag: "to settings", destination: 1 },
+        ];
+    }
+
+    function test_backNavigates(data) {
+        const header = testCase.create(headerComponent, { title: "T", destination: data.destination, width: 268 });
+        const asked = [];
+        header.navigateRequested.connect(screen => asked.push(screen));
+        testCase.mouseClick(testCase.part(header, "title"));
+        testCase.compare(asked, [], "the title is not a button");
+        testCase.mouseClick(testCase.part(header, "backButton"));
+        testCase.compare(asked, [data.destination]);
+    }
+
+    function test_headerAccessibility() {
+        const header = testCase.create(headerComponent, { title: "Settings", destination: 0 });
+        const button = testCase.part(header, "backButton");
+        testCase.compare(button.Accessible.name, "Back");
+        testCase.verify(testCase.part(header, "chevron").Accessible.ignored, "the symbol is not read out");
+    }
+
+    function test_chevronColour() {
+        const header = testCase.create(headerComponent, { title: "Settings", destination: 0 });
+        header.palette.windowText = "#336699";
+        testCase.verify(Qt.colorEqual(testCase.part(header, "chevron").color, "#336699"));
+    }
+
+    // ---- Switch row ----
+
+    // Title at the leading edge, switch at the trailing one, both centred in the row; size 13.
+    function test_switchLayout() {
+        const row = testCase.create(switchComponent, { title: "Show percentage", isOn: false, width: 268, height: 40 });
+        const title = testCase.part(row, "title");
+        const control = testCase.part(row, "switch");
+        testCase.compare(title.mapToItem(row, 0, 0).x, 0);
+        testCase.compare(control.mapToItem(row, control.width, 0).x, 268);
+        testCase.fuzzyCompare(title.mapToItem(row, 0, title.height / 2).y, 20, 0.5);
+        testCase.fuzzyCompare(control.mapToItem(row, 0, control.height / 2).y, 20, 0.5);
+        testCase.compare(title.font.pixelSize, 13);
+        testCase.compare(title.font.weight, Font.Normal);
+        testCase.compare(title.text, "Show percentage");
+    }
+
+    // Rows stretch across the column and share its height.
+    function test_switchRowsFillTheirContainer() {
+        const column = testCase.create(switchColumnComponent, { width: 300, height: 200 });
+        testCase.compare(testCase.rectIn(column.first, column), Qt.rect(0, 0, 300, 100));
+        testCase.compare(testCase.rectIn(column.second, column), Qt.rect(0, 100, 300, 100));
+    }
+
+    function test_switchFlips_data() {
+        return [
+            { tag: "off, owner turns it on", isOn: false, accept: true },
+            { tag: "on, owner turns it off", isOn: true, accept: true },
+            { tag: "off, owner refuses", isOn: false, accept: false },
+            { tag: "on, owner refuses", isOn: true, accept: false },
+        ];
+    }
+
+    // One report with the new value; the switch then shows the owner's value, whatever it chose.
+    function test_switchFlips(data) {
+        const row = testCase.create(switchComponent, { title: "Launch at login", isOn: data.isOn, width: 268, height: 40 });
+        const control = testCase.part(row, "switch");
+        const reported = [];
+        row.toggled.connect(value => {
+            reported.push(value);
+            if (data.accept)
+                row.isOn = value;
+        });
+        testCase.compare(control.checked, data.isOn);
+        testCase.mouseClick(control);
+        testCase.compare(reported, [!data.isOn]);
+        const shown = data.accept ? !data.isOn : data.isOn;
+        testCase.compare(control.checked, shown);
+        // The switch keeps following the owner after a flip.
+        row.isOn = !shown;
+        testCase.compare(control.checked, !shown);
+    }
+
+    function test_switchTitleIsInert() {
+        const row = testCase.create(switchComponent, { title: "Launch at login", isOn: false, width: 268, height: 40 });
+        let reports = 0;
+        row.toggled.connect(() => ++reports);
+        testCase.mouseClick(testCase.part(row, "title"));
+        testCase.mouseClick(row, 134, 20);
+        testCase.compare(reports, 0);
+    }
+
+    function test_switchAccessibility_data() {
+        return [
+            { tag: "percentage", title: "Show percentage in menu bar" },
+            { tag: "login", title: "Launch at login" },
+        ];
+    }
+
+    // The switch is named by the title; the title's text is not read a second time.
+    function test_switchAccessibility(data) {
+        const row = testCase.create(switchComponent, { title: data.title, isOn: true });
+        const control = testCase.part(row, "switch");
+        testCase.compare(control.Accessible.name, data.title);
+        testCase.verify(testCase.part(row, "title").Accessible.ignored);
+    }
+
+    // On is drawn in the window text colour, off in a faint level of it.
+    function test_switchColours() {
+        const row = testCase.create(switchComponent, { title: "T", isOn: true });
+        row.palette.windowText = "#336699";
+        const track = testCase.part(row, "track");
+        testCase.verify(Qt.colorEqual(track.color, "#336699"), "on colour " + track.color);
+        row.isOn = false;
+        testCase.verify(!Qt.colorEqual(track.color, "#336699"), "off differs from on");
+        testCase.fuzzyCompare(track.color.a, 0.15, 0.01);
+    }
+}
+}

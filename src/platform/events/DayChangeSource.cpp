@@ -1,8 +1,9 @@
 #include "platform/events/DayChangeSource.h"
 
+#include "platform/scheduling/QtScheduler.h"
+
 #include <QTimer>
 
-#include <cmath>
 
 namespace solvane::platform {
 namespace {
@@ -34,15 +35,11 @@ private:
     std::function<void()> m_action;
 };
 
-/// Milliseconds from `now` to `later`, rounded up so that a timer of that length ends at or after
-/// `later`, and kept within what a timer takes.
+/// From `now` to `later` in a timer's whole milliseconds: rounded up, so that the timer ends at or
+/// after `later`, and kept within what a timer takes.
 std::chrono::milliseconds intervalUntil(core::Instant now, core::Instant later)
 {
-    const double milliseconds = std::ceil((later - now) * 1000.0);
-    if (!(milliseconds < static_cast<double>(DayChangeSource::kLongestInterval.count()))) {
-        return DayChangeSource::kLongestInterval;
-    }
-    return std::chrono::milliseconds{static_cast<std::chrono::milliseconds::rep>(milliseconds)};
+    return std::chrono::milliseconds{timerMilliseconds(later - now)};
 }
 
 } // namespace

@@ -17,9 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/prctl.h>
 
 using solvane::platform::ColorScheme;
 using solvane::platform::DesktopSettings;

@@ -13,9 +13,7 @@
 #include <QStandardPaths>
 #include <QTest>
 
-#include <csignal>
 #include <memory>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 using Fixture = solvane::test::SystemEventsFixture;

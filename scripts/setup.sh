@@ -19,12 +19,14 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev
     qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-window
-    qml6-module-qtqml-workerscript
+    qml6-module-qtqml-workerscript qml6-module-qtquick-layouts qml6-module-qtquick-templates
     libhowardhinnant-date-dev tzdata
 )
 if [ "$mode" = test ]; then
     # Private D-Bus buses with mock system services, and real desktop-entry tools.
     packages+=(python3 python3-dbusmock dbus-daemon desktop-file-utils libglib2.0-bin qml6-module-qttest)
+    # The QML linter reads the types of the modules the popover imports; AppStream's validator.
+    packages+=(qml6-module-qtqml qml6-module-qtqml-models appstream)
     # A real panel under a virtual X server, and the tools that look at it and click it.
     packages+=(xvfb xfce4-panel trayer xdotool x11-apps imagemagick)
 fi

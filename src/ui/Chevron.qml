@@ -1,4 +1,4 @@
-// A left-pointing chevron drawn from two strokes, sized like a glyph of the font size `size`.
+// A chevron pointing left or right, drawn from two strokes, sized like a glyph of the font size `size`.
 pragma ComponentBehavior: Bound
 import QtQuick
 
@@ -8,14 +8,18 @@ Item {
     /// The font size, in points, the chevron stands in for.
     property real size: 13
     property color color: "black"
+    property bool pointsRight: false
+    /// A medium weight draws a slightly heavier stroke than the regular one.
+    property int weight: Font.Normal
 
     // Proportions of a regular-weight chevron glyph: about 0.85 of the size high, half that wide.
-    readonly property real strokeWidth: Math.max(1, root.size * 0.12)
+    readonly property real strokeWidth: Math.max(1, root.size * (root.weight >= Font.Medium ? 0.14 : 0.12))
     readonly property real armLength: root.size * 0.6
 
     implicitWidth: Math.round(root.size * 0.45)
     implicitHeight: Math.round(root.size * 0.85)
     Accessible.ignored: true
+    rotation: root.pointsRight ? 180 : 0
 
     Repeater {
         model: [-45, 45]

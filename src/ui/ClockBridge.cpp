@@ -34,8 +34,8 @@ core::DayClock::Screen toClock(ClockBridge::Screen screen)
 } // namespace
 
 ClockBridge::ClockBridge(
-    core::DayClock& clock, core::LoginItemService& loginItems, std::function<void()> close, QObject* parent)
-    : QObject(parent), m_clock(clock), m_loginItems(loginItems), m_close(std::move(close))
+    core::DayClock& clock, core::LoginItemService& loginItems, PopoverActions actions, QObject* parent)
+    : QObject(parent), m_clock(clock), m_loginItems(loginItems), m_actions(std::move(actions))
 {
     // Each subscription delivers the current value at once, which fills in every field.
     std::vector<core::Subscription> parts;
@@ -105,8 +105,15 @@ void ClockBridge::openLoginItemsSettings()
 
 void ClockBridge::close()
 {
-    if (m_close) {
-        m_close();
+    if (m_actions.close) {
+        m_actions.close();
+    }
+}
+
+void ClockBridge::quit()
+{
+    if (m_actions.quit) {
+        m_actions.quit();
     }
 }
 

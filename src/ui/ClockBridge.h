@@ -14,6 +14,14 @@
 
 namespace solvane::ui {
 
+/// What the popover asks of the application rather than of the clock.
+struct PopoverActions {
+    /// Hides the popover, whatever the screen.
+    std::function<void()> close;
+    /// Ends the application through its normal termination path.
+    std::function<void()> quit;
+};
+
 /// The popover's view of the day clock: the clock's published state as properties, and the
 /// operations its screens call.
 ///
@@ -52,8 +60,7 @@ public:
     };
     Q_ENUM(LoginStatus)
 
-    /// `close` hides the popover; it is called on every close(), whatever the screen.
-    ClockBridge(core::DayClock& clock, core::LoginItemService& loginItems, std::function<void()> close,
+    ClockBridge(core::DayClock& clock, core::LoginItemService& loginItems, PopoverActions actions,
         QObject* parent = nullptr);
 
     [[nodiscard]] double fraction() const noexcept { return m_fraction; }
@@ -82,6 +89,7 @@ public:
     /// Opens the desktop's settings for the applications started at login.
     Q_INVOKABLE void openLoginItemsSettings();
     Q_INVOKABLE void close();
+    Q_INVOKABLE void quit();
 
 signals:
     /// After every publish of the clock, once its new value is readable here.
@@ -98,7 +106,7 @@ private:
 
     core::DayClock& m_clock;
     core::LoginItemService& m_loginItems;
-    std::function<void()> m_close;
+    PopoverActions m_actions;
 
     double m_fraction = 0;
     int m_percentage = 0;

@@ -17,7 +17,7 @@ T.AbstractButton {
     readonly property real hoverOpacity: 0.045
     readonly property real pressedOpacity: 0.09
     /// Milliseconds of the ease-out that follows a change of `hovering`.
-    readonly property int hoverFadeDuration: 120
+    readonly property int hoverFadeDuration: Motion.hoverFade
 
     // Only the hover level eases; pressing shows the stronger highlight at once.
     property real hoverLevel: root.hovering ? root.hoverOpacity : 0
@@ -32,7 +32,8 @@ T.AbstractButton {
         objectName: "hoverFade"
         duration: root.hoverFadeDuration
         // The Qt 6.4 linter knows no easing curve type; the engine does.
-        easing.type: Easing.OutQuad // qmllint disable
+        easing.type: Easing.BezierSpline // qmllint disable
+        easing.bezierCurve: Motion.easeOut // qmllint disable
     }
 
     // The label decides size and hit area; the style adds neither padding nor a minimum size.

@@ -31,6 +31,7 @@ struct Rig {
     FakePreferenceStore preferences;
     FakeLoginItems loginItems{&log};
     int closes = 0;
+    int quits = 0;
     std::unique_ptr<DayClock> clock;
     std::unique_ptr<ClockBridge> bridge;
 
@@ -45,7 +46,8 @@ struct Rig {
             .preferences = preferences,
             .loginItems = loginItems,
         });
-        bridge = std::make_unique<ClockBridge>(*clock, loginItems, [this] { ++closes; });
+        bridge = std::make_unique<ClockBridge>(
+            *clock, loginItems, solvane::ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
         log.clear();
     }
 
@@ -165,7 +167,7 @@ void TestClockBridge::startsWithTheClocksValues()
     rig.loginItems.current = LoginItemStatus::notFound;
     rig.clock->refreshLoginStatus();
     rig.clock->setScreen(DayClock::Screen::settings);
-    rig.bridge = std::make_unique<ClockBridge>(*rig.clock, rig.loginItems, [] {});
+    rig.bridge = std::make_unique<ClockBridge>(*rig.clock, rig.loginItems, solvane::ui::PopoverActions{});
 
     const ClockBridge& bridge = *rig.bridge;
     QCOMPARE(bridge.fraction(), 43'230.0 / 86'400.0);
@@ -375,6 +377,11 @@ void TestClockBridge::serviceActions()
     QVERIFY(QMetaObject::invokeMethod(&bridge, "close"));
     QCOMPARE(rig.closes, 1);
     QCOMPARE(bridge.screen(), ClockBridge::Screen::About);
+
+    // Quitting is the application's: the clock is left to its termination path.
+    QVERIFY(QMetaObject::invokeMethod(&bridge, "quit"));
+    QCOMPARE(rig.quits, 1);
+    QCOMPARE(rig.closes, 1);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(rig.loginItems.requests.size(), std::size_t{1});
 }

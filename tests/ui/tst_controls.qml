@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import QtTest
 import Solvane
+import SolvaneTest
 
 // A TestCase is itself invisible, so the controls live in a visible root that receives the mouse.
 Item {
@@ -152,18 +153,33 @@ TestCase {
         ];
     }
 
-    // Hovering eases out over 0.12 s unless motion is reduced; pressing never eases.
+    // Hovering eases out over 0.12 s unless motion is reduced; pressing never eases. Leaving
+    // eases back the same way.
     function test_hoverAnimation(data) {
         const button = testCase.create(buttonComponent, { x: 10, y: 10, reduceMotion: data.reduceMotion });
-        const fade = testCase.part(button, "hoverFade");
-        testCase.compare(fade.duration, 120);
-        testCase.compare(fade.easing.type, Easing.OutQuad);
+        const highlight = testCase.part(button, "highlight");
         testCase.mouseMove(root, 200, 150);
         testCase.mouseMove(button, 20, 10);
-        testCase.compare(fade.running, !data.reduceMotion, "hover fade running");
+        if (!data.reduceMotion) {
+            testCase.compare(highlight.opacity, 0, "starts from nothing");
+            // Ease-out: 0.68 of the way at half the time.
+            AnimationClock.step(60);
+            testCase.fuzzyCompare(highlight.opacity, 0.045 * 0.685, 0.002);
+            AnimationClock.step(59);
+            testCase.verify(highlight.opacity < 0.045, "not there before 0.12 s");
+            AnimationClock.step(1);
+        }
+        testCase.fuzzyCompare(highlight.opacity, 0.045, 1e-6);
         testCase.mousePress(button, 20, 10);
-        testCase.fuzzyCompare(testCase.part(button, "highlight").opacity, 0.09, 1e-6);
+        testCase.fuzzyCompare(highlight.opacity, 0.09, 1e-6, "pressing shows at once");
         testCase.mouseRelease(button, 20, 10);
+        testCase.mouseMove(root, 200, 150);
+        if (!data.reduceMotion) {
+            AnimationClock.step(60);
+            testCase.fuzzyCompare(highlight.opacity, 0.045 * (1 - 0.685), 0.002, "fades out the same way");
+            AnimationClock.step(60);
+        }
+        testCase.compare(highlight.opacity, 0);
     }
 
     // ---- Navigation header ----

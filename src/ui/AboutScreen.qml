@@ -1,0 +1,151 @@
+// The popover's About screen: the application's icon, name, version and a short note.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+// The module's C++ types (the clock's bridge) are not seen from its own files without it.
+import Solvane
+import QtQuick.Layouts
+
+ColumnLayout {
+    id: root
+
+    required property ClockBridge clock
+    property bool reduceMotion: false
+    /// The application's icon; empty when it has none, which leaves a neutral tile in its place.
+    property url iconSource
+    /// The application's version as the build gives it; empty when it gives none.
+    property string version: Qt.application.version
+
+    /// A control asked for another screen, a `ClockBridge.Screen` value.
+    signal navigateRequested(int screen)
+
+    readonly property real topBarHeight: 24
+    readonly property real iconSize: 64
+    readonly property string shownVersion: root.version !== "" ? root.version : "1.0"
+    // The three spacers take equal shares of the height the rest leaves, each at least its minimum;
+    // a share of each is set outright because the layout would otherwise split the free height by
+    // the spacers' minimums.
+    readonly property real spacerShare: Math.max(0, (root.height - root.topBarHeight - root.iconSize - 10 - nameText.implicitHeight - 4
+        - versionLine.implicitHeight - note.implicitHeight) / 3)
+
+    spacing: 0
+
+    Item {
+        objectName: "topBar"
+        Layout.fillWidth: true
+        Layout.preferredHeight: root.topBarHeight
+
+        QuietButton {
+            id: backButton
+
+            objectName: "backButton"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            reduceMotion: root.reduceMotion
+            text: qsTr("Back")
+            font.pixelSize: 12
+            onClicked: root.navigateRequested(ClockBridge.Settings)
+
+            contentItem: Row {
+                spacing: 4
+
+                Chevron {
+                    anchors.verticalCenter: parent.verticalCenter
+                    size: 12
+                    color: backButton.palette.windowText
+                }
+
+                Text {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: backButton.text
+                    font: backButton.font
+                    color: backButton.palette.windowText
+                    Accessible.ignored: true
+                }
+            }
+        }
+    }
+
+    // The three spacers share the free height; the icon, name and version sit between the top bar
+    // and the note.
+    Item {
+        objectName: "upperSpacer"
+        Layout.preferredHeight: Math.max(12, root.spacerShare)
+    }
+
+    Item {
+        objectName: "icon"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: root.iconSize
+        Layout.preferredHeight: root.iconSize
+        Layout.bottomMargin: 10
+        Accessible.ignored: true
+
+        Image {
+            id: iconImage
+
+            anchors.fill: parent
+            source: root.iconSource
+            // Asked for at the screen's density, so the icon is drawn sharp.
+            sourceSize.width: Math.ceil(root.iconSize * Screen.devicePixelRatio)
+            sourceSize.height: Math.ceil(root.iconSize * Screen.devicePixelRatio)
+            fillMode: Image.Stretch
+            smooth: true
+            mipmap: true
+        }
+
+        // No icon to show: a plain tile keeps the layout and says nothing wrong.
+        Rectangle {
+            objectName: "iconPlaceholder"
+            anchors.fill: parent
+            visible: iconImage.status !== Image.Ready
+            radius: 14
+            color: Foreground.separator(root.palette.windowText)
+        }
+    }
+
+    Text {
+        id: nameText
+
+        objectName: "name"
+        Layout.alignment: Qt.AlignHCenter
+        Layout.bottomMargin: 4
+        text: qsTr("Solvane")
+        color: root.palette.windowText
+        font.pixelSize: 15
+        font.weight: Font.Medium
+    }
+
+    Text {
+        id: versionLine
+
+        objectName: "version"
+        Layout.alignment: Qt.AlignHCenter
+        text: qsTr("Version %1").arg(root.shownVersion)
+        color: Foreground.secondary(root.palette.windowText)
+        font.pixelSize: 12
+    }
+
+    Item {
+        objectName: "middleSpacer"
+        Layout.preferredHeight: Math.max(16, root.spacerShare)
+    }
+
+    Text {
+        id: note
+
+        objectName: "note"
+        Layout.alignment: Qt.AlignHCenter
+        text: qsTr("Solvane.\nThat’s it.")
+        horizontalAlignment: Text.AlignHCenter
+        color: Foreground.secondary(root.palette.windowText)
+        font.pixelSize: 13
+    }
+
+    Item {
+        objectName: "lowerSpacer"
+        // Takes whatever rounding leaves, so the column always ends on the bottom edge.
+        Layout.fillHeight: true
+        Layout.preferredHeight: root.spacerShare
+    }
+}

@@ -1,0 +1,20 @@
+// The levels of the foreground colour that the popover draws with, over the palette's window text.
+pragma Singleton
+
+import QtQuick
+
+QtObject {
+    /// Captions, scales and hints. At 0.55, black text on white and white on a dark window keep a
+    /// contrast above 4.5 : 1.
+    readonly property real secondaryOpacity: 0.55
+    /// Dividers and the empty track of a switch.
+    readonly property real separatorOpacity: 0.12
+
+    function secondary(text: color): color {
+        return Qt.rgba(text.r, text.g, text.b, text.a * secondaryOpacity);
+    }
+
+    function separator(text: color): color {
+        return Qt.rgba(text.r, text.g, text.b, text.a * separatorOpacity);
+    }
+}

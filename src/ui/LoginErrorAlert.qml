@@ -1,0 +1,130 @@
+// The alert for a change of launch at login that failed: a card over the whole popover with the
+// failure's text and one OK button that dismisses it.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Templates as T
+
+FocusScope {
+    id: root
+
+    /// Whether there is a failure to show; an empty text is a failure too.
+    required property bool shown
+    /// The failure's text, shown as it is.
+    required property string message
+
+    /// The user dismissed the alert, by the button or by Escape.
+    signal dismissed
+
+    visible: root.shown
+    focus: root.shown
+    // Above the screens, and taking every click so that nothing behind it reacts.
+    z: 1
+    onShownChanged: if (root.shown) okButton.forceActiveFocus()
+
+    Rectangle {
+        objectName: "scrim"
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.2)
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        acceptedButtons: Qt.AllButtons
+        hoverEnabled: true
+        onWheel: wheel => wheel.accepted = true
+    }
+
+    Shortcut {
+        objectName: "dismissShortcut"
+        sequence: "Esc"
+        enabled: root.shown
+        onActivated: root.dismissed()
+    }
+
+    Rectangle {
+        id: card
+
+        objectName: "card"
+        anchors.centerIn: parent
+        width: 236
+        height: column.implicitHeight + 2 * 16
+        radius: 10
+        color: root.palette.window
+        border.width: 1
+        border.color: Foreground.separator(root.palette.windowText)
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: title.text
+        Accessible.description: body.text
+
+        Column {
+            id: column
+
+            x: 16
+            y: 16
+            width: card.width - 32
+            spacing: 8
+
+            Text {
+                id: title
+
+                objectName: "title"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("Couldn’t update launch at login")
+                color: root.palette.windowText
+                font.pixelSize: 13
+                font.weight: Font.Bold
+            }
+
+            Text {
+                id: body
+
+                objectName: "message"
+                width: parent.width
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: root.message
+                textFormat: Text.PlainText
+                color: root.palette.windowText
+                font.pixelSize: 11
+            }
+
+            Item {
+                width: parent.width
+                height: 4
+            }
+
+            T.AbstractButton {
+                id: okButton
+
+                objectName: "okButton"
+                width: parent.width
+                height: 24
+                text: qsTr("OK")
+                focusPolicy: Qt.StrongFocus
+                Keys.onReturnPressed: okButton.clicked()
+                Keys.onEnterPressed: okButton.clicked()
+                onClicked: root.dismissed()
+
+                contentItem: Text {
+                    text: okButton.text
+                    Accessible.ignored: true
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: 13
+                    color: okButton.palette.windowText
+                }
+
+                background: Rectangle {
+                    radius: 5
+                    color: Qt.rgba(okButton.palette.windowText.r, okButton.palette.windowText.g,
+                            okButton.palette.windowText.b, okButton.down ? 0.16 : 0.08)
+                    border.width: okButton.visualFocus ? 2 : 0
+                    border.color: okButton.palette.highlight
+                }
+            }
+        }
+    }
+}

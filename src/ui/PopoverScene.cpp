@@ -1,0 +1,93 @@
+#include "ui/PopoverScene.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace solvane::ui {
+
+namespace {
+constexpr auto kProviderId = "solvane";
+constexpr auto kIconId = "application-icon";
+
+/// The application's window icon, at the size the image asks for (64 points at the screen's
+/// density), so a themed or scalable icon is drawn sharp rather than scaled from one size.
+class ApplicationIconProvider final : public QQuickImageProvider {
+public:
+    ApplicationIconProvider() : QQuickImageProvider(QQuickImageProvider::Pixmap) {}
+
+    QPixmap requestPixmap(const QString& /*id*/, QSize* size, const QSize& requestedSize) override
+    {
+        const QSize wanted = requestedSize.isValid() ? requestedSize : QSize(256, 256);
+        QPixmap pixmap = QGuiApplication::windowIcon().pixmap(wanted);
+        if (size != nullptr) {
+            *size = pixmap.size();
+        }
+        return pixmap;
+    }
+};
+} // namespace
+
+PopoverScene::PopoverScene(QQmlEngine& engine, ClockBridge& bridge, QObject* parent)
+    : QObject(parent), m_engine(engine), m_bridge(bridge)
+{
+    if (m_engine.imageProvider(QLatin1String(kProviderId)) == nullptr) {
+        // The engine owns the provider from here on.
+        m_engine.addImageProvider(QLatin1String(kProviderId), new ApplicationIconProvider);
+    }
+}
+
+PopoverScene::~PopoverScene()
+{
+    delete m_view;
+}
+
+QUrl PopoverScene::applicationIconSource()
+{
+    if (QGuiApplication::windowIcon().isNull()) {
+        return {};
+    }
+    return QUrl(QStringLiteral("image://%1/%2").arg(QLatin1String(kProviderId), QLatin1String(kIconId)));
+}
+
+QString PopoverScene::load(QQuickWindow& window)
+{
+    if (m_view) {
+        return {};
+    }
+    m_component = std::make_unique<QQmlComponent>(&m_engine);
+    // Through the module's import, as any QML user of it would.
+    m_component->setData("import Solvane\nPopoverView {}\n", QUrl(QStringLiteral("qrc:/solvane/popover.qml")));
+    if (m_component->isError()) {
+        return m_component->errorString();
+    }
+    const QVariantMap properties{
+        {QStringLiteral("clock"), QVariant::fromValue(&m_bridge)},
+        {QStringLiteral("reduceMotion"), m_reduceMotion},
+        {QStringLiteral("iconSource"), applicationIconSource()},
+    };
+    QObject* object = m_component->createWithInitialProperties(properties);
+    auto* view = qobject_cast<QQuickItem*>(object);
+    if (view == nullptr) {
+        delete object;
+        return m_component->errorString();
+    }
+    view->setParentItem(window.contentItem());
+    m_view = view;
+    return {};
+}
+
+void PopoverScene::setReduceMotion(bool reduce)
+{
+    m_reduceMotion = reduce;
+    if (m_view) {
+        m_view->setProperty("reduceMotion", reduce);
+    }
+}
+
+} // namespace solvane::ui

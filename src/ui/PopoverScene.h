@@ -1,0 +1,57 @@
+#pragma once
+
+#include "ui/ClockBridge.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QString>
+#include <QUrl>
+
+#include <memory>
+
+class QQmlComponent;
+class QQmlEngine;
+class QQuickWindow;
+
+namespace solvane::ui {
+
+/// The popover's view (`PopoverView` over the clock's bridge), made into a window of the caller's.
+///
+/// The view's reduce-motion flag is the scene's; the application's icon reaches the About screen
+/// through an image provider on the engine. Main thread only. The engine and the bridge must
+/// outlive the scene.
+class PopoverScene final : public QObject {
+    Q_OBJECT
+
+public:
+    PopoverScene(QQmlEngine& engine, ClockBridge& bridge, QObject* parent = nullptr);
+    ~PopoverScene() override;
+    PopoverScene(const PopoverScene&) = delete;
+    PopoverScene& operator=(const PopoverScene&) = delete;
+    PopoverScene(PopoverScene&&) = delete;
+    PopoverScene& operator=(PopoverScene&&) = delete;
+
+    /// Makes the view and puts it into `window`, sized to it. Returns the QML errors, empty on
+    /// success. Done once; later calls return at once.
+    [[nodiscard]] QString load(QQuickWindow& window);
+
+    /// The view, once loaded.
+    [[nodiscard]] QQuickItem* view() const { return m_view; }
+
+    void setReduceMotion(bool reduce);
+    [[nodiscard]] bool reduceMotion() const noexcept { return m_reduceMotion; }
+
+    /// Where the About screen finds the application's icon: the window icon the application set,
+    /// or nothing when it set none.
+    [[nodiscard]] static QUrl applicationIconSource();
+
+private:
+    QQmlEngine& m_engine;
+    ClockBridge& m_bridge;
+    std::unique_ptr<QQmlComponent> m_component;
+    QPointer<QQuickItem> m_view;
+    bool m_reduceMotion = false;
+};
+
+} // namespace solvane::ui

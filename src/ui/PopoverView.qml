@@ -1,0 +1,196 @@
+// The popover's content: one of its three screens in a fixed frame, the cross-fade from one to the
+// next, Escape to close, the quit shortcut, and the alert for a failed change of launch at login.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+// The module's C++ types (the clock's bridge) are not seen from its own files without it.
+import Solvane
+
+Item {
+    id: root
+
+    required property ClockBridge clock
+    /// The desktop asks for reduced motion: screens change, digits and highlights update at once.
+    property bool reduceMotion: false
+    /// The application's icon, for the About screen.
+    property url iconSource
+
+    readonly property real margin: 22
+    /// The screen shown, or being faded in: a `ClockBridge.Screen` value.
+    readonly property int shownScreen: root.currentScreen
+    readonly property alias screenArea: area
+    readonly property alias screenFade: fade
+
+    property Item current
+    property int currentScreen: -1
+    property Item leaving
+    // Set only while `navigate` assigns the clock's screen: the one change that fades.
+    property bool navigating: false
+
+    /// Refreshes the clock and the login status, then shows `screen` with the fade unless motion is
+    /// reduced. A change of screen made any other way (the popover opening) is not animated.
+    function navigate(screen: int) {
+        root.navigating = true;
+        root.clock.navigate(screen);
+        root.navigating = false;
+    }
+
+    function componentFor(screen: int): Component {
+        switch (screen) {
+        case ClockBridge.Settings:
+            return settingsScreen;
+        case ClockBridge.About:
+            return aboutScreen;
+        default:
+            return progressScreen;
+        }
+    }
+
+    function show(screen: int, animated: bool) {
+        if (root.current && root.currentScreen === screen)
+            return;
+        // A change in the middle of a fade ends that fade where it was going.
+        if (fade.running)
+            fade.complete();
+        if (root.leaving) {
+            root.leaving.destroy();
+            root.leaving = null;
+        }
+        const next = root.componentFor(screen).createObject(area, {
+            clock: root.clock,
+            opacity: animated ? 0 : 1
+        });
+        next.reduceMotion = Qt.binding(() => root.reduceMotion);
+        next.navigateRequested.connect(root.navigate);
+        const previous = root.current;
+        root.current = next;
+        root.currentScreen = screen;
+        if (previous && animated) {
+            previous.enabled = false;
+            root.leaving = previous;
+            fade.start();
+        } else if (previous) {
+            previous.destroy();
+        }
+    }
+
+    width: 300
+    height: 282
+    implicitWidth: 300
+    implicitHeight: 282
+
+    Component.onCompleted: root.show(root.clock.screen, false)
+
+    Connections {
+        target: root.clock
+
+        function onScreenChanged() {
+            root.show(root.clock.screen, root.navigating && !root.reduceMotion);
+        }
+    }
+
+    // The window background fills the whole frame, whatever the screen.
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        color: root.palette.window
+    }
+
+    Item {
+        id: area
+
+        objectName: "screenArea"
+        x: root.margin
+        y: root.margin
+        width: root.width - 2 * root.margin
+        height: root.height - 2 * root.margin
+    }
+
+    // Both screens are there while one fades out and the other in.
+    ParallelAnimation {
+        id: fade
+
+        objectName: "screenFade"
+
+        onFinished: {
+            if (root.leaving)
+                root.leaving.destroy();
+            root.leaving = null;
+        }
+
+        NumberAnimation {
+            target: root.leaving
+            property: "opacity"
+            to: 0
+            duration: Motion.screenChange
+            easing.type: Easing.BezierSpline // qmllint disable
+            easing.bezierCurve: Motion.easeInOut // qmllint disable
+        }
+        NumberAnimation {
+            target: root.current
+            property: "opacity"
+            to: 1
+            duration: Motion.screenChange
+            easing.type: Easing.BezierSpline // qmllint disable
+            easing.bezierCurve: Motion.easeInOut // qmllint disable
+        }
+    }
+
+    Component {
+        id: progressScreen
+
+        ProgressScreen {
+            readonly property int screen: ClockBridge.Progress
+
+            anchors.fill: parent
+        }
+    }
+
+    Component {
+        id: settingsScreen
+
+        SettingsScreen {
+            readonly property int screen: ClockBridge.Settings
+
+            anchors.fill: parent
+            quitShortcutText: quitShortcut.nativeText
+        }
+    }
+
+    Component {
+        id: aboutScreen
+
+        AboutScreen {
+            readonly property int screen: ClockBridge.About
+
+            anchors.fill: parent
+            iconSource: root.iconSource
+        }
+    }
+
+    Shortcut {
+        objectName: "closeShortcut"
+        sequence: "Esc"
+        enabled: !root.clock.hasLoginError
+        onActivated: root.clock.close()
+    }
+
+    // The application's quit command, while the popover has the keyboard; the settings screen's
+    // Quit row shows its text. Ctrl+Q is the desktop's quit key wherever Solvane runs; the standard
+    // key would leave it empty where Qt assumes another keyboard scheme (headless, for one).
+    Shortcut {
+        id: quitShortcut
+
+        objectName: "quitShortcut"
+        sequence: "Ctrl+Q"
+        onActivated: root.clock.quit()
+    }
+
+    LoginErrorAlert {
+        objectName: "loginErrorAlert"
+        anchors.fill: parent
+        shown: root.clock.hasLoginError
+        message: root.clock.hasLoginError ? root.clock.loginError : "Please try again."
+        onDismissed: root.clock.clearLoginError()
+    }
+}

@@ -1,0 +1,162 @@
+// The popover's first screen: the title with the settings button, the day's percentage, the hour
+// strip with its scale, and the time left.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+// The module's C++ types (the clock's bridge) are not seen from its own files without it.
+import Solvane
+import QtQuick.Layouts
+
+ColumnLayout {
+    id: root
+
+    required property ClockBridge clock
+    property bool reduceMotion: false
+
+    /// A control asked for another screen, a `ClockBridge.Screen` value.
+    signal navigateRequested(int screen)
+
+    spacing: 0
+
+    // ---- Title and settings button ----
+    Item {
+        objectName: "header"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 20
+        Layout.bottomMargin: 14
+
+        Text {
+            objectName: "title"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: qsTr("Solvane")
+            color: root.palette.windowText
+            font.pixelSize: 13
+            font.weight: Font.Medium
+        }
+
+        // 24 high in the 20-high row, centred: it reaches 2 beyond the row at each edge.
+        QuietButton {
+            id: settingsButton
+
+            objectName: "settingsButton"
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            width: 24
+            height: 24
+            reduceMotion: root.reduceMotion
+            Accessible.name: qsTr("Settings")
+            onClicked: root.navigateRequested(ClockBridge.Settings)
+
+            contentItem: Item {
+                GearSymbol {
+                    objectName: "gear"
+                    anchors.centerIn: parent
+                    size: 14
+                    color: settingsButton.palette.windowText
+                }
+            }
+
+            PopoverToolTip {
+                shown: settingsButton.hovered
+                text: qsTr("Settings")
+            }
+        }
+    }
+
+    // ---- The percentage, one element for screen readers ----
+    Item {
+        id: percentageRow
+
+        objectName: "percentageRow"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 76
+        Accessible.role: Accessible.StaticText
+        Accessible.name: qsTr("%1 percent of today elapsed").arg(root.clock.percentage)
+
+        RowLayout {
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 1
+
+            RollingNumber {
+                id: number
+
+                objectName: "number"
+                Layout.alignment: Qt.AlignBaseline
+                value: root.clock.percentage
+                animated: !root.reduceMotion
+                color: root.palette.windowText
+                font.pixelSize: 64
+                font.weight: Font.Light
+                Accessible.ignored: true
+            }
+
+            Text {
+                objectName: "percentSign"
+                Layout.alignment: Qt.AlignBaseline
+                text: qsTr("%")
+                color: root.palette.windowText
+                font.pixelSize: 34
+                font.weight: Font.Light
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    Text {
+        objectName: "caption"
+        Layout.bottomMargin: 22
+        text: qsTr("of today")
+        color: Foreground.secondary(root.palette.windowText)
+        font.pixelSize: 13
+    }
+
+    HourStrip {
+        objectName: "hourStrip"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 21
+        fraction: root.clock.fraction
+    }
+
+    // ---- Scale under the strip's two ends ----
+    Item {
+        objectName: "scale"
+        Layout.fillWidth: true
+        Layout.topMargin: 6
+        Layout.preferredHeight: startLabel.implicitHeight
+
+        Text {
+            id: startLabel
+
+            objectName: "scaleStart"
+            anchors.left: parent.left
+            text: qsTr("00:00")
+            color: Foreground.secondary(root.palette.windowText)
+            font.pixelSize: 11
+        }
+
+        Text {
+            objectName: "scaleEnd"
+            anchors.right: parent.right
+            text: qsTr("24:00")
+            color: Foreground.secondary(root.palette.windowText)
+            font.pixelSize: 11
+        }
+    }
+
+    // Takes the height left over, so the time left sits on the bottom edge.
+    Item {
+        objectName: "bottomSpacer"
+        Layout.fillHeight: true
+        Layout.minimumHeight: 12
+    }
+
+    Text {
+        objectName: "remaining"
+        text: root.clock.remainingText
+        textFormat: Text.PlainText
+        color: Foreground.secondary(root.palette.windowText)
+        font.pixelSize: 12
+    }
+}

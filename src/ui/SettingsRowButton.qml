@@ -1,0 +1,42 @@
+// A full-width quiet button row of the settings screen: the title on the leading side and the
+// row's children (a chevron, a shortcut's text) on the trailing side, all of it clickable.
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+
+QuietButton {
+    id: root
+
+    default property alias trailing: trailingSlot.data
+
+    // As large as offered, sharing the column's free height with the other rows.
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.preferredHeight: 0
+    font.pixelSize: 13
+
+    contentItem: Item {
+        Text {
+            objectName: "title"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            font: root.font
+            color: root.palette.windowText
+            // The button carries the text for screen readers.
+            Accessible.ignored: true
+        }
+    }
+
+    // Beside the label rather than in it: the label is built late, and the slot must exist when
+    // the row's children arrive.
+    Item {
+        id: trailingSlot
+
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
+        width: trailingSlot.childrenRect.width
+        height: trailingSlot.childrenRect.height
+    }
+}

@@ -1,0 +1,130 @@
+#include "FakeDay.h"
+
+#include <QQmlEngine>
+
+namespace solvane::test {
+
+struct FakeDay::Rig {
+    FakeTime time{kStart};
+    FakeScheduler scheduler;
+    FakeNotificationCenter defaultCenter;
+    FakeNotificationCenter workspaceCenter;
+    FakePreferenceStore preferences;
+    FakeLoginItems loginItems;
+    int closes = 0;
+    int quits = 0;
+    int publishes = 0;
+    std::unique_ptr<core::DayClock> dayClock;
+    std::unique_ptr<ui::ClockBridge> bridge;
+    core::Subscription counting;
+
+    Rig()
+    {
+        dayClock = std::make_unique<core::DayClock>(core::DayClock::Services{
+            .now = [this] { return time.read(); },
+            .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(); },
+            .scheduler = scheduler,
+            .defaultCenter = defaultCenter,
+            .workspaceCenter = workspaceCenter,
+            .preferences = preferences,
+            .loginItems = loginItems,
+        });
+        counting = dayClock->snapshot().subscribe([this](const core::DaySnapshot&) { ++publishes; });
+        bridge = std::make_unique<ui::ClockBridge>(*dayClock, loginItems,
+            ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
+        QQmlEngine::setObjectOwnership(bridge.get(), QQmlEngine::CppOwnership);
+        loginItems.statusReads = 0;
+    }
+
+    ~Rig() { dayClock->stop(); }
+    Rig(const Rig&) = delete;
+    Rig& operator=(const Rig&) = delete;
+    Rig(Rig&&) = delete;
+    Rig& operator=(Rig&&) = delete;
+};
+
+FakeDay::FakeDay(QObject* parent) : QObject(parent), m_rig(std::make_unique<Rig>()) {}
+
+FakeDay::~FakeDay() = default;
+
+ui::ClockBridge* FakeDay::clock() const
+{
+    return m_rig->bridge.get();
+}
+
+int FakeDay::refreshes() const
+{
+    return m_rig->publishes - 1;
+}
+
+int FakeDay::loginStatusReads() const
+{
+    return m_rig->loginItems.statusReads;
+}
+
+int FakeDay::closes() const
+{
+    return m_rig->closes;
+}
+
+int FakeDay::quits() const
+{
+    return m_rig->quits;
+}
+
+QStringList FakeDay::loginRequests() const
+{
+    QStringList result;
+    for (const auto& request : m_rig->loginItems.requests) {
+        result.append(QString::fromStdString(request));
+    }
+    return result;
+}
+
+QStringList FakeDay::preferenceWrites() const
+{
+    QStringList result;
+    for (const auto& [key, value] : m_rig->preferences.writes) {
+        result.append(QString::fromStdString(key) + (value ? QStringLiteral("=true") : QStringLiteral("=false")));
+    }
+    return result;
+}
+
+void FakeDay::restart()
+{
+    // The old bridge goes after the new one is announced, so no view reads a dangling one.
+    auto old = std::exchange(m_rig, std::make_unique<Rig>());
+    emit reset();
+    old.reset();
+}
+
+void FakeDay::setTimeOfDay(double seconds)
+{
+    m_rig->time.now = kDay + seconds;
+    m_rig->dayClock->refresh();
+}
+
+void FakeDay::setScreen(ui::ClockBridge::Screen screen)
+{
+    static constexpr core::DayClock::Screen screens[] = {
+        core::DayClock::Screen::progress, core::DayClock::Screen::settings, core::DayClock::Screen::about};
+    m_rig->dayClock->setScreen(screens[static_cast<int>(screen)]);
+}
+
+void FakeDay::setLoginStatus(ui::ClockBridge::LoginStatus status)
+{
+    m_rig->loginItems.current = static_cast<core::LoginItemStatus>(status);
+    m_rig->dayClock->refreshLoginStatus();
+}
+
+void FakeDay::refuseLoginChanges(const QVariant& text)
+{
+    m_rig->loginItems.refusal = text.isNull() ? std::nullopt : std::optional(text.toString().toStdString());
+}
+
+void FakeDay::setLoginError(const QVariant& text)
+{
+    m_rig->dayClock->setLoginError(text.isNull() ? std::nullopt : std::optional(text.toString().toStdString()));
+}
+
+} // namespace solvane::test

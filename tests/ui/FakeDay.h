@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/DayClock.h"
+#include "support/FakeServices.h"
+#include "ui/ClockBridge.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <memory>
+
+namespace solvane::test {
+
+/// A day clock on fakes with the popover's bridge around it, for the QML tests: they set the time
+/// and the login item, and read what the views asked of the clock and of the application.
+///
+/// The default day is UTC; the clock starts at 12:00:30, 50 %.
+class FakeDay final : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(solvane::ui::ClockBridge* clock READ clock NOTIFY reset)
+    Q_PROPERTY(int refreshes READ refreshes NOTIFY reset)
+    Q_PROPERTY(int loginStatusReads READ loginStatusReads NOTIFY reset)
+    Q_PROPERTY(int closes READ closes NOTIFY reset)
+    Q_PROPERTY(int quits READ quits NOTIFY reset)
+    Q_PROPERTY(QStringList loginRequests READ loginRequests NOTIFY reset)
+    Q_PROPERTY(QStringList preferenceWrites READ preferenceWrites NOTIFY reset)
+
+public:
+    static constexpr double kDay = 1'797'552'000.0; // 2026-12-18 00:00 UTC
+    static constexpr double kStart = kDay + 43'230.0;
+
+    explicit FakeDay(QObject* parent = nullptr);
+    ~FakeDay() override;
+
+    [[nodiscard]] ui::ClockBridge* clock() const;
+    /// Snapshots the clock published since the last restart, the first one excluded.
+    [[nodiscard]] int refreshes() const;
+    [[nodiscard]] int loginStatusReads() const;
+    [[nodiscard]] int closes() const;
+    [[nodiscard]] int quits() const;
+    [[nodiscard]] QStringList loginRequests() const;
+    /// "key=true" or "key=false", one per write.
+    [[nodiscard]] QStringList preferenceWrites() const;
+
+    /// A new clock, bridge and fakes, as at start: the views made before keep the old bridge.
+    Q_INVOKABLE void restart();
+    /// Moves time to `seconds` after the day's midnight and lets the clock refresh.
+    Q_INVOKABLE void setTimeOfDay(double seconds);
+    /// Shows `screen` the way the popover's host does on opening: outside navigation.
+    Q_INVOKABLE void setScreen(solvane::ui::ClockBridge::Screen screen);
+    /// The login item's status as the service will report it next, read at once by the clock.
+    Q_INVOKABLE void setLoginStatus(solvane::ui::ClockBridge::LoginStatus status);
+    /// Every change of the login item fails with `text`; null lets them succeed again.
+    Q_INVOKABLE void refuseLoginChanges(const QVariant& text);
+    /// Puts a failure's text in the clock, as a refused change would; null clears it.
+    Q_INVOKABLE void setLoginError(const QVariant& text);
+
+signals:
+    void reset();
+
+private:
+    struct Rig;
+    std::unique_ptr<Rig> m_rig;
+};
+
+} // namespace solvane::test

@@ -1,0 +1,136 @@
+// The About screen: its version line, the icon's place, the note, the spacers and the way back.
+import QtQuick
+import QtTest
+import Solvane
+import SolvaneTest
+
+Item {
+    id: root
+
+    width: 256
+    height: 238
+
+TestCase {
+    id: testCase
+
+    name: "About"
+    when: windowShown
+
+    Component {
+        id: screenComponent
+
+        AboutScreen {
+            width: 256
+            height: 238
+        }
+    }
+
+    function init() {
+        FakeDay.restart();
+    }
+
+    function create(properties: var): var {
+        const props = Object.assign({ clock: FakeDay.clock }, properties || {});
+        const screen = testCase.createTemporaryObject(screenComponent, root, props);
+        testCase.verify(screen, "AboutScreen did not load");
+        return screen;
+    }
+
+    function part(item: var, name: string): var {
+        const found = testCase.findChild(item, name);
+        testCase.verify(found, "no " + name);
+        return found;
+    }
+
+    function rectIn(item: var, target: var): rect {
+        const r = item.mapToItem(target, 0, 0, item.width, item.height);
+        return Qt.rect(r.x, r.y, r.width, r.height);
+    }
+
+    function test_version_data() {
+        return [
+            { tag: "the build's version", version: "2.4.1", line: "Version 2.4.1" },
+            { tag: "none", version: "", line: "Version 1.0" },
+        ];
+    }
+
+    function test_version(data) {
+        const screen = testCase.create({ version: data.version });
+        const line = testCase.part(screen, "version");
+        testCase.compare(line.text, data.line);
+        testCase.compare(line.font.pixelSize, 12);
+        testCase.verify(Math.abs(line.color.a - 0.55) < 0.01, "secondary");
+    }
+
+    // By default the version is the application's own.
+    function test_versionIsTheApplications() {
+        const before = Qt.application.version;
+        Qt.application.version = "3.1";
+        const screen = testCase.create();
+        testCase.compare(testCase.part(screen, "version").text, "Version 3.1");
+        Qt.application.version = before;
+    }
+
+    // From the top: the 24-high bar, a spacer, the 64 x 64 icon and 10, the name and 4, the
+    // version, a spacer, the two-line note, a spacer; the three spacers share the free height.
+    function test_layout() {
+        const screen = testCase.create();
+        testCase.compare(testCase.rectIn(testCase.part(screen, "topBar"), screen), Qt.rect(0, 0, 256, 24));
+        const icon = testCase.part(screen, "icon");
+        const iconRect = testCase.rectIn(icon, screen);
+        testCase.compare(Qt.size(iconRect.width, iconRect.height), Qt.size(64, 64));
+        testCase.compare(iconRect.x, 96, "centred across");
+        const name = testCase.part(screen, "name");
+        testCase.compare(name.mapToItem(screen, 0, 0).y, iconRect.y + 64 + 10);
+        testCase.compare(name.text, "Solvane");
+        testCase.compare(name.font.pixelSize, 15);
+        testCase.compare(name.font.weight, Font.Medium);
+        const version = testCase.part(screen, "version");
+        testCase.compare(version.mapToItem(screen, 0, 0).y, name.mapToItem(screen, 0, name.height).y + 4);
+        const spacers = ["upperSpacer", "middleSpacer", "lowerSpacer"].map(n => testCase.part(screen, n));
+        testCase.verify(spacers[0].height >= 12 && spacers[1].height >= 16, "minimum lengths");
+        testCase.fuzzyCompare(spacers[0].height, spacers[1].height, 1, "equal shares");
+        testCase.fuzzyCompare(spacers[1].height, spacers[2].height, 1, "equal shares");
+        const lower = spacers[2];
+        testCase.fuzzyCompare(lower.mapToItem(screen, 0, lower.height).y, 238, 0.01);
+    }
+
+    // Exactly two centred lines, in the secondary level.
+    function test_note() {
+        const screen = testCase.create();
+        const note = testCase.part(screen, "note");
+        testCase.compare(note.text, "Solvane.\nThat’s it.");
+        testCase.compare(note.lineCount, 2);
+        testCase.compare(note.horizontalAlignment, Text.AlignHCenter);
+        testCase.compare(note.font.pixelSize, 13);
+        testCase.fuzzyCompare(note.mapToItem(screen, note.width / 2, 0).x, 128, 0.5);
+    }
+
+    function test_icon_data() {
+        return [
+            { tag: "no icon", source: "", placeholder: true },
+            { tag: "an icon that does not load", source: "file:///nonexistent/icon.png", placeholder: true },
+        ];
+    }
+
+    // Screen readers skip the icon; without an image a plain tile keeps its place.
+    function test_icon(data) {
+        const screen = testCase.create({ iconSource: data.source });
+        const icon = testCase.part(screen, "icon");
+        testCase.verify(icon.Accessible.ignored);
+        testCase.tryCompare(testCase.part(screen, "iconPlaceholder"), "visible", data.placeholder);
+    }
+
+    function test_backButton() {
+        const screen = testCase.create();
+        const button = testCase.part(screen, "backButton");
+        testCase.compare(button.text, "Back");
+        testCase.compare(button.font.pixelSize, 12);
+        testCase.compare(button.mapToItem(screen, 0, 0).x, 0);
+        const asked = [];
+        screen.navigateRequested.connect(s => asked.push(s));
+        testCase.mouseClick(button);
+        testCase.compare(asked, [ClockBridge.Settings]);
+    }
+}
+}

@@ -1,0 +1,267 @@
+// The progress screen: its layout in the 256 x 238 area, its texts, the percentage's label, and the
+// digits that roll only when the percentage changes.
+import QtQuick
+import QtTest
+import Solvane
+import SolvaneTest
+
+Item {
+    id: root
+
+    width: 256
+    height: 238
+
+TestCase {
+    id: testCase
+
+    name: "Progress"
+    when: windowShown
+
+    Component {
+        id: screenComponent
+
+        ProgressScreen {
+            width: 256
+            height: 238
+        }
+    }
+
+    Component {
+        id: popoverComponent
+
+        PopoverView {}
+    }
+
+    function init() {
+        FakeDay.restart();
+    }
+
+    function create(properties: var): var {
+        const props = Object.assign({ clock: FakeDay.clock }, properties || {});
+        const screen = testCase.createTemporaryObject(screenComponent, root, props);
+        testCase.verify(screen, "ProgressScreen did not load");
+        return screen;
+    }
+
+    function part(item: var, name: string): var {
+        const found = testCase.findChild(item, name);
+        testCase.verify(found, "no " + name);
+        return found;
+    }
+
+    function rectIn(item: var, target: var): rect {
+        const r = item.mapToItem(target, 0, 0, item.width, item.height);
+        return Qt.rect(r.x, r.y, r.width, r.height);
+    }
+
+    function baselineIn(item: var, target: var): real {
+        return item.mapToItem(target, 0, item.baselineOffset).y;
+    }
+
+    /// A time of day at which the percentage is `percentage`, `into` seconds past its start.
+    function timeFor(percentage: int, into: real): real {
+        return percentage * 864 + (into || 0);
+    }
+
+    function isSecondary(colour: color, text: color): bool {
+        return Qt.colorEqual(Qt.rgba(colour.r, colour.g, colour.b, 1), Qt.rgba(text.r, text.g, text.b, 1))
+            && Math.abs(colour.a - 0.55 * text.a) < 0.01;
+    }
+
+    // ---- Layout ----
+
+    // Top to bottom: a 20-high header and 14, the 76-high percentage row, the caption and 22, the
+    // 21-high strip across the width, 6, the scale, and the time left on the bottom edge.
+    function test_layout() {
+        const screen = testCase.create();
+        const header = testCase.part(screen, "header");
+        testCase.compare(testCase.rectIn(header, screen), Qt.rect(0, 0, 256, 20));
+        const button = testCase.part(screen, "settingsButton");
+        testCase.compare(testCase.rectIn(button, screen), Qt.rect(232, -2, 24, 24));
+        const row = testCase.part(screen, "percentageRow");
+        testCase.compare(testCase.rectIn(row, screen), Qt.rect(0, 34, 256, 76));
+        const caption = testCase.part(screen, "caption");
+        testCase.compare(caption.mapToItem(screen, 0, 0), Qt.point(0, 110));
+        const strip = testCase.part(screen, "hourStrip");
+        testCase.compare(testCase.rectIn(strip, screen), Qt.rect(0, 110 + caption.height + 22, 256, 21));
+        const scale = testCase.part(screen, "scale");
+        const stripBottom = strip.mapToItem(screen, 0, strip.height).y;
+        testCase.compare(scale.mapToItem(screen, 0, 0).y, stripBottom + 6);
+        const start = testCase.part(screen, "scaleStart");
+        const end = testCase.part(screen, "scaleEnd");
+        testCase.compare(start.mapToItem(screen, 0, 0).x, 0);
+        testCase.compare(end.mapToItem(screen, end.width, 0).x, 256);
+        const remaining = testCase.part(screen, "remaining");
+        testCase.compare(remaining.mapToItem(screen, 0, remaining.height).y, 238, "on the bottom edge");
+        testCase.compare(remaining.mapToItem(screen, 0, 0).x, 0);
+        testCase.verify(testCase.part(screen, "bottomSpacer").height >= 12);
+    }
+
+    // Number and sign share a baseline, one apart, at the leading edge, centred in the row.
+    function test_percentageRow() {
+        const screen = testCase.create();
+        const row = testCase.part(screen, "percentageRow");
+        const number = testCase.part(screen, "number");
+        const sign = testCase.part(screen, "percentSign");
+        testCase.compare(number.mapToItem(row, 0, 0).x, 0);
+        testCase.compare(sign.mapToItem(row, 0, 0).x, number.width + 1);
+        testCase.fuzzyCompare(testCase.baselineIn(sign, row), testCase.baselineIn(number, row), 0.5);
+        const top = Math.min(number.mapToItem(row, 0, 0).y, sign.mapToItem(row, 0, 0).y);
+        const bottom = Math.max(number.mapToItem(row, 0, number.height).y, sign.mapToItem(row, 0, sign.height).y);
+        testCase.fuzzyCompare(top + bottom, 76, 1, "centred down the row");
+        // Equal widths for all digits: 11 and 88 are as wide.
+        FakeDay.setTimeOfDay(testCase.timeFor(11));
+        AnimationClock.step(1000);
+        const narrow = number.width;
+        FakeDay.setTimeOfDay(testCase.timeFor(88));
+        AnimationClock.step(1000);
+        testCase.compare(number.width, narrow);
+    }
+
+    function test_typography_data() {
+        return [
+            { tag: "title", name: "title", text: "Solvane", size: 13, weight: Font.Medium, secondary: false },
+            { tag: "percent sign", name: "percentSign", text: "%", size: 34, weight: Font.Light, secondary: false },
+            { tag: "caption", name: "caption", text: "of today", size: 13, weight: Font.Normal, secondary: true },
+            { tag: "scale start", name: "scaleStart", text: "00:00", size: 11, weight: Font.Normal, secondary: true },
+            { tag: "scale end", name: "scaleEnd", text: "24:00", size: 11, weight: Font.Normal, secondary: true },
+            { tag: "time left", name: "remaining", text: "12h remaining", size: 12, weight: Font.Normal, secondary: true },
+        ];
+    }
+
+    function test_typography(data) {
+        const screen = testCase.create();
+        const text = testCase.part(screen, data.name);
+        testCase.compare(text.text, data.text);
+        testCase.compare(text.font.pixelSize, data.size);
+        testCase.compare(text.font.weight, data.weight);
+        const windowText = screen.palette.windowText;
+        if (data.secondary)
+            testCase.verify(testCase.isSecondary(text.color, windowText), data.name + " colour " + text.color);
+        else
+            testCase.verify(Qt.colorEqual(text.color, windowText), data.name + " colour " + text.color);
+    }
+
+    function test_numberFont() {
+        const screen = testCase.create();
+        const number = testCase.part(screen, "number");
+        testCase.compare(number.font.pixelSize, 64);
+        testCase.compare(number.font.weight, Font.Light);
+    }
+
+    // Dark appearance: every text follows the palette, the dim ones at their level of it.
+    function test_followsThePalette() {
+        const screen = testCase.create();
+        screen.palette.windowText = "#f0f0f0";
+        testCase.verify(Qt.colorEqual(testCase.part(screen, "title").color, "#f0f0f0"));
+        testCase.verify(testCase.isSecondary(testCase.part(screen, "caption").color, Qt.color("#f0f0f0")));
+        testCase.verify(testCase.isSecondary(testCase.part(screen, "remaining").color, Qt.color("#f0f0f0")));
+    }
+
+    // ---- Values ----
+
+    function test_values_data() {
+        return [
+            { tag: "midnight", time: 0, digits: "0", label: "0 percent of today elapsed", remaining: "24h remaining" },
+            { tag: "42 %", time: 42 * 864 + 12, digits: "42", label: "42 percent of today elapsed", remaining: "13h 55m remaining" },
+            { tag: "one second before midnight", time: 86399, digits: "99", label: "99 percent of today elapsed", remaining: "1m remaining" },
+        ];
+    }
+
+    function test_values(data) {
+        FakeDay.setTimeOfDay(data.time);
+        const screen = testCase.create();
+        testCase.compare(testCase.part(screen, "number").digits, data.digits);
+        const row = testCase.part(screen, "percentageRow");
+        testCase.compare(row.Accessible.role, Accessible.StaticText);
+        testCase.compare(row.Accessible.name, data.label);
+        testCase.compare(testCase.part(screen, "remaining").text, data.remaining);
+        testCase.compare(testCase.part(screen, "hourStrip").fraction, FakeDay.clock.fraction);
+    }
+
+    // The row is read as its label only: the number and the sign are not separate elements, and
+    // the hour strip is not read at all.
+    function test_accessibility() {
+        const screen = testCase.create();
+        testCase.verify(testCase.part(screen, "number").Accessible.ignored);
+        testCase.verify(testCase.part(screen, "percentSign").Accessible.ignored);
+        testCase.verify(testCase.part(screen, "hourStrip").Accessible.ignored);
+        const button = testCase.part(screen, "settingsButton");
+        testCase.compare(button.Accessible.name, "Settings");
+    }
+
+    // ---- Rolling digits ----
+
+    function test_rollsOnlyWhenThePercentageChanges_data() {
+        return [
+            { tag: "same percentage", from: testCase.timeFor(41, 1), to: testCase.timeFor(41, 500), rolls: false },
+            { tag: "41 to 42", from: testCase.timeFor(41, 1), to: testCase.timeFor(42, 1), rolls: true, direction: 1 },
+            { tag: "99 to 0 at midnight", from: 86399, to: 86400 + 1, rolls: true, direction: -1 },
+            { tag: "back after the clock is set", from: testCase.timeFor(61), to: testCase.timeFor(30), rolls: true, direction: -1 },
+            { tag: "a digit more", from: testCase.timeFor(9), to: testCase.timeFor(10), rolls: true, direction: 1 },
+        ];
+    }
+
+    function test_rollsOnlyWhenThePercentageChanges(data) {
+        FakeDay.setTimeOfDay(data.from);
+        const screen = testCase.create();
+        const number = testCase.part(screen, "number");
+        testCase.compare(number.rolling, false, "a new screen shows its value without rolling");
+        const remainingBefore = testCase.part(screen, "remaining").text;
+        FakeDay.setTimeOfDay(data.to);
+        testCase.compare(number.rolling, data.rolls);
+        if (!data.rolls) {
+            testCase.verify(testCase.part(screen, "remaining").text !== remainingBefore, "the rest updates");
+            return;
+        }
+        testCase.compare(number.direction, data.direction);
+        const units = testCase.part(number, "digit0");
+        const entering = testCase.part(units, "entering");
+        // Ease-out over 0.25 s: 0.68 of the way at half the time.
+        AnimationClock.step(125);
+        testCase.fuzzyCompare(entering.opacity, 0.685, 0.02);
+        testCase.verify(data.direction > 0 ? entering.y > 0 : entering.y < 0, "comes in from the side of the change");
+        AnimationClock.step(124);
+        testCase.compare(number.rolling, true, "not over before 0.25 s");
+        AnimationClock.step(1);
+        testCase.compare(number.rolling, false);
+        testCase.compare(entering.y, 0);
+        testCase.compare(entering.opacity, 1);
+        testCase.compare(testCase.part(units, "leaving").opacity, 0);
+    }
+
+    // With reduced motion the new value replaces the old at once.
+    function test_reducedMotionReplacesAtOnce() {
+        FakeDay.setTimeOfDay(testCase.timeFor(41));
+        const screen = testCase.create({ reduceMotion: true });
+        const number = testCase.part(screen, "number");
+        FakeDay.setTimeOfDay(testCase.timeFor(42));
+        testCase.compare(number.rolling, false);
+        testCase.compare(number.digits, "42");
+        const entering = testCase.part(testCase.part(number, "digit0"), "entering");
+        testCase.compare(entering.opacity, 1);
+        testCase.compare(entering.y, 0);
+    }
+
+    // A screen made afresh (back from the settings) shows the current value without rolling.
+    function test_freshScreenDoesNotRoll() {
+        FakeDay.setTimeOfDay(testCase.timeFor(41));
+        FakeDay.setScreen(ClockBridge.Settings);
+        const view = testCase.createTemporaryObject(popoverComponent, root, { clock: FakeDay.clock });
+        FakeDay.setTimeOfDay(testCase.timeFor(42));
+        view.navigate(ClockBridge.Progress);
+        const number = testCase.part(view.current, "number");
+        testCase.compare(number.digits, "42");
+        testCase.compare(number.rolling, false);
+    }
+
+    // The settings button leads to the settings screen.
+    function test_settingsButton() {
+        const screen = testCase.create();
+        const asked = [];
+        screen.navigateRequested.connect(s => asked.push(s));
+        testCase.mouseClick(testCase.part(screen, "settingsButton"));
+        testCase.compare(asked, [ClockBridge.Settings]);
+    }
+}
+}

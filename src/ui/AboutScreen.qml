@@ -43,6 +43,7 @@ ColumnLayout {
             anchors.verticalCenter: parent.verticalCenter
             reduceMotion: root.reduceMotion
             text: qsTr("Back")
+            Accessible.name: backButton.text
             font.pixelSize: 12
             onClicked: root.navigateRequested(ClockBridge.Settings)
 
@@ -104,7 +105,7 @@ ColumnLayout {
         }
     }
 
-    Text {
+    ScreenText {
         id: nameText
 
         objectName: "name"
@@ -116,7 +117,7 @@ ColumnLayout {
         font.weight: Font.Medium
     }
 
-    Text {
+    ScreenText {
         id: versionLine
 
         objectName: "version"
@@ -131,7 +132,7 @@ ColumnLayout {
         Layout.preferredHeight: Math.max(16, root.spacerShare)
     }
 
-    Text {
+    ScreenText {
         id: note
 
         objectName: "note"

@@ -69,6 +69,7 @@ FocusScope {
                 id: title
 
                 objectName: "title"
+                Accessible.ignored: true
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
@@ -82,6 +83,7 @@ FocusScope {
                 id: body
 
                 objectName: "message"
+                Accessible.ignored: true
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap

@@ -1,13 +1,17 @@
 #include "ui/PopoverScene.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPalette>
 #include <QPixmap>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <utility>
 
 namespace solvane::ui {
 
@@ -39,6 +43,45 @@ PopoverScene::PopoverScene(QQmlEngine& engine, ClockBridge& bridge, QObject* par
     if (m_engine.imageProvider(QLatin1String(kProviderId)) == nullptr) {
         // The engine owns the provider from here on.
         m_engine.addImageProvider(QLatin1String(kProviderId), new ApplicationIconProvider);
+    }
+    QGuiApplication::instance()->installEventFilter(this);
+}
+
+bool PopoverScene::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == QGuiApplication::instance() && event->type() == QEvent::ApplicationPaletteChange) {
+        applyPalette();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void PopoverScene::applyPalette()
+{
+    if (!m_view) {
+        return;
+    }
+    // The view's `palette` is a QML palette object; its colour properties are named after the roles.
+    auto* palette = m_view->property("palette").value<QObject*>();
+    if (palette == nullptr) {
+        return;
+    }
+    const QPalette source = QGuiApplication::palette();
+    static constexpr std::pair<const char*, QPalette::ColorRole> roles[] = {
+        {"window", QPalette::Window},
+        {"windowText", QPalette::WindowText},
+        {"base", QPalette::Base},
+        {"text", QPalette::Text},
+        {"button", QPalette::Button},
+        {"buttonText", QPalette::ButtonText},
+        {"highlight", QPalette::Highlight},
+        {"highlightedText", QPalette::HighlightedText},
+        {"link", QPalette::Link},
+        {"toolTipBase", QPalette::ToolTipBase},
+        {"toolTipText", QPalette::ToolTipText},
+        {"placeholderText", QPalette::PlaceholderText},
+    };
+    for (const auto& [name, role] : roles) {
+        palette->setProperty(name, source.color(QPalette::Active, role));
     }
 }
 
@@ -79,6 +122,7 @@ QString PopoverScene::load(QQuickWindow& window)
     }
     view->setParentItem(window.contentItem());
     m_view = view;
+    applyPalette();
     return {};
 }
 

@@ -19,8 +19,10 @@ namespace solvane::ui {
 /// The popover's view (`PopoverView` over the clock's bridge), made into a window of the caller's.
 ///
 /// The view's reduce-motion flag is the scene's; the application's icon reaches the About screen
-/// through an image provider on the engine. Main thread only. The engine and the bridge must
-/// outlive the scene.
+/// through an image provider on the engine. The view draws with the application's palette, set on
+/// it outright and again whenever the application's palette changes: Qt Quick's controls would
+/// otherwise keep the platform theme's colours and stay light in a dark popover. Main thread only.
+/// The engine and the bridge must outlive the scene.
 class PopoverScene final : public QObject {
     Q_OBJECT
 
@@ -46,7 +48,12 @@ public:
     /// or nothing when it set none.
     [[nodiscard]] static QUrl applicationIconSource();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void applyPalette();
+
     QQmlEngine& m_engine;
     ClockBridge& m_bridge;
     std::unique_ptr<QQmlComponent> m_component;

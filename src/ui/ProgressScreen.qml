@@ -25,7 +25,7 @@ ColumnLayout {
         Layout.preferredHeight: 20
         Layout.bottomMargin: 14
 
-        Text {
+        ScreenText {
             objectName: "title"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
@@ -104,7 +104,7 @@ ColumnLayout {
         }
     }
 
-    Text {
+    ScreenText {
         objectName: "caption"
         Layout.bottomMargin: 22
         text: qsTr("of today")
@@ -126,7 +126,7 @@ ColumnLayout {
         Layout.topMargin: 6
         Layout.preferredHeight: startLabel.implicitHeight
 
-        Text {
+        ScreenText {
             id: startLabel
 
             objectName: "scaleStart"
@@ -136,7 +136,7 @@ ColumnLayout {
             font.pixelSize: 11
         }
 
-        Text {
+        ScreenText {
             objectName: "scaleEnd"
             anchors.right: parent.right
             text: qsTr("24:00")
@@ -152,7 +152,7 @@ ColumnLayout {
         Layout.minimumHeight: 12
     }
 
-    Text {
+    ScreenText {
         objectName: "remaining"
         text: root.clock.remainingText
         textFormat: Text.PlainText

@@ -15,6 +15,7 @@ QuietButton {
     Layout.fillHeight: true
     Layout.preferredHeight: 0
     font.pixelSize: 13
+    Accessible.name: root.text
 
     contentItem: Item {
         Text {

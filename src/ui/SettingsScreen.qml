@@ -40,18 +40,7 @@ ColumnLayout {
         title: "Show percentage"
         isOn: root.clock.showPercentage
         onToggled: value => root.clock.showPercentage = value
-        Accessible.description: percentageTip.text
-
-        HoverHandler {
-            id: percentageHover
-        }
-
-        PopoverToolTip {
-            id: percentageTip
-
-            shown: percentageHover.hovered
-            text: qsTr("Show the percentage beside the menu bar strip")
-        }
+        toolTip: qsTr("Show the percentage beside the menu bar strip")
     }
 
     Divider {}
@@ -74,6 +63,7 @@ ColumnLayout {
         padding: 0
         hoverEnabled: true
         text: qsTr("Allow in System Settings…")
+        Accessible.name: approvalLink.text
         font.pixelSize: 11
         implicitWidth: implicitContentWidth
         implicitHeight: implicitContentHeight

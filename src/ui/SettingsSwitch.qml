@@ -13,6 +13,9 @@ Item {
     /// The value the switch shows; the owner changes it in answer to `toggled`.
     required property bool isOn
 
+    /// Shown when the pointer rests on the row, and told to screen readers with the switch.
+    property string toolTip
+
     /// The user flipped the switch; `value` is the state asked for.
     signal toggled(bool value)
 
@@ -53,6 +56,7 @@ Item {
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         Accessible.name: root.title
+        Accessible.description: root.toolTip
         implicitWidth: root.trackWidth
         implicitHeight: root.trackHeight
         font.pixelSize: 13
@@ -90,5 +94,15 @@ Item {
         }
 
         contentItem: Item {}
+    }
+
+    HoverHandler {
+        id: rowHover
+    }
+
+    PopoverToolTip {
+        objectName: "toolTip"
+        shown: rowHover.hovered && root.toolTip !== ""
+        text: root.toolTip
     }
 }

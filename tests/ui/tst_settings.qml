@@ -126,7 +126,9 @@ TestCase {
     function test_percentageTooltip() {
         const screen = testCase.create();
         const row = testCase.part(screen, "percentageSwitch");
-        testCase.compare(row.Accessible.description, "Show the percentage beside the menu bar strip");
+        testCase.compare(row.toolTip, "Show the percentage beside the menu bar strip");
+        testCase.compare(testCase.part(row, "switch").Accessible.description, row.toolTip);
+        testCase.compare(testCase.part(row, "toolTip").text, row.toolTip);
     }
 
     function test_approvalLink_data() {

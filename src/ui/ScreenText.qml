@@ -1,0 +1,9 @@
+// A text of a popover screen that screen readers read out as it is shown.
+import QtQuick
+
+Text {
+    id: root
+
+    Accessible.role: Accessible.StaticText
+    Accessible.name: root.text
+}

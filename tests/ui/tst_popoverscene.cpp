@@ -1,0 +1,339 @@
+// The popover's view as the application makes it: loaded into a window over a clock on fakes, its
+// palette for the desktop's light or dark preference, what screen readers meet on each screen, and
+// a screenshot of each screen in light and dark (kept as popover-SCREEN-APPEARANCE.png in the
+// working folder; the geometry is checked by the QML tests, not by comparing pixels).
+
+#include "FakeDay.h"
+#include "ui/PopoverPalette.h"
+#include "ui/PopoverScene.h"
+
+#include <QAccessible>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QQmlEngine>
+#include <QQuickImageProvider>
+#include <QQuickWindow>
+#include <QTest>
+#include <QtQml/qqmlextensionplugin.h>
+
+#include <memory>
+#include <set>
+#include <utility>
+
+Q_IMPORT_QML_PLUGIN(SolvanePlugin)
+
+using solvane::platform::ColorScheme;
+using solvane::test::FakeDay;
+using solvane::ui::ClockBridge;
+using solvane::ui::isLight;
+using solvane::ui::PopoverScene;
+using solvane::ui::popoverPalette;
+
+namespace {
+using Element = std::pair<QAccessible::Role, QString>;
+using Elements = std::multiset<Element>;
+
+const QColor kLightWindow(0xfa, 0xfa, 0xfa);
+const QColor kLightText(0x10, 0x10, 0x10);
+
+QPalette paletteOf(const QColor& window, const QColor& text)
+{
+    QPalette palette(text, window);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, text);
+    return palette;
+}
+
+/// Every element below `node` that a screen reader can reach, by role and name.
+void collect(QAccessibleInterface* node, Elements& into, int depth = 0)
+{
+    if (node == nullptr || depth > 40) {
+        return;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface* child = node->child(i);
+        if (child == nullptr || child->state().invisible) {
+            continue;
+        }
+        into.emplace(child->role(), child->text(QAccessible::Name));
+        collect(child, into, depth + 1);
+    }
+}
+
+/// A popover window with its view over the fake day.
+struct Popover {
+    FakeDay day;
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<PopoverScene> scene;
+
+    Popover()
+    {
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        scene = std::make_unique<PopoverScene>(engine, *day.clock());
+    }
+
+    bool show()
+    {
+        const QString errors = scene->load(window);
+        if (!errors.isEmpty()) {
+            qWarning("%s", qPrintable(errors));
+            return false;
+        }
+        window.resize(300, 282);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+};
+} // namespace
+
+class TestPopoverScene : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void loadsIntoTheWindow();
+    void reduceMotionReachesTheView();
+    void applicationIcon();
+    void followsTheApplicationPalette();
+    void paletteForTheScheme_data();
+    void paletteForTheScheme();
+    void accessibility_data();
+    void accessibility();
+    void screenshots_data();
+    void screenshots();
+};
+
+void TestPopoverScene::initTestCase()
+{
+    QAccessible::setActive(true);
+}
+
+void TestPopoverScene::init()
+{
+    QGuiApplication::setWindowIcon(QIcon());
+    QGuiApplication::setPalette(paletteOf(kLightWindow, kLightText));
+}
+
+void TestPopoverScene::loadsIntoTheWindow()
+{
+    Popover popover;
+    QVERIFY(popover.show());
+    QQuickItem* view = popover.scene->view();
+    QVERIFY(view != nullptr);
+    QCOMPARE(view->parentItem(), popover.window.contentItem());
+    QCOMPARE(QSizeF(view->width(), view->height()), QSizeF(300, 282));
+    QCOMPARE(view->property("clock").value<ClockBridge*>(), popover.day.clock());
+    // Once: a second load keeps the view.
+    QCOMPARE(popover.scene->load(popover.window), QString());
+    QCOMPARE(popover.scene->view(), view);
+}
+
+void TestPopoverScene::reduceMotionReachesTheView()
+{
+    Popover popover;
+    popover.scene->setReduceMotion(true);
+    QVERIFY(popover.show());
+    QCOMPARE(popover.scene->view()->property("reduceMotion").toBool(), true);
+    popover.scene->setReduceMotion(false);
+    QCOMPARE(popover.scene->view()->property("reduceMotion").toBool(), false);
+}
+
+void TestPopoverScene::applicationIcon()
+{
+    QVERIFY(PopoverScene::applicationIconSource().isEmpty());
+    {
+        Popover popover;
+        QVERIFY(popover.show());
+        QVERIFY(popover.scene->view()->property("iconSource").toUrl().isEmpty());
+    }
+
+    QPixmap pixmap(256, 256);
+    pixmap.fill(QColor(0x20, 0x60, 0xc0));
+    QGuiApplication::setWindowIcon(QIcon(pixmap));
+    Popover popover;
+    QVERIFY(popover.show());
+    const QUrl source = popover.scene->view()->property("iconSource").toUrl();
+    QCOMPARE(source, PopoverScene::applicationIconSource());
+    QCOMPARE(source.scheme(), QStringLiteral("image"));
+    // The provider draws the window icon at the size asked for.
+    auto* provider = dynamic_cast<QQuickImageProvider*>(popover.engine.imageProvider(source.host()));
+    QVERIFY(provider != nullptr);
+    QSize size;
+    const QPixmap drawn = provider->requestPixmap(source.path().mid(1), &size, QSize(128, 128));
+    QCOMPARE(size, QSize(128, 128));
+    QCOMPARE(drawn.toImage().pixelColor(64, 64), QColor(0x20, 0x60, 0xc0));
+}
+
+// Controls included: a switch and a quiet button draw with the application's colours, also after
+// the palette changes while the popover is open.
+void TestPopoverScene::followsTheApplicationPalette()
+{
+    Popover popover;
+    popover.day.setScreen(ClockBridge::Screen::Settings);
+    QVERIFY(popover.show());
+    const auto colourOf = [&](const char* name, const char* property) {
+        auto* item = popover.scene->view()->findChild<QObject*>(QString::fromLatin1(name));
+        return item ? item->property(property).value<QColor>() : QColor();
+    };
+    QCOMPARE(colourOf("background", "color"), kLightWindow);
+    QCOMPARE(colourOf("track", "color"), kLightText);
+    QCOMPARE(colourOf("highlight", "color"), kLightText);
+
+    const QPalette dark = popoverPalette(ColorScheme::preferDark, QGuiApplication::palette());
+    QGuiApplication::setPalette(dark);
+    QCOMPARE(colourOf("background", "color"), dark.color(QPalette::Window));
+    QCOMPARE(colourOf("track", "color"), dark.color(QPalette::WindowText));
+    QCOMPARE(colourOf("highlight", "color"), dark.color(QPalette::WindowText));
+}
+
+void TestPopoverScene::paletteForTheScheme_data()
+{
+    QTest::addColumn<ColorScheme>("scheme");
+    QTest::addColumn<bool>("platformLight");
+    QTest::addColumn<bool>("keepsPlatform");
+    QTest::addColumn<bool>("light");
+
+    QTest::newRow("no preference, light platform") << ColorScheme::unknown << true << true << true;
+    QTest::newRow("no preference, dark platform") << ColorScheme::unknown << false << true << false;
+    QTest::newRow("dark asked, light platform") << ColorScheme::preferDark << true << false << false;
+    QTest::newRow("dark asked, dark platform") << ColorScheme::preferDark << false << true << false;
+    QTest::newRow("light asked, dark platform") << ColorScheme::preferLight << false << false << true;
+    QTest::newRow("light asked, light platform") << ColorScheme::preferLight << true << true << true;
+}
+
+void TestPopoverScene::paletteForTheScheme()
+{
+    QFETCH(ColorScheme, scheme);
+    QFETCH(bool, platformLight);
+    QFETCH(bool, keepsPlatform);
+    QFETCH(bool, light);
+
+    const QPalette platform = platformLight ? paletteOf(kLightWindow, kLightText)
+                                            : paletteOf(QColor(0x30, 0x30, 0x38), QColor(0xe0, 0xe0, 0xe0));
+    const QPalette chosen = popoverPalette(scheme, platform);
+    QCOMPARE(isLight(chosen), light);
+    QCOMPARE(chosen.color(QPalette::Window) == platform.color(QPalette::Window), keepsPlatform);
+    // Whatever the choice, text stays readable on the window and on tooltips, links included.
+    const auto contrast = [](const QColor& a, const QColor& b) { return std::abs(a.lightnessF() - b.lightnessF()); };
+    QVERIFY(contrast(chosen.color(QPalette::Window), chosen.color(QPalette::WindowText)) > 0.5);
+    QVERIFY(contrast(chosen.color(QPalette::ToolTipBase), chosen.color(QPalette::ToolTipText)) > 0.5);
+    if (!keepsPlatform) {
+        QVERIFY(contrast(chosen.color(QPalette::Window), chosen.color(QPalette::Link)) > 0.25);
+    }
+}
+
+void TestPopoverScene::accessibility_data()
+{
+    QTest::addColumn<ClockBridge::Screen>("screen");
+    QTest::addColumn<ClockBridge::LoginStatus>("status");
+    QTest::addColumn<QList<Element>>("expected");
+
+    using A = QAccessible;
+    const auto text = [](const char* name) { return Element{A::StaticText, QString::fromUtf8(name)}; };
+    const auto button = [](const char* name) { return Element{A::Button, QString::fromUtf8(name)}; };
+    const auto toggle = [](const char* name) { return Element{A::CheckBox, QString::fromUtf8(name)}; };
+
+    // 12:00:30: the percentage row is one element with its label; the number, the sign and the
+    // hour strip are not there.
+    QTest::newRow("progress") << ClockBridge::Screen::Progress << ClockBridge::LoginStatus::NotRegistered
+                              << QList<Element>{text("Solvane"), button("Settings"),
+                                     text("50 percent of today elapsed"), text("of today"), text("00:00"),
+                                     text("24:00"), text("12h remaining")};
+    QTest::newRow("settings") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::Enabled
+                              << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage"),
+                                     toggle("Launch at login"), button("About Solvane"), button("Quit Solvane")};
+    QTest::newRow("settings, awaiting approval")
+        << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval
+        << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage"), toggle("Launch at login"),
+               button("Allow in System Settings…"), button("About Solvane"), button("Quit Solvane")};
+    QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered
+                           << QList<Element>{button("Back"), text("Solvane"), text("Version 1.0"),
+                                  text("Solvane.\nThat’s it.")};
+}
+
+void TestPopoverScene::accessibility()
+{
+    QFETCH(ClockBridge::Screen, screen);
+    QFETCH(ClockBridge::LoginStatus, status);
+    QFETCH(QList<Element>, expected);
+
+    QCoreApplication::setApplicationVersion(QString());
+    Popover popover;
+    popover.day.setLoginStatus(status);
+    popover.day.setScreen(screen);
+    QVERIFY(popover.show());
+
+    Elements found;
+    collect(QAccessible::queryAccessibleInterface(&popover.window), found);
+    const Elements wanted(expected.begin(), expected.end());
+    if (found != wanted) {
+        for (const auto& [role, name] : found) {
+            qWarning("found role %d \"%s\"", static_cast<int>(role), qPrintable(name));
+        }
+    }
+    QCOMPARE(found, wanted);
+}
+
+void TestPopoverScene::screenshots_data()
+{
+    QTest::addColumn<ClockBridge::Screen>("screen");
+    QTest::addColumn<bool>("dark");
+
+    for (const auto& [name, screen] : {std::pair{"progress", ClockBridge::Screen::Progress},
+             std::pair{"settings", ClockBridge::Screen::Settings}, std::pair{"about", ClockBridge::Screen::About}}) {
+        QTest::addRow("%s-light", name) << screen << false;
+        QTest::addRow("%s-dark", name) << screen << true;
+    }
+}
+
+void TestPopoverScene::screenshots()
+{
+    QFETCH(ClockBridge::Screen, screen);
+    QFETCH(bool, dark);
+
+    const QPalette palette = popoverPalette(dark ? ColorScheme::preferDark : ColorScheme::preferLight,
+        paletteOf(kLightWindow, kLightText));
+    QGuiApplication::setPalette(palette);
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(SOLVANE_ICON_FILE)));
+    QVERIFY(!QGuiApplication::windowIcon().isNull());
+    Popover popover;
+    // 15:48: 65 %, a day well under way; launch at login waiting for approval, so the link shows.
+    popover.day.setTimeOfDay(15 * 3600 + 48 * 60);
+    popover.day.setLoginStatus(ClockBridge::LoginStatus::RequiresApproval);
+    popover.day.setScreen(screen);
+    QVERIFY(popover.show());
+
+    const QImage image = popover.window.grabWindow();
+    const qreal ratio = popover.window.devicePixelRatio();
+    QCOMPARE(image.size(), (QSizeF(300, 282) * ratio).toSize());
+    QCOMPARE(image.pixelColor(2, 2).rgb(), palette.color(QPalette::Window).rgb());
+    // Something was drawn in the text colour's direction: the screen is not blank.
+    int inked = 0;
+    const bool lightWindow = !dark;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const int lightness = image.pixelColor(x, y).lightness();
+            inked += lightWindow ? (lightness < 128) : (lightness > 128);
+        }
+    }
+    QVERIFY2(inked > 100, qPrintable(QStringLiteral("only %1 inked pixels").arg(inked)));
+    const QString name = QStringLiteral("popover-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY2(image.save(name), qPrintable(name));
+}
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QGuiApplication app(argc, argv);
+    TestPopoverScene test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_popoverscene.moc"

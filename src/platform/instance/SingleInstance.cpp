@@ -1,0 +1,363 @@
+#include "platform/instance/SingleInstance.h"
+
+#include "platform/instance/FreedesktopApplication.h"
+#include "platform/instance/PeerUser.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusReply>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLoggingCategory>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
+
+namespace solvane::platform {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcInstance, "solvane.instance", QtInfoMsg)
+
+using namespace std::chrono_literals;
+
+const QString kApplicationInterface = QStringLiteral("org.freedesktop.Application");
+
+/// Rounds of "take the name, else hand over to its owner", for owners that go away in between.
+constexpr int kAttempts = 5;
+
+/// Between tries to reach a socket that nobody listens on yet: doubling from the first to the last.
+constexpr std::chrono::milliseconds kFirstPause = 10ms;
+constexpr std::chrono::milliseconds kLongestPause = 200ms;
+
+/// Bytes. An activation line is a word and a token of a few dozen characters.
+constexpr qint64 kLongestLine = 4'096;
+const QByteArray kActivate = QByteArrayLiteral("activate");
+const QByteArray kAcknowledged = QByteArrayLiteral("ok\n");
+
+/// org.freedesktop.Application's path for an id: dots become slashes, and '-', which a path cannot
+/// hold, '_'.
+QString objectPathOf(const QString& appId)
+{
+    QString path = QLatin1Char('/') + appId;
+    path.replace(QLatin1Char('.'), QLatin1Char('/'));
+    path.replace(QLatin1Char('-'), QLatin1Char('_'));
+    return path;
+}
+
+/// Milliseconds left, for Qt's waits: at least 1, since 0 would not wait at all and -1 for ever.
+int remainingOf(const QDeadlineTimer& deadline)
+{
+    return static_cast<int>(std::max<qint64>(deadline.remainingTime(), 1));
+}
+
+/// Errors that say the holder of the name went away after we asked for it: it may be free now.
+bool holderVanished(const QDBusMessage& reply)
+{
+    const QDBusError::ErrorType type = QDBusError(reply).type();
+    // NoReply also comes from the daemon when the holder disconnects with our call unanswered.
+    return type == QDBusError::ServiceUnknown || type == QDBusError::NoReply
+        || reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner");
+}
+
+/// Closes a descriptor unless released.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) { }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    Descriptor(Descriptor&&) = delete;
+    Descriptor& operator=(Descriptor&&) = delete;
+    ~Descriptor()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+
+    [[nodiscard]] int get() const { return m_fd; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
+/// A folder that nobody but `self` (and root) can enter or change: a real folder, not a link, of
+/// `self`'s, mode 0700.
+bool isPrivateFolder(const QString& path, uid_t self)
+{
+    struct stat status { };
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == self && (status.st_mode & 0777) == 0700;
+}
+
+/// Where the lock and the socket go: a folder that only this user can enter, so that nobody else
+/// can take the lock or put a socket of theirs in our socket's place. Nothing when there is none.
+std::optional<QString> privateFolderOf(const InstanceEnvironment& environment, uid_t self)
+{
+    if (!environment.runtimeDir.isEmpty() && isPrivateFolder(environment.runtimeDir, self)) {
+        return environment.runtimeDir;
+    }
+    if (environment.tempDir.isEmpty()) {
+        return std::nullopt;
+    }
+    const QString folder = environment.tempDir + QStringLiteral("/solvane-") + QString::number(self);
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) == 0) {
+        // The umask may have taken bits away. The new folder is ours and, in a sticky temporary
+        // folder, nobody else can put a link in its place.
+        if (::chmod(path.constData(), 0700) != 0) {
+            return std::nullopt;
+        }
+    } else if (errno != EEXIST) {
+        return std::nullopt;
+    }
+    if (!isPrivateFolder(folder, self)) {
+        qCWarning(lcInstance) << folder << "is not a folder of this user's with mode 0700";
+        return std::nullopt;
+    }
+    return folder;
+}
+
+/// What a launch sends over the socket. A token holding a line break would end the line early:
+/// such a launch sends none.
+QByteArray activationLineOf(const QString& token)
+{
+    QByteArray line = kActivate;
+    if (!token.isEmpty() && !token.contains(QLatin1Char('\n')) && !token.contains(QLatin1Char('\r'))) {
+        line += ' ' + token.toUtf8();
+    }
+    return line + '\n';
+}
+
+/// The token of an activation line, empty when it has none; nothing for any other line.
+std::optional<QString> tokenOfLine(const QByteArray& line)
+{
+    if (!line.endsWith('\n')) {
+        return std::nullopt;
+    }
+    const QByteArray content = line.chopped(1);
+    if (content == kActivate) {
+        return QString();
+    }
+    if (!content.startsWith(kActivate + ' ')) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(content.mid(kActivate.size() + 1));
+}
+
+/// Hands this launch to the instance listening at `path`: true once it has acknowledged.
+bool activateOverSocket(const QString& path, const QString& token, std::chrono::milliseconds timeout)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    const QDeadlineTimer deadline(timeout);
+    // Fails at once where nobody listens.
+    if (!socket.waitForConnected(remainingOf(deadline))) {
+        return false;
+    }
+    socket.write(activationLineOf(token));
+    socket.flush();
+    while (!socket.canReadLine()) {
+        if (socket.bytesAvailable() > kLongestLine || deadline.hasExpired()
+            || !socket.waitForReadyRead(remainingOf(deadline))) {
+            return false;
+        }
+    }
+    return socket.readLine(kLongestLine) == kAcknowledged;
+}
+
+} // namespace
+
+SingleInstance::SingleInstance(
+    QString appId, QDBusConnection bus, InstanceEnvironment environment, InstanceTimeouts timeouts, QObject* parent)
+    : QObject(parent),
+      m_appId(std::move(appId)),
+      m_objectPath(objectPathOf(m_appId)),
+      m_bus(std::move(bus)),
+      m_environment(std::move(environment)),
+      m_timeouts(timeouts)
+{
+}
+
+SingleInstance::~SingleInstance()
+{
+    if (m_application != nullptr) {
+        // Released at once rather than when the connection closes, which may be later than the
+        // next launch when the connection is shared.
+        m_bus.unregisterService(m_appId);
+        m_bus.unregisterObject(m_objectPath);
+    }
+    // Closing the server removes its socket file, which must happen while the lock is still ours:
+    // after it, the socket there may be a new primary's.
+    m_server.reset();
+    if (m_lock >= 0) {
+        ::close(m_lock);
+    }
+}
+
+SingleInstance::Role SingleInstance::claim()
+{
+    if (!m_claimed) {
+        m_claimed = true;
+        m_role = m_bus.isConnected() ? claimOnBus() : claimLocally();
+    }
+    return m_role;
+}
+
+SingleInstance::Role SingleInstance::claimOnBus()
+{
+    // Served before the name is ours, so that a launch that finds us the owner finds the object too.
+    auto* application = new FreedesktopApplication(::geteuid(), this);
+    if (!m_bus.registerObject(m_objectPath, application, QDBusConnection::ExportScriptableSlots)) {
+        qCWarning(lcInstance) << "cannot serve" << m_objectPath << "on the session bus:" << m_bus.lastError().message();
+        delete application;
+        return Role::unavailable;
+    }
+    const QDeadlineTimer deadline(m_timeouts.reply);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> request = m_bus.interface()->registerService(
+            m_appId, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+        if (!request.isValid()) {
+            qCWarning(lcInstance) << "the session bus refused the name" << m_appId << request.error().message();
+            break;
+        }
+        if (request.value() == QDBusConnectionInterface::ServiceRegistered) {
+            m_application = application;
+            connect(application, &FreedesktopApplication::activated, this, &SingleInstance::activateRequested);
+            return Role::primary;
+        }
+        if (deadline.hasExpired()) {
+            qCWarning(lcInstance) << "the owner of" << m_appId << "did not answer in time";
+            break;
+        }
+        QDBusMessage activate
+            = QDBusMessage::createMethodCall(m_appId, m_objectPath, kApplicationInterface, QStringLiteral("Activate"));
+        // A service file for the name would otherwise have the daemon start another instance.
+        activate.setAutoStartService(false);
+        activate << FreedesktopApplication::platformDataOf(m_environment.activationToken, m_environment.startupId);
+        const QDBusMessage reply = m_bus.call(activate, QDBus::Block, remainingOf(deadline));
+        if (reply.type() == QDBusMessage::ReplyMessage) {
+            m_bus.unregisterObject(m_objectPath);
+            delete application;
+            return Role::secondary;
+        }
+        if (!holderVanished(reply)) {
+            qCWarning(lcInstance).nospace()
+                << "the owner of " << m_appId << " did not take the activation: " << reply.errorName() << ": "
+                << reply.errorMessage();
+            break;
+        }
+        qCDebug(lcInstance) << "the owner of" << m_appId << "went away; trying again:" << reply.errorName();
+    }
+    m_bus.unregisterObject(m_objectPath);
+    delete application;
+    return Role::unavailable;
+}
+
+SingleInstance::Role SingleInstance::claimLocally()
+{
+    const uid_t self = ::geteuid();
+    const std::optional<QString> folder = privateFolderOf(m_environment, self);
+    if (!folder) {
+        qCWarning(lcInstance) << "no session bus and no private folder: other launches are not kept out";
+        return Role::unavailable;
+    }
+    const QString base = *folder + QLatin1Char('/') + m_appId;
+    const QString socketPath = base + QStringLiteral(".socket");
+    // Never removed: a launch that locked a removed file would not exclude one that locks its
+    // replacement. Close-on-exec, since a child holding a copy would hold the lock past our end.
+    Descriptor lock(::open(QFile::encodeName(base + QStringLiteral(".lock")).constData(),
+        O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (lock.get() < 0) {
+        qCWarning(lcInstance) << "cannot open the lock file in" << *folder << std::strerror(errno);
+        return Role::unavailable;
+    }
+    const QDeadlineTimer startup(m_timeouts.startup);
+    std::chrono::milliseconds pause = kFirstPause;
+    for (;;) {
+        if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) {
+            return listenLocally(lock.release(), socketPath);
+        }
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            qCWarning(lcInstance) << "cannot lock" << base << std::strerror(errno);
+            return Role::unavailable;
+        }
+        if (activateOverSocket(socketPath, m_environment.token(), m_timeouts.reply)) {
+            return Role::secondary;
+        }
+        if (startup.hasExpired()) {
+            qCWarning(lcInstance) << "the running instance does not answer on" << socketPath;
+            return Role::unavailable;
+        }
+        std::this_thread::sleep_for(std::min(pause, std::chrono::milliseconds(remainingOf(startup))));
+        pause = std::min(pause * 2, kLongestPause);
+    }
+}
+
+SingleInstance::Role SingleInstance::listenLocally(int lock, const QString& socketPath)
+{
+    Descriptor held(lock);
+    // Whatever is there was left by an instance that ended without removing it: only the holder
+    // of the lock listens there. (QLocalServer does not replace a socket file without options, and
+    // with them replaces even a live one.)
+    ::unlink(QFile::encodeName(socketPath).constData());
+    auto server = std::make_unique<QLocalServer>();
+    if (!server->listen(socketPath)) {
+        qCWarning(lcInstance) << "cannot listen on" << socketPath << server->errorString();
+        return Role::unavailable;
+    }
+    connect(server.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptLocalConnections);
+    m_server = std::move(server);
+    m_lock = held.release();
+    return Role::primary;
+}
+
+void SingleInstance::acceptLocalConnections()
+{
+    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        const std::optional<uid_t> peer = peeruser::ofSocket(static_cast<int>(socket->socketDescriptor()));
+        if (!peeruser::mayActivate(peer, ::geteuid())) {
+            qCWarning(lcInstance) << "refused an activation over the socket from"
+                                  << (peer ? QStringLiteral("user %1").arg(*peer) : QStringLiteral("an unknown user"));
+            socket->abort();
+            socket->deleteLater();
+            continue;
+        }
+        // A connection that never sends a line stays open until we end: it is one of our own user's.
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readLocalActivation(socket); });
+        readLocalActivation(socket);
+    }
+}
+
+void SingleInstance::readLocalActivation(QLocalSocket* socket)
+{
+    if (!socket->canReadLine()) {
+        if (socket->bytesAvailable() > kLongestLine) {
+            socket->abort();
+        }
+        return;
+    }
+    const std::optional<QString> token = tokenOfLine(socket->readLine(kLongestLine + 1));
+    if (!token) {
+        socket->abort();
+        return;
+    }
+    socket->write(kAcknowledged);
+    socket->disconnectFromServer();
+    emit activateRequested(*token);
+}
+
+} // namespace solvane::platform

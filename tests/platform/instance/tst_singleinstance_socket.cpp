@@ -1,0 +1,402 @@
+// The single instance without a session bus: the lock file and the socket in a folder of the
+// user's own. Later launches hand their tokens to the first over the socket, a primary that ends
+// leaves nothing in the next launch's way, launches at once leave one primary, folders that others
+// could get into are refused, and the socket answers only well-formed lines of its own user's.
+
+#include "ProbeLaunch.h"
+#include "platform/instance/SingleInstance.h"
+
+#include <QDBusConnection>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <fcntl.h>
+#include <memory>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using solvane::platform::InstanceEnvironment;
+using solvane::platform::InstanceTimeouts;
+using solvane::platform::SingleInstance;
+using solvane::test::kNobody;
+using solvane::test::kPromptly;
+using solvane::test::launchTwentyAtOnce;
+using solvane::test::ProbeLaunch;
+using solvane::test::pythonAsNobody;
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kAppId = QStringLiteral("org.solvane.Solvane");
+
+/// Sends an activation as another process would, printing "refused" when the connection is
+/// dropped, else what came back.
+const char* const kSendScript = R"(import socket, sys
+s = socket.socket(socket.AF_UNIX)
+s.connect(sys.argv[1])
+try:
+    s.sendall(b'activate intruder\n')
+    answer = s.recv(16)
+except (BrokenPipeError, ConnectionResetError):
+    answer = b''
+print(answer.decode() if answer else 'refused')
+)";
+
+bool makeFolder(const QString& path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::mkdir(name.constData(), mode) == 0 && ::chmod(name.constData(), mode) == 0;
+}
+
+/// How a test of the folders sets them up, from the runtime folder (0700) and the sticky
+/// temporary folder of every test; the fallback is `solvane-<uid>` in the latter.
+enum class FolderSetup {
+    asIs,
+    runtimeOpen, ///< the runtime folder 0755
+    runtimeLink, ///< the runtime folder a link to a 0700 folder
+    runtimeUnset, ///< no runtime folder; the fallback does not exist yet
+    strictUmask, ///< the same under umask 0277
+    fallbackOpen, ///< the fallback 0755
+    fallbackLink, ///< the fallback a link to a 0700 folder
+    fallbackFile,
+    fallbackOtherUsers, ///< the fallback 0700 but another user's
+    nothingKnown, ///< neither folder known
+};
+
+InstanceEnvironment foldersOnly(const QString& runtimeDir, const QString& tempDir)
+{
+    InstanceEnvironment environment;
+    environment.runtimeDir = runtimeDir;
+    environment.tempDir = tempDir;
+    return environment;
+}
+
+/// No bus for the claim, as where there is no session bus.
+QDBusConnection noBus()
+{
+    return QDBusConnection(QString());
+}
+
+} // namespace
+
+class TestSingleInstanceSocket : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void laterLaunchActivatesFirst_data();
+    void laterLaunchActivatesFirst();
+    void nextLaunchAfterPrimaryEnds_data();
+    void nextLaunchAfterPrimaryEnds();
+    void twentyAtOnce();
+    void folders_data();
+    void folders();
+    void lockHeldButNobodyAnswers_data();
+    void lockHeldButNobodyAnswers();
+    void linesOnTheSocket_data();
+    void linesOnTheSocket();
+    void callerOfAnotherUser();
+
+private:
+    /// A launch's environment: no bus, this test's runtime and temporary folders, this token.
+    [[nodiscard]] QProcessEnvironment launchEnvironment(const QString& activationToken = {}) const;
+    void startPrimary(std::unique_ptr<ProbeLaunch>& primary);
+    [[nodiscard]] QString socketPath() const
+    {
+        return m_runtime + QLatin1Char('/') + kAppId + QStringLiteral(".socket");
+    }
+
+    std::unique_ptr<QTemporaryDir> m_root;
+    /// 0700, as a login's runtime folder.
+    QString m_runtime;
+    QString m_temp;
+};
+
+void TestSingleInstanceSocket::init()
+{
+    m_root = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_root->isValid());
+    m_runtime = m_root->filePath(QStringLiteral("runtime"));
+    m_temp = m_root->filePath(QStringLiteral("tmp"));
+    QVERIFY(makeFolder(m_runtime, 0700));
+    QVERIFY(makeFolder(m_temp, 01777));
+}
+
+void TestSingleInstanceSocket::cleanup()
+{
+    m_root.reset();
+}
+
+QProcessEnvironment TestSingleInstanceSocket::launchEnvironment(const QString& activationToken) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Nothing that leads Qt or libdbus to a bus: no address, no X display to start one for, and a
+    // runtime folder without one.
+    for (const char* name : {"DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY", "DESKTOP_STARTUP_ID"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
+    environment.insert(QStringLiteral("TMPDIR"), m_temp);
+    if (activationToken.isEmpty()) {
+        environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    } else {
+        environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), activationToken);
+    }
+    return environment;
+}
+
+void TestSingleInstanceSocket::startPrimary(std::unique_ptr<ProbeLaunch>& primary)
+{
+    primary = std::make_unique<ProbeLaunch>(launchEnvironment());
+    QTRY_VERIFY_WITH_TIMEOUT(!primary->role().isEmpty() || !primary->running(), kPromptly);
+    QCOMPARE(primary->role(), QStringLiteral("primary"));
+}
+
+void TestSingleInstanceSocket::laterLaunchActivatesFirst_data()
+{
+    QTest::addColumn<QString>("token");
+
+    QTest::newRow("a token") << QStringLiteral("wl-7f3a");
+    QTest::newRow("none") << QString();
+    QTest::newRow("words and more than ASCII") << QStringLiteral("a b\tc é");
+}
+
+void TestSingleInstanceSocket::laterLaunchActivatesFirst()
+{
+    QFETCH(QString, token);
+
+    std::unique_ptr<ProbeLaunch> primary;
+    startPrimary(primary);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    ProbeLaunch later(launchEnvironment(token));
+    QVERIFY(later.finishedWell(kPromptly));
+    // Well before the 5 s that it would wait for an answer that does not come.
+    QVERIFY2(elapsed.elapsed() < 4'000, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(later.lines(), QStringList{QStringLiteral("secondary")});
+    QVERIFY(primary->quit(kPromptly));
+    QCOMPARE(primary->activations(), QStringList{token});
+}
+
+void TestSingleInstanceSocket::nextLaunchAfterPrimaryEnds_data()
+{
+    QTest::addColumn<bool>("crash");
+
+    QTest::newRow("killed: the socket is left behind") << true;
+    QTest::newRow("quit: the socket is removed") << false;
+}
+
+void TestSingleInstanceSocket::nextLaunchAfterPrimaryEnds()
+{
+    QFETCH(bool, crash);
+
+    std::unique_ptr<ProbeLaunch> first;
+    startPrimary(first);
+    if (crash) {
+        first->kill();
+    } else {
+        QVERIFY(first->quit(kPromptly));
+    }
+    QCOMPARE(QFileInfo::exists(socketPath()), crash);
+
+    std::unique_ptr<ProbeLaunch> next;
+    startPrimary(next);
+    ProbeLaunch later(launchEnvironment(QStringLiteral("after")));
+    QVERIFY(later.finishedWell(kPromptly));
+    QCOMPARE(later.role(), QStringLiteral("secondary"));
+    QVERIFY(next->quit(kPromptly));
+    QCOMPARE(next->activations(), QStringList{QStringLiteral("after")});
+}
+
+void TestSingleInstanceSocket::twentyAtOnce()
+{
+    launchTwentyAtOnce([this](const QString& token) { return launchEnvironment(token); });
+}
+
+void TestSingleInstanceSocket::folders_data()
+{
+    QTest::addColumn<FolderSetup>("setup");
+    QTest::addColumn<QString>("socketIn"); // "runtime", "fallback", or empty: unavailable
+
+    QTest::newRow("runtime folder, 0700") << FolderSetup::asIs << QStringLiteral("runtime");
+    QTest::newRow("runtime folder 0755: fallback") << FolderSetup::runtimeOpen << QStringLiteral("fallback");
+    QTest::newRow("runtime folder a link: fallback") << FolderSetup::runtimeLink << QStringLiteral("fallback");
+    QTest::newRow("no runtime folder: fallback created") << FolderSetup::runtimeUnset << QStringLiteral("fallback");
+    QTest::newRow("fallback created under a strict umask") << FolderSetup::strictUmask << QStringLiteral("fallback");
+    QTest::newRow("fallback 0755") << FolderSetup::fallbackOpen << QString();
+    QTest::newRow("fallback a link to a 0700 folder") << FolderSetup::fallbackLink << QString();
+    QTest::newRow("fallback a file") << FolderSetup::fallbackFile << QString();
+    QTest::newRow("fallback another user's") << FolderSetup::fallbackOtherUsers << QString();
+    QTest::newRow("neither folder known") << FolderSetup::nothingKnown << QString();
+}
+
+void TestSingleInstanceSocket::folders()
+{
+    QFETCH(FolderSetup, setup);
+    QFETCH(QString, socketIn);
+
+    const QString fallback = m_temp + QStringLiteral("/solvane-") + QString::number(::geteuid());
+    const QString elsewhere = m_root->filePath(QStringLiteral("elsewhere"));
+    QVERIFY(makeFolder(elsewhere, 0700));
+    InstanceEnvironment environment = foldersOnly(m_runtime, m_temp);
+    if (setup != FolderSetup::asIs && setup != FolderSetup::runtimeOpen && setup != FolderSetup::runtimeLink) {
+        environment.runtimeDir.clear();
+    }
+    mode_t umask = 022;
+    switch (setup) {
+    case FolderSetup::asIs:
+    case FolderSetup::runtimeUnset:
+        break;
+    case FolderSetup::runtimeOpen:
+        QVERIFY(::chmod(QFile::encodeName(m_runtime).constData(), 0755) == 0);
+        break;
+    case FolderSetup::runtimeLink:
+        environment.runtimeDir = m_root->filePath(QStringLiteral("runtime-link"));
+        QVERIFY(QFile::link(elsewhere, environment.runtimeDir));
+        break;
+    case FolderSetup::strictUmask:
+        umask = 0277;
+        break;
+    case FolderSetup::fallbackOpen:
+        QVERIFY(makeFolder(fallback, 0755));
+        break;
+    case FolderSetup::fallbackLink:
+        QVERIFY(QFile::link(elsewhere, fallback));
+        break;
+    case FolderSetup::fallbackFile:
+        QVERIFY(QFile(fallback).open(QIODevice::WriteOnly));
+        break;
+    case FolderSetup::fallbackOtherUsers:
+        if (::geteuid() != 0) {
+            QSKIP("only root can give a folder to another user");
+        }
+        QVERIFY(makeFolder(fallback, 0700));
+        QVERIFY(::chown(QFile::encodeName(fallback).constData(), kNobody, kNobody) == 0);
+        break;
+    case FolderSetup::nothingKnown:
+        environment = {};
+        break;
+    }
+
+    const mode_t previous = ::umask(umask);
+    SingleInstance instance(kAppId, noBus(), environment);
+    const SingleInstance::Role role = instance.claim();
+    ::umask(previous);
+
+    const QString socketName = QLatin1Char('/') + kAppId + QStringLiteral(".socket");
+    if (socketIn.isEmpty()) {
+        QCOMPARE(role, SingleInstance::Role::unavailable);
+        QVERIFY(!QFileInfo::exists(m_runtime + socketName));
+        QVERIFY(!QFileInfo::exists(elsewhere + socketName));
+        return;
+    }
+    QCOMPARE(role, SingleInstance::Role::primary);
+    const QString folder = socketIn == QStringLiteral("runtime") ? m_runtime : fallback;
+    QVERIFY2(QFileInfo(folder + socketName).exists(), qPrintable(folder));
+    if (socketIn == QStringLiteral("fallback")) {
+        struct stat status { };
+        QCOMPARE(::lstat(QFile::encodeName(fallback).constData(), &status), 0);
+        QVERIFY(S_ISDIR(status.st_mode));
+        QCOMPARE(status.st_mode & 07777, mode_t{0700});
+    }
+}
+
+void TestSingleInstanceSocket::lockHeldButNobodyAnswers_data()
+{
+    QTest::addColumn<bool>("listening");
+
+    QTest::newRow("no socket yet") << false;
+    QTest::newRow("a socket that never answers") << true;
+}
+
+void TestSingleInstanceSocket::lockHeldButNobodyAnswers()
+{
+    QFETCH(bool, listening);
+
+    // A primary between taking the lock and serving, or one that hangs.
+    const QString base = m_runtime + QLatin1Char('/') + kAppId;
+    const int lock = ::open(QFile::encodeName(base + QStringLiteral(".lock")).constData(), O_RDWR | O_CREAT, 0600);
+    QVERIFY(lock >= 0);
+    QCOMPARE(::flock(lock, LOCK_EX | LOCK_NB), 0);
+    QLocalServer silent;
+    if (listening) {
+        QVERIFY(silent.listen(socketPath()));
+    }
+
+    const InstanceTimeouts timeouts{.reply = 200ms, .startup = 300ms};
+    SingleInstance instance(kAppId, noBus(), foldersOnly(m_runtime, m_temp), timeouts);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QCOMPARE(instance.claim(), SingleInstance::Role::unavailable);
+    // Bounded by the timeouts, with room for a loaded machine.
+    QVERIFY2(elapsed.elapsed() < kPromptly, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(instance.role(), SingleInstance::Role::unavailable);
+    // It left the lock's holder its socket.
+    QCOMPARE(QFileInfo::exists(socketPath()), listening);
+    ::close(lock);
+}
+
+void TestSingleInstanceSocket::linesOnTheSocket_data()
+{
+    QTest::addColumn<QByteArray>("sent");
+    QTest::addColumn<QByteArray>("answer"); // empty: the connection is dropped
+    QTest::addColumn<QStringList>("activations");
+
+    QTest::newRow("activation") << QByteArray("activate w-1\n") << QByteArray("ok\n") << QStringList{"w-1"};
+    QTest::newRow("activation without a token") << QByteArray("activate\n") << QByteArray("ok\n") << QStringList{""};
+    QTest::newRow("sent in pieces") << QByteArray("acti|vate w|-2\n") << QByteArray("ok\n") << QStringList{"w-2"};
+    QTest::newRow("another word") << QByteArray("open w-1\n") << QByteArray() << QStringList();
+    QTest::newRow("a word that starts alike") << QByteArray("activated w-1\n") << QByteArray() << QStringList();
+    QTest::newRow("a line too long") << QByteArray("activate " + QByteArray(8'000, 'w') + "\n") << QByteArray()
+                                     << QStringList();
+}
+
+void TestSingleInstanceSocket::linesOnTheSocket()
+{
+    QFETCH(QByteArray, sent);
+    QFETCH(QByteArray, answer);
+    QFETCH(QStringList, activations);
+
+    std::unique_ptr<ProbeLaunch> primary;
+    startPrimary(primary);
+    QLocalSocket socket;
+    socket.connectToServer(socketPath());
+    QVERIFY(socket.waitForConnected(kPromptly));
+    for (const QByteArray& piece : sent.split('|')) {
+        socket.write(piece);
+        QVERIFY(socket.waitForBytesWritten(kPromptly));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(socket.state() == QLocalSocket::UnconnectedState, kPromptly);
+    QCOMPARE(socket.readAll(), answer);
+    QVERIFY(primary->quit(kPromptly));
+    QCOMPARE(primary->activations(), activations);
+}
+
+void TestSingleInstanceSocket::callerOfAnotherUser()
+{
+    if (::geteuid() != 0) {
+        QSKIP("only root can run a caller as another user");
+    }
+    // The runtime folder, and the socket in it, opened up once the primary serves, so that the
+    // other user reaches the socket: the primary must still turn them away.
+    QVERIFY(::chmod(QFile::encodeName(m_root->path()).constData(), 0755) == 0);
+    std::unique_ptr<ProbeLaunch> primary;
+    startPrimary(primary);
+    QVERIFY(::chmod(QFile::encodeName(m_runtime).constData(), 0755) == 0);
+    QVERIFY(::chmod(QFile::encodeName(socketPath()).constData(), 0777) == 0);
+    QCOMPARE(pythonAsNobody(QString::fromLatin1(kSendScript), {socketPath()}), QStringLiteral("refused"));
+    QVERIFY(primary->quit(kPromptly));
+    QCOMPARE(primary->activations(), QStringList());
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstanceSocket)
+#include "tst_singleinstance_socket.moc"

@@ -93,6 +93,9 @@ ColumnLayout {
             fillMode: Image.Stretch
             smooth: true
             mipmap: true
+            // Asked of the provider each time the screen is made: the screen is seldom shown, and a
+            // cached copy would outlive the views for the life of the process.
+            cache: false
         }
 
         // No icon to show: a plain tile keeps the layout and says nothing wrong.

@@ -76,6 +76,11 @@ struct Popover {
         scene = std::make_unique<PopoverScene>(engine, *day.clock());
     }
 
+    Popover(const Popover&) = delete;
+    Popover& operator=(const Popover&) = delete;
+    Popover(Popover&&) = delete;
+    Popover& operator=(Popover&&) = delete;
+
     bool show()
     {
         const QString errors = scene->load(window);

@@ -24,6 +24,13 @@ PORTAL_SETUP = ("import dbus; m = dbus.Interface(dbus.SessionBus().get_object('o
                 "m.AddMethod('org.freedesktop.portal.Settings', 'ReadOne', 'ss', 'v', "
                 "'ret = dbus.UInt32(1) if (args[0], args[1]) == (\\'org.freedesktop.appearance\\', "
                 "\\'color-scheme\\') else dbus.Boolean(True)')")
+# Exits 0 once a system tray owns the X selection that tray icons dock with: trayer's window exists
+# a moment before it does, and an icon made in that moment finds no tray.
+TRAY_OWNED = ("import ctypes, sys; x = ctypes.CDLL('libX11.so.6'); x.XOpenDisplay.restype = ctypes.c_void_p; "
+              "x.XInternAtom.restype = ctypes.c_ulong; x.XGetSelectionOwner.restype = ctypes.c_ulong; "
+              "d = ctypes.c_void_p(x.XOpenDisplay(None)); "
+              "a = x.XInternAtom(d, b'_NET_SYSTEM_TRAY_S0', 0); "
+              "sys.exit(0 if x.XGetSelectionOwner(d, ctypes.c_ulong(a)) else 1)")
 PROMPTLY = 15.0
 
 
@@ -160,7 +167,7 @@ def main():
                  "| grep -q 'boolean true'", "item statusNotifierItem"),
         "trayer": ("trayer", "trayer --edge top --align right --widthtype request --height 28 --tint 0x303030 "
                    "--transparent true --alpha 0 --SetDockType true",
-                   "xdotool search --class trayer >/dev/null 2>&1", "item trayIcon"),
+                   f'{sys.executable} -c "{TRAY_OWNED}"', "item trayIcon"),
     }
     tool_name, command, ready, expected_form = panels[panel_name]
     for tool in ("Xvfb", tool_name, "xdotool", "xwd", "convert", "dbus-run-session"):

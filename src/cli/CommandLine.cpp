@@ -16,8 +16,12 @@
 namespace solvane::cli {
 namespace {
 
-constexpr std::string_view kHelp = R"(Usage: solvane status [OPTION]...
-Print how much of the current calendar day has elapsed, as one line.
+constexpr std::string_view kHelp = R"(Usage: solvane
+  or:  solvane status [OPTION]...
+Without a command, run Solvane in the panel: a strip that fills as the day
+passes, and a popover with the day's percentage and the time left.
+With 'status', print how much of the current calendar day has elapsed, as one
+line.
 
   --format=FORMAT  text (the default): 42% of today · 13h 55m remaining
                    json: the day's start and end in seconds since 1970, the

@@ -156,7 +156,7 @@ void TestCommandLine::helpAndVersion()
              QStringList{"status", "--format=json", "--help", "--bogus"}}) {
         const auto result = run(args);
         QCOMPARE(result.status, 0);
-        QVERIFY(result.out.startsWith("Usage: solvane status"));
+        QVERIFY(result.out.startsWith("Usage: solvane\n  or:  solvane status [OPTION]..."));
         QCOMPARE(result.err, QString());
     }
     for (const QStringList& args : {QStringList{"--version"}, QStringList{"status", "--version"}}) {

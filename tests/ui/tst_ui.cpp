@@ -2,7 +2,7 @@
 // on fakes (`FakeDay`) and animations that move only when a test steps them (`AnimationClock`).
 
 #include "FakeDay.h"
-#include "SteppedAnimationDriver.h"
+#include "support/SteppedAnimationDriver.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>

@@ -1,0 +1,156 @@
+#include "app/AppDelegate.h"
+
+#include "panel/strip/PanelInk.h"
+#include "panel/strip/StripRenderer.h"
+#include "ui/PopoverPalette.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+#include <utility>
+
+namespace solvane::app {
+
+AppDelegate::AppDelegate(Parts parts, QObject* parent)
+    : QObject(parent), m_parts(std::move(parts)), m_platformPalette(QGuiApplication::palette())
+{
+    m_clock = std::make_unique<core::DayClock>(m_parts.clock);
+    // The popover's actions hold the delegate weakly: a late call after it is gone does nothing.
+    const QPointer<AppDelegate> self(this);
+    m_bridge = std::make_unique<ui::ClockBridge>(*m_clock, m_parts.clock.loginItems,
+        ui::PopoverActions{
+            .close =
+                [self] {
+                    if (self) {
+                        self->m_popover->performClose();
+                    }
+                },
+            .quit =
+                [self] {
+                    if (self && self->m_parts.quit) {
+                        self->m_parts.quit();
+                    }
+                },
+        });
+    m_popover = std::make_unique<PopoverHost>(*m_bridge, m_parts.popover);
+    connect(m_popover.get(), &PopoverHost::didClose, this, [this] { m_clock->setVisible(false); });
+}
+
+AppDelegate::~AppDelegate()
+{
+    terminate();
+}
+
+QString AppDelegate::launch()
+{
+    // The panel item, shown first with the plain name until the subscription below draws it.
+    m_panelItem = std::make_unique<panel::PanelItem>(m_parts.bus, m_parts.panelItem);
+    connect(m_panelItem.get(), &panel::PanelItem::activated, this,
+        [this](QPoint anchor) { togglePopover(anchor, m_panelItem->takeActivationToken()); });
+    connect(m_panelItem.get(), &panel::PanelItem::quitRequested, this, [this] {
+        if (m_parts.quit) {
+            m_parts.quit();
+        }
+    });
+    m_statusItem = std::make_unique<panel::StatusItem>(
+        *m_panelItem, panel::appearanceFor(m_parts.desktop.colorScheme(), m_parts.panelGlyph));
+    // An item that arrives with a panel started later is drawn from the clock's current state.
+    connect(m_panelItem.get(), &panel::PanelItem::kindChanged, this, [this] { redraw(); });
+    {
+        const core::DaySnapshot& snapshot = m_clock->snapshot().get();
+        panel::PanelIcon icon = panel::panelIcon(panel::StripRenderer(), snapshot.fraction(),
+            snapshot.percentage(), snapshot.remainingText(), m_clock->showPercentage().get(), Qt::black);
+        icon.accessibleLabel = QStringLiteral("Solvane");
+        m_panelItem->show(icon);
+    }
+
+    const QString errors = m_popover->load();
+    followDesktop();
+
+    // Every new snapshot or preference redraws the item, at once for the current ones.
+    m_subscription = core::combineLatest(m_clock->snapshot(), m_clock->showPercentage(),
+        [this](const core::DaySnapshot& snapshot, bool showPercentage) {
+            m_statusItem->updateStatus(
+                snapshot.fraction(), snapshot.percentage(), snapshot.remainingText(), showPercentage);
+        });
+    return errors;
+}
+
+void AppDelegate::followDesktop()
+{
+    const platform::DesktopSettings& desktop = m_parts.desktop;
+    m_popover->setReduceMotion(desktop.reduceMotion());
+    QGuiApplication::setPalette(ui::popoverPalette(desktop.colorScheme(), m_platformPalette));
+    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this,
+        [this] { m_popover->setReduceMotion(m_parts.desktop.reduceMotion()); });
+    connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, this, [this] {
+        QGuiApplication::setPalette(ui::popoverPalette(m_parts.desktop.colorScheme(), m_platformPalette));
+        if (m_statusItem) {
+            m_statusItem->setAppearance(panel::appearanceFor(m_parts.desktop.colorScheme(), m_parts.panelGlyph));
+            redraw();
+        }
+    });
+}
+
+void AppDelegate::redraw()
+{
+    if (!m_statusItem) {
+        return;
+    }
+    const core::DaySnapshot& snapshot = m_clock->snapshot().get();
+    m_statusItem->updateStatus(
+        snapshot.fraction(), snapshot.percentage(), snapshot.remainingText(), m_clock->showPercentage().get());
+}
+
+void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
+{
+    if (m_popover->isShown()) {
+        m_popover->performClose();
+        return;
+    }
+    // The click on the item that took the activation from the open popover has closed it already.
+    if (m_popover->justClosedByAClickElsewhere()) {
+        return;
+    }
+    m_lastAnchor = anchor;
+    m_clock->setScreen(core::DayClock::Screen::progress);
+    m_clock->setVisible(true);
+    const bool animated = !m_parts.desktop.reduceMotion();
+    m_popover->show(anchor, animated, activationToken);
+}
+
+void AppDelegate::reopen(const QString& activationToken)
+{
+    if (!m_popover->isShown()) {
+        togglePopover(defaultAnchor(), activationToken);
+    }
+}
+
+QPoint AppDelegate::defaultAnchor() const
+{
+    if (m_lastAnchor) {
+        return *m_lastAnchor;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return {};
+    }
+    const QRect area = screen->availableGeometry();
+    return {area.center().x(), area.top()};
+}
+
+void AppDelegate::terminate()
+{
+    if (m_terminated) {
+        return;
+    }
+    m_terminated = true;
+    m_subscription = {};
+    m_clock->stop();
+    if (m_panelItem) {
+        m_panelItem->hide();
+    }
+}
+
+} // namespace solvane::app

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "app/PopoverHost.h"
+#include "core/DayClock.h"
+#include "core/Published.h"
+#include "panel/PanelAppearance.h"
+#include "panel/StatusItem.h"
+#include "panel/tray/PanelItem.h"
+#include "platform/desktop/DesktopSettings.h"
+#include "ui/ClockBridge.h"
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QPalette>
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace solvane::app {
+
+/// The running application: the one day clock, the panel item that shows it, the popover that opens
+/// from the item, and what each of them tells the others. Made once; launch() puts the item in the
+/// panel; terminate() stops the clock and takes the item away.
+///
+/// Main thread only, inside the Qt event loop. Whatever the delegate is given outlives it.
+class AppDelegate final : public QObject {
+    Q_OBJECT
+
+public:
+    struct Parts {
+        core::DayClock::Services clock;
+        /// The session bus, where the panel item lives; disconnected when there is none.
+        QDBusConnection bus;
+        const platform::DesktopSettings& desktop;
+        /// The settings file's "panelGlyph", read once.
+        std::optional<QString> panelGlyph;
+        /// Ends the event loop through the application's normal termination.
+        std::function<void()> quit;
+        PopoverHost::Options popover;
+        panel::PanelItem::Options panelItem;
+    };
+
+    /// Makes the clock (which reads its preference and the login item and arms its first timer) and
+    /// the popover, not yet shown anywhere.
+    explicit AppDelegate(Parts parts, QObject* parent = nullptr);
+    ~AppDelegate() override;
+    AppDelegate(const AppDelegate&) = delete;
+    AppDelegate& operator=(const AppDelegate&) = delete;
+    AppDelegate(AppDelegate&&) = delete;
+    AppDelegate& operator=(AppDelegate&&) = delete;
+
+    /// Puts the item in the panel, drawn from the clock before this returns, and readies the
+    /// popover. Returns the popover's QML errors, empty on success; the item is there either way.
+    [[nodiscard]] QString launch();
+
+    /// The panel item was clicked at `anchor`: closes an open popover, otherwise opens it there on
+    /// the progress screen with the clock in its one-second cadence.
+    void togglePopover(QPoint anchor, const QString& activationToken = {});
+
+    /// The application was started again: opens the popover when it is closed, else nothing.
+    void reopen(const QString& activationToken);
+
+    /// Stops the clock and takes the item off the panel. Once; also right before destruction.
+    void terminate();
+
+    [[nodiscard]] core::DayClock& clock() noexcept { return *m_clock; }
+    [[nodiscard]] PopoverHost& popover() noexcept { return *m_popover; }
+    [[nodiscard]] panel::PanelItem* panelItem() noexcept { return m_panelItem.get(); }
+
+private:
+    /// Where the popover opens when no click says where: by the last click, else at the top
+    /// centre of the primary screen, where most panels keep their items' popups.
+    [[nodiscard]] QPoint defaultAnchor() const;
+    void followDesktop();
+    void redraw();
+
+    Parts m_parts;
+    std::unique_ptr<core::DayClock> m_clock;
+    std::unique_ptr<ui::ClockBridge> m_bridge;
+    std::unique_ptr<PopoverHost> m_popover;
+    std::unique_ptr<panel::PanelItem> m_panelItem;
+    std::unique_ptr<panel::StatusItem> m_statusItem;
+    /// The palette the platform gave before the popover's took its place.
+    QPalette m_platformPalette;
+    std::optional<QPoint> m_lastAnchor;
+    bool m_terminated = false;
+    /// Last: cancelled first, before what it draws on goes.
+    core::Subscription m_subscription;
+};
+
+} // namespace solvane::app

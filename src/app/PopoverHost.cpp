@@ -1,0 +1,124 @@
+#include "app/PopoverHost.h"
+
+#include "app/PopoverPlacement.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+#include <utility>
+
+namespace solvane::app {
+
+PopoverHost::PopoverHost(ui::ClockBridge& bridge, Options options, QObject* parent)
+    : QObject(parent), m_options(std::move(options)), m_scene(m_engine, bridge), m_fade(&m_window, "opacity")
+{
+    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Off the taskbar and the window switcher, above other windows, without the window manager's frame.
+    m_window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    m_window.setTitle(QStringLiteral("Solvane"));
+    m_window.resize(kSize);
+    m_window.setMinimumSize(kSize);
+    m_window.setMaximumSize(kSize);
+    connect(&m_window, &QWindow::activeChanged, this, &PopoverHost::onActiveChanged);
+    connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
+        if (m_state == State::closing) {
+            finishClosing();
+        }
+    });
+}
+
+PopoverHost::~PopoverHost()
+{
+    m_fade.stop();
+}
+
+QString PopoverHost::load()
+{
+    return m_scene.load(m_window);
+}
+
+void PopoverHost::show(QPoint anchor, bool animated, const QString& activationToken)
+{
+    if (m_state != State::closed) {
+        return;
+    }
+    m_state = State::open;
+    m_animated = animated;
+    m_wasActive = false;
+    m_closedByClickElsewhereAt = -1;
+
+    const QScreen* screen = QGuiApplication::screenAt(anchor);
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen != nullptr) {
+        // Wayland places the window itself; elsewhere this is where it goes.
+        m_window.setGeometry(popoverGeometry(anchor, kSize, screen->availableGeometry(), m_options.gap));
+    }
+    // Before the first frame, so that a dark popover never flashes white.
+    m_window.setColor(QGuiApplication::palette().color(QPalette::Window));
+
+    m_fade.stop();
+    m_window.setOpacity(animated ? 0.0 : 1.0);
+    if (!activationToken.isEmpty()) {
+        // Qt's Wayland plugin presents this token with its next activation request.
+        qputenv("XDG_ACTIVATION_TOKEN", activationToken.toUtf8());
+    }
+    m_window.show();
+    m_window.raise();
+    m_window.requestActivate();
+    if (animated) {
+        m_fade.setDuration(m_options.fadeIn);
+        m_fade.setStartValue(0.0);
+        m_fade.setEndValue(1.0);
+        m_fade.start();
+    }
+}
+
+void PopoverHost::performClose()
+{
+    if (m_state != State::open) {
+        return;
+    }
+    m_state = State::closing;
+    m_fade.stop();
+    if (!m_animated) {
+        finishClosing();
+        return;
+    }
+    m_fade.setDuration(m_options.fadeOut);
+    m_fade.setStartValue(m_window.opacity());
+    m_fade.setEndValue(0.0);
+    m_fade.start();
+}
+
+bool PopoverHost::justClosedByAClickElsewhere() const
+{
+    return m_closedByClickElsewhereAt >= 0 && m_options.steadyNow
+        && m_options.steadyNow() - m_closedByClickElsewhereAt < kSameClick;
+}
+
+void PopoverHost::onActiveChanged()
+{
+    if (m_window.isActive()) {
+        m_wasActive = true;
+        return;
+    }
+    if (m_state == State::open && m_wasActive) {
+        if (m_options.steadyNow) {
+            m_closedByClickElsewhereAt = m_options.steadyNow();
+        }
+        performClose();
+    }
+}
+
+void PopoverHost::finishClosing()
+{
+    m_window.hide();
+    m_window.setOpacity(1.0);
+    m_state = State::closed;
+    emit didClose();
+}
+
+} // namespace solvane::app

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+namespace solvane::app {
+
+/// Where the popover goes for a click at `anchor` (screen coordinates, logical pixels): centred on
+/// the anchor across, `gap` below it when the anchor is in the upper half of `available` (a panel
+/// at the top) and `gap` above it otherwise (a panel at the bottom), then moved as little as needed
+/// to lie inside `available`, the screen's area without panels. A popover larger than the area
+/// keeps its top-left corner inside it.
+[[nodiscard]] QRect popoverGeometry(QPoint anchor, QSize size, const QRect& available, int gap);
+
+} // namespace solvane::app

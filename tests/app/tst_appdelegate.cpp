@@ -1,0 +1,278 @@
+// The running application over a clock on fakes: opening and closing the popover, what the clock is
+// told and when, the click that closes it from elsewhere, reopening, quitting and termination.
+// Headless; without a session bus, so the panel has no item; animations step when the test says.
+
+#include "app/AppDelegate.h"
+#include "support/FakeServices.h"
+#include "support/SteppedAnimationDriver.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <memory>
+
+using solvane::app::AppDelegate;
+using solvane::app::PopoverHost;
+using solvane::core::DayClock;
+using solvane::platform::DesktopSettings;
+using namespace solvane::test;
+
+namespace {
+// 2026-12-18 12:00:30 UTC.
+constexpr double kNoon30 = 1'797'595'230.0;
+
+QDBusConnection noBus()
+{
+    return QDBusConnection(QStringLiteral("solvane-test-no-bus"));
+}
+
+/// The delegate over fakes, launched.
+struct Rig {
+    FakeTime time{kNoon30};
+    FakeScheduler scheduler;
+    FakeNotificationCenter defaultCenter;
+    FakeNotificationCenter workspaceCenter;
+    FakePreferenceStore preferences;
+    FakeLoginItems loginItems;
+    DesktopSettings desktop{noBus(), QStringLiteral("/nonexistent/kdeglobals")};
+    std::int64_t steady = 10'000;
+    int quits = 0;
+    std::unique_ptr<AppDelegate> delegate;
+
+    Rig()
+    {
+        delegate = std::make_unique<AppDelegate>(AppDelegate::Parts{
+            .clock =
+                {
+                    .now = [this] { return time.read(); },
+                    .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(); },
+                    .scheduler = scheduler,
+                    .defaultCenter = defaultCenter,
+                    .workspaceCenter = workspaceCenter,
+                    .preferences = preferences,
+                    .loginItems = loginItems,
+                },
+            .bus = noBus(),
+            .desktop = desktop,
+            .panelGlyph = std::nullopt,
+            .quit = [this] { ++quits; },
+            .popover = {.steadyNow = [this] { return steady; }},
+            .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }},
+        });
+    }
+
+    [[nodiscard]] DayClock& clock() const { return delegate->clock(); }
+    [[nodiscard]] PopoverHost& popover() const { return delegate->popover(); }
+    [[nodiscard]] QQuickWindow& window() const { return delegate->popover().window(); }
+
+    /// The interval of the one timer the clock has armed, in seconds.
+    [[nodiscard]] double armedInterval() const
+    {
+        const auto pending = scheduler.pending();
+        return pending.size() == 1 ? pending.front()->interval : -1;
+    }
+};
+} // namespace
+
+class TestAppDelegate : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void launches();
+    void opensOnTheProgressScreen_data();
+    void opensOnTheProgressScreen();
+    void clockIsToldAfterTheClosingEnds();
+    void reducedMotionClosesAtOnce();
+    void closeActionCloses();
+    void clickElsewhereCloses();
+    void reopen();
+    void quitAndTerminate();
+
+private:
+    std::unique_ptr<SteppedAnimationDriver> m_animations;
+};
+
+void TestAppDelegate::initTestCase()
+{
+    m_animations = std::make_unique<SteppedAnimationDriver>();
+    m_animations->install();
+}
+
+void TestAppDelegate::launches()
+{
+    Rig rig;
+    QCOMPARE(rig.delegate->launch(), QString());
+    QVERIFY(rig.delegate->panelItem() != nullptr);
+    QCOMPARE(rig.popover().isShown(), false);
+    QCOMPARE(rig.clock().isVisible(), false);
+    QVERIFY(rig.armedInterval() > 1.0);
+    QCOMPARE(rig.window().size(), QSize(300, 282));
+    // A tool window, not a popup (whose bits it shares).
+    QCOMPARE(rig.window().flags() & Qt::WindowType_Mask, Qt::Tool);
+    QVERIFY(rig.window().flags().testFlag(Qt::FramelessWindowHint));
+    QVERIFY(rig.window().flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+void TestAppDelegate::opensOnTheProgressScreen_data()
+{
+    QTest::addColumn<DayClock::Screen>("closedOn");
+    QTest::newRow("closed on the progress screen") << DayClock::Screen::progress;
+    QTest::newRow("closed on the settings screen") << DayClock::Screen::settings;
+    QTest::newRow("closed on the About screen") << DayClock::Screen::about;
+}
+
+// Whatever screen it closed on, it opens on the progress screen, with the clock visible, a fresh
+// snapshot and the one-second cadence, placed by the click and given the keyboard.
+void TestAppDelegate::opensOnTheProgressScreen()
+{
+    QFETCH(DayClock::Screen, closedOn);
+    Rig rig;
+    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.clock().setScreen(closedOn);
+    const int reads = rig.loginItems.statusReads;
+
+    rig.delegate->togglePopover(QPoint(400, 10));
+    QCOMPARE(rig.clock().screen().get(), DayClock::Screen::progress);
+    QCOMPARE(rig.clock().isVisible(), true);
+    QCOMPARE(rig.armedInterval(), 1.0);
+    QVERIFY(rig.loginItems.statusReads > reads);
+    QVERIFY(rig.popover().isShown());
+    QVERIFY(rig.window().isVisible());
+    QCOMPARE(rig.window().position(), QPoint(250, 14));
+    QTRY_VERIFY(rig.window().isActive());
+}
+
+// Toggling closes; the clock hears of it once the fade has ended, and goes back to sparse updates.
+void TestAppDelegate::clockIsToldAfterTheClosingEnds()
+{
+    Rig rig;
+    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->togglePopover(QPoint(400, 10));
+    m_animations->step(200);
+    QCOMPARE(rig.window().opacity(), 1.0);
+
+    rig.delegate->togglePopover(QPoint(400, 10));
+    QVERIFY(rig.popover().isShown());
+    QCOMPARE(rig.clock().isVisible(), true);
+    m_animations->step(50);
+    QVERIFY(rig.window().opacity() < 1.0 && rig.window().opacity() > 0.0);
+    QCOMPARE(rig.clock().isVisible(), true);
+    m_animations->step(60);
+    QCOMPARE(rig.popover().isShown(), false);
+    QCOMPARE(rig.window().isVisible(), false);
+    QCOMPARE(rig.clock().isVisible(), false);
+    QVERIFY(rig.armedInterval() > 1.0);
+}
+
+void TestAppDelegate::reducedMotionClosesAtOnce()
+{
+    Rig rig;
+    QVERIFY(rig.delegate->launch().isEmpty());
+    // The desktop's setting is read at each opening; here it is off, and the scene follows the
+    // desktop. Closing without an animation is what an opening with reduced motion leads to.
+    rig.popover().show(QPoint(400, 10), false, {});
+    rig.clock().setVisible(true);
+    QCOMPARE(rig.window().opacity(), 1.0);
+    rig.popover().performClose();
+    QCOMPARE(rig.popover().isShown(), false);
+    QCOMPARE(rig.clock().isVisible(), false);
+}
+
+// The view's close action (Escape) closes the popover and leaves the screen as it is.
+void TestAppDelegate::closeActionCloses()
+{
+    Rig rig;
+    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->togglePopover(QPoint(400, 10));
+    rig.clock().setScreen(DayClock::Screen::about);
+    QQuickItem* view = rig.popover().scene().view();
+    QVERIFY(view != nullptr);
+    auto* bridge = view->property("clock").value<QObject*>();
+    QVERIFY(QMetaObject::invokeMethod(bridge, "close"));
+    m_animations->step(200);
+    QCOMPARE(rig.popover().isShown(), false);
+    QCOMPARE(rig.clock().isVisible(), false);
+    QCOMPARE(rig.clock().screen().get(), DayClock::Screen::about);
+}
+
+// Another window taking the keyboard closes the popover; the click on the panel item that did it
+// does not open it again, a later click does.
+void TestAppDelegate::clickElsewhereCloses()
+{
+    Rig rig;
+    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->togglePopover(QPoint(400, 10));
+    QTRY_VERIFY(rig.window().isActive());
+
+    QWindow elsewhere;
+    elsewhere.resize(50, 50);
+    elsewhere.show();
+    elsewhere.requestActivate();
+    QTRY_VERIFY(!rig.window().isActive());
+    m_animations->step(200);
+    QCOMPARE(rig.popover().isShown(), false);
+    QCOMPARE(rig.clock().isVisible(), false);
+
+    rig.steady += 100;
+    rig.delegate->togglePopover(QPoint(400, 10));
+    QCOMPARE(rig.popover().isShown(), false);
+    rig.steady += PopoverHost::kSameClick;
+    rig.delegate->togglePopover(QPoint(400, 10));
+    QCOMPARE(rig.popover().isShown(), true);
+}
+
+// Starting the application again opens a closed popover, by the last click, and leaves an open
+// one as it is.
+void TestAppDelegate::reopen()
+{
+    Rig rig;
+    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->reopen({});
+    QVERIFY(rig.popover().isShown());
+    QCOMPARE(rig.clock().isVisible(), true);
+    rig.delegate->reopen({});
+    QVERIFY(rig.popover().isShown());
+
+    rig.delegate->togglePopover(QPoint(400, 10));
+    m_animations->step(200);
+    rig.steady += 1'000;
+    rig.delegate->togglePopover(QPoint(1000, 10));
+    m_animations->step(200);
+    rig.delegate->togglePopover(QPoint(1000, 10));
+    m_animations->step(200);
+    rig.delegate->reopen({});
+    QCOMPARE(rig.window().position().x(), rig.window().screen()->availableGeometry().right() + 1 - 300);
+}
+
+void TestAppDelegate::quitAndTerminate()
+{
+    Rig rig;
+    QVERIFY(rig.delegate->launch().isEmpty());
+    auto* bridge = rig.popover().scene().view()->property("clock").value<QObject*>();
+    QVERIFY(QMetaObject::invokeMethod(bridge, "quit"));
+    QCOMPARE(rig.quits, 1);
+
+    QVERIFY(rig.clock().timer().has_value());
+    rig.delegate->terminate();
+    QVERIFY(!rig.clock().timer().has_value());
+    QVERIFY(rig.clock().observers().empty());
+    QCOMPARE(rig.defaultCenter.handlers.size() + rig.workspaceCenter.handlers.size(), std::size_t{0});
+    // Once: a second call and the destructor change nothing.
+    rig.delegate->terminate();
+}
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    QApplication app(argc, argv);
+    TestAppDelegate test;
+    const int status = QTest::qExec(&test, argc, argv);
+    return status;
+}
+
+#include "tst_appdelegate.moc"

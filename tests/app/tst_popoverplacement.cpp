@@ -1,0 +1,56 @@
+// Where the popover opens for a click on the panel item: below a top panel, above a bottom one,
+// centred on the click, and always inside the screen's free area.
+
+#include "app/PopoverPlacement.h"
+
+#include <QTest>
+
+using solvane::app::popoverGeometry;
+
+class TestPopoverPlacement : public QObject {
+    Q_OBJECT
+
+private slots:
+    void placement_data();
+    void placement();
+};
+
+void TestPopoverPlacement::placement_data()
+{
+    QTest::addColumn<QPoint>("anchor");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+
+    // A 1920 × 1080 screen with a 32-high panel at the top: free from y = 32.
+    const QRect belowTopPanel(0, 32, 1920, 1048);
+    QTest::newRow("top panel, middle") << QPoint(960, 16) << belowTopPanel << QRect(810, 32, 300, 282);
+    QTest::newRow("top panel, right corner") << QPoint(1900, 16) << belowTopPanel << QRect(1620, 32, 300, 282);
+    QTest::newRow("top panel, left corner") << QPoint(10, 16) << belowTopPanel << QRect(0, 32, 300, 282);
+    // Without a work area (no window manager) the gap keeps the popover off the click.
+    QTest::newRow("no work area") << QPoint(960, 16) << QRect(0, 0, 1920, 1080) << QRect(810, 20, 300, 282);
+
+    // A 48-high panel at the bottom: free up to y = 1031.
+    const QRect aboveBottomPanel(0, 0, 1920, 1032);
+    QTest::newRow("bottom panel") << QPoint(1800, 1056) << aboveBottomPanel << QRect(1620, 750, 300, 282);
+    QTest::newRow("bottom panel, no work area")
+        << QPoint(1800, 1056) << QRect(0, 0, 1920, 1080) << QRect(1620, 770, 300, 282);
+
+    // A second screen to the right of the first, panel at its top.
+    QTest::newRow("second screen") << QPoint(1930, 10) << QRect(1920, 28, 1280, 996) << QRect(1920, 28, 300, 282);
+    // A vertical panel on the left: the click is near the top, the popover keeps clear of the panel.
+    QTest::newRow("left panel") << QPoint(20, 300) << QRect(48, 0, 1872, 1080) << QRect(48, 304, 300, 282);
+    // A screen smaller than the popover: the top-left corner stays on it.
+    QTest::newRow("tiny screen") << QPoint(100, 10) << QRect(0, 0, 200, 200) << QRect(0, 0, 300, 282);
+}
+
+void TestPopoverPlacement::placement()
+{
+    QFETCH(QPoint, anchor);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QCOMPARE(popoverGeometry(anchor, QSize(300, 282), available, 4), expected);
+}
+
+QTEST_APPLESS_MAIN(TestPopoverPlacement)
+
+#include "tst_popoverplacement.moc"

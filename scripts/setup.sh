@@ -28,7 +28,7 @@ if [ "$mode" = test ]; then
     # The QML linter reads the types of the modules the popover imports; AppStream's validator.
     packages+=(qml6-module-qtqml qml6-module-qtqml-models appstream)
     # A real panel under a virtual X server, and the tools that look at it and click it.
-    packages+=(xvfb xfce4-panel trayer xdotool x11-apps imagemagick)
+    packages+=(xvfb xfce4-panel trayer openbox xdotool x11-apps x11-utils imagemagick)
 fi
 
 missing=()

@@ -110,7 +110,7 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
         return;
     }
     // The click on the item that took the activation from the open popover has closed it already.
-    if (m_popover->justClosedByAClickElsewhere()) {
+    if (m_popover->justClosedByAClickAt(anchor)) {
         return;
     }
     m_lastAnchor = anchor;

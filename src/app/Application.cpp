@@ -100,7 +100,7 @@ int runApplication(int argc, char* argv[])
         .desktop = desktop,
         .panelGlyph = settings.textValue("panelGlyph"),
         .quit = [] { QCoreApplication::exit(0); },
-        .popover = {.steadyNow = [steady] { return steady.elapsed(); }},
+        .popover = {.steadyNow = [steady] { return steady.elapsed(); }, .afterDelay = {}},
         .panelItem = {},
     });
     QObject::connect(&instance, &platform::SingleInstance::activateRequested, &delegate, &AppDelegate::reopen);

@@ -2,9 +2,12 @@
 
 #include "app/PopoverPlacement.h"
 
+#include <QCursor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 
 #include <utility>
 
@@ -13,6 +16,11 @@ namespace solvane::app {
 PopoverHost::PopoverHost(ui::ClockBridge& bridge, Options options, QObject* parent)
     : QObject(parent), m_options(std::move(options)), m_scene(m_engine, bridge), m_fade(&m_window, "opacity")
 {
+    if (!m_options.afterDelay) {
+        m_options.afterDelay = [this](int milliseconds, std::function<void()> task) {
+            QTimer::singleShot(milliseconds, this, std::move(task));
+        };
+    }
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Off the taskbar and the window switcher, above other windows, without the window manager's frame.
     m_window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
@@ -45,7 +53,6 @@ void PopoverHost::show(QPoint anchor, bool animated, const QString& activationTo
     }
     m_state = State::open;
     m_animated = animated;
-    m_wasActive = false;
     m_closedByClickElsewhereAt = -1;
 
     const QScreen* screen = QGuiApplication::screenAt(anchor);
@@ -93,24 +100,31 @@ void PopoverHost::performClose()
     m_fade.start();
 }
 
-bool PopoverHost::justClosedByAClickElsewhere() const
+bool PopoverHost::justClosedByAClickAt(QPoint anchor) const
 {
     return m_closedByClickElsewhereAt >= 0 && m_options.steadyNow
-        && m_options.steadyNow() - m_closedByClickElsewhereAt < kSameClick;
+        && m_options.steadyNow() - m_closedByClickElsewhereAt < kSameClick
+        && (anchor - m_pointerAtClickElsewhere).manhattanLength() <= kSameClickDistance;
 }
 
 void PopoverHost::onActiveChanged()
 {
-    if (m_window.isActive()) {
-        m_wasActive = true;
+    // Losing the activation, whenever it came: Qt may still count the window active from its last
+    // opening, and then announces no new activation before this.
+    if (m_window.isActive() || m_state != State::open) {
         return;
     }
-    if (m_state == State::open && m_wasActive) {
-        if (m_options.steadyNow) {
-            m_closedByClickElsewhereAt = m_options.steadyNow();
+    const std::int64_t lostAt = m_options.steadyNow ? m_options.steadyNow() : 0;
+    const QPoint pointer = QCursor::pos(m_window.screen());
+    const QPointer<PopoverHost> self(this);
+    m_options.afterDelay(kSettle, [self, lostAt, pointer] {
+        if (!self || self->m_window.isActive() || self->m_state != State::open) {
+            return;
         }
-        performClose();
-    }
+        self->m_closedByClickElsewhereAt = lostAt;
+        self->m_pointerAtClickElsewhere = pointer;
+        self->performClose();
+    });
 }
 
 void PopoverHost::finishClosing()

@@ -32,6 +32,8 @@ public:
     struct Options {
         /// Milliseconds on a steady clock.
         std::function<std::int64_t()> steadyNow;
+        /// Runs a task on the main thread after a delay in milliseconds; by default a Qt timer.
+        std::function<void(int, std::function<void()>)> afterDelay;
         /// Gap between the anchor and the window, in logical pixels.
         int gap = 4;
         /// Fade lengths, in milliseconds.
@@ -40,10 +42,15 @@ public:
     };
 
     static constexpr QSize kSize{300, 282};
-    /// How soon after a click elsewhere closed the popover a click on the panel item counts as the
-    /// same click: the panel's click takes the activation from the popover before the item hears
-    /// of it. In milliseconds.
+    /// How soon after a click elsewhere closed the popover, and how near the pointer was then, an
+    /// activation of the panel item counts as that same click: a click on the panel takes the
+    /// activation from the popover before the item hears of it. In milliseconds and logical pixels.
     static constexpr std::int64_t kSameClick = 400;
+    static constexpr int kSameClickDistance = 48;
+    /// How long a loss of the activation must last before it closes the popover, in milliseconds:
+    /// the X11 plugin reports a window's deactivation late, and one from the window's last opening
+    /// can arrive just after it opens again, followed at once by the new activation.
+    static constexpr int kSettle = 150;
 
     PopoverHost(ui::ClockBridge& bridge, Options options, QObject* parent = nullptr);
     ~PopoverHost() override;
@@ -65,8 +72,9 @@ public:
 
     /// From show() until didClose().
     [[nodiscard]] bool isShown() const noexcept { return m_state != State::closed; }
-    /// Whether the last closing came from the window losing the activation less than kSameClick ago.
-    [[nodiscard]] bool justClosedByAClickElsewhere() const;
+    /// Whether an activation at `anchor` is the click that has just closed the popover: the window
+    /// lost the activation less than kSameClick ago with the pointer near `anchor`.
+    [[nodiscard]] bool justClosedByAClickAt(QPoint anchor) const;
 
     void setReduceMotion(bool reduce) { m_scene.setReduceMotion(reduce); }
 
@@ -90,9 +98,8 @@ private:
     QPropertyAnimation m_fade;
     State m_state = State::closed;
     bool m_animated = true;
-    /// The window has been the active one since it opened: only then does losing it close.
-    bool m_wasActive = false;
     std::int64_t m_closedByClickElsewhereAt = -1;
+    QPoint m_pointerAtClickElsewhere;
 };
 
 } // namespace solvane::app

@@ -7,11 +7,15 @@
 #include "support/SteppedAnimationDriver.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDBusConnection>
 #include <QQuickWindow>
 #include <QTest>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 using solvane::app::AppDelegate;
 using solvane::app::PopoverHost;
@@ -38,6 +42,8 @@ struct Rig {
     FakeLoginItems loginItems;
     DesktopSettings desktop{noBus(), QStringLiteral("/nonexistent/kdeglobals")};
     std::int64_t steady = 10'000;
+    /// Delayed tasks the popover asked for, run when the test says.
+    std::vector<std::function<void()>> delayed;
     int quits = 0;
     std::unique_ptr<AppDelegate> delegate;
 
@@ -58,7 +64,8 @@ struct Rig {
             .desktop = desktop,
             .panelGlyph = std::nullopt,
             .quit = [this] { ++quits; },
-            .popover = {.steadyNow = [this] { return steady; }},
+            .popover = {.steadyNow = [this] { return steady; },
+                .afterDelay = [this](int, std::function<void()> task) { delayed.push_back(std::move(task)); }},
             .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }},
         });
     }
@@ -66,6 +73,14 @@ struct Rig {
     [[nodiscard]] DayClock& clock() const { return delegate->clock(); }
     [[nodiscard]] PopoverHost& popover() const { return delegate->popover(); }
     [[nodiscard]] QQuickWindow& window() const { return delegate->popover().window(); }
+
+    void runDelayed()
+    {
+        auto tasks = std::exchange(delayed, {});
+        for (auto& task : tasks) {
+            task();
+        }
+    }
 
     /// The interval of the one timer the clock has armed, in seconds.
     [[nodiscard]] double armedInterval() const
@@ -89,6 +104,7 @@ private slots:
     void reducedMotionClosesAtOnce();
     void closeActionCloses();
     void clickElsewhereCloses();
+    void briefLossOfTheKeyboardKeepsItOpen();
     void reopen();
     void quitAndTerminate();
 
@@ -200,7 +216,7 @@ void TestAppDelegate::closeActionCloses()
 }
 
 // Another window taking the keyboard closes the popover; the click on the panel item that did it
-// does not open it again, a later click does.
+// does not open it again; a later click, or one somewhere else, does.
 void TestAppDelegate::clickElsewhereCloses()
 {
     Rig rig;
@@ -208,11 +224,17 @@ void TestAppDelegate::clickElsewhereCloses()
     rig.delegate->togglePopover(QPoint(400, 10));
     QTRY_VERIFY(rig.window().isActive());
 
+    // The pointer is on the item when its click takes the keyboard away.
+    QCursor::setPos(rig.window().screen(), QPoint(404, 12));
     QWindow elsewhere;
     elsewhere.resize(50, 50);
     elsewhere.show();
     elsewhere.requestActivate();
     QTRY_VERIFY(!rig.window().isActive());
+    // Not at once: a late report of an old deactivation must not close a popover that has just
+    // opened again and is about to be active.
+    QCOMPARE(rig.popover().isShown(), true);
+    rig.runDelayed();
     m_animations->step(200);
     QCOMPARE(rig.popover().isShown(), false);
     QCOMPARE(rig.clock().isVisible(), false);
@@ -220,6 +242,19 @@ void TestAppDelegate::clickElsewhereCloses()
     rig.steady += 100;
     rig.delegate->togglePopover(QPoint(400, 10));
     QCOMPARE(rig.popover().isShown(), false);
+    // The same moment, a click far from where the pointer was: not the same click.
+    rig.delegate->togglePopover(QPoint(900, 10));
+    QCOMPARE(rig.popover().isShown(), true);
+    rig.delegate->togglePopover(QPoint(900, 10));
+    m_animations->step(200);
+
+    QCursor::setPos(rig.window().screen(), QPoint(404, 12));
+    rig.delegate->togglePopover(QPoint(400, 10));
+    QTRY_VERIFY(rig.window().isActive());
+    elsewhere.requestActivate();
+    QTRY_VERIFY(!rig.window().isActive());
+    rig.runDelayed();
+    m_animations->step(200);
     rig.steady += PopoverHost::kSameClick;
     rig.delegate->togglePopover(QPoint(400, 10));
     QCOMPARE(rig.popover().isShown(), true);
@@ -227,6 +262,26 @@ void TestAppDelegate::clickElsewhereCloses()
 
 // Starting the application again opens a closed popover, by the last click, and leaves an open
 // one as it is.
+// A loss of the activation that ends before it settles leaves the popover open.
+void TestAppDelegate::briefLossOfTheKeyboardKeepsItOpen()
+{
+    Rig rig;
+    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->togglePopover(QPoint(400, 10));
+    QTRY_VERIFY(rig.window().isActive());
+    QWindow elsewhere;
+    elsewhere.resize(50, 50);
+    elsewhere.show();
+    elsewhere.requestActivate();
+    QTRY_VERIFY(!rig.window().isActive());
+    rig.window().requestActivate();
+    QTRY_VERIFY(rig.window().isActive());
+    rig.runDelayed();
+    m_animations->step(200);
+    QCOMPARE(rig.popover().isShown(), true);
+    QCOMPARE(rig.clock().isVisible(), true);
+}
+
 void TestAppDelegate::reopen()
 {
     Rig rig;

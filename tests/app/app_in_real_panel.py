@@ -1,0 +1,284 @@
+#!/usr/bin/python3
+"""Solvane as a user runs it, end to end: a virtual X server with a window manager (openbox), a real
+panel (xfce4-panel, the status notifier watcher) and a private session bus. Checks that the item
+shows today's strip; that activating it opens the popover below the click on the progress screen
+with the keyboard; that Escape, a click on another window and a second activation each close it;
+that an opening after closing on the settings screen shows the progress screen again; that Ctrl+Q,
+the item menu's Quit and SIGTERM end the process cleanly with the item gone; that a second launch
+opens the first one's popover and exits 0; and that twenty launches at once leave one process.
+
+  app_in_real_panel.py SOLVANE
+
+Every wait polls the real state (a window, a bus name, a process) until it holds: no fixed sleeps.
+Screenshots are kept in the working folder as app-*.png. Exits 77 when a tool is missing.
+"""
+
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+import dbus
+
+SKIP = 77
+PROMPTLY = 15.0
+WATCHER = "org.kde.StatusNotifierWatcher"
+ITEM_PATH = "/StatusNotifierItem"
+MENU_PATH = "/MenuBar"
+QUIT_ITEM = 2
+SCREEN = (800, 600)
+
+
+def wait_for(predicate, what, timeout=PROMPTLY):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        result = predicate()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class Desktop:
+    """Xvfb, a session bus, openbox, xfce4-panel and a window to click on, in a private home."""
+
+    def __init__(self):
+        self.home = tempfile.mkdtemp(prefix="solvane-app-e2e-")
+        runtime = os.path.join(self.home, "run")
+        os.makedirs(runtime, mode=0o700)
+        os.makedirs(os.path.join(self.home, ".config"))
+        self.env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
+                        XDG_RUNTIME_DIR=runtime, NO_AT_BRIDGE="1")
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "XDG_ACTIVATION_TOKEN",
+                     "DESKTOP_STARTUP_ID"):
+            self.env.pop(name, None)
+        self.children = []
+
+        read, write = os.pipe()
+        self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                    "-nolisten", "tcp"], pass_fds=(write,))
+        os.close(write)
+        self.env["DISPLAY"] = ":" + os.read(read, 16).decode().strip()
+        os.close(read)
+
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        self.bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+
+        self.spawn(["openbox", "--sm-disable"])
+        wait_for(lambda: self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).find("window id") >= 0,
+                 "the window manager")
+        self.spawn(["xfce4-panel", "--disable-wm-check"])
+        wait_for(lambda: self.bus.name_has_owner(WATCHER), "the panel's status notifier watcher")
+        # Another application's window that takes the keyboard when clicked, as a user's would.
+        self.spawn(["xedit", "-geometry", "200x120+40+420"])
+        wait_for(lambda: self.find_window("--class", "Xedit"), "the other window")
+
+    def spawn(self, command, **kwargs):
+        kwargs.setdefault("stdout", subprocess.DEVNULL)
+        child = subprocess.Popen(command, env=self.env, stderr=subprocess.DEVNULL, **kwargs)
+        self.children.append(child)
+        return child
+
+    def run(self, command):
+        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
+
+    def find_window(self, *criteria):
+        found = self.run(["xdotool", "search", "--onlyvisible", *criteria]).split()
+        return found[0] if found else None
+
+    def geometry(self, window):
+        shell = self.run(["xdotool", "getwindowgeometry", "--shell", window])
+        values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def focused(self):
+        return self.run(["xdotool", "getwindowfocus"]).strip()
+
+    def screenshot(self, name):
+        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout
+        subprocess.run(["convert", "xwd:-", name], input=xwd, check=True)
+
+    def crop_rgb(self, x, y, width, height):
+        """Raw RGB bytes of a region of the screen."""
+        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout
+        return subprocess.run(["convert", "xwd:-", "-crop", f"{width}x{height}+{x}+{y}", "rgb:-"],
+                              input=xwd, capture_output=True, check=True).stdout
+
+    def close(self):
+        for child in reversed(self.children):
+            child.terminate()
+        for child in self.children:
+            try:
+                child.wait(5)
+            except subprocess.TimeoutExpired:
+                child.kill()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+class Solvane:
+    """One running application and its item on the bus."""
+
+    def __init__(self, desktop, program):
+        self.desktop = desktop
+        self.process = desktop.spawn([program])
+        self.service = wait_for(self.registered, "the item to register")
+
+    def registered(self):
+        watcher = self.desktop.bus.get_object(WATCHER, "/StatusNotifierWatcher")
+        items = watcher.Get(WATCHER, "RegisteredStatusNotifierItems", dbus_interface=dbus.PROPERTIES_IFACE)
+        for item in items:
+            service = str(item).split("/", 1)[0]
+            daemon = self.desktop.bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
+            try:
+                pid = daemon.GetConnectionUnixProcessID(service, dbus_interface="org.freedesktop.DBus")
+            except dbus.DBusException:
+                continue  # gone since the list was read
+            if pid == self.process.pid:
+                return service
+        return None
+
+    def item(self, name):
+        proxy = self.desktop.bus.get_object(self.service, ITEM_PATH)
+        return proxy.Get("org.kde.StatusNotifierItem", name, dbus_interface=dbus.PROPERTIES_IFACE)
+
+    def activate(self, x, y):
+        proxy = self.desktop.bus.get_object(self.service, ITEM_PATH)
+        proxy.Activate(dbus.Int32(x), dbus.Int32(y), dbus_interface="org.kde.StatusNotifierItem")
+
+    def popover(self):
+        return self.desktop.find_window("--pid", str(self.process.pid), "--name", "^Solvane$")
+
+    def exited(self):
+        return self.process.poll() is not None
+
+    def gone_from_the_panel(self):
+        return self.exited() and not self.desktop.bus.name_has_owner(self.service)
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    for tool in ("Xvfb", "dbus-daemon", "openbox", "xfce4-panel", "xedit", "xdotool", "xprop", "xwd", "convert"):
+        if shutil.which(tool) is None:
+            print(f"skipped: {tool} is not installed")
+            return SKIP
+
+    desktop = Desktop()
+    failures = []
+
+    def check(condition, what):
+        if not condition:
+            failures.append(what)
+            print("FAIL:", what)
+
+    try:
+        app = Solvane(desktop, program)
+
+        # The item shows today's strip: a wide image, and the numbers `solvane status` gives.
+        status = json.loads(subprocess.run([program, "status", "--format", "json"], env=desktop.env,
+                                           capture_output=True, text=True, check=True).stdout)
+        pixmaps = app.item("IconPixmap")
+        check(len(pixmaps) >= 1 and pixmaps[0][0] > 2 * pixmaps[0][1], f"a wide strip image: {pixmaps[:1]!r}")
+        title = str(app.item("Title"))
+        check(any(f"{p} percent" in title for p in (status["percentage"], status["percentage"] + 1)),
+              f"the label names today's percentage: {title!r}")
+        desktop.screenshot("app-panel.png")
+
+        # Activation opens the popover below the point, centred on it, with the keyboard.
+        anchor = (400, 14)
+        app.activate(*anchor)
+        window = wait_for(app.popover, "the popover to open")
+        x, y, width, height = desktop.geometry(window)
+        check((width, height) == (300, 282), f"300 x 282, got {width} x {height}")
+        check(x + width // 2 == anchor[0], f"centred on the anchor, got x = {x}")
+        check(anchor[1] < y < anchor[1] + 40, f"just below the anchor, got y = {y}")
+        wait_for(lambda: desktop.focused() == window, "the popover to have the keyboard")
+        wait_for(lambda: len(set(desktop.crop_rgb(x, y + 120, width, 40))) > 8, "the popover to be drawn")
+        desktop.screenshot("app-popover.png")
+        progress_header = desktop.crop_rgb(x + 22, y + 22, 256, 20)
+
+        # Escape closes it.
+        desktop.run(["xdotool", "key", "Escape"])
+        wait_for(lambda: app.popover() is None, "Escape to close the popover")
+
+        # A click on another window closes it.
+        app.activate(*anchor)
+        wait_for(app.popover, "the popover to open again")
+        wait_for(lambda: desktop.focused() == app.popover(), "the keyboard again")
+        desktop.run(["xdotool", "mousemove", "140", "490", "click", "1"])
+        wait_for(lambda: app.popover() is None, "a click elsewhere to close the popover")
+
+        # A second activation closes it.
+        app.activate(*anchor)
+        wait_for(app.popover, "the popover to open a third time")
+        app.activate(*anchor)
+        wait_for(lambda: app.popover() is None, "the second activation to close the popover")
+
+        # Closed on the settings screen, it opens on the progress screen.
+        app.activate(*anchor)
+        window = wait_for(app.popover, "the popover for the settings screen")
+        wait_for(lambda: desktop.focused() == window, "the keyboard for the settings screen")
+        x, y, _, _ = desktop.geometry(window)
+        wait_for(lambda: desktop.crop_rgb(x + 22, y + 22, 256, 20) == progress_header, "the progress screen")
+        desktop.run(["xdotool", "mousemove", str(x + 22 + 244), str(y + 22 + 10), "click", "1"])
+        wait_for(lambda: desktop.crop_rgb(x + 22, y + 22, 256, 20) != progress_header, "the settings screen")
+        desktop.screenshot("app-settings.png")
+        # Off the popover, so no highlight under the pointer tells the screens apart.
+        desktop.run(["xdotool", "mousemove", "600", "560"])
+        desktop.run(["xdotool", "key", "Escape"])
+        wait_for(lambda: app.popover() is None, "the popover to close on the settings screen")
+        app.activate(*anchor)
+        window = wait_for(app.popover, "the popover after the settings screen")
+        x, y, _, _ = desktop.geometry(window)
+        wait_for(lambda: desktop.crop_rgb(x + 22, y + 22, 256, 20) == progress_header,
+                 "the progress screen after closing on the settings screen")
+
+        # Ctrl+Q in the popover quits; the item goes with the process.
+        wait_for(lambda: desktop.focused() == window, "the keyboard before Ctrl+Q")
+        desktop.run(["xdotool", "key", "ctrl+q"])
+        wait_for(app.gone_from_the_panel, "Ctrl+Q to end the process and take the item away")
+        check(app.process.returncode == 0, f"Ctrl+Q exits 0, got {app.process.returncode}")
+
+        # The item menu's Quit does the same.
+        app = Solvane(desktop, program)
+        menu = desktop.bus.get_object(app.service, MENU_PATH)
+        menu.Event(dbus.Int32(QUIT_ITEM), "clicked", dbus.String("", variant_level=1), dbus.UInt32(0),
+                   dbus_interface="com.canonical.dbusmenu")
+        wait_for(app.gone_from_the_panel, "the menu's Quit to end the process")
+        check(app.process.returncode == 0, f"the menu's Quit exits 0, got {app.process.returncode}")
+
+        # A second launch opens the first one's popover and ends itself with 0; SIGTERM ends the first.
+        app = Solvane(desktop, program)
+        second = subprocess.run([program], env=desktop.env, capture_output=True, timeout=PROMPTLY)
+        check(second.returncode == 0, f"the second launch exits 0, got {second.returncode}")
+        wait_for(app.popover, "the second launch to open the first one's popover")
+        check(not app.exited(), "the first instance keeps running")
+        app.process.send_signal(signal.SIGTERM)
+        wait_for(app.gone_from_the_panel, "SIGTERM to end the process and take the item away")
+        check(app.process.returncode == 0, f"SIGTERM exits 0, got {app.process.returncode}")
+
+        # Twenty launches at once leave exactly one.
+        launches = [desktop.spawn([program]) for _ in range(20)]
+        wait_for(lambda: sum(p.poll() is None for p in launches) <= 1, "all but one launch to end", timeout=30)
+        running = [p for p in launches if p.poll() is None]
+        check(len(running) == 1, f"one process left of twenty, got {len(running)}")
+        check(all(p.returncode == 0 for p in launches if p not in running), "every other launch exits 0")
+        for p in running:
+            p.send_signal(signal.SIGTERM)
+            p.wait(PROMPTLY)
+    finally:
+        desktop.close()
+
+    if failures:
+        print(f"{len(failures)} failure(s)")
+        return 1
+    print("ok")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets Solvane up on Debian 12: installs the Debian packages that are missing, builds, and then
-#   start  runs Solvane (arguments after "start" go to it)
+#   start  runs Solvane in the panel (arguments after "start" go to it: `start status` prints
+#          today's status instead)
 #   test   runs the whole test suite, with sanitizers and warnings as errors
 set -euo pipefail
 
@@ -19,14 +20,14 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev
     qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-window
-    qml6-module-qtqml-workerscript qml6-module-qtquick-layouts qml6-module-qtquick-templates
+    qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-layouts qml6-module-qtquick-templates
     libhowardhinnant-date-dev tzdata
 )
 if [ "$mode" = test ]; then
     # Private D-Bus buses with mock system services, and real desktop-entry tools.
     packages+=(python3 python3-dbusmock dbus-daemon desktop-file-utils libglib2.0-bin qml6-module-qttest)
     # The QML linter reads the types of the modules the popover imports; AppStream's validator.
-    packages+=(qml6-module-qtqml qml6-module-qtqml-models appstream)
+    packages+=(qml6-module-qtqml-models appstream)
     # A real panel under a virtual X server, and the tools that look at it and click it.
     packages+=(xvfb xfce4-panel trayer openbox xdotool x11-apps x11-utils imagemagick)
 fi
@@ -53,10 +54,7 @@ jobs=$(nproc 2>/dev/null || echo 2)
 if [ "$mode" = start ]; then
     cmake --preset release >/dev/null
     cmake --build --preset release -j "$jobs"
-    if (($#)); then
-        exec build/release/src/solvane "$@"
-    fi
-    exec build/release/src/solvane status
+    exec build/release/src/solvane "$@"
 fi
 
 cmake --preset ci

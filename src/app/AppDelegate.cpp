@@ -5,9 +5,9 @@
 #include "ui/PopoverPalette.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 
+#include <cstdio>
 #include <utility>
 
 namespace solvane::app {
@@ -16,20 +16,15 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_platformPalette(QGuiApplication::palette())
 {
     m_clock = std::make_unique<core::DayClock>(m_parts.clock);
-    // The popover's actions hold the delegate weakly: a late call after it is gone does nothing.
-    const QPointer<AppDelegate> self(this);
+    // The bridge that holds these actions is the delegate's own and goes before it: they cannot run
+    // once the delegate is gone.
     m_bridge = std::make_unique<ui::ClockBridge>(*m_clock, m_parts.clock.loginItems,
         ui::PopoverActions{
-            .close =
-                [self] {
-                    if (self) {
-                        self->m_popover->performClose();
-                    }
-                },
+            .close = [this] { m_popover->performClose(); },
             .quit =
-                [self] {
-                    if (self && self->m_parts.quit) {
-                        self->m_parts.quit();
+                [this] {
+                    if (m_parts.quit) {
+                        m_parts.quit();
                     }
                 },
         });
@@ -42,7 +37,7 @@ AppDelegate::~AppDelegate()
     terminate();
 }
 
-QString AppDelegate::launch()
+void AppDelegate::launch()
 {
     // The panel item, shown first with the plain name until the subscription below draws it.
     m_panelItem = std::make_unique<panel::PanelItem>(m_parts.bus, m_parts.panelItem);
@@ -65,7 +60,6 @@ QString AppDelegate::launch()
         m_panelItem->show(icon);
     }
 
-    const QString errors = m_popover->load();
     followDesktop();
 
     // Every new snapshot or preference redraws the item, at once for the current ones.
@@ -74,7 +68,6 @@ QString AppDelegate::launch()
             m_statusItem->updateStatus(
                 snapshot.fraction(), snapshot.percentage(), snapshot.remainingText(), showPercentage);
         });
-    return errors;
 }
 
 void AppDelegate::followDesktop()
@@ -111,6 +104,13 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
     }
     // The click on the item that took the activation from the open popover has closed it already.
     if (m_popover->justClosedByAClickAt(anchor)) {
+        return;
+    }
+    if (const QString errors = m_popover->load(); !errors.isEmpty()) {
+        if (!m_reportedLoadFailure) {
+            m_reportedLoadFailure = true;
+            std::fprintf(stderr, "solvane: the popover cannot be shown: %s\n", qPrintable(errors));
+        }
         return;
     }
     m_lastAnchor = anchor;

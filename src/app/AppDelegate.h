@@ -53,12 +53,13 @@ public:
     AppDelegate(AppDelegate&&) = delete;
     AppDelegate& operator=(AppDelegate&&) = delete;
 
-    /// Puts the item in the panel, drawn from the clock before this returns, and readies the
-    /// popover. Returns the popover's QML errors, empty on success; the item is there either way.
-    [[nodiscard]] QString launch();
+    /// Puts the item in the panel, drawn from the clock before this returns, and follows the
+    /// desktop's appearance and motion settings.
+    void launch();
 
     /// The panel item was clicked at `anchor`: closes an open popover, otherwise opens it there on
-    /// the progress screen with the clock in its one-second cadence.
+    /// the progress screen with the clock in its one-second cadence. A view that cannot be made
+    /// (a broken installation) is reported once on standard error, and nothing opens.
     void togglePopover(QPoint anchor, const QString& activationToken = {});
 
     /// The application was started again: opens the popover when it is closed, else nothing.
@@ -88,6 +89,7 @@ private:
     QPalette m_platformPalette;
     std::optional<QPoint> m_lastAnchor;
     bool m_terminated = false;
+    bool m_reportedLoadFailure = false;
     /// Last: cancelled first, before what it draws on goes.
     core::Subscription m_subscription;
 };

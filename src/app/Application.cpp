@@ -104,9 +104,7 @@ int runApplication(int argc, char* argv[])
         .panelItem = {},
     });
     QObject::connect(&instance, &platform::SingleInstance::activateRequested, &delegate, &AppDelegate::reopen);
-    if (const QString errors = delegate.launch(); !errors.isEmpty()) {
-        std::fprintf(stderr, "solvane: the popover cannot be shown: %s\n", qPrintable(errors));
-    }
+    delegate.launch();
 
     const int status = QApplication::exec();
     delegate.terminate();

@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -14,14 +13,13 @@
 namespace solvane::app {
 
 PopoverHost::PopoverHost(ui::ClockBridge& bridge, Options options, QObject* parent)
-    : QObject(parent), m_options(std::move(options)), m_scene(m_engine, bridge), m_fade(&m_window, "opacity")
+    : QObject(parent), m_options(std::move(options)), m_bridge(bridge), m_fade(&m_window, "opacity")
 {
     if (!m_options.afterDelay) {
         m_options.afterDelay = [this](int milliseconds, std::function<void()> task) {
             QTimer::singleShot(milliseconds, this, std::move(task));
         };
     }
-    m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Off the taskbar and the window switcher, above other windows, without the window manager's frame.
     m_window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_window.setTitle(QStringLiteral("Solvane"));
@@ -39,11 +37,28 @@ PopoverHost::PopoverHost(ui::ClockBridge& bridge, Options options, QObject* pare
 PopoverHost::~PopoverHost()
 {
     m_fade.stop();
+    // The view before its window and its engine.
+    m_scene.reset();
 }
 
 QString PopoverHost::load()
 {
-    return m_scene.load(m_window);
+    if (!m_scene) {
+        m_engine = std::make_unique<QQmlEngine>();
+        // Qt 6.4 does not search the module's resource folder by default.
+        m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_scene = std::make_unique<ui::PopoverScene>(*m_engine, m_bridge);
+        m_scene->setReduceMotion(m_reduceMotion);
+    }
+    return m_scene->load(m_window);
+}
+
+void PopoverHost::setReduceMotion(bool reduce)
+{
+    m_reduceMotion = reduce;
+    if (m_scene) {
+        m_scene->setReduceMotion(reduce);
+    }
 }
 
 void PopoverHost::show(QPoint anchor, bool animated, const QString& activationToken)
@@ -116,14 +131,14 @@ void PopoverHost::onActiveChanged()
     }
     const std::int64_t lostAt = m_options.steadyNow ? m_options.steadyNow() : 0;
     const QPoint pointer = QCursor::pos(m_window.screen());
-    const QPointer<PopoverHost> self(this);
-    m_options.afterDelay(kSettle, [self, lostAt, pointer] {
-        if (!self || self->m_window.isActive() || self->m_state != State::open) {
+    // The delay runs on this object's own timers, which go with it.
+    m_options.afterDelay(kSettle, [this, lostAt, pointer] {
+        if (m_window.isActive() || m_state != State::open) {
             return;
         }
-        self->m_closedByClickElsewhereAt = lostAt;
-        self->m_pointerAtClickElsewhere = pointer;
-        self->performClose();
+        m_closedByClickElsewhereAt = lostAt;
+        m_pointerAtClickElsewhere = pointer;
+        performClose();
     });
 }
 

@@ -32,7 +32,8 @@ public:
     struct Options {
         /// Milliseconds on a steady clock.
         std::function<std::int64_t()> steadyNow;
-        /// Runs a task on the main thread after a delay in milliseconds; by default a Qt timer.
+        /// Runs a task on the main thread after a delay in milliseconds, never after the host has
+        /// gone; by default a Qt timer of the host's.
         std::function<void(int, std::function<void()>)> afterDelay;
         /// Gap between the anchor and the window, in logical pixels.
         int gap = 4;
@@ -59,10 +60,12 @@ public:
     PopoverHost(PopoverHost&&) = delete;
     PopoverHost& operator=(PopoverHost&&) = delete;
 
-    /// Makes the view; returns the QML errors, empty on success. Before the first show().
+    /// Makes the view, once; returns the QML errors, empty on success. The view is made at the
+    /// first opening rather than at start: it holds most of the application's memory, and many
+    /// days the popover is never opened.
     [[nodiscard]] QString load();
 
-    /// Places the window by `anchor` (screen coordinates), shows it, and asks for the keyboard with
+    /// Places the window by `anchor` (screen coordinates), shows it (the view loaded), and asks for the keyboard with
     /// `activationToken` where the desktop hands one out. Fades in when `animated`; the closing
     /// that follows fades the same way. Does nothing while shown.
     void show(QPoint anchor, bool animated, const QString& activationToken);
@@ -76,10 +79,11 @@ public:
     /// lost the activation less than kSameClick ago with the pointer near `anchor`.
     [[nodiscard]] bool justClosedByAClickAt(QPoint anchor) const;
 
-    void setReduceMotion(bool reduce) { m_scene.setReduceMotion(reduce); }
+    void setReduceMotion(bool reduce);
 
     [[nodiscard]] QQuickWindow& window() noexcept { return m_window; }
-    [[nodiscard]] ui::PopoverScene& scene() noexcept { return m_scene; }
+    /// The view, once load() has made it; otherwise null.
+    [[nodiscard]] QQuickItem* view() const { return m_scene ? m_scene->view() : nullptr; }
 
 signals:
     /// The window has finished closing, whatever closed it.
@@ -92,9 +96,12 @@ private:
     void finishClosing();
 
     Options m_options;
-    QQmlEngine m_engine;
+    ui::ClockBridge& m_bridge;
     QQuickWindow m_window;
-    ui::PopoverScene m_scene;
+    // Made by load(), the engine before the scene on it.
+    std::unique_ptr<QQmlEngine> m_engine;
+    std::unique_ptr<ui::PopoverScene> m_scene;
+    bool m_reduceMotion = false;
     QPropertyAnimation m_fade;
     State m_state = State::closed;
     bool m_animated = true;

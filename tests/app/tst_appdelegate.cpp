@@ -121,8 +121,10 @@ void TestAppDelegate::initTestCase()
 void TestAppDelegate::launches()
 {
     Rig rig;
-    QCOMPARE(rig.delegate->launch(), QString());
+    rig.delegate->launch();
     QVERIFY(rig.delegate->panelItem() != nullptr);
+    // The view waits for the first opening.
+    QVERIFY(rig.popover().view() == nullptr);
     QCOMPARE(rig.popover().isShown(), false);
     QCOMPARE(rig.clock().isVisible(), false);
     QVERIFY(rig.armedInterval() > 1.0);
@@ -147,11 +149,12 @@ void TestAppDelegate::opensOnTheProgressScreen()
 {
     QFETCH(DayClock::Screen, closedOn);
     Rig rig;
-    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->launch();
     rig.clock().setScreen(closedOn);
     const int reads = rig.loginItems.statusReads;
 
     rig.delegate->togglePopover(QPoint(400, 10));
+    QVERIFY(rig.popover().view() != nullptr);
     QCOMPARE(rig.clock().screen().get(), DayClock::Screen::progress);
     QCOMPARE(rig.clock().isVisible(), true);
     QCOMPARE(rig.armedInterval(), 1.0);
@@ -166,7 +169,7 @@ void TestAppDelegate::opensOnTheProgressScreen()
 void TestAppDelegate::clockIsToldAfterTheClosingEnds()
 {
     Rig rig;
-    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->launch();
     rig.delegate->togglePopover(QPoint(400, 10));
     m_animations->step(200);
     QCOMPARE(rig.window().opacity(), 1.0);
@@ -187,9 +190,10 @@ void TestAppDelegate::clockIsToldAfterTheClosingEnds()
 void TestAppDelegate::reducedMotionClosesAtOnce()
 {
     Rig rig;
-    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->launch();
     // The desktop's setting is read at each opening; here it is off, and the scene follows the
     // desktop. Closing without an animation is what an opening with reduced motion leads to.
+    QCOMPARE(rig.popover().load(), QString());
     rig.popover().show(QPoint(400, 10), false, {});
     rig.clock().setVisible(true);
     QCOMPARE(rig.window().opacity(), 1.0);
@@ -202,10 +206,10 @@ void TestAppDelegate::reducedMotionClosesAtOnce()
 void TestAppDelegate::closeActionCloses()
 {
     Rig rig;
-    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->launch();
     rig.delegate->togglePopover(QPoint(400, 10));
     rig.clock().setScreen(DayClock::Screen::about);
-    QQuickItem* view = rig.popover().scene().view();
+    QQuickItem* view = rig.popover().view();
     QVERIFY(view != nullptr);
     auto* bridge = view->property("clock").value<QObject*>();
     QVERIFY(QMetaObject::invokeMethod(bridge, "close"));
@@ -220,7 +224,7 @@ void TestAppDelegate::closeActionCloses()
 void TestAppDelegate::clickElsewhereCloses()
 {
     Rig rig;
-    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->launch();
     rig.delegate->togglePopover(QPoint(400, 10));
     QTRY_VERIFY(rig.window().isActive());
 
@@ -266,7 +270,7 @@ void TestAppDelegate::clickElsewhereCloses()
 void TestAppDelegate::briefLossOfTheKeyboardKeepsItOpen()
 {
     Rig rig;
-    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->launch();
     rig.delegate->togglePopover(QPoint(400, 10));
     QTRY_VERIFY(rig.window().isActive());
     QWindow elsewhere;
@@ -285,7 +289,7 @@ void TestAppDelegate::briefLossOfTheKeyboardKeepsItOpen()
 void TestAppDelegate::reopen()
 {
     Rig rig;
-    QVERIFY(rig.delegate->launch().isEmpty());
+    rig.delegate->launch();
     rig.delegate->reopen({});
     QVERIFY(rig.popover().isShown());
     QCOMPARE(rig.clock().isVisible(), true);
@@ -306,8 +310,9 @@ void TestAppDelegate::reopen()
 void TestAppDelegate::quitAndTerminate()
 {
     Rig rig;
-    QVERIFY(rig.delegate->launch().isEmpty());
-    auto* bridge = rig.popover().scene().view()->property("clock").value<QObject*>();
+    rig.delegate->launch();
+    QCOMPARE(rig.popover().load(), QString());
+    auto* bridge = rig.popover().view()->property("clock").value<QObject*>();
     QVERIFY(QMetaObject::invokeMethod(bridge, "quit"));
     QCOMPARE(rig.quits, 1);
 

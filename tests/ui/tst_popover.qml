@@ -183,6 +183,28 @@ TestCase {
         testCase.settle(view);
     }
 
+    function test_reduceMotionReachesEveryAnimation_data() {
+        return [
+            { tag: "progress", screen: ClockBridge.Progress, controls: ["settingsButton"] },
+            { tag: "settings", screen: ClockBridge.Settings, controls: ["backButton", "aboutRow", "quitRow"] },
+            { tag: "about", screen: ClockBridge.About, controls: ["backButton"] },
+        ];
+    }
+
+    // Switched on while the popover is open, reduce motion reaches the screen shown: its quiet
+    // buttons' highlight and the percentage's digits; switched off, it lets them move again.
+    function test_reduceMotionReachesEveryAnimation(data) {
+        FakeDay.setScreen(data.screen);
+        const view = testCase.create();
+        for (const on of [true, false]) {
+            view.reduceMotion = on;
+            for (const name of data.controls)
+                testCase.compare(testCase.part(view.current, name).reduceMotion, on, name);
+            if (data.screen === ClockBridge.Progress)
+                testCase.compare(testCase.part(view.current, "number").animated, !on);
+        }
+    }
+
     // A change of screen that does not come through navigation (the popover opening) does not fade.
     function test_hostChangeIsNotAnimated() {
         FakeDay.setScreen(ClockBridge.Settings);

@@ -100,14 +100,18 @@ class Desktop:
         return self.run(["xdotool", "getwindowfocus"]).strip()
 
     def screenshot(self, name):
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout
+        xwd = wait_for(lambda: (lambda r: r.stdout if r.returncode == 0 else None)(
+            subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True)), "a screenshot")
         subprocess.run(["convert", "xwd:-", name], input=xwd, check=True)
 
     def crop_rgb(self, x, y, width, height):
-        """Raw RGB bytes of a region of the screen."""
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True, check=True).stdout
+        """Raw RGB bytes of a region of the screen; empty when the screen could not be read this time
+        (xwd now and then fails while windows are being mapped), so a wait simply tries again."""
+        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True)
+        if xwd.returncode != 0:
+            return b""
         return subprocess.run(["convert", "xwd:-", "-crop", f"{width}x{height}+{x}+{y}", "rgb:-"],
-                              input=xwd, capture_output=True, check=True).stdout
+                              input=xwd.stdout, capture_output=True, check=True).stdout
 
     def close(self):
         for child in reversed(self.children):

@@ -34,12 +34,9 @@ QDBusConnection noBus()
 
 /// The delegate over fakes, launched.
 struct Rig {
-    FakeTime time{kNoon30};
-    FakeScheduler scheduler;
-    FakeNotificationCenter defaultCenter;
-    FakeNotificationCenter workspaceCenter;
-    FakePreferenceStore preferences;
-    FakeLoginItems loginItems;
+    FakeClockParts parts{kNoon30};
+    FakeScheduler& scheduler = parts.scheduler;
+    FakeLoginItems& loginItems = parts.loginItems;
     DesktopSettings desktop{noBus(), QStringLiteral("/nonexistent/kdeglobals")};
     std::int64_t steady = 10'000;
     /// Delayed tasks the popover asked for, run when the test says.
@@ -50,16 +47,7 @@ struct Rig {
     Rig()
     {
         delegate = std::make_unique<AppDelegate>(AppDelegate::Parts{
-            .clock =
-                {
-                    .now = [this] { return time.read(); },
-                    .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(); },
-                    .scheduler = scheduler,
-                    .defaultCenter = defaultCenter,
-                    .workspaceCenter = workspaceCenter,
-                    .preferences = preferences,
-                    .loginItems = loginItems,
-                },
+            .clock = parts.services(),
             .bus = noBus(),
             .desktop = desktop,
             .panelGlyph = std::nullopt,
@@ -320,7 +308,7 @@ void TestAppDelegate::quitAndTerminate()
     rig.delegate->terminate();
     QVERIFY(!rig.clock().timer().has_value());
     QVERIFY(rig.clock().observers().empty());
-    QCOMPARE(rig.defaultCenter.handlers.size() + rig.workspaceCenter.handlers.size(), std::size_t{0});
+    QCOMPARE(rig.parts.defaultCenter.handlers.size() + rig.parts.workspaceCenter.handlers.size(), std::size_t{0});
     // Once: a second call and the destructor change nothing.
     rig.delegate->terminate();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Calendar.h"
+#include "core/DayClock.h"
 #include "core/LoginItemService.h"
 #include "core/NotificationCenter.h"
 #include "core/PreferenceStore.h"
@@ -245,6 +246,31 @@ public:
 
 private:
     CallLog* m_log;
+};
+
+/// All the fakes a day clock runs on, in UTC, with the clock's services made of them.
+struct FakeClockParts {
+    FakeTime time;
+    FakeScheduler scheduler;
+    FakeNotificationCenter defaultCenter{"default"};
+    FakeNotificationCenter workspaceCenter{"workspace"};
+    FakePreferenceStore preferences;
+    FakeLoginItems loginItems;
+
+    explicit FakeClockParts(core::Instant now) : time{now} {}
+
+    [[nodiscard]] core::DayClock::Services services()
+    {
+        return {
+            .now = [this] { return time.read(); },
+            .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(); },
+            .scheduler = scheduler,
+            .defaultCenter = defaultCenter,
+            .workspaceCenter = workspaceCenter,
+            .preferences = preferences,
+            .loginItems = loginItems,
+        };
+    }
 };
 
 } // namespace solvane::test

@@ -5,12 +5,8 @@
 namespace solvane::test {
 
 struct FakeDay::Rig {
-    FakeTime time{kStart};
-    FakeScheduler scheduler;
-    FakeNotificationCenter defaultCenter;
-    FakeNotificationCenter workspaceCenter;
-    FakePreferenceStore preferences;
-    FakeLoginItems loginItems;
+    FakeClockParts parts{kStart};
+    FakeLoginItems& loginItems = parts.loginItems;
     int closes = 0;
     int quits = 0;
     int publishes = 0;
@@ -20,15 +16,7 @@ struct FakeDay::Rig {
 
     Rig()
     {
-        dayClock = std::make_unique<core::DayClock>(core::DayClock::Services{
-            .now = [this] { return time.read(); },
-            .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(); },
-            .scheduler = scheduler,
-            .defaultCenter = defaultCenter,
-            .workspaceCenter = workspaceCenter,
-            .preferences = preferences,
-            .loginItems = loginItems,
-        });
+        dayClock = std::make_unique<core::DayClock>(parts.services());
         counting = dayClock->snapshot().subscribe([this](const core::DaySnapshot&) { ++publishes; });
         bridge = std::make_unique<ui::ClockBridge>(*dayClock, loginItems,
             ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
@@ -84,7 +72,7 @@ QStringList FakeDay::loginRequests() const
 QStringList FakeDay::preferenceWrites() const
 {
     QStringList result;
-    for (const auto& [key, value] : m_rig->preferences.writes) {
+    for (const auto& [key, value] : m_rig->parts.preferences.writes) {
         result.append(QString::fromStdString(key) + (value ? QStringLiteral("=true") : QStringLiteral("=false")));
     }
     return result;
@@ -100,7 +88,7 @@ void FakeDay::restart()
 
 void FakeDay::setTimeOfDay(double seconds)
 {
-    m_rig->time.now = kDay + seconds;
+    m_rig->parts.time.now = kDay + seconds;
     m_rig->dayClock->refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/instance/FreedesktopApplication.h"
 #include "platform/instance/PeerUser.h"
+#include "platform/posix/Descriptor.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
@@ -71,27 +72,6 @@ bool holderVanished(const QDBusMessage& reply)
         || reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner");
 }
 
-/// Closes a descriptor unless released.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) { }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor(Descriptor&&) = delete;
-    Descriptor& operator=(Descriptor&&) = delete;
-    ~Descriptor()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-
-    [[nodiscard]] int get() const { return m_fd; }
-    int release() { return std::exchange(m_fd, -1); }
-
-private:
-    int m_fd;
-};
 
 /// A folder that nobody but `self` (and root) can enter or change: a real folder, not a link, of
 /// `self`'s, mode 0700.

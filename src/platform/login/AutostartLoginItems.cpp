@@ -1,6 +1,7 @@
 #include "platform/login/AutostartLoginItems.h"
 
 #include "platform/login/DesktopEntry.h"
+#include "platform/posix/Descriptor.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -52,34 +53,6 @@ std::string errorText(int error)
     return std::generic_category().message(error);
 }
 
-/// Closes the descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : m_fd(fd) { }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor(Descriptor&&) = delete;
-    Descriptor& operator=(Descriptor&&) = delete;
-    ~Descriptor()
-    {
-        if (m_fd >= 0) {
-            ::close(m_fd);
-        }
-    }
-
-    [[nodiscard]] int get() const { return m_fd; }
-
-    /// The error of close(2), 0 on success; the descriptor is gone either way.
-    int close()
-    {
-        const int result = ::close(m_fd);
-        m_fd = -1;
-        return result == 0 ? 0 : errno;
-    }
-
-private:
-    int m_fd;
-};
 
 /// 0 when `path` is a regular file that this user may execute, otherwise why not.
 int executableError(const fs::path& path)

@@ -47,7 +47,9 @@ def wait_for(predicate, what, timeout=PROMPTLY):
 
 def screenshot(display):
     """The root window as (width, height, rows of (r, g, b))."""
-    xwd = subprocess.run(["xwd", "-root", "-silent", "-display", display], capture_output=True, check=True).stdout
+    # xwd now and then fails while windows are being mapped: try again rather than fail the run.
+    xwd = wait_for(lambda: (lambda r: r.stdout if r.returncode == 0 else None)(
+        subprocess.run(["xwd", "-root", "-silent", "-display", display], capture_output=True)), "a screenshot")
     ppm = subprocess.run(["convert", "xwd:-", "-strip", "ppm:-"], input=xwd, capture_output=True, check=True).stdout
     # P6 header: magic, width, height, maximum; '#' comments may stand between the tokens.
     tokens, at = [], 0

@@ -201,6 +201,9 @@ def main():
         check(x + width // 2 == anchor[0], f"centred on the anchor, got x = {x}")
         check(anchor[1] < y < anchor[1] + 40, f"just below the anchor, got y = {y}")
         wait_for(lambda: desktop.focused() == window, "the popover to have the keyboard")
+        # A utility window: no taskbar entry and no place in the window switcher.
+        window_type = desktop.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"])
+        check("_NET_WM_WINDOW_TYPE_UTILITY" in window_type, f"a utility window, got {window_type.strip()!r}")
         wait_for(lambda: len(set(desktop.crop_rgb(x, y + 120, width, 40))) > 8, "the popover to be drawn")
         desktop.screenshot("app-popover.png")
         progress_header = desktop.crop_rgb(x + 22, y + 22, 256, 20)

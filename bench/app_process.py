@@ -6,8 +6,8 @@ openbox, xfce4-panel, a private session bus):
 
 prints the time from start to the item's registration with the panel, the resident and proportional
 memory while idle before the popover was ever opened and after it was opened once and closed, the
-time from an activation to the popover's first drawn frame as seen on screen (an upper bound: the
-screen is polled), and the process's wake-ups (context switches of all its threads) per hour while
+time from an activation to the popover's first drawn frame, the first time and the next, as seen on
+screen (an upper bound: the screen is polled, and the time one look takes is printed too), and the process's wake-ups (context switches of all its threads) per hour while
 idle over SECONDS (default 120), next to the hidden cadence's floor of 60 + 100/24 an hour: the
 threads' context switches are sampled every 0.1 s, and a sample that has any counts as one wake-up.
 """
@@ -54,16 +54,22 @@ def main():
         never_opened = memory(app.process.pid)
 
         anchor = (400, 14)
-        start = time.monotonic()
-        app.activate(*anchor)
-        window = wait_for(app.popover, "the popover")
-        x, y, width, _ = desktop.geometry(window)
-        wait_for(lambda: len(set(desktop.crop_rgb(x, y + 120, width, 40))) > 8, "the popover's first frame")
-        first_frame = time.monotonic() - start
-        desktop.run(["xdotool", "key", "Escape"])
-        wait_for(lambda: app.popover() is None, "the popover to close")
-        time.sleep(2)
-        opened_once = memory(app.process.pid)
+        openings = []
+        for _ in range(2):
+            start = time.monotonic()
+            app.activate(*anchor)
+            window = wait_for(app.popover, "the popover")
+            x, y, width, _ = desktop.geometry(window)
+            wait_for(lambda: len(set(desktop.crop_rgb(x, y + 120, width, 40))) > 8, "the popover's first frame")
+            openings.append(time.monotonic() - start)
+            start = time.monotonic()
+            desktop.crop_rgb(x, y + 120, width, 40)
+            poll = time.monotonic() - start
+            desktop.run(["xdotool", "key", "Escape"])
+            wait_for(lambda: app.popover() is None, "the popover to close")
+            time.sleep(2)
+            if len(openings) == 1:
+                opened_once = memory(app.process.pid)
 
         # Sampled every 0.1 s: a sample with any new switch is one wake-up. A timer firing sets off
         # a few switches at once (the panel asks for the new icon over the bus); it counts once.
@@ -78,7 +84,8 @@ def main():
         idle = last - before
 
         print(f"start to registration      {registered * 1000:8.0f} ms")
-        print(f"activation to first frame  {first_frame * 1000:8.0f} ms (screen polled)")
+        print(f"activation to first frame  {openings[0] * 1000:8.0f} ms the first time, {openings[1] * 1000:.0f} ms "
+              f"the next (as seen on screen; one look at the screen takes {poll * 1000:.0f} ms)")
         print(f"idle, never opened         {never_opened[0]:8d} kB resident  {never_opened[1]:8d} kB proportional")
         print(f"idle, opened once          {opened_once[0]:8d} kB resident  {opened_once[1]:8d} kB proportional")
         print(f"wake-ups while idle        {wakeups / seconds * 3600:8.0f} an hour ({wakeups} in {seconds:.0f} s, "

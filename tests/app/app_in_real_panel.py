@@ -62,8 +62,11 @@ class Desktop:
         self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
                     "-nolisten", "tcp"], pass_fds=(write,))
         os.close(write)
-        self.env["DISPLAY"] = ":" + os.read(read, 16).decode().strip()
+        number = os.read(read, 16).decode().strip()
         os.close(read)
+        if not number:
+            raise AssertionError("Xvfb started without a display")
+        self.env["DISPLAY"] = ":" + number
 
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()

@@ -201,8 +201,11 @@ def main():
     xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "640x120x24", "-nolisten", "tcp"],
                             pass_fds=(write,), stderr=subprocess.DEVNULL)
     os.close(write)
-    display = ":" + os.read(read, 16).decode().strip()
+    number = os.read(read, 16).decode().strip()
     os.close(read)
+    if not number:
+        raise AssertionError("Xvfb started without a display")
+    display = ":" + number
     env["DISPLAY"] = display
 
     # One private session bus for the panel and the item; a small shell runs both under it.
@@ -257,6 +260,13 @@ def main():
         print(line)
         if not line or not line.startswith("activated "):
             failures.append(f"the click did not reach the activation handler: {line!r}")
+    except AssertionError:
+        # What went before the timeout, and what the panel said.
+        for failure in failures:
+            print("FAIL:", failure)
+        with open(os.path.join(home, "panel.log"), errors="replace") as log:
+            print("panel.log:", log.read()[-2000:])
+        raise
     finally:
         session.terminate()
         try:

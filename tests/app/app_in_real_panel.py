@@ -24,6 +24,9 @@ import time
 
 import dbus
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from virtual_x import start_xvfb  # noqa: E402
+
 SKIP = 77
 PROMPTLY = 15.0
 WATCHER = "org.kde.StatusNotifierWatcher"
@@ -58,15 +61,8 @@ class Desktop:
             self.env.pop(name, None)
         self.children = []
 
-        read, write = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                    "-nolisten", "tcp"], pass_fds=(write,))
-        os.close(write)
-        number = os.read(read, 16).decode().strip()
-        os.close(read)
-        if not number:
-            raise AssertionError("Xvfb started without a display")
-        self.env["DISPLAY"] = ":" + number
+        server, self.env["DISPLAY"] = start_xvfb(*SCREEN, self.env)
+        self.children.append(server)
 
         bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE)
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
@@ -169,7 +165,8 @@ class Solvane:
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "dbus-daemon", "openbox", "xfce4-panel", "xedit", "xdotool", "xprop", "xwd", "convert"):
+    for tool in ("Xvfb", "xdpyinfo", "dbus-daemon", "openbox", "xfce4-panel", "xedit", "xdotool", "xprop", "xwd",
+                 "convert"):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed")
             return SKIP

@@ -17,6 +17,9 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from virtual_x import start_xvfb  # noqa: E402
+
 SKIP = 77
 # Gives the mock portal (python3-dbusmock) the Settings method that answers "prefer dark".
 PORTAL_SETUP = ("import dbus; m = dbus.Interface(dbus.SessionBus().get_object('org.freedesktop.portal.Desktop', "
@@ -172,7 +175,7 @@ def main():
                    f'{sys.executable} -c "{TRAY_OWNED}"', "item trayIcon"),
     }
     tool_name, command, ready, expected_form = panels[panel_name]
-    for tool in ("Xvfb", tool_name, "xdotool", "xwd", "convert", "dbus-run-session"):
+    for tool in ("Xvfb", "xdpyinfo", tool_name, "xdotool", "xwd", "convert", "dbus-run-session"):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed")
             return SKIP
@@ -197,15 +200,7 @@ def main():
     env.pop("WAYLAND_DISPLAY", None)
     env.pop("QT_QPA_PLATFORM", None)
 
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "640x120x24", "-nolisten", "tcp"],
-                            pass_fds=(write,), stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = os.read(read, 16).decode().strip()
-    os.close(read)
-    if not number:
-        raise AssertionError("Xvfb started without a display")
-    display = ":" + number
+    xvfb, display = start_xvfb(640, 120, env)
     env["DISPLAY"] = display
 
     # One private session bus for the panel and the item; a small shell runs both under it.

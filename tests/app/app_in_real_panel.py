@@ -60,7 +60,15 @@ class Desktop:
                      "DESKTOP_STARTUP_ID"):
             self.env.pop(name, None)
         self.children = []
+        try:
+            self.start()
+        except BaseException:
+            # Nothing may outlive a failed start: a left-over server or panel would hold the test
+            # runner's output open and load the machine.
+            self.close()
+            raise
 
+    def start(self):
         server, self.env["DISPLAY"] = start_xvfb(*SCREEN, self.env)
         self.children.append(server)
 

@@ -17,7 +17,8 @@ def start_xvfb(width, height, env, attempts=3, timeout=15.0):
         read, write = os.pipe()
         log = tempfile.TemporaryFile()
         server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
-                                   "-nolisten", "tcp"], pass_fds=(write,), stderr=log)
+                                   "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                                  stderr=log)
         os.close(write)
         # Xvfb writes the number and then a newline; the read end must stay open until the newline
         # is in, or Xvfb's second write fails and it gives up ("Cannot write display number").

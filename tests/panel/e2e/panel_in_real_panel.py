@@ -8,9 +8,11 @@ activation handler. The screenshot is kept as panel-on-PANEL.png in the working 
 Usage: panel_on_xfce.py xfce|trayer PROBE
 """
 
+import contextlib
 import os
 import queue
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -210,8 +212,10 @@ def main():
                 f'{command} >"$HOME/panel.log" 2>&1 &\n'
                 f'until {ready}; do sleep 0.05; done\n'
                 f'exec "{probe}"\n')
+    # In a process group of its own, so that the whole session (the shell's waiting loops too) can
+    # be ended together.
     session = subprocess.Popen(["dbus-run-session", "--", "sh", script], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.DEVNULL, text=True)
+                               stderr=subprocess.DEVNULL, text=True, start_new_session=True)
     lines = queue.Queue()
 
     def pump():
@@ -263,11 +267,12 @@ def main():
             print("panel.log:", log.read()[-2000:])
         raise
     finally:
-        session.terminate()
         try:
+            os.killpg(session.pid, signal.SIGTERM)
             session.wait(timeout=PROMPTLY)
-        except subprocess.TimeoutExpired:
-            session.kill()
+        except (ProcessLookupError, subprocess.TimeoutExpired):
+            with contextlib.suppress(ProcessLookupError):
+                os.killpg(session.pid, signal.SIGKILL)
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(home, ignore_errors=True)

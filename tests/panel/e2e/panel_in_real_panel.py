@@ -17,9 +17,9 @@ import subprocess
 import sys
 import tempfile
 import threading
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from panel_screen import PROMPTLY, contrast, find_strip, wait_for, x_screenshot  # noqa: E402
 from virtual_x import start_xvfb  # noqa: E402
 
 SKIP = 77
@@ -36,95 +36,6 @@ TRAY_OWNED = ("import ctypes, sys; x = ctypes.CDLL('libX11.so.6'); x.XOpenDispla
               "d = ctypes.c_void_p(x.XOpenDisplay(None)); "
               "a = x.XInternAtom(d, b'_NET_SYSTEM_TRAY_S0', 0); "
               "sys.exit(0 if x.XGetSelectionOwner(d, ctypes.c_ulong(a)) else 1)")
-PROMPTLY = 15.0
-
-
-def wait_for(predicate, what, timeout=PROMPTLY):
-    """Polls `predicate` until it holds: each try looks at the real state, no fixed sleep."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        result = predicate()
-        if result:
-            return result
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
-
-
-def screenshot(display):
-    """The root window as (width, height, rows of (r, g, b))."""
-    # xwd now and then fails while windows are being mapped: try again rather than fail the run.
-    xwd = wait_for(lambda: (lambda r: r.stdout if r.returncode == 0 else None)(
-        subprocess.run(["xwd", "-root", "-silent", "-display", display], capture_output=True)), "a screenshot")
-    ppm = subprocess.run(["convert", "xwd:-", "-strip", "ppm:-"], input=xwd, capture_output=True, check=True).stdout
-    # P6 header: magic, width, height, maximum; '#' comments may stand between the tokens.
-    tokens, at = [], 0
-    while len(tokens) < 4:
-        while ppm[at:at + 1].isspace():
-            at += 1
-        if ppm[at:at + 1] == b"#":
-            at = ppm.index(b"\n", at) + 1
-            continue
-        end = at
-        while not ppm[end:end + 1].isspace():
-            end += 1
-        tokens.append(ppm[at:end])
-        at = end
-    width, height = int(tokens[1]), int(tokens[2])
-    data = ppm[at + 1:]
-    rows = [[tuple(data[(y * width + x) * 3:(y * width + x) * 3 + 3]) for x in range(width)] for y in range(height)]
-    return width, height, rows, xwd
-
-
-def luminance(rgb):
-    def channel(c):
-        c /= 255.0
-        return c / 12.92 if c <= 0.04045 else ((c + 0.055) / 1.055) ** 2.4
-    r, g, b = (channel(c) for c in rgb)
-    return 0.2126 * r + 0.7152 * g + 0.0722 * b
-
-
-def contrast(a, b):
-    la, lb = sorted((luminance(a), luminance(b)), reverse=True)
-    return (la + 0.05) / (lb + 0.05)
-
-
-def find_strip(rows, region):
-    """The strip in the panel: its fill, the widest solid block (at least 2 rows, 5 columns) of one
-    colour standing out 3:1 from the panel's own colour, and the track right after it, fainter.
-    Hosts scale icons to their own size, so only the proportions are the strip's. The clock's
-    text never makes such a block. Returns (x, y, fill width, track width, rows, fill colour)."""
-    left, top, right, bottom = region
-    panel = [row[left:right] for row in rows[top:bottom]]
-    panel_height = len(panel)
-    colours = {}
-    for row in panel:
-        for pixel in row:
-            colours[pixel] = colours.get(pixel, 0) + 1
-    background = max(colours, key=colours.get)
-    best = None
-    for y in range(panel_height - 1):
-        x = 0
-        width = len(panel[y])
-        while x < width:
-            pixel = panel[y][x]
-            if contrast(pixel, background) < 3.0:
-                x += 1
-                continue
-            run = 1
-            while x + run < width and panel[y][x + run] == pixel:
-                run += 1
-            height = 1
-            while y + height < panel_height and panel[y + height][x:x + run] == [pixel] * run:
-                height += 1
-            if run >= 5 and height >= 2 and (best is None or run > best[2]):
-                track = 0
-                while x + run + track < width and panel[y][x + run + track] not in (pixel, background):
-                    track += 1
-                best = (left + x, top + y, run, track, height, pixel)
-            x += run
-    return best, background
-
-
 def report_memory(probe):
     """What the item's process holds in memory with the item shown (for the benchmark's figures;
     run with a release build of the probe to get them)."""
@@ -238,10 +149,10 @@ def main():
             failures.append(f"expected {expected_form!r}, got {line!r}")
 
         region = wait_for(lambda: panel_region(panel_name, env), "the panel to show")
-        found = wait_for(lambda: (lambda s: s if s[0] else None)(find_strip(screenshot(display)[2], region)),
+        found = wait_for(lambda: (lambda s: s if s[0] else None)(find_strip(x_screenshot(display)[2], region)),
                          "the strip to appear in the panel")
         (x, y, width, track, height, ink), background = found
-        _, _, _, xwd = screenshot(display)
+        _, _, _, xwd = x_screenshot(display)
         subprocess.run(["convert", "xwd:-", f"panel-on-{panel_name}.png"], input=xwd, check=True)
         ratio = contrast(ink, background)
         print(f"strip fill at ({x}, {y}), {width} × {height} px, then {track} px of track; "

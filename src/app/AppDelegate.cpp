@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "panel/PanelHost.h"
 #include "panel/strip/PanelInk.h"
 #include "panel/strip/StripRenderer.h"
 #include "ui/PopoverPalette.h"
@@ -48,26 +49,93 @@ void AppDelegate::launch()
             m_parts.quit();
         }
     });
-    m_statusItem = std::make_unique<panel::StatusItem>(
-        *m_panelItem, panel::appearanceFor(m_parts.desktop.colorScheme(), m_parts.panelGlyph));
-    // An item that arrives with a panel started later is drawn from the clock's current state.
-    connect(m_panelItem.get(), &panel::PanelItem::kindChanged, this, [this] { redraw(); });
+    m_statusItem = std::make_unique<panel::StatusItem>(*m_panelItem);
+    readPanelSettings();
+    // An item that arrives with a panel started later is drawn from the clock's current state, for
+    // that panel.
+    connect(m_panelItem.get(), &panel::PanelItem::kindChanged, this, [this] {
+        reviewAppearance(true);
+        redraw();
+    });
+    connect(m_panelItem.get(), &panel::PanelItem::hostChanged, this, [this] { reviewAppearance(true); });
     {
         const core::DaySnapshot& snapshot = m_clock->snapshot().get();
-        panel::PanelIcon icon = panel::panelIcon(panel::StripRenderer(), snapshot.fraction(),
-            snapshot.percentage(), snapshot.remainingText(), m_clock->showPercentage().get(), Qt::black);
+        panel::PanelIcon icon = panel::panelIcon(panel::StripRenderer(), snapshot.fraction(), snapshot.percentage(),
+            snapshot.remainingText(), m_clock->showPercentage().get(), {});
         icon.accessibleLabel = QStringLiteral("Solvane");
         m_panelItem->show(icon);
     }
+    m_statusItem->setAppearance(currentAppearance(true));
 
     followDesktop();
 
     // Every new snapshot or preference redraws the item, at once for the current ones.
-    m_subscription = core::combineLatest(m_clock->snapshot(), m_clock->showPercentage(),
-        [this](const core::DaySnapshot& snapshot, bool showPercentage) {
+    m_subscription = core::combineLatest(
+        m_clock->snapshot(), m_clock->showPercentage(), [this](const core::DaySnapshot& snapshot, bool showPercentage) {
+            m_statusItem->setAppearance(currentAppearance(false));
             m_statusItem->updateStatus(
                 snapshot.fraction(), snapshot.percentage(), snapshot.remainingText(), showPercentage);
         });
+}
+
+panel::PanelAppearance AppDelegate::currentAppearance(bool resample)
+{
+    panel::PanelAppearance appearance;
+    appearance.ink.glyph = m_glyphSetting;
+    appearance.shape = m_shapeSetting;
+    appearance.ink.portalScheme = panel::schemeOf(m_parts.desktop.colorScheme());
+    appearance.ink.kdeScheme = panel::schemeOf(m_parts.desktop.kdeColorScheme());
+    if (m_panelItem) {
+        appearance.host = m_panelItem->kind() == panel::PanelItem::Kind::trayIcon
+            ? panel::xembedTrayTraits()
+            : panel::hostTraitsOf(m_panelItem->hostProcess().toStdString());
+    }
+    if (panel::PanelSurroundings* surroundings = m_parts.surroundings) {
+        const qint64 now = m_parts.popover.steadyNow ? m_parts.popover.steadyNow() : 0;
+        if (resample || !m_sampledAt || now - *m_sampledAt >= kResampleInterval) {
+            const QRect trayIcon = m_panelItem ? m_panelItem->trayIconGeometry() : QRect();
+            m_sampledBackground = surroundings->panelBackground(trayIcon, m_lastAnchor);
+            m_sampledAt = now;
+        }
+        appearance.ink.panelBackground = m_sampledBackground;
+        appearance.ink.trayForeground = surroundings->trayForeground();
+        appearance.ink.gtkThemeName = surroundings->gtkThemeName();
+    }
+    return appearance;
+}
+
+void AppDelegate::reviewAppearance(bool resample)
+{
+    if (!m_statusItem) {
+        return;
+    }
+    panel::PanelAppearance appearance = currentAppearance(resample);
+    if (appearance != m_statusItem->appearance()) {
+        m_statusItem->setAppearance(std::move(appearance));
+        redraw();
+    }
+}
+
+void AppDelegate::readPanelSettings()
+{
+    const auto text = [this](std::string_view key) {
+        return m_parts.settingText ? m_parts.settingText(key).value_or(QString()).toStdString() : std::string();
+    };
+    m_glyphSetting = panel::glyphSettingFromText(text("panelGlyph"));
+    m_shapeSetting = panel::shapeSettingFromText(text("panelShape"));
+}
+
+void AppDelegate::settingsChanged()
+{
+    readPanelSettings();
+    m_clock->reloadShowPercentage(); // publishes, and so redraws, only on a change
+    reviewAppearance(false);
+}
+
+const panel::PanelAppearance& AppDelegate::panelAppearance() const
+{
+    static const panel::PanelAppearance none;
+    return m_statusItem ? m_statusItem->appearance() : none;
 }
 
 void AppDelegate::followDesktop()
@@ -79,11 +147,12 @@ void AppDelegate::followDesktop()
         [this] { m_popover->setReduceMotion(m_parts.desktop.reduceMotion()); });
     connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, this, [this] {
         QGuiApplication::setPalette(ui::popoverPalette(m_parts.desktop.colorScheme(), m_platformPalette));
-        if (m_statusItem) {
-            m_statusItem->setAppearance(panel::appearanceFor(m_parts.desktop.colorScheme(), m_parts.panelGlyph));
-            redraw();
-        }
+        reviewAppearance(true);
     });
+    connect(&desktop, &platform::DesktopSettings::kdeColorSchemeChanged, this, [this] { reviewAppearance(true); });
+    if (m_parts.surroundings) {
+        connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] { reviewAppearance(true); });
+    }
 }
 
 void AppDelegate::redraw()
@@ -113,7 +182,12 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
         }
         return;
     }
+    const bool newPlace = m_lastAnchor != anchor;
     m_lastAnchor = anchor;
+    if (newPlace) {
+        // The panel that was clicked is the one to stand out from.
+        reviewAppearance(true);
+    }
     m_clock->setScreen(core::DayClock::Screen::progress);
     m_clock->setVisible(true);
     const bool animated = !m_parts.desktop.reduceMotion();

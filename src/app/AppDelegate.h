@@ -4,6 +4,7 @@
 #include "core/DayClock.h"
 #include "core/Published.h"
 #include "panel/PanelAppearance.h"
+#include "panel/PanelSurroundings.h"
 #include "panel/StatusItem.h"
 #include "panel/tray/PanelItem.h"
 #include "platform/desktop/DesktopSettings.h"
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 namespace solvane::app {
 
@@ -31,13 +33,20 @@ class AppDelegate final : public QObject {
     Q_OBJECT
 
 public:
+    /// The panel's pixels are read again with the next redraw after this long (ms): a panel can
+    /// change its colours without telling anyone, and a redraw comes at least once a minute.
+    static constexpr qint64 kResampleInterval = 60'000;
+
     struct Parts {
         core::DayClock::Services clock;
         /// The session bus, where the panel item lives; disconnected when there is none.
         QDBusConnection bus;
         const platform::DesktopSettings& desktop;
-        /// The settings file's "panelGlyph", read once.
-        std::optional<QString> panelGlyph;
+        /// A text value of the settings file ("panelGlyph", "panelShape"); read at launch and
+        /// again on settingsChanged().
+        std::function<std::optional<QString>(std::string_view key)> settingText;
+        /// What can be seen of the panel around the item; null where nothing can (Wayland).
+        panel::PanelSurroundings* surroundings = nullptr;
         /// Ends the event loop through the application's normal termination.
         std::function<void()> quit;
         PopoverHost::Options popover;
@@ -68,6 +77,13 @@ public:
     /// Stops the clock and takes the item off the panel. Once; also right before destruction.
     void terminate();
 
+    /// The settings file changed on disk: its percentage preference, glyph and shape are read
+    /// again and the item redrawn when they differ.
+    void settingsChanged();
+
+    /// How the item is drawn now, for inspection.
+    [[nodiscard]] const panel::PanelAppearance& panelAppearance() const;
+
     [[nodiscard]] core::DayClock& clock() noexcept { return *m_clock; }
     [[nodiscard]] PopoverHost& popover() noexcept { return *m_popover; }
     [[nodiscard]] panel::PanelItem* panelItem() noexcept { return m_panelItem.get(); }
@@ -78,6 +94,12 @@ private:
     [[nodiscard]] QPoint defaultAnchor() const;
     void followDesktop();
     void redraw();
+    /// Gathers what is known of the panel now; the panel's background is read off the screen again
+    /// when `resample`, else at most once every kResampleInterval.
+    [[nodiscard]] panel::PanelAppearance currentAppearance(bool resample);
+    void readPanelSettings();
+    /// Takes the appearance of now and redraws when it differs from the one drawn.
+    void reviewAppearance(bool resample);
 
     Parts m_parts;
     std::unique_ptr<core::DayClock> m_clock;
@@ -88,6 +110,12 @@ private:
     /// The palette the platform gave before the popover's took its place.
     QPalette m_platformPalette;
     std::optional<QPoint> m_lastAnchor;
+    /// The settings file's "panelGlyph" and "panelShape", as last read.
+    panel::GlyphSetting m_glyphSetting = panel::GlyphSetting::automatic;
+    panel::ShapeSetting m_shapeSetting = panel::ShapeSetting::automatic;
+    std::optional<QColor> m_sampledBackground;
+    /// When the panel was last sampled, on the popover's steady clock (ms); none yet.
+    std::optional<qint64> m_sampledAt;
     bool m_terminated = false;
     bool m_reportedLoadFailure = false;
     /// Last: cancelled first, before what it draws on goes.

@@ -1,10 +1,12 @@
 #include "app/Application.h"
 
 #include "app/AppDelegate.h"
+#include "panel/X11PanelSurroundings.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/instance/InstanceEnvironment.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/services/SystemServices.h"
+#include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"
 #include "platform/zone/UserTimeZone.h"
 
@@ -87,28 +89,63 @@ int runApplication(int argc, char* argv[])
     }
 
     const platform::QuitOnTerminationSignals terminationSignals;
-    platform::SystemServices services(
-        [] { return platform::userCalendar(); }, QCoreApplication::applicationFilePath().toStdString());
-    const platform::DesktopSettings desktop;
-    const platform::SettingsPreferenceStore settings(platform::SettingsPreferenceStore::defaultFilePath());
-    QElapsedTimer steady;
-    steady.start();
-
-    AppDelegate delegate(AppDelegate::Parts{
-        .clock = services.clockServices(),
-        .bus = QDBusConnection::sessionBus(),
-        .desktop = desktop,
-        .panelGlyph = settings.textValue("panelGlyph"),
-        .quit = [] { QCoreApplication::exit(0); },
-        .popover = {.steadyNow = [steady] { return steady.elapsed(); }, .afterDelay = {}},
-        .panelItem = {},
-    });
-    QObject::connect(&instance, &platform::SingleInstance::activateRequested, &delegate, &AppDelegate::reopen);
-    delegate.launch();
+    RunningApplication running;
+    QObject::connect(
+        &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
 
     const int status = QApplication::exec();
-    delegate.terminate();
+    running.delegate().terminate();
     return status;
+}
+
+struct RunningApplication::Parts {
+    explicit Parts(std::function<core::Instant()> now)
+        : services([] { return platform::userCalendar(); }, QCoreApplication::applicationFilePath().toStdString()),
+          surroundings(panel::x11PanelSurroundings()),
+          settingsFile(services.preferences().filePath())
+    {
+        steady.start();
+        core::DayClock::Services clock = services.clockServices();
+        if (now) {
+            clock.now = std::move(now);
+        }
+        delegate = std::make_unique<AppDelegate>(AppDelegate::Parts{
+            .clock = clock,
+            .bus = QDBusConnection::sessionBus(),
+            .desktop = desktop,
+            .settingText = [this](std::string_view key) { return services.preferences().textValue(key); },
+            .surroundings = surroundings.get(),
+            .quit = [] { QCoreApplication::exit(0); },
+            .popover = {.steadyNow = [this] { return steady.elapsed(); }, .afterDelay = {}},
+            .panelItem = {},
+        });
+        // Edits of the settings file while we run: the user's, or another tool's.
+        QObject::connect(&settingsFile, &platform::SettingsFileWatcher::changed, delegate.get(), [this] {
+            services.preferences().forgetWrittenValues();
+            delegate->settingsChanged();
+        });
+    }
+
+    platform::SystemServices services;
+    const platform::DesktopSettings desktop;
+    const std::unique_ptr<panel::PanelSurroundings> surroundings;
+    platform::SettingsFileWatcher settingsFile;
+    QElapsedTimer steady;
+    /// Last: made from all of the above, and gone before them.
+    std::unique_ptr<AppDelegate> delegate;
+};
+
+RunningApplication::RunningApplication(std::function<core::Instant()> now)
+    : m_parts(std::make_unique<Parts>(std::move(now)))
+{
+    m_parts->delegate->launch();
+}
+
+RunningApplication::~RunningApplication() = default;
+
+AppDelegate& RunningApplication::delegate()
+{
+    return *m_parts->delegate;
 }
 
 } // namespace solvane::app

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "core/Instant.h"
+
 #include <QIcon>
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 namespace solvane::app {
+
+class AppDelegate;
 
 /// The application's id: its desktop entry, icon, autostart entry and session-bus name.
 inline constexpr auto kApplicationId = "org.solvane.Solvane";
@@ -17,6 +24,26 @@ inline constexpr auto kApplicationId = "org.solvane.Solvane";
 /// or the installation keeps beside the program (`../share/icons` from its folder); null when
 /// neither is there.
 [[nodiscard]] QIcon applicationIcon(const QString& programFolder);
+
+/// The application on this system, put together and launched: the clock on the system's services,
+/// the desktop's settings, what can be seen of the panel, the watch on the settings file and the
+/// delegate that joins them. Needs a QApplication; lives inside its event loop.
+class RunningApplication {
+public:
+    /// `now` stands in for the system clock where given (a fixed moment of the day).
+    explicit RunningApplication(std::function<core::Instant()> now = {});
+    RunningApplication(const RunningApplication&) = delete;
+    RunningApplication& operator=(const RunningApplication&) = delete;
+    RunningApplication(RunningApplication&&) = delete;
+    RunningApplication& operator=(RunningApplication&&) = delete;
+    ~RunningApplication();
+
+    [[nodiscard]] AppDelegate& delegate();
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
 
 /// Runs the panel application until it is quit, the session ends or a termination signal comes.
 /// A second start opens the first one's popover and returns 0. Without a display it says so on

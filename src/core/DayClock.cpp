@@ -44,6 +44,14 @@ void DayClock::setShowPercentage(bool show)
     m_preferences.setBool(kShowPercentageKey, m_showPercentage.get());
 }
 
+void DayClock::reloadShowPercentage()
+{
+    const bool stored = m_preferences.boolValue(kShowPercentageKey).value_or(true);
+    if (stored != m_showPercentage.get()) {
+        m_showPercentage.set(stored);
+    }
+}
+
 bool DayClock::launchAtLogin() const noexcept
 {
     const LoginItemStatus status = m_loginStatus.get();
@@ -113,20 +121,19 @@ void DayClock::observe(std::string_view name, NotificationCenter& center)
 {
     Scheduler& scheduler = m_scheduler;
     const std::weak_ptr<DayClock*> clock = m_self;
-    const NotificationCenter::Token token =
-        center.observe(name, [&scheduler, clock, name = std::string(name)] {
-            scheduler.post([clock, name] {
+    const NotificationCenter::Token token = center.observe(name, [&scheduler, clock, name = std::string(name)] {
+        scheduler.post([clock, name] {
+            if (const auto alive = clock.lock()) {
+                (*alive)->refresh();
+            }
+            // Becoming active is when a change made in the desktop's settings shows.
+            if (name == notifications::kApplicationDidBecomeActive) {
                 if (const auto alive = clock.lock()) {
-                    (*alive)->refresh();
+                    (*alive)->refreshLoginStatus();
                 }
-                // Becoming active is when a change made in the desktop's settings shows.
-                if (name == notifications::kApplicationDidBecomeActive) {
-                    if (const auto alive = clock.lock()) {
-                        (*alive)->refreshLoginStatus();
-                    }
-                }
-            });
+            }
         });
+    });
     m_observers.push_back({&center, token});
 }
 

@@ -74,6 +74,10 @@ public:
     void setLoginError(std::optional<std::string> error) { m_loginError.set(std::move(error)); }
     /// Publishes the value, then stores it under kShowPercentageKey, every time.
     void setShowPercentage(bool show);
+    /// The stored preference may have been changed by someone else (the user editing the file):
+    /// publishes what the store holds now when it differs from `showPercentage`, without storing
+    /// it back.
+    void reloadShowPercentage();
 
     /// Registered with the login-item service in a way that starts the application at login,
     /// allowed or still waiting for the user's approval.

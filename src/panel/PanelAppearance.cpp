@@ -2,22 +2,17 @@
 
 namespace solvane::panel {
 
-PanelAppearance appearanceFor(platform::ColorScheme desktopScheme, const std::optional<QString>& panelGlyph)
+ColorScheme schemeOf(platform::ColorScheme desktopScheme)
 {
-    PanelAppearance appearance;
     switch (desktopScheme) {
     case platform::ColorScheme::preferDark:
-        appearance.scheme = ColorScheme::preferDark;
-        break;
+        return ColorScheme::preferDark;
     case platform::ColorScheme::preferLight:
-        appearance.scheme = ColorScheme::preferLight;
-        break;
+        return ColorScheme::preferLight;
     case platform::ColorScheme::unknown:
-        appearance.scheme = ColorScheme::unknown;
         break;
     }
-    appearance.glyph = glyphSettingFromText(panelGlyph.value_or(QString()).toStdString());
-    return appearance;
+    return ColorScheme::unknown;
 }
 
 } // namespace solvane::panel

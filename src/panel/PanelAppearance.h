@@ -1,27 +1,29 @@
 #pragma once
 
+#include "panel/PanelHost.h"
 #include "panel/strip/PanelInk.h"
 #include "platform/desktop/DesktopSettings.h"
 
-#include <QColor>
 #include <QString>
 
 #include <optional>
 
 namespace solvane::panel {
 
-/// What the strip's pixmaps are drawn for: hosts recolour the symbolic SVG themselves, but a
-/// pixmap carries its own ink, which must stand out from the panel behind it.
+/// What the item's images are drawn for: the panel they are shown on and the user's settings. Hosts
+/// recolour the symbolic SVG themselves, but a pixmap carries its own ink, which must stand out from
+/// the panel behind it.
 struct PanelAppearance {
-    /// The panel's background, where it can be known.
-    std::optional<QColor> background;
-    ColorScheme scheme = ColorScheme::unknown;
-    /// The settings file's "panelGlyph".
-    GlyphSetting glyph = GlyphSetting::automatic;
+    InkEvidence ink;
+    /// The settings file's "panelShape".
+    ShapeSetting shape = ShapeSetting::automatic;
+    /// The host that shows the item.
+    HostTraits host;
+
+    friend bool operator==(const PanelAppearance&, const PanelAppearance&) = default;
 };
 
-/// The appearance for the desktop's colour scheme and the settings file's "panelGlyph" text.
-[[nodiscard]] PanelAppearance appearanceFor(
-    platform::ColorScheme desktopScheme, const std::optional<QString>& panelGlyph);
+/// The panel's form of the desktop's colour scheme.
+[[nodiscard]] ColorScheme schemeOf(platform::ColorScheme desktopScheme);
 
 } // namespace solvane::panel

@@ -2,16 +2,56 @@
 
 #include "core/StatusText.h"
 
+#include <set>
+
 namespace solvane::panel {
 
-PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t percentage,
-    const std::string& remaining, bool showPercentage, const QColor& ink)
+namespace {
+constexpr std::array kScales{1.0, 2.0};
+
+QImage argb(const StripRenderer& renderer, const StripLayout& layout, double scale, const QColor& ink)
 {
-    const StripLayout layout = renderer.layout(fraction, percentage, showPercentage);
+    QImage image = renderer.image(layout, scale, ink).convertToFormat(QImage::Format_ARGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+} // namespace
+
+PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t percentage,
+    const std::string& remaining, bool showPercentage, const PanelAppearance& appearance)
+{
+    const QColor ink = chooseInk(appearance.ink).ink;
     PanelIcon icon;
-    icon.image1x = renderer.image(layout, 1.0, ink).convertToFormat(QImage::Format_ARGB32);
-    icon.image2x = renderer.image(layout, 2.0, ink).convertToFormat(QImage::Format_ARGB32);
-    icon.symbolicSvg = renderer.svg(layout, ink).toUtf8();
+    if (shapeFor(appearance.shape, appearance.host) == PanelShape::wide) {
+        const StripLayout layout = renderer.layout(fraction, percentage, showPercentage);
+        for (const double scale : kScales) {
+            icon.images.append(argb(renderer, layout, scale, ink));
+        }
+        if (appearance.host.recoloursSymbolic) {
+            icon.symbolicSvg = renderer.svg(layout, ink).toUtf8();
+        }
+    } else {
+        const bool labelled = showPercentage && appearance.host.drawsLabel;
+        const bool digits = showPercentage && !labelled;
+        // Every cell at 1× first, so that a size two cells share in pixels is drawn for its own cell.
+        std::set<int> sizes;
+        for (const double scale : kScales) {
+            for (const int cell : kSquareCells) {
+                const int pixels = static_cast<int>(cell * scale);
+                if (sizes.insert(pixels).second) {
+                    icon.images.append(
+                        argb(renderer, renderer.squareLayout(cell, fraction, percentage, digits), scale, ink));
+                }
+            }
+        }
+        if (appearance.host.recoloursSymbolic) {
+            icon.symbolicSvg = renderer.svg(renderer.squareLayout(22, fraction, percentage, digits), ink).toUtf8();
+        }
+        if (labelled) {
+            icon.label = QString::number(percentage) + u'%';
+            icon.labelGuide = QStringLiteral("99%");
+        }
+    }
     // Built the same way whether or not the percentage is drawn.
     icon.accessibleLabel = QString::fromStdString(core::accessibilityLabel(percentage, remaining));
     icon.tooltip = QString::fromStdString(core::tooltipText(percentage, remaining));
@@ -28,8 +68,7 @@ void StatusItem::updateStatus(
     if (!m_item.hasItem()) {
         return;
     }
-    const QColor ink = chooseInk(m_appearance.background, m_appearance.scheme, m_appearance.glyph);
-    m_item.update(panelIcon(m_renderer, fraction, percentage, remaining, showPercentage, ink));
+    m_item.update(panelIcon(m_renderer, fraction, percentage, remaining, showPercentage, m_appearance));
 }
 
 } // namespace solvane::panel

@@ -5,17 +5,20 @@
 #include "panel/tray/PanelIcon.h"
 #include "panel/tray/PanelItem.h"
 
-#include <QColor>
-
+#include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 
 namespace solvane::panel {
 
-/// The image, label and tooltip of one moment of the day, ready for the panel.
+/// The cells, in points, that square hosts are measured to use (xfce4-panel 16 to 24, XEmbed
+/// trays 22, Plasma and GNOME 16 to 32); each is drawn at 1× and 2×.
+inline constexpr std::array kSquareCells{16, 22, 24, 32};
+
+/// The image, label and tooltip of one moment of the day, ready for the panel described by
+/// `appearance`.
 [[nodiscard]] PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t percentage,
-    const std::string& remaining, bool showPercentage, const QColor& ink);
+    const std::string& remaining, bool showPercentage, const PanelAppearance& appearance);
 
 /// The application's status item: the panel item, redrawn for each new snapshot or preference.
 class StatusItem {
@@ -28,6 +31,7 @@ public:
 
     /// Takes effect with the next updateStatus: the caller redraws with the clock's latest values.
     void setAppearance(PanelAppearance appearance) { m_appearance = std::move(appearance); }
+    [[nodiscard]] const PanelAppearance& appearance() const { return m_appearance; }
 
 private:
     PanelItem& m_item;

@@ -50,11 +50,12 @@ struct Rig {
             .clock = parts.services(),
             .bus = noBus(),
             .desktop = desktop,
-            .panelGlyph = std::nullopt,
+            .settingText = {},
+            .surroundings = nullptr,
             .quit = [this] { ++quits; },
             .popover = {.steadyNow = [this] { return steady; },
                 .afterDelay = [this](int, std::function<void()> task) { delayed.push_back(std::move(task)); }},
-            .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }},
+            .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }, .processName = {}},
         });
     }
 

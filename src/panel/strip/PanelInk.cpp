@@ -1,5 +1,7 @@
 #include "panel/strip/PanelInk.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -7,13 +9,6 @@
 namespace solvane::panel {
 
 namespace {
-bool equalsIgnoringCase(std::string_view text, std::string_view lowerCase)
-{
-    return std::equal(text.begin(), text.end(), lowerCase.begin(), lowerCase.end(), [](char left, char right) {
-        return std::tolower(static_cast<unsigned char>(left)) == static_cast<unsigned char>(right);
-    });
-}
-
 double linearChannel(double encoded)
 {
     // The sRGB transfer curve, with WCAG 2's threshold.
@@ -21,7 +16,7 @@ double linearChannel(double encoded)
 }
 } // namespace
 
-GlyphSetting glyphSettingFromText(std::string_view text)
+bool isSettingWord(std::string_view text, std::string_view lowerCaseWord)
 {
     const auto blank = [](char character) { return std::isspace(static_cast<unsigned char>(character)) != 0; };
     while (!text.empty() && blank(text.front())) {
@@ -30,10 +25,17 @@ GlyphSetting glyphSettingFromText(std::string_view text)
     while (!text.empty() && blank(text.back())) {
         text.remove_suffix(1);
     }
-    if (equalsIgnoringCase(text, "light")) {
+    return std::equal(text.begin(), text.end(), lowerCaseWord.begin(), lowerCaseWord.end(), [](char left, char right) {
+        return std::tolower(static_cast<unsigned char>(left)) == static_cast<unsigned char>(right);
+    });
+}
+
+GlyphSetting glyphSettingFromText(std::string_view text)
+{
+    if (isSettingWord(text, "light")) {
         return GlyphSetting::light;
     }
-    if (equalsIgnoringCase(text, "dark")) {
+    if (isSettingWord(text, "dark")) {
         return GlyphSetting::dark;
     }
     return GlyphSetting::automatic;
@@ -49,21 +51,62 @@ QColor darkInk()
     return QColor(0, 0, 0);
 }
 
-QColor chooseInk(std::optional<QColor> panelBackground, ColorScheme scheme, GlyphSetting setting)
+namespace {
+QColor inkAgainst(const QColor& background)
 {
-    switch (setting) {
-    case GlyphSetting::light:
+    return contrastRatio(lightInk(), background) > contrastRatio(darkInk(), background) ? lightInk() : darkInk();
+}
+
+std::optional<QColor> inkForScheme(ColorScheme scheme)
+{
+    switch (scheme) {
+    case ColorScheme::preferDark:
         return lightInk();
-    case GlyphSetting::dark:
+    case ColorScheme::preferLight:
         return darkInk();
+    case ColorScheme::unknown:
+        break;
+    }
+    return std::nullopt;
+}
+} // namespace
+
+InkChoice chooseInk(const InkEvidence& evidence)
+{
+    switch (evidence.glyph) {
+    case GlyphSetting::light:
+        return {lightInk(), InkReason::setting};
+    case GlyphSetting::dark:
+        return {darkInk(), InkReason::setting};
     case GlyphSetting::automatic:
         break;
     }
-    if (panelBackground && panelBackground->isValid() && panelBackground->alpha() > 0) {
-        return contrastRatio(lightInk(), *panelBackground) > contrastRatio(darkInk(), *panelBackground) ? lightInk()
-                                                                                                        : darkInk();
+    if (const auto& background = evidence.panelBackground;
+        background && background->isValid() && background->alpha() > 0) {
+        return {inkAgainst(*background), InkReason::panelBackground};
     }
-    return scheme == ColorScheme::preferDark ? lightInk() : darkInk();
+    if (const auto& foreground = evidence.trayForeground; foreground && foreground->isValid()) {
+        // The ink that the tray's own foreground is closer to: it is what the tray draws on its panel.
+        return {inkAgainst(*foreground) == lightInk() ? darkInk() : lightInk(), InkReason::trayForeground};
+    }
+    if (const auto ink = inkForScheme(evidence.portalScheme)) {
+        return {*ink, InkReason::portalScheme};
+    }
+    if (evidence.gtkThemeName && isDarkThemeName(*evidence.gtkThemeName)) {
+        return {lightInk(), InkReason::gtkTheme};
+    }
+    if (const auto ink = inkForScheme(evidence.kdeScheme)) {
+        return {*ink, InkReason::kdeScheme};
+    }
+    return {lightInk(), InkReason::fallback};
+}
+
+bool isDarkThemeName(const QString& name)
+{
+    // GTK's own convention is a "-dark" variant; some themes write "_dark" or "Dark" after a dash.
+    static const QRegularExpression dark(
+        QStringLiteral(R"((^|[-_ ])dark($|[-_ :.]))"), QRegularExpression::CaseInsensitiveOption);
+    return dark.match(name).hasMatch();
 }
 
 double relativeLuminance(const QColor& colour)

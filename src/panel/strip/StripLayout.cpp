@@ -1,5 +1,6 @@
 #include "panel/strip/StripLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace solvane::panel {
@@ -13,12 +14,11 @@ double clampedFraction(double fraction)
     return fraction < 1 ? fraction : 1;
 }
 
-StripText layText(std::int64_t percentage, const StripMetrics& metrics)
+/// The glyphs of `text` from `pen` on the baseline, each digit centred in a cell of the widest
+/// digit's advance; returns where the pen ends.
+double layGlyphs(StripText& result, double pen, const StripMetrics& metrics)
 {
-    StripText result;
-    result.text = std::to_string(percentage) + '%';
     const double cell = metrics.digitCell();
-    double pen = StripLayout::kTextX;
     for (const char character : result.text) {
         if (character >= '0' && character <= '9') {
             const double advance = metrics.digitAdvances.at(static_cast<std::size_t>(character - '0'));
@@ -29,6 +29,14 @@ StripText layText(std::int64_t percentage, const StripMetrics& metrics)
             pen += character == '%' ? metrics.percentAdvance : metrics.minusAdvance;
         }
     }
+    return pen;
+}
+
+StripText layText(std::int64_t percentage, const StripMetrics& metrics)
+{
+    StripText result;
+    result.text = std::to_string(percentage) + '%';
+    const double pen = layGlyphs(result, StripLayout::kTextX, metrics);
     const double height = metrics.lineHeight();
     const double top = (StripLayout::kHeight - height) / 2;
     result.box = QRectF(StripLayout::kTextX, top, pen - StripLayout::kTextX, height);
@@ -49,6 +57,53 @@ StripLayout StripLayout::compute(
     }
     layout.track = QRectF(kStripX, kStripY, stripWidth, kStripHeight);
     layout.fill = QRectF(kStripX, kStripY, clampedFraction(fraction) * stripWidth, kStripHeight);
+    return layout;
+}
+
+StripLayout StripLayout::square(
+    int cell, double fraction, std::int64_t percentage, bool digits, const StripMetrics& metrics)
+{
+    const int side = std::max(cell, 8);
+    const int margin = std::max(1, side / 16);
+    const int gap = std::max(1, side / 16);
+    const int inner = side - 2 * margin;
+
+    StripLayout layout;
+    layout.width = side;
+    layout.height = side;
+    if (!digits) {
+        // A bar alone can take more of the cell: a quarter of it.
+        const int bar = std::max(3, static_cast<int>(std::lround(side / 4.0)));
+        const int top = (side - bar) / 2;
+        layout.track = QRectF(margin, top, inner, bar);
+        layout.fill = QRectF(margin, top, clampedFraction(fraction) * inner, bar);
+        return layout;
+    }
+
+    const int bar = std::max(3, static_cast<int>(std::lround(side * 3 / 16.0)));
+    // Sized for two digits whatever the percentage, so that the text does not jump at 10 %.
+    const StripMetrics unit = metrics.scaledTo(1);
+    const double byWidth = inner / (2 * unit.digitCell());
+    const double byHeight = (side - 2 * margin - gap - bar) / unit.digitHeight;
+    const int pixels = std::max(1, static_cast<int>(std::floor(std::min(byWidth, byHeight))));
+    const StripMetrics sized = metrics.scaledTo(pixels);
+
+    const double digitHeight = std::ceil(sized.digitHeight);
+    const int group = static_cast<int>(digitHeight) + gap + bar;
+    const int top = (side - group) / 2;
+    const int barTop = top + static_cast<int>(digitHeight) + gap;
+    layout.track = QRectF(margin, barTop, inner, bar);
+    layout.fill = QRectF(margin, barTop, clampedFraction(fraction) * inner, bar);
+
+    StripText text;
+    text.text = std::to_string(percentage);
+    text.pixelSize = pixels;
+    const double width = static_cast<double>(text.text.size()) * sized.digitCell();
+    const double left = (side - width) / 2;
+    const double end = layGlyphs(text, left, sized);
+    text.baseline = top + digitHeight;
+    text.box = QRectF(left, text.baseline - sized.ascent, end - left, sized.lineHeight());
+    layout.text = std::move(text);
     return layout;
 }
 

@@ -23,6 +23,7 @@ struct StripText {
     QRectF box; ///< the text's box: its width as laid out, its height the font's line height
     double baseline = 0; ///< y of the baseline, from the top of the image
     std::vector<StripGlyph> glyphs;
+    int pixelSize = 13; ///< the font's size it is laid out for
 };
 
 /// The geometry of one strip image, in points, with the origin at the image's top-left corner and
@@ -52,6 +53,14 @@ struct StripLayout {
     /// the fill never leaves the track.
     [[nodiscard]] static StripLayout compute(
         double fraction, std::int64_t percentage, bool showPercentage, const StripMetrics& metrics);
+
+    /// The strip redrawn for a host that fits every item into a square cell `cell` points wide: a
+    /// bar across the cell, at least 3 points tall at 16 and growing with the cell; with `digits`,
+    /// the whole percentage above it without the sign, as large as two digits fit (their ink at
+    /// least 8 points tall from a 22-point cell on). The bar's edges lie on whole points.
+    /// `metrics` are the percentage font's at any size. Cells under 8 points are taken as 8.
+    [[nodiscard]] static StripLayout square(
+        int cell, double fraction, std::int64_t percentage, bool digits, const StripMetrics& metrics);
 };
 
 } // namespace solvane::panel

@@ -17,6 +17,24 @@ StripMetrics StripMetrics::of(const QFont& font)
     result.percentAdvance = metrics.horizontalAdvance(QChar(u'%'));
     result.ascent = metrics.ascent();
     result.descent = metrics.descent();
+    result.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : metrics.height();
+    result.digitHeight = -metrics.tightBoundingRect(QStringLiteral("0123456789")).top();
+    return result;
+}
+
+StripMetrics StripMetrics::scaledTo(double pixels) const
+{
+    const double factor = pixels / pixelSize;
+    StripMetrics result = *this;
+    for (double& advance : result.digitAdvances) {
+        advance *= factor;
+    }
+    result.minusAdvance *= factor;
+    result.percentAdvance *= factor;
+    result.ascent *= factor;
+    result.descent *= factor;
+    result.digitHeight *= factor;
+    result.pixelSize = pixels;
     return result;
 }
 

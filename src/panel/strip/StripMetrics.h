@@ -13,6 +13,10 @@ struct StripMetrics {
     double percentAdvance = 0;
     double ascent = 0;
     double descent = 0;
+    /// The font's size in pixels: every other length here scales with it.
+    double pixelSize = 13;
+    /// How far the digits' ink reaches above the baseline.
+    double digitHeight = 0;
 
     /// The font's own advances and line metrics, unkerned: the strip places every glyph itself.
     [[nodiscard]] static StripMetrics of(const QFont& font);
@@ -23,6 +27,9 @@ struct StripMetrics {
 
     /// The height of the text's box: ascent + descent, the font's line without its leading.
     [[nodiscard]] double lineHeight() const { return ascent + descent; }
+
+    /// The same font at `pixels`: unhinted outlines scale in proportion.
+    [[nodiscard]] StripMetrics scaledTo(double pixels) const;
 };
 
 } // namespace solvane::panel

@@ -86,6 +86,16 @@ QFont StripRenderer::defaultFont()
     return font;
 }
 
+QFont StripRenderer::fontFor(const StripText& text) const
+{
+    if (text.pixelSize == m_font.pixelSize()) {
+        return m_font;
+    }
+    QFont font = m_font;
+    font.setPixelSize(text.pixelSize);
+    return font;
+}
+
 QImage StripRenderer::image(const StripLayout& layout, double scale, const QColor& ink) const
 {
     if (!std::isfinite(scale) || scale <= 0 || scale > kMaxScale) {
@@ -110,7 +120,7 @@ QImage StripRenderer::image(const StripLayout& layout, double scale, const QColo
         painter.fillRect(layout.fill, ink);
     }
     if (layout.text) {
-        painter.setFont(m_font);
+        painter.setFont(fontFor(*layout.text));
         painter.setPen(ink);
         for (const StripGlyph& glyph : layout.text->glyphs) {
             painter.drawText(QPointF(glyph.x, layout.text->baseline), QString(QChar(glyph.character)));
@@ -139,7 +149,8 @@ QString StripRenderer::svg(const StripLayout& layout, const QColor& ink) const
         QPainterPath outlines;
         outlines.setFillRule(Qt::WindingFill);
         for (const StripGlyph& glyph : layout.text->glyphs) {
-            outlines.addText(QPointF(glyph.x, layout.text->baseline), m_font, QString(QChar(glyph.character)));
+            outlines.addText(
+                QPointF(glyph.x, layout.text->baseline), fontFor(*layout.text), QString(QChar(glyph.character)));
         }
         document += QStringLiteral(R"(<path id="percentage" class="ColorScheme-Text" fill="currentColor" )"
                                    R"(fill-rule="nonzero" d="%1"/>)")

@@ -36,6 +36,11 @@ public:
         return StripLayout::compute(fraction, percentage, showPercentage, m_metrics);
     }
 
+    [[nodiscard]] StripLayout squareLayout(int cell, double fraction, std::int64_t percentage, bool digits) const
+    {
+        return StripLayout::square(cell, fraction, percentage, digits, m_metrics);
+    }
+
     /// The strip as Format_ARGB32_Premultiplied at `scale` device pixels per point, its device pixel
     /// ratio set to `scale`; ⌈width × scale⌉ × ⌈18 × scale⌉ pixels. A scale that is not finite, or
     /// not within (0, kMaxScale], gives a null image and a warning naming the scale.
@@ -48,6 +53,9 @@ public:
     [[nodiscard]] QString svg(const StripLayout& layout, const QColor& ink = Qt::black) const;
 
 private:
+    /// The percentage font at the size `text` is laid out for.
+    [[nodiscard]] QFont fontFor(const StripText& text) const;
+
     QFont m_font;
     StripMetrics m_metrics;
 };

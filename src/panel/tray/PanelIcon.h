@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QString>
 
 namespace solvane::panel {
@@ -9,13 +10,16 @@ namespace solvane::panel {
 /// What the panel item shows at one moment. Replaced as a whole: image, label and tooltip belong
 /// together.
 struct PanelIcon {
-    /// ARGB32 at the strip's real width, 18 px high.
-    QImage image1x;
-    /// The same strip at twice the pixels, 36 px high.
-    QImage image2x;
-    /// The same strip as an SVG that fills with `currentColor`, for hosts that recolour symbolic
+    /// The item's image in every size a host may pick, ARGB32, each with its device pixel ratio;
+    /// no two of the same size in pixels.
+    QList<QImage> images;
+    /// The same image as an SVG that fills with `currentColor`, for hosts that recolour symbolic
     /// icons to the panel's foreground. Empty when there is none.
     QByteArray symbolicSvg;
+    /// A short text that hosts which draw labels show beside the image ("42%"); empty for none.
+    QString label;
+    /// The widest text the label takes, so that such hosts can keep its room steady.
+    QString labelGuide;
     /// What assistive technologies read for the item.
     QString accessibleLabel;
     QString tooltip;

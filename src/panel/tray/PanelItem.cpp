@@ -6,7 +6,11 @@
 #include <QApplication>
 #include <QCursor>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
@@ -15,6 +19,17 @@
 #include <utility>
 
 namespace solvane::panel {
+
+namespace {
+QIcon trayIcon(const PanelIcon& icon)
+{
+    QIcon result;
+    for (const QImage& image : icon.images) {
+        result.addPixmap(QPixmap::fromImage(image));
+    }
+    return result;
+}
+} // namespace
 
 PanelItem::PanelItem(QDBusConnection bus, QObject* parent) : PanelItem(std::move(bus), Options{}, parent)
 {
@@ -26,6 +41,12 @@ PanelItem::PanelItem(QDBusConnection bus, Options options, QObject* parent)
     if (m_options.iconFolder.isEmpty()) {
         m_options.iconFolder = SymbolicIconFiles::defaultFolder();
     }
+    if (!m_options.processName) {
+        m_options.processName = [](quint32 pid) {
+            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+            return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.read(64)).trimmed() : QString();
+        };
+    }
     if (!m_options.trayAvailable) {
         // The tray icon and its menu are widgets: without a QApplication there is no tray to use.
         m_options.trayAvailable = [] {
@@ -35,12 +56,18 @@ PanelItem::PanelItem(QDBusConnection bus, Options options, QObject* parent)
     }
     if (m_bus.isConnected()) {
         m_watcher = new QDBusServiceWatcher(QString::fromLatin1(StatusNotifierItem::kWatcherService), m_bus,
-            QDBusServiceWatcher::WatchForRegistration, this);
-        connect(m_watcher, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-            if (m_shown) {
-                useStatusNotifierItem();
-            }
-        });
+            QDBusServiceWatcher::WatchForOwnerChange, this);
+        connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
+            [this](const QString&, const QString&, const QString& newOwner) {
+                if (newOwner.isEmpty()) {
+                    return; // a restarting panel: the item stays ours and is registered again
+                }
+                if (m_shown && !m_sni) {
+                    useStatusNotifierItem();
+                } else if (m_sni) {
+                    lookUpHost();
+                }
+            });
     }
 }
 
@@ -62,7 +89,7 @@ void PanelItem::update(const PanelIcon& icon)
     if (m_sni) {
         m_sni->setIcon(icon);
     } else if (m_tray) {
-        m_tray->setIcon(QIcon(QPixmap::fromImage(icon.image1x)));
+        m_tray->setIcon(trayIcon(icon));
         m_tray->setToolTip(icon.tooltip);
     }
 }
@@ -71,6 +98,8 @@ void PanelItem::hide()
 {
     m_shown = false;
     m_sni.reset();
+    ++m_hostLookup;
+    setHostProcess({});
     dropTrayIcon();
     setKind(Kind::none);
 }
@@ -124,13 +153,42 @@ void PanelItem::useStatusNotifierItem()
         connect(sni.get(), &StatusNotifierItem::registrationFailed, this,
             [](const QString& error) { qWarning("solvane: the panel refused the item: %s", qUtf8Printable(error)); });
         m_sni = std::move(sni);
+        lookUpHost();
     }
     dropTrayIcon();
     setKind(Kind::statusNotifierItem);
 }
 
+void PanelItem::lookUpHost()
+{
+    const quint64 lookup = ++m_hostLookup;
+    auto call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
+        QStringLiteral("GetConnectionUnixProcessID"));
+    call << QString::fromLatin1(StatusNotifierItem::kWatcherService);
+    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    connect(pending, &QDBusPendingCallWatcher::finished, this, [this, lookup](QDBusPendingCallWatcher* watcher) {
+        watcher->deleteLater();
+        if (lookup != m_hostLookup || !m_sni) {
+            return;
+        }
+        const QDBusPendingReply<quint32> reply = *watcher;
+        setHostProcess(reply.isError() ? QString() : m_options.processName(reply.value()));
+    });
+}
+
+void PanelItem::setHostProcess(const QString& name)
+{
+    if (name != m_hostProcess) {
+        m_hostProcess = name;
+        emit hostChanged();
+    }
+}
+
 void PanelItem::useTrayIcon()
 {
+    ++m_hostLookup;
+    setHostProcess({});
     if (!m_tray) {
         m_trayMenu = std::make_unique<QMenu>();
         connect(m_trayMenu->addAction(DBusMenu::openText()), &QAction::triggered, this,
@@ -145,8 +203,7 @@ void PanelItem::useTrayIcon()
             }
         });
     }
-    // The tray pads the wide strip to a square; accepted for a fallback.
-    m_tray->setIcon(QIcon(QPixmap::fromImage(m_icon.image1x)));
+    m_tray->setIcon(trayIcon(m_icon));
     m_tray->setToolTip(m_icon.tooltip);
     m_tray->show();
     setKind(Kind::trayIcon);
@@ -159,6 +216,11 @@ void PanelItem::dropTrayIcon()
     }
     m_tray.reset();
     m_trayMenu.reset();
+}
+
+QRect PanelItem::trayIconGeometry() const
+{
+    return m_tray ? m_tray->geometry() : QRect();
 }
 
 QPoint PanelItem::trayAnchor() const

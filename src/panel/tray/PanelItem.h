@@ -35,6 +35,8 @@ public:
         /// Whether an XEmbed tray is there to fall back to; by default, whether the desktop has one
         /// and the application is a QApplication.
         std::function<bool()> trayAvailable;
+        /// The name of the process with this id, as the kernel has it; by default /proc/PID/comm.
+        std::function<QString(quint32 pid)> processName;
     };
 
     explicit PanelItem(QDBusConnection bus, QObject* parent = nullptr);
@@ -60,8 +62,16 @@ public:
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] bool hasItem() const { return m_kind != Kind::none; }
 
+    /// Where the XEmbed tray icon is on screen; empty for any other form.
+    [[nodiscard]] QRect trayIconGeometry() const;
+
     /// The activation token the panel passed with the last activation, once; empty when none.
     [[nodiscard]] QString takeActivationToken();
+
+    /// The panel that shows our own item: the process that owns the status notifier watcher, as
+    /// the kernel names it (`waybar`, `xfce4-panel`, `kded5`). Empty while it is not known yet,
+    /// and whenever the item is not ours (a tray icon, none).
+    [[nodiscard]] const QString& hostProcess() const { return m_hostProcess; }
 
     /// The status notifier item while it is the form in use, for inspection; otherwise null.
     [[nodiscard]] StatusNotifierItem* statusNotifierItem() const;
@@ -72,6 +82,8 @@ signals:
     void quitRequested();
     /// The item changed form, appeared or went.
     void kindChanged(solvane::panel::PanelItem::Kind kind);
+    /// hostProcess() changed.
+    void hostChanged();
 
 private:
     void choose();
@@ -80,6 +92,9 @@ private:
     void dropTrayIcon();
     void setKind(Kind kind);
     [[nodiscard]] QPoint trayAnchor() const;
+    /// Asks the bus, without waiting, which process owns the watcher now.
+    void lookUpHost();
+    void setHostProcess(const QString& name);
 
     QDBusConnection m_bus;
     Options m_options;
@@ -90,6 +105,9 @@ private:
     PanelIcon m_icon;
     bool m_shown = false;
     Kind m_kind = Kind::none;
+    QString m_hostProcess;
+    /// Counts host lookups, so that the answer to an older one is not taken for the last.
+    quint64 m_hostLookup = 0;
     /// Where the last activation was; the menu's "Open" has no point of its own.
     std::optional<QPoint> m_lastAnchor;
 };

@@ -128,18 +128,18 @@ void StatusNotifierItem::unexport()
 
 void StatusNotifierItem::setIcon(const PanelIcon& icon)
 {
-    const bool newImage = icon.image1x != m_image1x || icon.image2x != m_image2x || icon.symbolicSvg != m_svg;
+    const bool newImage = icon.images != m_images || icon.symbolicSvg != m_svg;
     const bool newTitle = icon.accessibleLabel != m_title;
     const bool newToolTip = icon.tooltip != m_toolTip;
+    const bool newLabel = icon.label != m_label || icon.labelGuide != m_labelGuide;
 
     if (newImage) {
-        m_image1x = icon.image1x;
-        m_image2x = icon.image2x;
+        m_images = icon.images;
         m_svg = icon.symbolicSvg;
         m_pixmaps.clear();
-        for (const QImage* image : {&m_image1x, &m_image2x}) {
-            if (!image->isNull()) {
-                m_pixmaps.append(sniPixmap(*image));
+        for (const QImage& image : std::as_const(m_images)) {
+            if (!image.isNull()) {
+                m_pixmaps.append(sniPixmap(image));
             }
         }
         m_iconError.clear();
@@ -154,6 +154,8 @@ void StatusNotifierItem::setIcon(const PanelIcon& icon)
     }
     m_title = icon.accessibleLabel;
     m_toolTip = icon.tooltip;
+    m_label = icon.label;
+    m_labelGuide = icon.labelGuide;
 
     if (newImage) {
         emit iconChanged();
@@ -163,6 +165,9 @@ void StatusNotifierItem::setIcon(const PanelIcon& icon)
     }
     if (newToolTip) {
         emit toolTipChanged();
+    }
+    if (newLabel) {
+        emit labelChanged(m_label, m_labelGuide);
     }
 }
 

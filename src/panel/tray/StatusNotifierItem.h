@@ -51,8 +51,8 @@ public:
     void stop();
 
     /// Replaces image, label and tooltip together. `NewIcon` goes out only when an image changed,
-    /// `NewTitle` and `NewToolTip` only when their texts changed: hosts read the properties again on
-    /// every signal, and a redraw a minute should not cost them a round trip for each.
+    /// `NewTitle`, `NewToolTip` and `XAyatanaNewLabel` only when their texts changed: hosts read the properties again
+    /// on every signal, and a redraw a minute should not cost them a round trip for each.
     void setIcon(const PanelIcon& icon);
 
     /// The token the host gave for the next activation, once: tokens are good for one use.
@@ -71,6 +71,8 @@ public:
     [[nodiscard]] const QString& toolTipText() const { return m_toolTip; }
     [[nodiscard]] SniToolTip toolTip() const;
     [[nodiscard]] const SniPixmaps& pixmaps() const { return m_pixmaps; }
+    [[nodiscard]] const QString& label() const { return m_label; }
+    [[nodiscard]] const QString& labelGuide() const { return m_labelGuide; }
     [[nodiscard]] QString iconName() const { return m_icons.iconName(); }
     [[nodiscard]] QString iconThemePath() const { return m_icons.folder(); }
     [[nodiscard]] DBusMenu* menu() const { return m_menu; }
@@ -89,10 +91,11 @@ signals:
     /// The watcher refused the item, or could not be reached although it is on the bus.
     void registrationFailed(const QString& error);
 
-    // Relayed to the bus as NewIcon, NewTitle and NewToolTip.
+    // Relayed to the bus as NewIcon, NewTitle, NewToolTip and XAyatanaNewLabel.
     void iconChanged();
     void titleChanged();
     void toolTipChanged();
+    void labelChanged(const QString& label, const QString& guide);
 
 private:
     void registerWithWatcher();
@@ -108,12 +111,13 @@ private:
     /// Counts registration attempts, so that the answer to an older one is not taken for the last.
     quint64 m_attempt = 0;
 
-    QImage m_image1x;
-    QImage m_image2x;
+    QList<QImage> m_images;
     QByteArray m_svg;
     SniPixmaps m_pixmaps;
     QString m_title;
     QString m_toolTip;
+    QString m_label;
+    QString m_labelGuide;
     QString m_iconError;
     QString m_activationToken;
 };

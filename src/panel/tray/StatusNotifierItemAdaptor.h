@@ -27,6 +27,10 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(solvane::panel::SniToolTip ToolTip READ toolTip)
     Q_PROPERTY(bool ItemIsMenu READ itemIsMenu)
     Q_PROPERTY(QDBusObjectPath Menu READ menu)
+    // The Ayatana extension: a text some hosts (GNOME Shell's AppIndicator extension) show beside
+    // the image.
+    Q_PROPERTY(QString XAyatanaLabel READ label)
+    Q_PROPERTY(QString XAyatanaLabelGuide READ labelGuide)
 
 public:
     explicit StatusNotifierItemAdaptor(StatusNotifierItem* item);
@@ -42,6 +46,8 @@ public:
     [[nodiscard]] static QString noName() { return {}; }
     [[nodiscard]] static SniPixmaps noPixmaps() { return {}; }
     [[nodiscard]] SniToolTip toolTip() const { return m_item->toolTip(); }
+    [[nodiscard]] QString label() const { return m_item->label(); }
+    [[nodiscard]] QString labelGuide() const { return m_item->labelGuide(); }
     /// The item activates on a click; the menu is for the context menu.
     [[nodiscard]] static bool itemIsMenu() { return false; }
     [[nodiscard]] static QDBusObjectPath menu()
@@ -63,6 +69,7 @@ signals:
     void NewOverlayIcon();
     void NewToolTip();
     void NewStatus(const QString& status);
+    void XAyatanaNewLabel(const QString& label, const QString& guide);
 
 private:
     StatusNotifierItem* m_item;

@@ -88,9 +88,11 @@ DesktopSettings::DesktopSettings(QDBusConnection bus, QString kdeGlobalsPath, QO
         return;
     }
     // Listening before asking, so that no change falls between the answer and the subscription.
+    // The whole message, not typed arguments: a slot taking a QDBusVariant is refused until that
+    // type happens to be registered, and then no change would ever be heard.
     if (!m_bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
-            SLOT(onSettingChanged(QString, QString, QDBusVariant)))) {
-        qCDebug(lcDesktop) << "cannot follow the portal's settings:" << m_bus.lastError().message();
+            SLOT(onSettingChanged(QDBusMessage)))) {
+        qCWarning(lcDesktop) << "cannot follow the portal's settings:" << m_bus.lastError().message();
     }
     read(Setting::colorScheme, false);
     read(Setting::animations, false);
@@ -137,14 +139,21 @@ void DesktopSettings::onRead(Setting setting, bool legacyMethod, QDBusPendingCal
     }
 }
 
-void DesktopSettings::onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value)
+void DesktopSettings::onSettingChanged(const QDBusMessage& message)
 {
+    const QList<QVariant> arguments = message.arguments();
+    if (message.signature() != u"ssv" || arguments.size() != 3) {
+        return;
+    }
+    const QString group = arguments.at(0).toString();
+    const QString key = arguments.at(1).toString();
+    const QVariant value = unwrapped(arguments.at(2));
     if (group == kAppearance && key == kColorScheme) {
         m_heardColorScheme = true;
-        apply(Setting::colorScheme, unwrapped(value.variant()));
+        apply(Setting::colorScheme, value);
     } else if (group == kGnomeInterface && key == kEnableAnimations) {
         m_heardAnimations = true;
-        apply(Setting::animations, unwrapped(value.variant()));
+        apply(Setting::animations, value);
     }
 }
 
@@ -172,6 +181,14 @@ void DesktopSettings::reloadKdeGlobals()
     }
     const std::optional<double> factor = kdeglobals::animationDurationFactorOfFile(m_kdeGlobalsPath);
     setReduceMotion(m_portalNoAnimations, factor.has_value() && *factor == 0.0);
+    const std::optional<bool> dark = kdeglobals::prefersDarkOfFile(m_kdeGlobalsPath);
+    const ColorScheme scheme = !dark ? ColorScheme::unknown
+        : *dark                      ? ColorScheme::preferDark
+                                     : ColorScheme::preferLight;
+    if (scheme != m_kdeColorScheme) {
+        m_kdeColorScheme = scheme;
+        emit kdeColorSchemeChanged();
+    }
 }
 
 void DesktopSettings::setReduceMotion(bool portalNoAnimations, bool kdeNoAnimations)

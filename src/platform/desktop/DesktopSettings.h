@@ -8,7 +8,7 @@
 #include <QString>
 
 class QDBusPendingCallWatcher;
-class QDBusVariant;
+class QDBusMessage;
 
 namespace solvane::platform {
 
@@ -36,6 +36,8 @@ public:
         QString kdeGlobalsPath = kdeglobals::defaultPath(), QObject* parent = nullptr);
 
     [[nodiscard]] ColorScheme colorScheme() const noexcept { return m_colorScheme; }
+    /// KDE's colour scheme, from its settings file: the panel's colours on Plasma.
+    [[nodiscard]] ColorScheme kdeColorScheme() const noexcept { return m_kdeColorScheme; }
     [[nodiscard]] bool reduceMotion() const noexcept { return m_portalNoAnimations || m_kdeNoAnimations; }
     /// Whether the portal has answered the first questions, or cannot (no bus, no portal, errors).
     [[nodiscard]] bool isSettled() const noexcept { return m_pendingReads == 0; }
@@ -43,13 +45,15 @@ public:
 signals:
     /// Only on a real change of `colorScheme()`.
     void colorSchemeChanged();
+    /// Only on a real change of `kdeColorScheme()`.
+    void kdeColorSchemeChanged();
     /// Only on a real change of `reduceMotion()`.
     void reduceMotionChanged();
     /// The first answers are in: `isSettled()` turned true.
     void settled();
 
 private slots:
-    void onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    void onSettingChanged(const QDBusMessage& message);
 
 private:
     enum class Setting { colorScheme, animations };
@@ -64,6 +68,7 @@ private:
     QString m_kdeGlobalsPath;
     QFileSystemWatcher m_watcher;
     ColorScheme m_colorScheme = ColorScheme::unknown;
+    ColorScheme m_kdeColorScheme = ColorScheme::unknown;
     bool m_portalNoAnimations = false;
     bool m_kdeNoAnimations = false;
     int m_pendingReads = 0;

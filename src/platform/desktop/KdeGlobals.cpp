@@ -3,6 +3,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QList>
+
+#include <array>
 
 namespace solvane::platform::kdeglobals {
 
@@ -24,10 +27,10 @@ QByteArrayView withoutOptions(QByteArrayView name)
 
 } // namespace
 
-std::optional<double> animationDurationFactor(QByteArrayView contents)
+std::optional<QByteArray> entry(QByteArrayView contents, QByteArrayView group, QByteArrayView key)
 {
-    std::optional<double> factor;
-    bool inKdeGroup = false;
+    std::optional<QByteArray> found;
+    bool inGroup = false;
     qsizetype begin = 0;
     while (begin < contents.size()) {
         qsizetype end = contents.indexOf('\n', begin);
@@ -41,31 +44,79 @@ std::optional<double> animationDurationFactor(QByteArrayView contents)
         }
         if (line.startsWith('[')) {
             // A nested group (`[KDE][Sub]`) is another group.
-            inKdeGroup = withoutOptions(line) == QByteArrayView("[KDE]");
+            const QByteArrayView name = withoutOptions(line);
+            inGroup = name.size() == group.size() + 2 && name.endsWith(']') && name.sliced(1, group.size()) == group;
             continue;
         }
         const qsizetype equals = line.indexOf('=');
-        if (!inKdeGroup || equals < 0) {
+        if (!inGroup || equals < 0) {
             continue;
         }
-        if (withoutOptions(line.first(equals).trimmed()) != QByteArrayView("AnimationDurationFactor")) {
-            continue;
+        if (withoutOptions(line.first(equals).trimmed()) == key) {
+            found = line.sliced(equals + 1).trimmed().toByteArray();
         }
-        bool ok = false;
-        // Not locale-aware: "0.5" everywhere, as KConfig writes it.
-        const double value = line.sliced(equals + 1).trimmed().toByteArray().toDouble(&ok);
-        factor = ok ? std::optional<double>(value) : std::nullopt;
     }
-    return factor;
+    return found;
 }
 
-std::optional<double> animationDurationFactorOfFile(const QString& path)
+std::optional<double> animationDurationFactor(QByteArrayView contents)
+{
+    const std::optional<QByteArray> text = entry(contents, "KDE", "AnimationDurationFactor");
+    if (!text) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    // Not locale-aware: "0.5" everywhere, as KConfig writes it.
+    const double value = text->toDouble(&ok);
+    return ok ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<bool> prefersDark(QByteArrayView contents)
+{
+    // The window colour is what the scheme paints panels and windows with; the scheme's name is
+    // the next best thing ("BreezeDark", "BreezeLight").
+    if (const std::optional<QByteArray> window = entry(contents, "Colors:Window", "BackgroundNormal")) {
+        const QList<QByteArray> channels = window->split(',');
+        if (channels.size() == 3) {
+            std::array<int, 3> rgb{};
+            bool ok = true;
+            for (std::size_t index = 0; index < rgb.size() && ok; ++index) {
+                rgb.at(index) = channels.at(static_cast<qsizetype>(index)).trimmed().toInt(&ok);
+                ok = ok && rgb.at(index) >= 0 && rgb.at(index) <= 255;
+            }
+            if (ok) {
+                // Rec. 601 luma: enough to tell a dark window from a light one.
+                return 299 * rgb[0] + 587 * rgb[1] + 114 * rgb[2] < 128'000;
+            }
+        }
+    }
+    if (const std::optional<QByteArray> name = entry(contents, "General", "ColorScheme"); name && !name->isEmpty()) {
+        return name->toLower().contains("dark");
+    }
+    return std::nullopt;
+}
+
+namespace {
+std::optional<QByteArray> fileContents(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return std::nullopt;
     }
-    return animationDurationFactor(file.readAll());
+    return file.readAll();
+}
+} // namespace
+
+std::optional<double> animationDurationFactorOfFile(const QString& path)
+{
+    const std::optional<QByteArray> contents = fileContents(path);
+    return contents ? animationDurationFactor(*contents) : std::nullopt;
+}
+
+std::optional<bool> prefersDarkOfFile(const QString& path)
+{
+    const std::optional<QByteArray> contents = fileContents(path);
+    return contents ? prefersDark(*contents) : std::nullopt;
 }
 
 QString defaultPath()

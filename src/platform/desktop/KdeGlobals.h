@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -17,6 +18,16 @@ namespace kdeglobals {
 
 /// The same, read from the file at `path`; nothing when it cannot be read.
 [[nodiscard]] std::optional<double> animationDurationFactorOfFile(const QString& path);
+
+/// The last value of `key` in `[group]`, trimmed; nothing when absent.
+[[nodiscard]] std::optional<QByteArray> entry(QByteArrayView contents, QByteArrayView group, QByteArrayView key);
+
+/// Whether KDE's colour scheme is dark: by `[Colors:Window] BackgroundNormal` (r,g,b), else by
+/// whether `[General] ColorScheme` names a dark scheme; nothing when neither says.
+[[nodiscard]] std::optional<bool> prefersDark(QByteArrayView contents);
+
+/// The same, read from the file at `path`; nothing when it cannot be read.
+[[nodiscard]] std::optional<bool> prefersDarkOfFile(const QString& path);
 
 /// `$XDG_CONFIG_HOME/kdeglobals`, or `~/.config/kdeglobals` where that is unset or not absolute.
 [[nodiscard]] QString defaultPath();

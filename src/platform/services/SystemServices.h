@@ -29,6 +29,8 @@ public:
     ~SystemServices() = default;
 
     [[nodiscard]] core::DayClock::Services clockServices();
+    /// The settings file the clock's preference lives in.
+    [[nodiscard]] SettingsPreferenceStore& preferences() { return m_preferences; }
 
 private:
     CalendarProvider m_calendar;

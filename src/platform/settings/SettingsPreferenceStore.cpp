@@ -299,6 +299,11 @@ std::optional<QString> SettingsPreferenceStore::storedText(const QString& name) 
     return value.toString();
 }
 
+void SettingsPreferenceStore::forgetWrittenValues()
+{
+    m_values = m_unsaved;
+}
+
 void SettingsPreferenceStore::setBool(std::string_view key, bool value)
 {
     const QString name = keyOf(key);

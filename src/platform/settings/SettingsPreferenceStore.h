@@ -50,6 +50,10 @@ public:
 
     [[nodiscard]] const QString& filePath() const { return m_filePath; }
 
+    /// The file was changed by someone else: values this run has written are read from it again.
+    /// Values not written yet are kept, and go out with the next write.
+    void forgetWrittenValues();
+
     /// Why the last write did not reach the file, in words; empty when it did or before any write.
     [[nodiscard]] const QString& lastWriteError() const { return m_lastWriteError; }
 

@@ -1,48 +1,65 @@
-// A panel item showing a fixed moment of the day, for the end-to-end run under a real panel: says
-// on stdout which form the item took and where each activation asked the popover to anchor.
+// The application as it runs, but at a fixed moment: 42 % of today in the user's zone. For the
+// end-to-end runs in real panels: says on stdout which form the item took ("item KIND"), which host
+// shows it ("host NAME") and where each activation asked the popover to anchor ("activated X Y").
 
-#include "panel/StatusItem.h"
-#include "platform/desktop/DesktopSettings.h"
-#include "platform/settings/SettingsPreferenceStore.h"
+#include "app/AppDelegate.h"
+#include "app/Application.h"
+#include "core/DaySnapshot.h"
+#include "platform/zone/UserTimeZone.h"
 
 #include <QApplication>
-#include <QDBusConnection>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
 
+#include <chrono>
 #include <cstdio>
+
+Q_IMPORT_QML_PLUGIN(SolvanePlugin)
 
 using namespace solvane;
 
+namespace {
+const char* kindName(panel::PanelItem::Kind kind)
+{
+    switch (kind) {
+    case panel::PanelItem::Kind::statusNotifierItem:
+        return "statusNotifierItem";
+    case panel::PanelItem::Kind::trayIcon:
+        return "trayIcon";
+    case panel::PanelItem::Kind::none:
+        break;
+    }
+    return "none";
+}
+
+void say(const QByteArray& line)
+{
+    std::printf("%s\n", line.constData());
+    std::fflush(stdout);
+}
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     QApplication application(argc, argv);
-    const platform::SettingsPreferenceStore settings(platform::SettingsPreferenceStore::defaultFilePath());
-    const platform::DesktopSettings desktop;
-    panel::PanelAppearance appearance = panel::appearanceFor(desktop.colorScheme(), settings.textValue("panelGlyph"));
+    QApplication::setQuitOnLastWindowClosed(false);
 
-    panel::PanelItem item(QDBusConnection::sessionBus());
-    panel::StatusItem status(item, appearance);
-    const auto draw = [&status] { status.updateStatus(0.42, 42, "13h 55m remaining", false); };
-    QObject::connect(&item, &panel::PanelItem::kindChanged, [&](panel::PanelItem::Kind kind) {
-        std::printf("item %s\n",
-            kind == panel::PanelItem::Kind::statusNotifierItem ? "statusNotifierItem"
-                : kind == panel::PanelItem::Kind::trayIcon     ? "trayIcon"
-                                                               : "none");
-        std::fflush(stdout);
-        draw();
-    });
-    QObject::connect(&item, &panel::PanelItem::activated, [](QPoint anchor) {
-        std::printf("activated %d %d\n", anchor.x(), anchor.y());
-        std::fflush(stdout);
-    });
+    const auto now = [] {
+        const double system
+            = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+        const core::DaySnapshot today(system, *platform::userCalendar());
+        // Just past 42 %, so that rounding anywhere still gives 42.
+        return today.start() + 0.4205 * (today.end() - today.start());
+    };
+    app::RunningApplication running(now);
+    panel::PanelItem& item = *running.delegate().panelItem();
+    say(QByteArray("item ") + kindName(item.kind()));
+    QObject::connect(&item, &panel::PanelItem::kindChanged,
+        [](panel::PanelItem::Kind kind) { say(QByteArray("item ") + kindName(kind)); });
+    QObject::connect(&item, &panel::PanelItem::hostChanged, [&item] { say("host " + item.hostProcess().toUtf8()); });
+    QObject::connect(&item, &panel::PanelItem::activated,
+        [](QPoint anchor) { say(QStringLiteral("activated %1 %2").arg(anchor.x()).arg(anchor.y()).toUtf8()); });
     QObject::connect(&item, &panel::PanelItem::quitRequested, &application, &QApplication::quit);
-
-    // The desktop's scheme arrives without blocking: the strip is drawn again when it does.
-    QObject::connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, [&] {
-        status.setAppearance(panel::appearanceFor(desktop.colorScheme(), settings.textValue("panelGlyph")));
-        draw();
-    });
-    item.show(panel::panelIcon(panel::StripRenderer(), 0.42, 42, "13h 55m remaining", false,
-        panel::chooseInk(appearance.background, appearance.scheme, appearance.glyph)));
-    draw();
     return QApplication::exec();
 }

@@ -1,6 +1,8 @@
-// The status item: the appearance its pixmaps are drawn for, and the icon one moment of the day
-// gives the panel (image sizes, texts), with and without an item to show it in.
+// The status item: which form each panel host gets (the wide strip or the square cells, the label,
+// the symbolic SVG), the settings that override it, and the icon one moment of the day gives the
+// panel, with and without an item to show it in.
 
+#include "panel/PanelHost.h"
 #include "panel/StatusItem.h"
 
 #include <QDBusConnection>
@@ -8,78 +10,151 @@
 #include <QTest>
 
 using namespace solvane;
-using panel::ColorScheme;
-using panel::GlyphSetting;
+using panel::HostTraits;
+using panel::PanelAppearance;
+using panel::PanelShape;
+using panel::ShapeSetting;
 
-Q_DECLARE_METATYPE(platform::ColorScheme)
-Q_DECLARE_METATYPE(panel::ColorScheme)
-Q_DECLARE_METATYPE(panel::GlyphSetting)
+Q_DECLARE_METATYPE(PanelShape)
+Q_DECLARE_METATYPE(ShapeSetting)
+
+namespace {
+QList<QSize> sizesOf(const QList<QImage>& images)
+{
+    QList<QSize> sizes;
+    for (const QImage& image : images) {
+        sizes.append(image.size());
+    }
+    return sizes;
+}
+
+QList<QSize> squares(std::initializer_list<int> sides)
+{
+    QList<QSize> sizes;
+    for (const int side : sides) {
+        sizes.append(QSize(side, side));
+    }
+    return sizes;
+}
+} // namespace
 
 class TestStatusItem : public QObject {
     Q_OBJECT
 
 private slots:
-    void appearance_data();
-    void appearance();
+    void hosts_data();
+    void hosts();
+    void shapeSetting_data();
+    void shapeSetting();
     void icon_data();
     void icon();
     void nothingWithoutAnItem();
 };
 
-void TestStatusItem::appearance_data()
+void TestStatusItem::hosts_data()
 {
-    QTest::addColumn<platform::ColorScheme>("desktop");
-    QTest::addColumn<QString>("glyph"); // "(none)": no such key
-    QTest::addColumn<panel::ColorScheme>("scheme");
-    QTest::addColumn<panel::GlyphSetting>("setting");
-    QTest::addColumn<QColor>("ink");
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<PanelShape>("shape");
+    QTest::addColumn<bool>("label");
+    QTest::addColumn<bool>("symbolic");
 
-    using D = platform::ColorScheme;
-    QTest::newRow("dark desktop") << D::preferDark << "(none)" << ColorScheme::preferDark << GlyphSetting::automatic
-                                  << QColor(Qt::white);
-    QTest::newRow("light desktop") << D::preferLight << "(none)" << ColorScheme::preferLight << GlyphSetting::automatic
-                                   << QColor(Qt::black);
-    QTest::newRow("nobody to ask: the template's black")
-        << D::unknown << "(none)" << ColorScheme::unknown << GlyphSetting::automatic << QColor(Qt::black);
-    QTest::newRow("forced light on a light desktop")
-        << D::preferLight << "light" << ColorScheme::preferLight << GlyphSetting::light << QColor(Qt::white);
-    QTest::newRow("forced dark on a dark desktop")
-        << D::preferDark << " Dark " << ColorScheme::preferDark << GlyphSetting::dark << QColor(Qt::black);
-    QTest::newRow("an unknown setting is automatic")
-        << D::preferDark << "bright" << ColorScheme::preferDark << GlyphSetting::automatic << QColor(Qt::white);
+    QTest::newRow("waybar keeps the aspect") << "waybar" << PanelShape::wide << false << false;
+    QTest::newRow("xfce4-panel squares") << "xfce4-panel" << PanelShape::square << false << false;
+    QTest::newRow("Plasma's watcher in kded5") << "kded5" << PanelShape::square << false << true;
+    QTest::newRow("plasmashell") << "plasmashell" << PanelShape::square << false << true;
+    QTest::newRow("GNOME Shell shows labels") << "gnome-shell" << PanelShape::square << true << false;
+    QTest::newRow("an unknown host") << "my-own-bar" << PanelShape::square << false << false;
+    QTest::newRow("not known yet") << "" << PanelShape::square << false << false;
+    QTest::newRow("a name only alike") << "waybar2" << PanelShape::square << false << false;
 }
 
-void TestStatusItem::appearance()
+void TestStatusItem::hosts()
 {
-    QFETCH(platform::ColorScheme, desktop);
-    QFETCH(QString, glyph);
-    const auto appearance
-        = panel::appearanceFor(desktop, glyph == "(none)" ? std::nullopt : std::optional<QString>(glyph));
-    QTEST(appearance.scheme, "scheme");
-    QTEST(appearance.glyph, "setting");
-    QTEST(panel::chooseInk(appearance.background, appearance.scheme, appearance.glyph), "ink");
+    QFETCH(QString, process);
+    const HostTraits traits = panel::hostTraitsOf(process.toStdString());
+    QTEST(traits.shape, "shape");
+    QTEST(traits.drawsLabel, "label");
+    QTEST(traits.recoloursSymbolic, "symbolic");
+}
+
+void TestStatusItem::shapeSetting_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ShapeSetting>("setting");
+    QTest::addColumn<PanelShape>("onWaybar");
+    QTest::addColumn<PanelShape>("onXfce");
+
+    QTest::newRow("absent") << "" << ShapeSetting::automatic << PanelShape::wide << PanelShape::square;
+    QTest::newRow("auto") << "auto" << ShapeSetting::automatic << PanelShape::wide << PanelShape::square;
+    QTest::newRow("wide") << " Wide " << ShapeSetting::wide << PanelShape::wide << PanelShape::wide;
+    QTest::newRow("square") << "SQUARE" << ShapeSetting::square << PanelShape::square << PanelShape::square;
+    QTest::newRow("unknown word") << "round" << ShapeSetting::automatic << PanelShape::wide << PanelShape::square;
+}
+
+void TestStatusItem::shapeSetting()
+{
+    QFETCH(QString, text);
+    QFETCH(ShapeSetting, setting);
+    QCOMPARE(panel::shapeSettingFromText(text.toStdString()), setting);
+    QTEST(panel::shapeFor(setting, panel::hostTraitsOf("waybar")), "onWaybar");
+    QTEST(panel::shapeFor(setting, panel::hostTraitsOf("xfce4-panel")), "onXfce");
+    QCOMPARE(panel::shapeFor(setting, panel::xembedTrayTraits()),
+        setting == ShapeSetting::wide ? PanelShape::wide : PanelShape::square);
 }
 
 void TestStatusItem::icon_data()
 {
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<ShapeSetting>("setting");
     QTest::addColumn<bool>("showPercentage");
-    QTest::addColumn<int>("width");
-    QTest::newRow("strip only") << false << 44;
-    QTest::newRow("with the percentage") << true << 0; // measured: 39 + ⌈text width⌉ + 2
+    QTest::addColumn<QList<QSize>>("sizes"); // a width of 0: the strip beside the measured text
+    QTest::addColumn<bool>("svg");
+    QTest::addColumn<QString>("label");
+
+    const QList<QSize> cells = squares({16, 22, 24, 32, 44, 48, 64});
+    const QList<QSize> strip{QSize(44, 18), QSize(88, 36)};
+    const QList<QSize> stripWithText{QSize(0, 18), QSize(0, 36)};
+    const auto automatic = ShapeSetting::automatic;
+    QTest::newRow("waybar: the strip, pixmaps only") << "waybar" << automatic << false << strip << false << "";
+    QTest::newRow("waybar: the strip with its text") << "waybar" << automatic << true << stripWithText << false << "";
+    QTest::newRow("xfce4-panel: cells, digits drawn") << "xfce4-panel" << automatic << true << cells << false << "";
+    QTest::newRow("xfce4-panel asked for the strip")
+        << "xfce4-panel" << ShapeSetting::wide << false << strip << false << "";
+    QTest::newRow("waybar asked for cells") << "waybar" << ShapeSetting::square << false << cells << false << "";
+    QTest::newRow("GNOME Shell: the percentage as the label")
+        << "gnome-shell" << automatic << true << cells << false << "42%";
+    QTest::newRow("GNOME Shell without the percentage") << "gnome-shell" << automatic << false << cells << false << "";
+    QTest::newRow("Plasma: cells and the symbolic SVG") << "kded5" << automatic << true << cells << true << "";
 }
 
 void TestStatusItem::icon()
 {
+    QFETCH(QString, host);
+    QFETCH(ShapeSetting, setting);
     QFETCH(bool, showPercentage);
-    QFETCH(int, width);
+    QFETCH(QList<QSize>, sizes);
+    QFETCH(QString, label);
+
     const panel::StripRenderer renderer;
-    const auto icon = panel::panelIcon(renderer, 0.42, 42, "13h 55m remaining", showPercentage, Qt::black);
-    const int expected = width != 0 ? width : static_cast<int>(renderer.layout(0.42, 42, true).width);
-    QCOMPARE(icon.image1x.size(), QSize(expected, 18));
-    QCOMPARE(icon.image2x.size(), QSize(2 * expected, 36));
-    QCOMPARE(icon.image1x.format(), QImage::Format_ARGB32);
-    QVERIFY(icon.symbolicSvg.contains("currentColor"));
-    // The same texts whether or not the percentage is drawn.
+    const PanelAppearance appearance{.ink = {}, .shape = setting, .host = panel::hostTraitsOf(host.toStdString())};
+    const auto icon = panel::panelIcon(renderer, 0.42, 42, "13h 55m remaining", showPercentage, appearance);
+
+    const int textWidth = static_cast<int>(renderer.layout(0.42, 42, true).width);
+    for (QSize& size : sizes) {
+        if (size.width() == 0) {
+            size.setWidth(textWidth * size.height() / 18);
+        }
+    }
+    QCOMPARE(sizesOf(icon.images), sizes);
+    for (const QImage& image : icon.images) {
+        QCOMPARE(image.format(), QImage::Format_ARGB32);
+        // Each image carries its scale: the 2× ones are twice the pixels of their cell.
+        QCOMPARE(image.devicePixelRatio(), image.height() > 32 ? 2.0 : 1.0);
+    }
+    QTEST(!icon.symbolicSvg.isEmpty(), "svg");
+    QCOMPARE(icon.label, label);
+    QCOMPARE(icon.labelGuide.isEmpty(), label.isEmpty());
+    // The same texts whatever the form.
     QCOMPARE(icon.accessibleLabel, QString("Solvane, 42 percent of today elapsed, 13h 55m remaining"));
     QCOMPARE(icon.tooltip, QString("42% of today \u00b7 13h 55m remaining"));
 }

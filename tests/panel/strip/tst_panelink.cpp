@@ -1,5 +1,5 @@
-// The ink of the panel's pixmap: the forced setting, the panel's background, the colour scheme, and
-// the contrast the drawn strip reaches on the panel.
+// The ink of the panel's pixmap: which evidence decides it, and the contrast the drawn strip, wide
+// and square, reaches on the panel.
 
 #include "panel/strip/PanelInk.h"
 #include "panel/strip/StripRenderer.h"
@@ -14,12 +14,16 @@ using solvane::panel::contrastRatio;
 using solvane::panel::darkInk;
 using solvane::panel::GlyphSetting;
 using solvane::panel::glyphSettingFromText;
+using solvane::panel::InkEvidence;
+using solvane::panel::InkReason;
 using solvane::panel::lightInk;
 using solvane::panel::StripRenderer;
 
 Q_DECLARE_METATYPE(std::optional<QColor>)
 Q_DECLARE_METATYPE(ColorScheme)
 Q_DECLARE_METATYPE(GlyphSetting)
+Q_DECLARE_METATYPE(InkEvidence)
+Q_DECLARE_METATYPE(InkReason)
 
 namespace {
 /// The pixel `premultiplied` composited source-over on an opaque `background`.
@@ -40,6 +44,8 @@ private slots:
     void setting();
     void choice_data();
     void choice();
+    void darkThemeNames_data();
+    void darkThemeNames();
     void contrastRatioOfKnownPairs_data();
     void contrastRatioOfKnownPairs();
     void drawnStripStandsOut_data();
@@ -68,45 +74,100 @@ void TestPanelInk::setting()
 
 void TestPanelInk::choice_data()
 {
-    QTest::addColumn<std::optional<QColor>>("background");
-    QTest::addColumn<ColorScheme>("scheme");
-    QTest::addColumn<GlyphSetting>("setting");
+    QTest::addColumn<InkEvidence>("evidence");
     QTest::addColumn<QColor>("ink");
+    QTest::addColumn<InkReason>("reason");
 
-    const std::optional<QColor> unknown;
-    const QColor dark(0x2b, 0x2b, 0x2b);
+    const QColor dark(0x35, 0x35, 0x35); // xfce4-panel's stock dark panel
     const QColor light(0xf6, 0xf5, 0xf4);
-    QTest::newRow("nothing known: the template's black")
-        << unknown << ColorScheme::unknown << GlyphSetting::automatic << darkInk();
-    QTest::newRow("desktop prefers dark")
-        << unknown << ColorScheme::preferDark << GlyphSetting::automatic << lightInk();
-    QTest::newRow("desktop prefers light")
-        << unknown << ColorScheme::preferLight << GlyphSetting::automatic << darkInk();
-    QTest::newRow("dark panel on a light desktop")
-        << std::optional(dark) << ColorScheme::preferLight << GlyphSetting::automatic << lightInk();
-    QTest::newRow("light panel on a dark desktop")
-        << std::optional(light) << ColorScheme::preferDark << GlyphSetting::automatic << darkInk();
+    const auto with = [](auto change) {
+        InkEvidence evidence;
+        change(evidence);
+        return evidence;
+    };
+    QTest::newRow("nothing known: light, for the stock dark panels")
+        << InkEvidence{} << lightInk() << InkReason::fallback;
+    QTest::newRow("forced dark beats a dark panel") << with([&](InkEvidence& e) {
+        e.glyph = GlyphSetting::dark;
+        e.panelBackground = dark;
+    }) << darkInk() << InkReason::setting;
+    QTest::newRow("forced light beats a light panel") << with([&](InkEvidence& e) {
+        e.glyph = GlyphSetting::light;
+        e.panelBackground = light;
+    }) << lightInk() << InkReason::setting;
+    QTest::newRow("a dark panel beats a portal that prefers light") << with([&](InkEvidence& e) {
+        e.panelBackground = dark;
+        e.portalScheme = ColorScheme::preferLight;
+    }) << lightInk() << InkReason::panelBackground;
+    QTest::newRow("a light panel beats a portal that prefers dark") << with([&](InkEvidence& e) {
+        e.panelBackground = light;
+        e.portalScheme = ColorScheme::preferDark;
+    }) << darkInk() << InkReason::panelBackground;
     QTest::newRow("mid-grey panel #777777: dark stands out more")
-        << std::optional(QColor(0x77, 0x77, 0x77)) << ColorScheme::unknown << GlyphSetting::automatic << darkInk();
-    QTest::newRow("saturated blue panel")
-        << std::optional(QColor(0, 0, 0xff)) << ColorScheme::preferLight << GlyphSetting::automatic << lightInk();
-    QTest::newRow("transparent panel: the scheme decides")
-        << std::optional(QColor(255, 255, 255, 0)) << ColorScheme::preferDark << GlyphSetting::automatic << lightInk();
-    QTest::newRow("invalid colour: the scheme decides")
-        << std::optional(QColor()) << ColorScheme::preferDark << GlyphSetting::automatic << lightInk();
-    QTest::newRow("forced light on a light panel")
-        << std::optional(light) << ColorScheme::preferLight << GlyphSetting::light << lightInk();
-    QTest::newRow("forced dark on a dark desktop")
-        << unknown << ColorScheme::preferDark << GlyphSetting::dark << darkInk();
+        << with([](InkEvidence& e) { e.panelBackground = QColor(0x77, 0x77, 0x77); }) << darkInk()
+        << InkReason::panelBackground;
+    QTest::newRow("saturated blue panel") << with([](InkEvidence& e) { e.panelBackground = QColor(0, 0, 0xff); })
+                                          << lightInk() << InkReason::panelBackground;
+    QTest::newRow("a panel's colour beats the tray's foreground") << with([&](InkEvidence& e) {
+        e.panelBackground = light;
+        e.trayForeground = QColor(Qt::white);
+    }) << darkInk() << InkReason::panelBackground;
+    QTest::newRow("transparent sample: the tray's light foreground") << with([](InkEvidence& e) {
+        e.panelBackground = QColor(255, 255, 255, 0);
+        e.trayForeground = QColor(0xee, 0xee, 0xee);
+    }) << lightInk() << InkReason::trayForeground;
+    QTest::newRow("invalid sample, the tray's dark foreground beats the portal") << with([](InkEvidence& e) {
+        e.panelBackground = QColor();
+        e.trayForeground = QColor(0x20, 0x20, 0x20);
+        e.portalScheme = ColorScheme::preferDark;
+    }) << darkInk() << InkReason::trayForeground;
+    QTest::newRow("portal prefers dark") << with([](InkEvidence& e) { e.portalScheme = ColorScheme::preferDark; })
+                                         << lightInk() << InkReason::portalScheme;
+    QTest::newRow("portal prefers light, over a dark GTK theme") << with([](InkEvidence& e) {
+        e.portalScheme = ColorScheme::preferLight;
+        e.gtkThemeName = QStringLiteral("Adwaita-dark");
+    }) << darkInk() << InkReason::portalScheme;
+    QTest::newRow("a dark GTK theme beats KDE's light scheme") << with([](InkEvidence& e) {
+        e.gtkThemeName = QStringLiteral("Greybird-dark");
+        e.kdeScheme = ColorScheme::preferLight;
+    }) << lightInk() << InkReason::gtkTheme;
+    QTest::newRow("a GTK theme not named dark says nothing") << with([](InkEvidence& e) {
+        e.gtkThemeName = QStringLiteral("Adwaita");
+        e.kdeScheme = ColorScheme::preferLight;
+    }) << darkInk() << InkReason::kdeScheme;
+    QTest::newRow("KDE's dark scheme") << with([](InkEvidence& e) { e.kdeScheme = ColorScheme::preferDark; })
+                                       << lightInk() << InkReason::kdeScheme;
 }
 
 void TestPanelInk::choice()
 {
-    QFETCH(std::optional<QColor>, background);
-    QFETCH(ColorScheme, scheme);
-    QFETCH(GlyphSetting, setting);
+    QFETCH(InkEvidence, evidence);
     QFETCH(QColor, ink);
-    QCOMPARE(chooseInk(background, scheme, setting), ink);
+    QFETCH(InkReason, reason);
+    const solvane::panel::InkChoice choice = chooseInk(evidence);
+    QCOMPARE(choice.ink, ink);
+    QCOMPARE(choice.reason, reason);
+}
+
+void TestPanelInk::darkThemeNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("Adwaita-dark") << "Adwaita-dark" << true;
+    QTest::newRow("Arc-Dark") << "Arc-Dark" << true;
+    QTest::newRow("Yaru-dark with a variant") << "Yaru-dark:amber" << true;
+    QTest::newRow("Materia_dark") << "Materia_dark" << true;
+    QTest::newRow("Adwaita") << "Adwaita" << false;
+    QTest::newRow("Greybird") << "Greybird" << false;
+    QTest::newRow("a word that holds dark") << "Darkling" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestPanelInk::darkThemeNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, dark);
+    QCOMPARE(solvane::panel::isDarkThemeName(name), dark);
 }
 
 void TestPanelInk::contrastRatioOfKnownPairs_data()
@@ -156,15 +217,25 @@ void TestPanelInk::drawnStripStandsOut()
     QFETCH(ColorScheme, scheme);
 
     const StripRenderer renderer;
-    const QColor ink = chooseInk(background, scheme, GlyphSetting::automatic);
-    const QImage image = renderer.image(renderer.layout(0.5, 50, true), 2, ink);
-    // A pixel in the middle of the fill, and one in the middle of the uncovered track.
-    const QColor fill = over(image.pixel(10, 18), *background);
-    const QColor track = over(image.pixel(50, 18), *background);
-    const double fillContrast = contrastRatio(fill, *background);
-    QVERIFY2(fillContrast >= 3, qPrintable(QString::number(fillContrast)));
-    QVERIFY(contrastRatio(track, *background) > 1);
-    QVERIFY(contrastRatio(track, *background) < fillContrast);
+    InkEvidence evidence;
+    evidence.panelBackground = background;
+    evidence.portalScheme = scheme;
+    const QColor ink = chooseInk(evidence).ink;
+    for (const bool square : {false, true}) {
+        const solvane::panel::StripLayout layout
+            = square ? renderer.squareLayout(22, 0.5, 50, true) : renderer.layout(0.5, 50, true);
+        const QImage image = renderer.image(layout, 2, ink);
+        // A pixel in the middle of the fill, and one in the middle of the uncovered track.
+        const QPointF inFill = layout.fill.center() * 2;
+        const QPointF inTrack
+            = QPointF((layout.fill.right() + layout.track.right()) / 2, layout.track.center().y()) * 2;
+        const QColor fill = over(image.pixel(inFill.toPoint()), *background);
+        const QColor track = over(image.pixel(inTrack.toPoint()), *background);
+        const double fillContrast = contrastRatio(fill, *background);
+        QVERIFY2(fillContrast >= 4.5, qPrintable(QString::number(fillContrast)));
+        QVERIFY(contrastRatio(track, *background) > 1);
+        QVERIFY(contrastRatio(track, *background) < fillContrast);
+    }
 }
 
 QTEST_MAIN(TestPanelInk)

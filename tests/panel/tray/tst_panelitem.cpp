@@ -33,7 +33,12 @@ PanelIcon icon(const QString& label)
     image.fill(Qt::black);
     QImage image2x(88, 36, QImage::Format_ARGB32);
     image2x.fill(Qt::black);
-    return {image, image2x, QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"/>"), label, label};
+    return {.images = {image, image2x},
+        .symbolicSvg = QByteArrayLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\"/>"),
+        .label = {},
+        .labelGuide = {},
+        .accessibleLabel = label,
+        .tooltip = label};
 }
 
 /// The items on the bus, as a host without a watcher could find them.
@@ -60,9 +65,16 @@ private slots:
     void hideTakesTheItemOff();
 
 private:
+    /// The watcher runs in this process: it is the host named here.
+    [[nodiscard]] static std::function<QString(quint32)> processNames()
+    {
+        return [](quint32 pid) {
+            return pid == QCoreApplication::applicationPid() ? QStringLiteral("waybar") : QStringLiteral("stranger");
+        };
+    }
     [[nodiscard]] PanelItem::Options options(bool tray) const
     {
-        return {m_folder->filePath("icons"), [tray] { return tray; }};
+        return {m_folder->filePath("icons"), [tray] { return tray; }, processNames()};
     }
     [[nodiscard]] QString title(const PanelItem& item) const
     {
@@ -97,7 +109,7 @@ void TestPanelItem::nothingWithoutWatcherOrTray()
 {
     // The offscreen platform has no tray: this is the real check, not an injected one.
     QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-    PanelItem item(QDBusConnection::sessionBus(), {m_folder->filePath("icons"), {}});
+    PanelItem item(QDBusConnection::sessionBus(), {m_folder->filePath("icons"), {}, processNames()});
     item.show(icon("Day 30% elapsed"));
     item.update(icon("Day 31% elapsed"));
 
@@ -123,6 +135,12 @@ void TestPanelItem::statusNotifierItemWithWatcher()
 
     item.update(icon("Day 31% elapsed"));
     QCOMPARE(title(item), QStringLiteral("Day 31% elapsed"));
+
+    // The host is the process that owns the watcher, as the bus tells it.
+    QTRY_COMPARE_WITH_TIMEOUT(item.hostProcess(), QStringLiteral("waybar"), kPromptly);
+    // A tray icon is nobody's item on the bus.
+    item.hide();
+    QCOMPARE(item.hostProcess(), QString());
 }
 
 void TestPanelItem::itemWhenAWatcherComesLater()

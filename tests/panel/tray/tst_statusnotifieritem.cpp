@@ -57,9 +57,14 @@ QByteArray svg(int width)
 }
 
 PanelIcon icon(int width, const QString& label = QStringLiteral("Day 30% elapsed"),
-    const QString& tooltip = QStringLiteral("16 h 48 min left"))
+    const QString& tooltip = QStringLiteral("16 h 48 min left"), const QString& panelLabel = QStringLiteral("30%"))
 {
-    return {strip(width, 1), strip(width, 2), svg(width), label, tooltip};
+    return {.images = {strip(width, 1), strip(width, 2)},
+        .symbolicSvg = svg(width),
+        .label = panelLabel,
+        .labelGuide = QStringLiteral("99%"),
+        .accessibleLabel = label,
+        .tooltip = tooltip};
 }
 
 struct WirePixmap {
@@ -91,7 +96,7 @@ class HostSignals : public QObject {
 public:
     HostSignals(QDBusConnection bus, const QString& service) : m_bus(std::move(bus))
     {
-        for (const char* name : {"NewIcon", "NewTitle", "NewToolTip", "NewStatus"}) {
+        for (const char* name : {"NewIcon", "NewTitle", "NewToolTip", "NewStatus", "XAyatanaNewLabel"}) {
             const QString signal = QString::fromLatin1(name);
             QVERIFY(m_bus.connect(service, kItemPath, kSni, signal, this, SLOT(received(QDBusMessage))));
         }
@@ -213,6 +218,8 @@ void TestStatusNotifierItem::properties_data()
     QTest::newRow("ItemIsMenu") << "ItemIsMenu" << QVariant(false);
     QTest::newRow("WindowId") << "WindowId" << QVariant(0);
     QTest::newRow("Menu") << "Menu" << QVariant::fromValue(QDBusObjectPath(kMenuPath));
+    QTest::newRow("XAyatanaLabel") << "XAyatanaLabel" << QVariant(QStringLiteral("30%"));
+    QTest::newRow("XAyatanaLabelGuide") << "XAyatanaLabelGuide" << QVariant(QStringLiteral("99%"));
 }
 
 void TestStatusNotifierItem::properties()
@@ -284,6 +291,13 @@ void TestStatusNotifierItem::symbolicIconFile()
         xml.readNext();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+
+    // Pixmaps alone, for hosts that blur an SVG: no name, and the file is gone.
+    PanelIcon pixmapsOnly = icon(44);
+    pixmapsOnly.symbolicSvg.clear();
+    m_item->setIcon(pixmapsOnly);
+    QCOMPARE(property(QStringLiteral("IconName")).toString(), QString());
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
 }
 
 void TestStatusNotifierItem::changeSignals_data()
@@ -297,8 +311,10 @@ void TestStatusNotifierItem::changeSignals_data()
     QTest::newRow("new label") << icon(44, "Day 31% elapsed") << QStringList{"NewTitle"} << false;
     QTest::newRow("new tooltip") << icon(44, "Day 30% elapsed", "16 h 47 min left") << QStringList{"NewToolTip"}
                                  << false;
-    QTest::newRow("all new") << icon(39, "Day 31% elapsed", "16 h 47 min left")
-                             << QStringList{"NewIcon", "NewTitle", "NewToolTip"} << true;
+    QTest::newRow("new panel label") << icon(44, "Day 30% elapsed", "16 h 48 min left", "31%")
+                                     << QStringList{"XAyatanaNewLabel"} << false;
+    QTest::newRow("all new") << icon(39, "Day 31% elapsed", "16 h 47 min left", "31%")
+                             << QStringList{"NewIcon", "NewTitle", "NewToolTip", "XAyatanaNewLabel"} << true;
 }
 
 void TestStatusNotifierItem::changeSignals()

@@ -11,6 +11,7 @@
 #include <QDBusVariant>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -65,6 +66,7 @@ class TestDesktopSettingsPortal : public QObject {
 
 private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
     void withoutPortal();
     void firstAnswers_data();
@@ -168,6 +170,13 @@ void TestDesktopSettingsPortal::announce(const QString& group, const QString& ke
     QCOMPARE(call(QStringLiteral("EmitSignal"),
                  {kSettings, QStringLiteral("SettingChanged"), QStringLiteral("ssv"), QVariantList{group, key, value}}),
         QString());
+}
+
+void TestDesktopSettingsPortal::init()
+{
+    // A refused subscription hears no change at all, which the tests below would see only where
+    // nothing in the process happened to make the signal's argument types known first.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot follow")));
 }
 
 void TestDesktopSettingsPortal::withoutPortal()

@@ -1,0 +1,68 @@
+#include "panel/PanelHost.h"
+
+#include "panel/strip/PanelInk.h"
+
+#include <array>
+
+namespace solvane::panel {
+
+namespace {
+struct KnownHost {
+    std::string_view process;
+    HostTraits traits;
+};
+
+// Measured: waybar draws a pixmap at its own aspect at bar height, crisply. By their code: Plasma
+// (its watcher lives in kded) fits items into square cells and recolours symbolic SVGs; GNOME
+// Shell's AppIndicator extension shows an item's label as panel text; xfce4-panel's tray squares
+// items (measured at 16 to 24 pixels).
+constexpr std::array kKnownHosts{
+    KnownHost{"waybar", {PanelShape::wide, false, false}},
+    KnownHost{"gnome-shell", {PanelShape::square, true, false}},
+    KnownHost{"plasmashell", {PanelShape::square, false, true}},
+    KnownHost{"kded5", {PanelShape::square, false, true}},
+    KnownHost{"kded6", {PanelShape::square, false, true}},
+    KnownHost{"xfce4-panel", {PanelShape::square, false, false}},
+};
+} // namespace
+
+ShapeSetting shapeSettingFromText(std::string_view text)
+{
+    if (isSettingWord(text, "wide")) {
+        return ShapeSetting::wide;
+    }
+    if (isSettingWord(text, "square")) {
+        return ShapeSetting::square;
+    }
+    return ShapeSetting::automatic;
+}
+
+HostTraits hostTraitsOf(std::string_view processName)
+{
+    for (const KnownHost& host : kKnownHosts) {
+        if (host.process == processName) {
+            return host.traits;
+        }
+    }
+    return {};
+}
+
+HostTraits xembedTrayTraits()
+{
+    return {};
+}
+
+PanelShape shapeFor(ShapeSetting setting, const HostTraits& host)
+{
+    switch (setting) {
+    case ShapeSetting::wide:
+        return PanelShape::wide;
+    case ShapeSetting::square:
+        return PanelShape::square;
+    case ShapeSetting::automatic:
+        break;
+    }
+    return host.shape;
+}
+
+} // namespace solvane::panel

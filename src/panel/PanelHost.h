@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+namespace solvane::panel {
+
+/// The two forms of the item: the strip at its own width, or redrawn for a square cell.
+enum class PanelShape {
+    wide,
+    square,
+};
+
+/// The settings file's "panelShape".
+enum class ShapeSetting {
+    automatic,
+    wide,
+    square,
+};
+
+/// "wide" and "square" (any case, surrounding blanks ignored) force that shape; anything else is
+/// automatic.
+[[nodiscard]] ShapeSetting shapeSettingFromText(std::string_view text);
+
+/// What a panel does with an item's image, as far as the strip is concerned.
+struct HostTraits {
+    PanelShape shape = PanelShape::square;
+    /// Shows the item's label as text beside its image.
+    bool drawsLabel = false;
+    /// Draws a symbolic SVG named by the item in the panel's own foreground colour.
+    bool recoloursSymbolic = false;
+
+    friend bool operator==(const HostTraits&, const HostTraits&) = default;
+};
+
+/// The traits of the host whose process is named `processName` (as the kernel has it, at most 15
+/// characters). Hosts that keep an image's aspect at bar height get the wide strip; those that fit
+/// items into a square cell, and every host we do not know, the square form.
+[[nodiscard]] HostTraits hostTraitsOf(std::string_view processName);
+
+/// The traits of an XEmbed tray: a square socket, no labels, pixmaps only.
+[[nodiscard]] HostTraits xembedTrayTraits();
+
+/// The shape to draw: the setting's when it forces one, else the host's.
+[[nodiscard]] PanelShape shapeFor(ShapeSetting setting, const HostTraits& host);
+
+} // namespace solvane::panel

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "panel/PanelSurroundings.h"
+
+#include <memory>
+
+namespace solvane::panel {
+
+/// The panel's surroundings as X11 shows them; null when the application does not run on X11.
+[[nodiscard]] std::unique_ptr<PanelSurroundings> x11PanelSurroundings();
+
+} // namespace solvane::panel

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -32,6 +33,24 @@ QDBusConnection noBus()
     return QDBusConnection(QStringLiteral("solvane-test-no-bus"));
 }
 
+/// A panel seen through the windowing system: answers what the test sets, and counts the looks.
+class FakeSurroundings final : public solvane::panel::PanelSurroundings {
+public:
+    std::optional<QColor> panelBackground(const QRect& trayIcon, std::optional<QPoint> near) override
+    {
+        looks.emplace_back(trayIcon, near);
+        return background;
+    }
+    std::optional<QColor> trayForeground() override { return foreground; }
+    std::optional<QString> gtkThemeName() override { return theme; }
+    void announce() { emit changed(); }
+
+    std::optional<QColor> background;
+    std::optional<QColor> foreground;
+    std::optional<QString> theme;
+    std::vector<std::pair<QRect, std::optional<QPoint>>> looks;
+};
+
 /// The delegate over fakes, launched.
 struct Rig {
     FakeClockParts parts{kNoon30};
@@ -42,6 +61,9 @@ struct Rig {
     /// Delayed tasks the popover asked for, run when the test says.
     std::vector<std::function<void()>> delayed;
     int quits = 0;
+    /// The settings file's text values.
+    std::map<std::string, QString> settings;
+    FakeSurroundings surroundings;
     std::unique_ptr<AppDelegate> delegate;
 
     Rig()
@@ -50,8 +72,11 @@ struct Rig {
             .clock = parts.services(),
             .bus = noBus(),
             .desktop = desktop,
-            .settingText = {},
-            .surroundings = nullptr,
+            .settingText = [this](std::string_view key) -> std::optional<QString> {
+                const auto found = settings.find(std::string(key));
+                return found == settings.end() ? std::nullopt : std::optional(found->second);
+            },
+            .surroundings = &surroundings,
             .quit = [this] { ++quits; },
             .popover = {.steadyNow = [this] { return steady; },
                 .afterDelay = [this](int, std::function<void()> task) { delayed.push_back(std::move(task)); }},
@@ -96,6 +121,8 @@ private slots:
     void briefLossOfTheKeyboardKeepsItOpen();
     void reopen();
     void quitAndTerminate();
+    void settingsFileEdits();
+    void panelLookedAtAgain();
 
 private:
     std::unique_ptr<SteppedAnimationDriver> m_animations;
@@ -312,6 +339,69 @@ void TestAppDelegate::quitAndTerminate()
     QCOMPARE(rig.parts.defaultCenter.handlers.size() + rig.parts.workspaceCenter.handlers.size(), std::size_t{0});
     // Once: a second call and the destructor change nothing.
     rig.delegate->terminate();
+}
+
+void TestAppDelegate::settingsFileEdits()
+{
+    Rig rig;
+    rig.settings["panelGlyph"] = QStringLiteral("dark");
+    rig.delegate->launch();
+    QCOMPARE(rig.clock().showPercentage().get(), true);
+    QCOMPARE(rig.delegate->panelAppearance().ink.glyph, solvane::panel::GlyphSetting::dark);
+    QCOMPARE(rig.delegate->panelAppearance().shape, solvane::panel::ShapeSetting::automatic);
+
+    // The user edits the file while the application runs.
+    rig.parts.preferences.values["showMenuBarPercentage"] = false;
+    rig.settings["panelGlyph"] = QStringLiteral("auto");
+    rig.settings["panelShape"] = QStringLiteral("wide");
+    rig.delegate->settingsChanged();
+    QCOMPARE(rig.clock().showPercentage().get(), false);
+    QCOMPARE(rig.delegate->panelAppearance().ink.glyph, solvane::panel::GlyphSetting::automatic);
+    QCOMPARE(rig.delegate->panelAppearance().shape, solvane::panel::ShapeSetting::wide);
+    // What came from the file is not written back to it.
+    QVERIFY(rig.parts.preferences.writes.empty());
+
+    // A change of the file that leaves the preference as it was publishes nothing.
+    int published = 0;
+    const auto subscription = rig.clock().showPercentage().subscribe([&](bool) { ++published; });
+    published = 0;
+    rig.delegate->settingsChanged();
+    QCOMPARE(published, 0);
+}
+
+void TestAppDelegate::panelLookedAtAgain()
+{
+    Rig rig;
+    rig.surroundings.background = QColor(0xf0, 0xf0, 0xf0);
+    rig.surroundings.theme = QStringLiteral("Adwaita-dark");
+    rig.delegate->launch();
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{1});
+    // No click yet: the panel along an edge.
+    QCOMPARE(rig.surroundings.looks.back().second, std::nullopt);
+    const auto& ink = rig.delegate->panelAppearance().ink;
+    QCOMPARE(ink.panelBackground, std::optional(QColor(0xf0, 0xf0, 0xf0)));
+    QCOMPARE(ink.gtkThemeName, std::optional(QStringLiteral("Adwaita-dark")));
+    QCOMPARE(solvane::panel::chooseInk(ink).ink, solvane::panel::darkInk());
+
+    // Redraws within the interval use what was seen; the first after it looks again.
+    rig.steady += AppDelegate::kResampleInterval - 1;
+    QVERIFY(rig.scheduler.fire());
+    rig.scheduler.runPosted();
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{1});
+    rig.steady += 1;
+    rig.surroundings.background = QColor(0x20, 0x20, 0x20);
+    QVERIFY(rig.scheduler.fire());
+    rig.scheduler.runPosted();
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{2});
+    QCOMPARE(solvane::panel::chooseInk(rig.delegate->panelAppearance().ink).ink, solvane::panel::lightInk());
+
+    // A change of theme is looked at at once.
+    rig.surroundings.announce();
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{3});
+
+    // A click on the item says which panel it is in.
+    rig.delegate->togglePopover(QPoint(250, 10));
+    QCOMPARE(rig.surroundings.looks.back().second, std::optional(QPoint(250, 10)));
 }
 
 int main(int argc, char* argv[])

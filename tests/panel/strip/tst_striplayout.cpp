@@ -5,6 +5,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -24,6 +25,8 @@ StripMetrics tabular()
     metrics.percentAdvance = 11.25;
     metrics.ascent = 12.1;
     metrics.descent = 3.05;
+    metrics.pixelSize = 13;
+    metrics.digitHeight = 9.45;
     return metrics;
 }
 
@@ -47,6 +50,9 @@ private slots:
     void equalWidthForEqualDigitCount_data();
     void equalWidthForEqualDigitCount();
     void digitsCentredInCells();
+    void square_data();
+    void square();
+    void squareDigitsSteadyAcrossPercentages();
 };
 
 void TestStripLayout::strip_data()
@@ -174,6 +180,80 @@ void TestStripLayout::digitsCentredInCells()
     QCOMPARE(glyphs[2].character, '%');
     QCOMPARE(glyphs[2].x, 39 + 2 * 8.5);
     QCOMPARE(layout.text->box.right(), 39 + 2 * 8.5 + 11.25);
+}
+
+void TestStripLayout::square_data()
+{
+    QTest::addColumn<StripMetrics>("metrics");
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<int>("minimumBar"); // the bar's least height in points
+    QTest::addColumn<double>("minimumDigits"); // the digits' least ink height; 0 where none
+
+    for (const int cell : {16, 22, 24, 32}) {
+        const int bar = cell * 3 / 16;
+        const double digits = cell >= 22 ? 8 : 7; // from 22 on, 8 points; 16 trades a point for width
+        QTest::addRow("%d, bar alone", cell) << tabular() << cell << false << std::max(3, cell / 4) << 0.0;
+        QTest::addRow("%d, digits", cell) << tabular() << cell << true << std::max(3, bar) << digits;
+        QTest::addRow("%d, proportional digits", cell) << proportional() << cell << true << std::max(3, bar) << digits;
+    }
+    QTest::newRow("a tiny cell is taken as 8") << tabular() << 4 << false << 3 << 0.0;
+}
+
+void TestStripLayout::square()
+{
+    QFETCH(StripMetrics, metrics);
+    QFETCH(int, cell);
+    QFETCH(bool, digits);
+    QFETCH(int, minimumBar);
+    QFETCH(double, minimumDigits);
+
+    const StripLayout layout = StripLayout::square(cell, 0.42, 42, digits, metrics);
+    const double side = std::max(cell, 8);
+    QCOMPARE(layout.width, side);
+    QCOMPARE(layout.height, side);
+    const QRectF bounds(0, 0, side, side);
+    // Across the cell with a margin, its edges on whole points: crisp at 1× and 2×.
+    const QRectF track = layout.track;
+    QVERIFY(bounds.contains(track));
+    QVERIFY2(track.width() >= side - 2 * std::max(1.0, side / 16), qPrintable(QString::number(track.width())));
+    QVERIFY2(track.height() >= minimumBar, qPrintable(QString::number(track.height())));
+    for (const double edge : {track.left(), track.top(), track.right(), track.bottom()}) {
+        QCOMPARE(edge, std::round(edge));
+    }
+    QCOMPARE(layout.fill.topLeft(), track.topLeft());
+    QCOMPARE(layout.fill.height(), track.height());
+    QCOMPARE(layout.fill.width(), 0.42 * track.width());
+
+    QCOMPARE(layout.text.has_value(), digits);
+    if (!digits) {
+        // Alone, the bar sits in the middle.
+        QVERIFY(std::abs(track.top() - (side - track.bottom())) <= 1);
+        return;
+    }
+    const solvane::panel::StripText& text = *layout.text;
+    QCOMPARE(QString::fromStdString(text.text), QStringLiteral("42"));
+    const StripMetrics sized = metrics.scaledTo(text.pixelSize);
+    const double inkTop = text.baseline - sized.digitHeight;
+    QVERIFY2(sized.digitHeight >= minimumDigits, qPrintable(QString::number(sized.digitHeight)));
+    // Inside the cell, above the bar, and two digits wide at most.
+    QVERIFY(inkTop >= 0);
+    QVERIFY(text.baseline < track.top());
+    QVERIFY(text.box.left() >= 0);
+    QVERIFY(text.box.right() <= side);
+    QVERIFY(text.box.width() <= 2 * sized.digitCell() + 1e-9);
+}
+
+void TestStripLayout::squareDigitsSteadyAcrossPercentages()
+{
+    // The same size from 0 to 99: the text neither grows at 9 % nor jumps at 10 %.
+    const StripLayout nine = StripLayout::square(22, 0.09, 9, true, proportional());
+    const StripLayout ten = StripLayout::square(22, 0.1, 10, true, proportional());
+    QCOMPARE(nine.text->pixelSize, ten.text->pixelSize);
+    QCOMPARE(nine.text->baseline, ten.text->baseline);
+    QCOMPARE(nine.track, ten.track);
+    // One digit stands in the middle of the cell.
+    QCOMPARE(nine.text->box.center().x(), 11.0);
 }
 
 QTEST_APPLESS_MAIN(TestStripLayout)

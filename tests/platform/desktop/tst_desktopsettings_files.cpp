@@ -45,6 +45,8 @@ class TestDesktopSettingsFiles : public QObject {
 private slots:
     void animationFactor_data();
     void animationFactor();
+    void kdeColorScheme_data();
+    void kdeColorScheme();
     void followsTheFile();
     void withoutBus();
     void defaultPath_data();
@@ -97,6 +99,45 @@ void TestDesktopSettingsFiles::animationFactor()
     QCOMPARE(settings.reduceMotion(), reduced);
     // The file alone never speaks for the colour scheme.
     QCOMPARE(settings.colorScheme(), ColorScheme::unknown);
+}
+
+void TestDesktopSettingsFiles::kdeColorScheme_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<ColorScheme>("scheme");
+    QTest::newRow("Breeze Dark's window colour")
+        << QByteArray("[Colors:Window]\nBackgroundNormal=32,35,38\n") << ColorScheme::preferDark;
+    QTest::newRow("Breeze's window colour")
+        << QByteArray("[Colors:Window]\nBackgroundNormal=239,240,241\n") << ColorScheme::preferLight;
+    QTest::newRow("the colour beats the name")
+        << QByteArray("[General]\nColorScheme=BreezeDark\n[Colors:Window]\nBackgroundNormal=239,240,241\n")
+        << ColorScheme::preferLight;
+    QTest::newRow("a dark scheme's name")
+        << QByteArray("[General]\nColorScheme=BreezeDark\n") << ColorScheme::preferDark;
+    QTest::newRow("a light scheme's name")
+        << QByteArray("[General]\nColorScheme=BreezeLight\n") << ColorScheme::preferLight;
+    QTest::newRow("a colour out of range: the name decides")
+        << QByteArray("[General]\nColorScheme=BreezeDark\n[Colors:Window]\nBackgroundNormal=300,0,0\n")
+        << ColorScheme::preferDark;
+    QTest::newRow("a colour of two channels")
+        << QByteArray("[Colors:Window]\nBackgroundNormal=32,35\n") << ColorScheme::unknown;
+    QTest::newRow("the window colour of another group")
+        << QByteArray("[Colors:View]\nBackgroundNormal=32,35,38\n") << ColorScheme::unknown;
+    QTest::newRow("nothing about colours") << QByteArray("[KDE]\nAnimationDurationFactor=0\n") << ColorScheme::unknown;
+    QTest::newRow("no file") << QByteArray() << ColorScheme::unknown;
+}
+
+void TestDesktopSettingsFiles::kdeColorScheme()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(ColorScheme, scheme);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kdeglobals"));
+    if (!contents.isNull()) {
+        QVERIFY(replaceFile(path, contents));
+    }
+    const DesktopSettings settings(noBus(), path);
+    QCOMPARE(settings.kdeColorScheme(), scheme);
 }
 
 void TestDesktopSettingsFiles::followsTheFile()

@@ -2,6 +2,7 @@
 // keys, and a copy of any file that a rewrite would not reproduce), what a new process reads back,
 // and locations that cannot be written.
 
+#include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"
 
 #include <QDateTime>
@@ -12,7 +13,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRect>
+#include <QSaveFile>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +153,8 @@ private slots:
     void readsAndKeeps_data();
     void readsAndKeeps();
     void readsTheFileAsItIsNow();
+    void editsWhileRunning();
+    void watchSeesEveryKindOfEdit();
     void keepsWhatItDoesNotKnow();
     void copiesAreNeverReplaced();
     void readBackByAFreshProcess_data();
@@ -274,6 +279,54 @@ void TestSettingsPreferenceStore::readsTheFileAsItIsNow()
     QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"false"_s);
     put("[General]\nshowMenuBarPercentage=False\n");
     QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"nothing"_s);
+}
+
+void TestSettingsPreferenceStore::editsWhileRunning()
+{
+    const Home home;
+    SettingsPreferenceStore store(home.file());
+    store.setBool(kKey, false);
+    // The user sets it back by hand: the store believes what it wrote until told of the edit.
+    putFile(home.file(), "[General]\nshowMenuBarPercentage=true\npanelGlyph=dark\n");
+    QCOMPARE(text(store.boolValue(kKey)), u"false"_s);
+    store.forgetWrittenValues();
+    QCOMPARE(text(store.boolValue(kKey)), u"true"_s);
+    QCOMPARE(store.textValue("panelGlyph"), std::optional(u"dark"_s));
+}
+
+void TestSettingsPreferenceStore::watchSeesEveryKindOfEdit()
+{
+    // Waits on the file system's own notice, with a deadline.
+    const Home home;
+    solvane::platform::SettingsFileWatcher watcher(home.file());
+    QSignalSpy changed(&watcher, &solvane::platform::SettingsFileWatcher::changed);
+    const auto seen = [&] {
+        const bool heard = changed.wait(10'000) || !changed.isEmpty();
+        changed.clear();
+        return heard;
+    };
+
+    // Made with its folder, which did not exist when the watch began.
+    SettingsPreferenceStore(home.file()).setBool(kKey, true);
+    QVERIFY(seen());
+    // Written in place.
+    {
+        QFile file(home.file());
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("panelShape=wide\n");
+    }
+    QVERIFY(seen());
+    // Replaced by a new file, as editors and the store itself do; twice, since a watch on the old
+    // file would hear the first replacement only.
+    for (const char* glyph : {"light", "dark"}) {
+        QSaveFile file(home.file());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("[General]\npanelGlyph=") + glyph + '\n');
+        QVERIFY(file.commit());
+        QVERIFY(seen());
+    }
+    QVERIFY(QFile::remove(home.file()));
+    QVERIFY(seen());
 }
 
 void TestSettingsPreferenceStore::keepsWhatItDoesNotKnow()

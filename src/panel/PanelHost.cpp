@@ -39,6 +39,10 @@ ShapeSetting shapeSettingFromText(std::string_view text)
 
 HostTraits hostTraitsOf(std::string_view processName)
 {
+    // xfce4-panel runs its tray plugin in a process of its own, named after the plugin's number.
+    if (processName.starts_with("panel-") && processName.ends_with("-systray")) {
+        processName = "xfce4-panel";
+    }
     for (const KnownHost& host : kKnownHosts) {
         if (host.process == processName) {
             return host.traits;

@@ -137,10 +137,14 @@ def main():
     threading.Thread(target=pump, daemon=True).start()
 
     def next_line():
-        try:
-            return lines.get(timeout=PROMPTLY)
-        except queue.Empty:
-            return None
+        """The probe's next line but those that name the host, which come whenever the bus answers."""
+        while True:
+            try:
+                line = lines.get(timeout=PROMPTLY)
+            except queue.Empty:
+                return None
+            if line is None or not line.startswith("host "):
+                return line
 
     failures = []
     try:

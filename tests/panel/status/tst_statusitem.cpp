@@ -60,6 +60,7 @@ void TestStatusItem::hosts_data()
 
     QTest::newRow("waybar keeps the aspect") << "waybar" << PanelShape::wide << false << false;
     QTest::newRow("xfce4-panel squares") << "xfce4-panel" << PanelShape::square << false << false;
+    QTest::newRow("xfce4-panel's tray plugin process") << "panel-6-systray" << PanelShape::square << false << false;
     QTest::newRow("Plasma's watcher in kded5") << "kded5" << PanelShape::square << false << true;
     QTest::newRow("plasmashell") << "plasmashell" << PanelShape::square << false << true;
     QTest::newRow("GNOME Shell shows labels") << "gnome-shell" << PanelShape::square << true << false;

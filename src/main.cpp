@@ -1,8 +1,10 @@
 #include "app/Application.h"
 #include "cli/CommandLine.h"
 
+#include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 // `solvane` alone runs the panel application; with a command (`solvane status ...`, `--help`) it is
@@ -13,7 +15,11 @@ int main(int argc, char* argv[])
         return solvane::app::runApplication(argc, argv);
     }
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const solvane::cli::CommandContext context{
-        solvane::core::systemNow, solvane::platform::ZoneSources::ofThisProcess()};
+    // The file this process runs, whatever name or link started it, for commands that print a way
+    // to run it again.
+    std::error_code unknown;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    const solvane::cli::CommandContext context{solvane::core::systemNow,
+        solvane::platform::ZoneSources::ofThisProcess(), unknown ? std::string() : program.string()};
     return solvane::cli::runCommandLine(args, context, std::cout, std::cerr);
 }

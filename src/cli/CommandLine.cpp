@@ -28,6 +28,10 @@ line.
                      fraction, percentage, minutes and text remaining, the
                      seconds until the panel would next update, and the zone
                    waybar: an object for a waybar custom module
+                   genmon: the text, bar, tooltip and click for Xfce's Generic
+                     Monitor plugin, which runs the command itself every
+                     period and reads its output once it ends: enter
+                     'solvane status --format genmon' there, without --watch
   --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
                    fraction allowed), or an ISO 8601 date and time with an
                    offset or Z, such as 2026-12-18T09:30:00+01:00
@@ -85,13 +89,13 @@ public:
         }
         const StatusOptions& options = *parsed.options;
         if (options.watch) {
-            return watchStatus(options.format, options.zone, m_out, m_err);
+            return watchStatus(options.format, options.zone, m_context.program, m_out, m_err);
         }
         const core::Instant instant = options.at ? *options.at : m_context.now();
         const platform::TimeZone zone = options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);
         const platform::ZoneCalendar calendar(zone);
         const core::DaySnapshot snapshot(instant, calendar);
-        return write(statusLine(options.format, snapshot, instant, zone.name()) + '\n');
+        return write(statusLine(options.format, snapshot, instant, zone.name(), m_context.program) + '\n');
     }
 
 private:
@@ -155,9 +159,11 @@ private:
                     options.format = StatusFormat::Json;
                 } else if (*value == "waybar") {
                     options.format = StatusFormat::Waybar;
+                } else if (*value == "genmon") {
+                    options.format = StatusFormat::Genmon;
                 } else {
                     return {std::nullopt,
-                        usageError("invalid format '" + shown(*value) + "': expected text, json or waybar")};
+                        usageError("invalid format '" + shown(*value) + "': expected text, json, waybar or genmon")};
                 }
             } else if (name == "--at") {
                 const auto instant = parseInstant(*value);

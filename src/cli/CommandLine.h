@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace solvane::cli {
@@ -14,6 +15,8 @@ namespace solvane::cli {
 struct CommandContext {
     std::function<core::Instant()> now;
     platform::ZoneSources zoneSources;
+    /// The absolute path of this program's file, which a click in genmon runs; empty when unknown.
+    std::string program;
 };
 
 /// Exit statuses, as GNU tools use them.

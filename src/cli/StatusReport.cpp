@@ -1,13 +1,14 @@
 #include "cli/StatusReport.h"
 
+#include "cli/Genmon.h"
 #include "cli/Json.h"
 #include "core/StatusText.h"
 #include "core/UpdateSchedule.h"
 
 namespace solvane::cli {
 
-std::string statusLine(
-    StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant, const std::string& zone)
+std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
+    const std::string& zone, const std::string& program)
 {
     const std::string remaining = snapshot.remainingText();
     switch (format) {
@@ -34,6 +35,17 @@ std::string statusLine(
             .add("percentage", snapshot.percentage())
             .add("class", "solvane")
             .text();
+    case StatusFormat::Genmon: {
+        const std::string percent = std::to_string(snapshot.percentage());
+        std::string block = "<txt>" + markupEscaped(percent + "%") + "</txt><bar>" + percent + "</bar><tool>"
+            + markupEscaped(core::tooltipText(snapshot.percentage(), remaining)) + "</tool>";
+        // <txtclick> makes the text a button. The plugin reads <click> only beside an <img>, which a
+        // script that wraps this output may add.
+        if (const auto command = genmonCommand(program)) {
+            block += "<txtclick>" + *command + "</txtclick><click>" + *command + "</click>";
+        }
+        return block;
+    }
     }
     return {};
 }

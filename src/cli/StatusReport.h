@@ -6,10 +6,11 @@
 
 namespace solvane::cli {
 
-enum class StatusFormat { Text, Json, Waybar };
+enum class StatusFormat { Text, Json, Waybar, Genmon };
 
-/// One line describing `snapshot`, taken at `instant` in the zone named `zone`; no newline.
-[[nodiscard]] std::string statusLine(
-    StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant, const std::string& zone);
+/// One line describing `snapshot`, taken at `instant` in the zone named `zone`; no newline. A click
+/// on genmon's text runs `program`, the absolute path of this program (empty: no click).
+[[nodiscard]] std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
+    const std::string& zone, const std::string& program);
 
 } // namespace solvane::cli

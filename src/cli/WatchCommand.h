@@ -5,15 +5,17 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace solvane::cli {
 
 /// `solvane status --watch`: a line for every refresh of a real day clock in the panel's cadence
 /// (just after each whole percent and whole minute, and at once after the clock is set, the zone
 /// changes, the machine wakes, the session becomes active again or a new day begins), until a
-/// termination signal. In `zone` when given, else the user's zone as it is at each refresh.
+/// termination signal. In `zone` when given, else the user's zone as it is at each refresh; `program`
+/// as for statusLine.
 /// Returns the exit status: 0 after a signal, 1 when a line could not be written.
-[[nodiscard]] int watchStatus(
-    StatusFormat format, const std::optional<platform::TimeZone>& zone, std::ostream& out, std::ostream& err);
+[[nodiscard]] int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zone,
+    const std::string& program, std::ostream& out, std::ostream& err);
 
 } // namespace solvane::cli

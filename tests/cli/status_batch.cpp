@@ -12,7 +12,7 @@
 int main()
 {
     const solvane::cli::CommandContext context{
-        solvane::core::systemNow, {std::nullopt, "/etc/localtime", "/etc/timezone"}};
+        solvane::core::systemNow, {std::nullopt, "/etc/localtime", "/etc/timezone"}, {}};
     std::string line;
     std::ostringstream out;
     std::ostringstream err;

@@ -1,6 +1,7 @@
-// `solvane status`: its three formats, its reading of instants, and its answers to bad input.
+// `solvane status`: its four formats, its reading of instants, and its answers to bad input.
 
 #include "cli/CommandLine.h"
+#include "cli/Genmon.h"
 #include "cli/InstantText.h"
 #include "support/Exactly.h"
 #include "support/Utc.h"
@@ -11,6 +12,7 @@
 #include <streambuf>
 
 using solvane::cli::CommandContext;
+using solvane::cli::markupEscaped;
 using solvane::cli::parseInstant;
 using solvane::cli::runCommandLine;
 using solvane::test::exactly;
@@ -23,16 +25,20 @@ struct Result {
     QString err;
 };
 
-/// Runs the command line as a shell would split `words`, with the clock stopped at `now` and TZ set
-/// to `tz`.
-Result run(const QStringList& words, double now = utc(2026, 12, 18, 12), std::optional<std::string> tz = "UTC")
+constexpr auto kProgram = "/usr/bin/solvane";
+
+/// Runs the command line as a shell would split `words`, with the clock stopped at `now`, TZ set to
+/// `tz`, and this program's file at `program`.
+Result run(const QStringList& words, double now = utc(2026, 12, 18, 12), std::optional<std::string> tz = "UTC",
+    const QString& program = kProgram)
 {
     std::vector<std::string> storage;
     for (const auto& word : words) {
         storage.push_back(word.toStdString());
     }
     const std::vector<std::string_view> args(storage.begin(), storage.end());
-    const CommandContext context{[now] { return now; }, {std::move(tz), "/nonexistent", "/nonexistent"}};
+    const CommandContext context{
+        [now] { return now; }, {std::move(tz), "/nonexistent", "/nonexistent"}, program.toStdString()};
     std::ostringstream out;
     std::ostringstream err;
     const int status = runCommandLine(args, context, out, err);
@@ -53,6 +59,12 @@ private slots:
     void formats_data();
     void formats();
     void defaults();
+    void genmonBlocks_data();
+    void genmonBlocks();
+    void genmonClick_data();
+    void genmonClick();
+    void markupEscaping_data();
+    void markupEscaping();
     void badInput_data();
     void badInput();
     void helpAndVersion();
@@ -77,6 +89,9 @@ void TestCommandLine::formats_data()
     QTest::newRow("waybar") << (QStringList{"status", "--format=waybar"} + at)
                             << "{\"text\":\"33%\",\"tooltip\":\"33% of today \u00b7 15h 55m remaining\","
                                "\"percentage\":33,\"class\":\"solvane\"}\n";
+    QTest::newRow("genmon") << (QStringList{"status", "--format", "genmon"} + at)
+                            << "<txt>33%</txt><bar>33</bar><tool>33% of today \u00b7 15h 55m remaining</tool>"
+                               "<txtclick>'/usr/bin/solvane'</txtclick><click>'/usr/bin/solvane'</click>\n";
     QTest::newRow("the last of repeated options wins") << QStringList{"status", "--format=json", "--format=text",
         "--tz=UTC", "--at=@1797595200"} << "50% of today \u00b7 12h remaining\n";
 }
@@ -98,6 +113,102 @@ void TestCommandLine::defaults()
         run({"status", "--format", "json"}, utc(2026, 12, 18, 6), std::nullopt).out.contains("\"zone\":\"UTC\""), true);
 }
 
+void TestCommandLine::genmonBlocks_data()
+{
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("block");
+
+    QTest::newRow("midnight") << "2026-12-18T00:00:00Z"
+                              << "UTC"
+                              << "<txt>0%</txt><bar>0</bar><tool>0% of today \u00b7 24h remaining</tool>";
+    QTest::newRow("the last half minute: 99, never 100")
+        << "2026-12-18T23:59:30Z"
+        << "UTC"
+        << "<txt>99%</txt><bar>99</bar><tool>99% of today \u00b7 1m remaining</tool>";
+    // The 23-hour day in Paris: noon is 11 hours in, with 12 to go.
+    QTest::newRow("noon on a spring-forward day")
+        << "2026-03-29T12:00:00+02:00"
+        << "Europe/Paris"
+        << "<txt>47%</txt><bar>47</bar><tool>47% of today \u00b7 12h remaining</tool>";
+}
+
+void TestCommandLine::genmonBlocks()
+{
+    QFETCH(QString, at);
+    QFETCH(QString, zone);
+    QFETCH(QString, block);
+    const auto result = run({"status", "--format=genmon", "--at", at, "--tz", zone});
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    QCOMPARE(result.out, block + "<txtclick>'/usr/bin/solvane'</txtclick><click>'/usr/bin/solvane'</click>\n");
+}
+
+void TestCommandLine::genmonClick_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("command");
+
+    // Single quotes keep every byte but the quote itself, which closes, is escaped and reopens.
+    QTest::newRow("spaces") << "/opt/my apps/solvane"
+                            << "'/opt/my apps/solvane'";
+    QTest::newRow("single quotes") << "/home/o'neil/bin/solvane"
+                                   << R"('/home/o'\''neil/bin/solvane')";
+    QTest::newRow("quote at the end") << "/tmp/x'"
+                                      << R"('/tmp/x'\''')";
+    QTest::newRow("double quotes, $ and backquotes stay as they are") << R"(/tmp/"$HOME"/`id`/solvane)"
+                                                                      << R"('/tmp/"$HOME"/`id`/solvane')";
+    QTest::newRow("backslashes") << R"(/tmp/a\b\)"
+                                 << R"('/tmp/a\b\')";
+    // Markup does not apply to a command: an entity would be run as written.
+    QTest::newRow("ampersand and >") << "/tmp/a&b>c"
+                                     << "'/tmp/a&b>c'";
+    QTest::newRow("newline") << "/tmp/two\nlines"
+                             << "'/tmp/two\nlines'";
+    QTest::newRow("< cannot be carried: no click") << "/tmp/a</txtclick><img>/x" << QString();
+    QTest::newRow("relative path: no click") << "bin/solvane" << QString();
+    QTest::newRow("unknown program: no click") << "" << QString();
+}
+
+void TestCommandLine::genmonClick()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, command);
+    const auto result = run({"status", "--format=genmon"}, utc(2026, 12, 18, 12), "UTC", program);
+    QCOMPARE(result.status, 0);
+    const QString block = "<txt>50%</txt><bar>50</bar><tool>50% of today \u00b7 12h remaining</tool>";
+    if (command.isEmpty()) {
+        QCOMPARE(result.out, block + '\n');
+    } else {
+        QCOMPARE(result.out, block + "<txtclick>" + command + "</txtclick><click>" + command + "</click>\n");
+    }
+}
+
+void TestCommandLine::markupEscaping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("markup");
+
+    QTest::newRow("plain, with UTF-8") << "42% of today \u00b7 9h remaining"
+                                       << "42% of today \u00b7 9h remaining";
+    QTest::newRow("ampersand") << "A & B"
+                               << "A &amp; B";
+    QTest::newRow("a tag") << "<b>bold</b>"
+                           << "&lt;b&gt;bold&lt;/b&gt;";
+    QTest::newRow("an entity is escaped again") << "&amp;"
+                                                << "&amp;amp;";
+    QTest::newRow("a closing tag of the plugin") << "x</tool><img>y"
+                                                 << "x&lt;/tool&gt;&lt;img&gt;y";
+    QTest::newRow("quotes need nothing outside attributes") << R"('"')"
+                                                            << R"('"')";
+}
+
+void TestCommandLine::markupEscaping()
+{
+    QFETCH(QString, text);
+    QTEST(QString::fromStdString(markupEscaped(text.toStdString())), "markup");
+}
+
 void TestCommandLine::badInput_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -109,7 +220,8 @@ void TestCommandLine::badInput_data()
     QTest::newRow("short option") << QStringList{"status", "-f"} << "unexpected argument '-f'";
     QTest::newRow("stray word") << QStringList{"status", "now"} << "unexpected argument 'now'";
     QTest::newRow("missing value") << QStringList{"status", "--at"} << "option '--at' requires an argument";
-    QTest::newRow("unknown format") << QStringList{"status", "--format", "xml"} << "invalid format 'xml'";
+    QTest::newRow("unknown format") << QStringList{"status", "--format", "xml"}
+                                    << "invalid format 'xml': expected text, json, waybar or genmon";
     QTest::newRow("empty zone") << QStringList{"status", "--tz", ""} << "--tz needs a time zone name";
     QTest::newRow("unknown zone") << QStringList{"status", "--tz", "Mars/Olympus"}
                                   << "unknown time zone 'Mars/Olympus'";
@@ -174,7 +286,7 @@ void TestCommandLine::writeError()
     std::ostream out(&failing);
     std::ostringstream err;
     const std::vector<std::string_view> args{"status", "--at", "@0"};
-    const CommandContext context{[] { return 0.0; }, {std::string("UTC"), "/nonexistent", "/nonexistent"}};
+    const CommandContext context{[] { return 0.0; }, {std::string("UTC"), "/nonexistent", "/nonexistent"}, {}};
     QCOMPARE(runCommandLine(args, context, out, err), 1);
     QCOMPARE(err.str(), std::string("solvane: write error\n"));
 }

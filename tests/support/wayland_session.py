@@ -80,6 +80,8 @@ class VirtualPointer:
     def __init__(self, socket_path, timeout=PROMPTLY):
         self._socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
         self._socket.settimeout(timeout)
+        # What was read past the last event looked at: the next one may have arrived in part.
+        self._buffered = b""
         try:
             self._socket.connect(socket_path)
             # wl_display.get_registry, then wl_display.sync: its callback's `done` comes after
@@ -111,22 +113,21 @@ class VirtualPointer:
 
     def _events(self, until):
         """Reads events until `until(object, opcode, body)` holds; a protocol error raises."""
-        buffered = b""
         while True:
-            chunk = self._socket.recv(4096)
-            if not chunk:
-                raise AssertionError("the compositor closed the connection of the virtual pointer")
-            buffered += chunk
-            while len(buffered) >= 8:
-                obj, word = struct.unpack_from("=II", buffered)
+            while len(self._buffered) >= 8:
+                obj, word = struct.unpack_from("=II", self._buffered)
                 size, opcode = word >> 16, word & 0xFFFF
-                if len(buffered) < size:
+                if len(self._buffered) < size:
                     break
-                body, buffered = buffered[8:size], buffered[size:]
+                body, self._buffered = self._buffered[8:size], self._buffered[size:]
                 if obj == 1 and opcode == 0:  # wl_display.error(object, code, message)
                     raise AssertionError(f"the compositor refused the virtual pointer: {body[12:-1]!r}")
                 if until(obj, opcode, body):
                     return
+            chunk = self._socket.recv(4096)
+            if not chunk:
+                raise AssertionError("the compositor closed the connection of the virtual pointer")
+            self._buffered += chunk
 
     def _find_global(self, interface):
         found = []

@@ -32,6 +32,8 @@ if [ "$mode" = test ]; then
     packages+=(xvfb xfce4-panel trayer openbox xdotool x11-apps x11-utils imagemagick)
     # Xfce's Generic Monitor plugin for `status --format genmon`, and GLib's command-line splitting.
     packages+=(xfce4-genmon-plugin python3-gi gir1.2-glib-2.0)
+    # waybar's tray under a headless sway, its screenshots, and Qt as a Wayland client.
+    packages+=(sway waybar grim qt6-wayland dbus-bin)
 fi
 
 missing=()

@@ -12,17 +12,19 @@ struct KnownHost {
     HostTraits traits;
 };
 
-// Measured: waybar draws a pixmap at its own aspect at bar height, crisply. By their code: Plasma
+// Measured: waybar keeps a pixmap's aspect, takes the largest by area and scales it to its icon
+// size (16 by default), bilinearly: only a pixmap exactly that high stays crisp; and it prefers a
+// named SVG, which it blurs. By their code: Plasma
 // (its watcher lives in kded) fits items into square cells and recolours symbolic SVGs; GNOME
 // Shell's AppIndicator extension shows an item's label as panel text; xfce4-panel's tray squares
 // items (measured at 16 to 24 pixels).
 constexpr std::array kKnownHosts{
-    KnownHost{"waybar", {PanelShape::wide, false, false}},
-    KnownHost{"gnome-shell", {PanelShape::square, true, false}},
-    KnownHost{"plasmashell", {PanelShape::square, false, true}},
-    KnownHost{"kded5", {PanelShape::square, false, true}},
-    KnownHost{"kded6", {PanelShape::square, false, true}},
-    KnownHost{"xfce4-panel", {PanelShape::square, false, false}},
+    KnownHost{"waybar", {PanelShape::wide, false, false, 16}},
+    KnownHost{"gnome-shell", {PanelShape::square, true, false, 0}},
+    KnownHost{"plasmashell", {PanelShape::square, false, true, 0}},
+    KnownHost{"kded5", {PanelShape::square, false, true, 0}},
+    KnownHost{"kded6", {PanelShape::square, false, true, 0}},
+    KnownHost{"xfce4-panel", {PanelShape::square, false, false, 0}},
 };
 } // namespace
 

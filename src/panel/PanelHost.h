@@ -28,6 +28,9 @@ struct HostTraits {
     bool drawsLabel = false;
     /// Draws a symbolic SVG named by the item in the panel's own foreground colour.
     bool recoloursSymbolic = false;
+    /// Scales the largest pixmap to this height (points), whatever its own: such a host gets one
+    /// pixmap, exactly that high. 0: the host picks among sizes.
+    int iconHeight = 0;
 
     friend bool operator==(const HostTraits&, const HostTraits&) = default;
 };

@@ -24,8 +24,12 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
     PanelIcon icon;
     if (shapeFor(appearance.shape, appearance.host) == PanelShape::wide) {
         const StripLayout layout = renderer.layout(fraction, percentage, showPercentage);
-        for (const double scale : kScales) {
-            icon.images.append(argb(renderer, layout, scale, ink));
+        if (const int height = appearance.host.iconHeight; height > 0) {
+            icon.images.append(argb(renderer, layout.withHeight(height), 1, ink));
+        } else {
+            for (const double scale : kScales) {
+                icon.images.append(argb(renderer, layout, scale, ink));
+            }
         }
         if (appearance.host.recoloursSymbolic) {
             icon.symbolicSvg = renderer.svg(layout, ink).toUtf8();

@@ -60,6 +60,20 @@ StripLayout StripLayout::compute(
     return layout;
 }
 
+StripLayout StripLayout::withHeight(double newHeight) const
+{
+    const double shift = (newHeight - height) / 2;
+    StripLayout layout = *this;
+    layout.height = newHeight;
+    layout.track.translate(0, shift);
+    layout.fill.translate(0, shift);
+    if (layout.text) {
+        layout.text->box.translate(0, shift);
+        layout.text->baseline += shift;
+    }
+    return layout;
+}
+
 StripLayout StripLayout::square(
     int cell, double fraction, std::int64_t percentage, bool digits, const StripMetrics& metrics)
 {

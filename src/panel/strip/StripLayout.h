@@ -54,6 +54,11 @@ struct StripLayout {
     [[nodiscard]] static StripLayout compute(
         double fraction, std::int64_t percentage, bool showPercentage, const StripMetrics& metrics);
 
+    /// The same strip in an image `height` points high (a host that scales every image to its own
+    /// icon height gets one of that height, which it then draws as it is): everything moves by half
+    /// the difference, so that it stays centred; widths do not change.
+    [[nodiscard]] StripLayout withHeight(double newHeight) const;
+
     /// The strip redrawn for a host that fits every item into a square cell `cell` points wide: a
     /// bar across the cell, at least 3 points tall at 16 and growing with the cell; with `digits`,
     /// the whole percentage above it without the sign, as large as two digits fit (their ink at

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
-"""The panel item in a real panel, on a private session bus: under Xvfb, Debian's xfce4-panel, whose
-tray takes our StatusNotifierItem, or trayer, which speaks XEmbed only (so the item falls back to
-Qt's tray icon); on Wayland, waybar's tray under a headless sway. The item must appear in the
-expected form, a screenshot must show the strip standing out from the panel by a contrast ratio of
-at least 3:1 (on waybar: the figures are reported), its fill at the moment's 0.42 of it, and a click
-on it must reach the activation handler. The screenshot is kept as panel-on-PANEL.png in the
+"""The panel item as a new user meets it, in a real panel on a private session bus, with no settings
+file and no desktop portal: under Xvfb, Debian's xfce4-panel in its dark look (`xfce`) and its light
+one (`xfce-light`), whose tray takes our StatusNotifierItem, and trayer, which speaks XEmbed only (so
+the item falls back to Qt's tray icon); on Wayland, waybar's tray under a headless sway. One more
+case, `xfce-portal`, has a portal that prefers light on the dark panel: what the screen shows wins.
+
+In each, from a screenshot: the fill on screen, standing out 4.5:1 from the panel's measured colour,
+the bar at least 16 × 3 px with the fill at the moment's 0.42 of it, and the percentage beside it;
+a click on it must reach the activation handler. The screenshot is kept as panel-on-PANEL.png in the
 working folder.
 
-Usage: panel_in_real_panel.py xfce|trayer|waybar PROBE
+Usage: panel_in_real_panel.py xfce|xfce-light|xfce-portal|trayer|waybar PROBE
 """
 
 import contextlib
@@ -27,12 +30,24 @@ from virtual_x import start_xvfb  # noqa: E402
 from wayland_session import BAR_HEIGHT, WaylandSession, missing_tools  # noqa: E402
 
 SKIP = 77
-# Gives the mock portal (python3-dbusmock) the Settings method that answers "prefer dark".
+# Gives the mock portal (python3-dbusmock) the Settings method that answers "prefer dark"; see
+# portal_preferring.
 PORTAL_SETUP = ("import dbus; m = dbus.Interface(dbus.SessionBus().get_object('org.freedesktop.portal.Desktop', "
                 "'/org/freedesktop/portal/desktop'), 'org.freedesktop.DBus.Mock'); "
                 "m.AddMethod('org.freedesktop.portal.Settings', 'ReadOne', 'ss', 'v', "
                 "'ret = dbus.UInt32(1) if (args[0], args[1]) == (\\'org.freedesktop.appearance\\', "
                 "\\'color-scheme\\') else dbus.Boolean(True)')")
+
+
+def portal_preferring(scheme):
+    """Shell lines that start a mock desktop portal (python3-dbusmock) answering `scheme` (1 dark, 2
+    light) for the colour scheme, and wait until it answers."""
+    setup = PORTAL_SETUP.replace("dbus.UInt32(1)", f"dbus.UInt32({scheme})")
+    return (f'{sys.executable} -m dbusmock --session org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop '
+            'org.freedesktop.portal.Settings >/dev/null 2>&1 &\n'
+            f'until {sys.executable} -c "{setup}" 2>/dev/null; do sleep 0.05; done\n')
+
+
 # Exits 0 once a system tray owns the X selection that tray icons dock with: trayer's window exists
 # a moment before it does, and an icon made in that moment finds no tray.
 TRAY_OWNED = ("import ctypes, sys; x = ctypes.CDLL('libX11.so.6'); x.XOpenDisplay.restype = ctypes.c_void_p; "
@@ -62,10 +77,10 @@ def report_memory(probe):
 
 
 def panel_region(panel_name, env):
-    """(left, top, right, bottom) of the panel on screen: the top 28 rows for xfce4-panel, which
-    spans the screen; trayer's own window otherwise."""
-    if panel_name == "xfce":
-        return (0, 0, 640, 28)
+    """(left, top, right, bottom) of the tray on screen: for xfce4-panel, which spans the top 28 rows,
+    the part between its launchers and its clock; trayer's own window otherwise."""
+    if panel_name.startswith("xfce"):
+        return (320, 0, 530, 28)  # the tray, between the launchers and the clock
     found = subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "trayer"], env=env, capture_output=True,
                            text=True).stdout.split()
     best = None
@@ -93,6 +108,33 @@ def drawn_box(rows, region):
     return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
 
 
+def check_item(rows, region, check, percentage=True):
+    """What a user sees of the item in the panel's `region` of a screenshot: the strip's fill found,
+    standing out 4.5:1 from the panel's measured colour, the bar at least 16 × 3 px, the fill 0.42 of
+    it, and the percentage drawn beside or above it. Returns the fill's (x, y, width, height)."""
+    fill, background = find_strip(rows, region)
+    check(fill is not None, "no solid fill standing out 3:1 from the panel")
+    if fill is None:
+        return None
+    x, y, width, track, height, ink = fill
+    ratio = contrast(ink, background)
+    print(f"strip fill at ({x}, {y}), {width} × {height} px, then {track} px of track; "
+          f"colour {ink} on {background}: contrast {ratio:.2f}:1")
+    check(ratio >= 4.5, f"contrast {ratio:.2f}:1 is below 4.5:1")
+    check(width + track >= 16 and height >= 3, f"the bar is {width + track} × {height} px, smaller than 16 × 3")
+    shown = width / (width + track) if width + track else 0
+    check(abs(shown - 0.42) <= 0.08, f"the fill is {shown:.2f} of the bar, not 0.42")
+    if percentage:
+        # Ink that stands out, near the bar but not in it: the digits above it or the text after it.
+        left, top, right, bottom = region
+        digits = sum(1 for row in range(top, bottom) for column in range(max(left, x - 6), min(right, x + width + track + 40))
+                     if not (y <= row < y + height and x <= column < x + width + track)
+                     and contrast(rows[row][column], background) >= 3)
+        print(f"percentage: {digits} px of ink beside the bar")
+        check(digits >= 12, "no percentage beside the bar")
+    return x, y, width, height
+
+
 def on_waybar(probe):
     """The item in waybar's tray: the bar is the top BAR_HEIGHT rows of the output, and the tray its
     only module, so whatever is drawn in the bar is the item."""
@@ -114,6 +156,8 @@ def on_waybar(probe):
         log = os.path.basename(probe) + ".log"
         try:
             line = program.next_line()
+            while line is not None and line.startswith("host "):
+                line = program.next_line()
             if line is None and 'platform plugin "wayland"' in session.log(log):
                 print("skipped: Qt's Wayland platform plugin (qt6-wayland) is not installed")
                 return SKIP
@@ -136,27 +180,13 @@ def on_waybar(probe):
             left, top, right, bottom = drawn_box(rows, region)
             print(f"item drawn at ({left}, {top}), {right - left} × {bottom - top} px, in a bar {region[3]} px high")
 
-            # TODO(integrator): today's dark ink stands out from waybar's dark bar by about 1.6:1, so
-            # the fill is looked for from 1.3:1 and its contrast only printed. Once the light ink
-            # lands, look for it from 3:1 and fail below 4.5:1.
-            fill, background = find_strip(rows, region, threshold=1.3)
-            check(fill is not None, "no solid fill in the bar: waybar scaled the strip into a smear "
-                                    "(it draws an IconName before the pixmaps)")
-            if fill is not None:
-                x, y, width, track, height, ink = fill
-                ratio = contrast(ink, background)
-                print(f"strip fill at ({x}, {y}), {width} × {height} px, then {track} px of track; "
-                      f"colour {ink} on {background}: contrast {ratio:.2f}:1")
-                if ratio < 4.5:
-                    print(f"not yet failed: contrast {ratio:.2f}:1 is below 4.5:1")
-                check(width + track >= 16 and height >= 3,
-                      f"the strip is {width + track} × {height} px, smaller than 16 × 3")
-                shown = width / (width + track)
-                check(abs(shown - 0.42) <= 0.08, f"the fill is {shown:.2f} of the strip, not 0.42")
+            check_item(rows, region, check)
 
             # sway's cursor is in layout pixels, the screenshot in the output's.
             session.click((left + right) // 2 // session.scale, (top + bottom) // 2 // session.scale)
             line = program.next_line()
+            while line is not None and line.startswith("host "):
+                line = program.next_line()
             print(line)
             check(line is not None and line.startswith("activated "),
                   f"the click did not reach the activation handler: {line!r}")
@@ -178,17 +208,30 @@ def main():
     panel_name, probe = sys.argv[1], sys.argv[2]
     if panel_name == "waybar":
         return on_waybar(probe)
+    xfce_ready = ("dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
+                  "org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null "
+                  "| grep -q 'boolean true'")
+    # xfce4-panel's light look: dark mode off in its settings. A panel without settings takes
+    # Debian's defaults as it starts, so this comes once it runs; the item starts when the panel
+    # shows the change.
+    xfce_light = ('xfconf-query -c xfce4-panel -p /panels/dark-mode -n -t bool -s false\n'
+                  'until [ "$(xwd -root -silent | convert xwd:- -crop 1x1+320+4 -format \'%[fx:luma>0.5]\' info:)" = 1 ]; '
+                  'do sleep 0.05; done\n')
     panels = {
-        # The panel, a shell condition that holds once it is ready for items, and the item's form.
-        "xfce": ("xfce4-panel", "xfce4-panel --disable-wm-check",
-                 "dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-                 "org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null "
-                 "| grep -q 'boolean true'", "item statusNotifierItem"),
-        "trayer": ("trayer", "trayer --edge top --align right --widthtype request --height 28 --tint 0x303030 "
+        # The panel's program, what runs before it, its command, a shell condition that holds once it
+        # is ready for items, what runs then before the item, and the item's form. Nothing is set up for the item: no settings file,
+        # and no desktop portal but where one is asked for.
+        "xfce": ("xfce4-panel", "", "xfce4-panel --disable-wm-check", xfce_ready, "", "item statusNotifierItem"),
+        "xfce-light": ("xfce4-panel", "", "xfce4-panel --disable-wm-check", xfce_ready, xfce_light,
+                       "item statusNotifierItem"),
+        # A portal that says the desktop prefers light, on Debian's dark panel: the panel wins.
+        "xfce-portal": ("xfce4-panel", portal_preferring("2"), "xfce4-panel --disable-wm-check", xfce_ready, "",
+                        "item statusNotifierItem"),
+        "trayer": ("trayer", "", "trayer --edge top --align right --widthtype request --height 28 --tint 0x303030 "
                    "--transparent true --alpha 0 --SetDockType true",
-                   f'{sys.executable} -c "{TRAY_OWNED}"', "item trayIcon"),
+                   f'{sys.executable} -c "{TRAY_OWNED}"', "", "item trayIcon"),
     }
-    tool_name, command, ready, expected_form = panels[panel_name]
+    tool_name, before, command, ready, after, expected_form = panels[panel_name]
     for tool in ("Xvfb", "xdpyinfo", tool_name, "xdotool", "xwd", "convert", "dbus-run-session"):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed")
@@ -196,19 +239,8 @@ def main():
 
     home = tempfile.mkdtemp(prefix="solvane-e2e-")
     runtime = os.path.join(home, "run")
-    os.makedirs(os.path.join(home, ".config", "solvane"))
+    os.makedirs(os.path.join(home, ".config"))
     os.makedirs(runtime, mode=0o700)
-    # Both panels are dark. Under xfce4-panel the settings file forces a light glyph, as a user of
-    # such a panel would; under trayer the desktop portal says the desktop prefers dark.
-    if panel_name == "xfce":
-        with open(os.path.join(home, ".config", "solvane", "solvane.conf"), "w") as f:
-            f.write("[General]\npanelGlyph=light\n")
-    portal = ""
-    if panel_name == "trayer":
-        portal = (
-            f'{sys.executable} -m dbusmock --session org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop '
-            'org.freedesktop.portal.Settings >/dev/null 2>&1 &\n'
-            f'until {sys.executable} -c "{PORTAL_SETUP}" 2>/dev/null; do sleep 0.05; done\n')
     env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=runtime,
                NO_AT_BRIDGE="1")
     env.pop("WAYLAND_DISPLAY", None)
@@ -220,9 +252,9 @@ def main():
     # One private session bus for the panel and the item; a small shell runs both under it.
     script = os.path.join(home, "session.sh")
     with open(script, "w") as f:
-        f.write(portal +
+        f.write(before +
                 f'{command} >"$HOME/panel.log" 2>&1 &\n'
-                f'until {ready}; do sleep 0.05; done\n'
+                f'until {ready}; do sleep 0.05; done\n' + after +
                 f'exec "{probe}"\n')
     # In a process group of its own, so that the whole session (the shell's waiting loops too) can
     # be ended together.
@@ -247,34 +279,30 @@ def main():
             if line is None or not line.startswith("host "):
                 return line
 
-    failures = []
+    checks, failures = 0, []
+
+    def check(holds, failure):
+        nonlocal checks
+        checks += 1
+        if not holds:
+            failures.append(failure)
+
     try:
         line = next_line()
-        if line != expected_form:
-            failures.append(f"expected {expected_form!r}, got {line!r}")
+        check(line == expected_form, f"expected {expected_form!r}, got {line!r}")
 
         region = wait_for(lambda: panel_region(panel_name, env), "the panel to show")
-        found = wait_for(lambda: (lambda s: s if s[0] else None)(find_strip(x_screenshot(display)[2], region)),
-                         "the strip to appear in the panel")
-        (x, y, width, track, height, ink), background = found
-        _, _, _, xwd = x_screenshot(display)
+        wait_for(lambda: find_strip(x_screenshot(display)[2], region)[0], "the strip to appear in the panel")
+        _, _, rows, xwd = x_screenshot(display)
         subprocess.run(["convert", "xwd:-", f"panel-on-{panel_name}.png"], input=xwd, check=True)
-        ratio = contrast(ink, background)
-        print(f"strip fill at ({x}, {y}), {width} × {height} px, then {track} px of track; "
-              f"colour {ink} on {background}: contrast {ratio:.2f}:1")
-        if ratio < 3.0:
-            failures.append(f"contrast {ratio:.2f}:1 is below 3:1")
-        shown = width / (width + track) if width + track else 0
-        if abs(shown - 0.42) > 0.08:
-            failures.append(f"the fill is {shown:.2f} of the strip, not 0.42")
-
+        found = check_item(rows, region, check)
+        x, y, width, height = found or (0, 0, 0, 0)
         report_memory(probe)
         subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], env=env,
                        check=True)
         line = next_line()
         print(line)
-        if not line or not line.startswith("activated "):
-            failures.append(f"the click did not reach the activation handler: {line!r}")
+        check(line is not None and line.startswith("activated "), f"the click did not reach the activation handler: {line!r}")
     except AssertionError:
         # What went before the timeout, and what the panel said.
         for failure in failures:
@@ -295,7 +323,7 @@ def main():
 
     for failure in failures:
         print("FAIL:", failure)
-    print(f"{3 - len(failures)} passed, {len(failures)} failed")
+    print(f"{checks - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 

@@ -116,8 +116,11 @@ void TestStatusItem::icon_data()
     const QList<QSize> strip{QSize(44, 18), QSize(88, 36)};
     const QList<QSize> stripWithText{QSize(0, 18), QSize(0, 36)};
     const auto automatic = ShapeSetting::automatic;
-    QTest::newRow("waybar: the strip, pixmaps only") << "waybar" << automatic << false << strip << false << "";
-    QTest::newRow("waybar: the strip with its text") << "waybar" << automatic << true << stripWithText << false << "";
+    // waybar scales the largest pixmap to its icon height: one pixmap, 16 high, is drawn as it is.
+    QTest::newRow("waybar: the strip, one pixmap 16 high") << "waybar" << automatic << false << QList{QSize(44, 16)}
+                                                            << false << "";
+    QTest::newRow("waybar: the strip with its text") << "waybar" << automatic << true << QList{QSize(0, 16)} << false
+                                                     << "";
     QTest::newRow("xfce4-panel: cells, digits drawn") << "xfce4-panel" << automatic << true << cells << false << "";
     QTest::newRow("xfce4-panel asked for the strip")
         << "xfce4-panel" << ShapeSetting::wide << false << strip << false << "";
@@ -143,7 +146,7 @@ void TestStatusItem::icon()
     const int textWidth = static_cast<int>(renderer.layout(0.42, 42, true).width);
     for (QSize& size : sizes) {
         if (size.width() == 0) {
-            size.setWidth(textWidth * size.height() / 18);
+            size.setWidth(textWidth * (size.height() == 36 ? 2 : 1));
         }
     }
     QCOMPARE(sizesOf(icon.images), sizes);

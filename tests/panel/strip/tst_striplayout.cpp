@@ -50,6 +50,7 @@ private slots:
     void equalWidthForEqualDigitCount_data();
     void equalWidthForEqualDigitCount();
     void digitsCentredInCells();
+    void shorterImage();
     void square_data();
     void square();
     void squareDigitsSteadyAcrossPercentages();
@@ -180,6 +181,20 @@ void TestStripLayout::digitsCentredInCells()
     QCOMPARE(glyphs[2].character, '%');
     QCOMPARE(glyphs[2].x, 39 + 2 * 8.5);
     QCOMPARE(layout.text->box.right(), 39 + 2 * 8.5 + 11.25);
+}
+
+void TestStripLayout::shorterImage()
+{
+    const StripLayout tall = StripLayout::compute(0.3, 42, true, tabular());
+    const StripLayout short16 = tall.withHeight(16);
+    QCOMPARE(short16.height, 16.0);
+    QCOMPARE(short16.width, tall.width);
+    // Still 6 from each side's edge less one: centred, on whole points.
+    QCOMPARE(short16.track, QRectF(2, 5, 32, 6));
+    QCOMPARE(short16.fill, QRectF(2, 5, 0.3 * 32, 6));
+    QCOMPARE(short16.text->box.top() + short16.text->box.bottom(), 16.0);
+    QCOMPARE(short16.text->baseline, tall.text->baseline - 1);
+    QCOMPARE(short16.text->box.x(), 39.0);
 }
 
 void TestStripLayout::square_data()

@@ -190,11 +190,14 @@ def main():
     try:
         app = Solvane(desktop, program)
 
-        # The item shows today's strip: a wide image, and the numbers `solvane status` gives.
+        # The item shows today's strip in the square cells xfce4-panel's tray fits items into, and the
+        # numbers `solvane status` gives.
         status = json.loads(subprocess.run([program, "status", "--format", "json"], env=desktop.env,
                                            capture_output=True, text=True, check=True).stdout)
         pixmaps = app.item("IconPixmap")
-        check(len(pixmaps) >= 1 and pixmaps[0][0] > 2 * pixmaps[0][1], f"a wide strip image: {pixmaps[:1]!r}")
+        sizes = [(int(width), int(height)) for width, height, _ in pixmaps]
+        check(sizes and all(width == height for width, height in sizes) and min(sizes)[0] == 16,
+              f"square images from 16 px: {sizes!r}")
         title = str(app.item("Title"))
         check(any(f"{p} percent" in title for p in (status["percentage"], status["percentage"] + 1)),
               f"the label names today's percentage: {title!r}")

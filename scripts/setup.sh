@@ -29,7 +29,7 @@ if [ "$mode" = test ]; then
     # The QML linter reads the types of the modules the popover imports; AppStream's validator.
     packages+=(qml6-module-qtqml-models appstream)
     # A real panel under a virtual X server, and the tools that look at it and click it.
-    packages+=(xvfb xfce4-panel trayer openbox xdotool x11-apps x11-utils imagemagick)
+    packages+=(xvfb xfce4-panel xfconf trayer openbox xdotool x11-apps x11-utils imagemagick)
     # Xfce's Generic Monitor plugin for `status --format genmon`, and GLib's command-line splitting.
     packages+=(xfce4-genmon-plugin python3-gi gir1.2-glib-2.0)
     # waybar's tray under a headless sway, its screenshots, and Qt as a Wayland client.

@@ -30,6 +30,8 @@ if [ "$mode" = test ]; then
     packages+=(qml6-module-qtqml-models appstream)
     # A real panel under a virtual X server, and the tools that look at it and click it.
     packages+=(xvfb xfce4-panel trayer openbox xdotool x11-apps x11-utils imagemagick)
+    # An XSETTINGS manager whose settings the tests edit.
+    packages+=(xsettingsd)
 fi
 
 missing=()

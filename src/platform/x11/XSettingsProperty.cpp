@@ -97,7 +97,7 @@ std::optional<XSettingsTable> parseXSettingsProperty(QByteArrayView bytes)
             value = QString::fromUtf8(reader.padded(reader.card32()));
             break;
         case colour: {
-            // Red, blue, green, alpha: the specification's order, which xsettingsd writes. GTK
+            // Red, blue, green, alpha: the protocol's own order, which xsettingsd writes. GTK
             // reads green second, so a colour from a manager that wrote for GTK has green and blue
             // swapped; no setting we read is a colour.
             const std::uint16_t red = reader.card16();

@@ -22,7 +22,8 @@ namespace solvane::platform::x11 {
 /// A connection that has failed, or a screen it does not have, answers nothing.
 class PanelBackground {
 public:
-    /// Sampling a dock reads at most this many pixels each way around the point asked about.
+    /// A sample of a dock reads a band of at most kBand × kBand pixels around the point asked
+    /// about, however large the dock.
     static constexpr int kBand = 256;
 
     /// `connection` must outlive this object; it is not owned.

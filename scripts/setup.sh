@@ -17,7 +17,7 @@ esac
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config libxcb1-dev
     qt6-base-dev
     qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-layouts qml6-module-qtquick-templates
@@ -34,6 +34,8 @@ if [ "$mode" = test ]; then
     packages+=(xfce4-genmon-plugin python3-gi gir1.2-glib-2.0)
     # waybar's tray under a headless sway, its screenshots, and Qt as a Wayland client.
     packages+=(sway waybar grim qt6-wayland dbus-bin)
+    # An XSETTINGS manager whose settings the tests edit.
+    packages+=(xsettingsd)
 fi
 
 missing=()

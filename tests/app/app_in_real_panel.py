@@ -20,11 +20,11 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 import dbus
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from panel_screen import wait_for  # noqa: E402
 from virtual_x import start_xvfb  # noqa: E402
 
 SKIP = 77
@@ -34,16 +34,6 @@ ITEM_PATH = "/StatusNotifierItem"
 MENU_PATH = "/MenuBar"
 QUIT_ITEM = 2
 SCREEN = (800, 600)
-
-
-def wait_for(predicate, what, timeout=PROMPTLY):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        result = predicate()
-        if result:
-            return result
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 class Desktop:

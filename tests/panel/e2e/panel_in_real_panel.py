@@ -108,6 +108,19 @@ def drawn_box(rows, region):
     return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
 
 
+class Checks:
+    """The checks of one run: how many were made, and what each failed one found."""
+
+    def __init__(self):
+        self.count = 0
+        self.failures = []
+
+    def check(self, holds, failure):
+        self.count += 1
+        if not holds:
+            self.failures.append(failure)
+
+
 def check_item(rows, region, check, percentage=True):
     """What a user sees of the item in the panel's `region` of a screenshot: the strip's fill found,
     standing out 4.5:1 from the panel's measured colour, the bar at least 16 × 3 px, the fill 0.42 of
@@ -143,13 +156,8 @@ def on_waybar(probe):
         print(f"skipped: {', '.join(missing)} not installed")
         return SKIP
 
-    checks, failures = 0, []
-
-    def check(holds, failure):
-        nonlocal checks
-        checks += 1
-        if not holds:
-            failures.append(failure)
+    checks = Checks()
+    check, failures = checks.check, checks.failures
 
     with WaylandSession() as session:
         program = session.run([probe], env={"QT_QPA_PLATFORM": "wayland"})
@@ -200,7 +208,7 @@ def on_waybar(probe):
 
     for failure in failures:
         print("FAIL:", failure)
-    print(f"{checks - len(failures)} passed, {len(failures)} failed")
+    print(f"{checks.count - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 
@@ -279,13 +287,8 @@ def main():
             if line is None or not line.startswith("host "):
                 return line
 
-    checks, failures = 0, []
-
-    def check(holds, failure):
-        nonlocal checks
-        checks += 1
-        if not holds:
-            failures.append(failure)
+    checks = Checks()
+    check, failures = checks.check, checks.failures
 
     try:
         line = next_line()
@@ -323,7 +326,7 @@ def main():
 
     for failure in failures:
         print("FAIL:", failure)
-    print(f"{checks - len(failures)} passed, {len(failures)} failed")
+    print(f"{checks.count - len(failures)} passed, {len(failures)} failed")
     return 1 if failures else 0
 
 

@@ -2,7 +2,8 @@
 # Sets Solvane up on Debian 12: installs the Debian packages that are missing, builds, and then
 #   start  runs Solvane in the panel (arguments after "start" go to it: `start status` prints
 #          today's status instead)
-#   test   runs the whole test suite, with sanitizers and warnings as errors
+#   test   runs the whole test suite, with sanitizers and warnings as errors (with
+#          SOLVANE_TEST_DESKTOP_SHELLS=1 also in Plasma's panel and GNOME Shell)
 set -euo pipefail
 
 mode=${1:-}
@@ -34,6 +35,12 @@ if [ "$mode" = test ]; then
     packages+=(xfce4-genmon-plugin python3-gi gir1.2-glib-2.0)
     # waybar's tray under a headless sway, its screenshots, and Qt as a Wayland client.
     packages+=(sway waybar grim qt6-wayland dbus-bin)
+    # Opt-in, being large: Plasma's panel and GNOME Shell with its AppIndicator extension for
+    # panel.e2e.plasma and panel.e2e.gnome, which skip without them (about 330 MB to download and
+    # 1.1 GB on disk beyond the packages above).
+    if [ "${SOLVANE_TEST_DESKTOP_SHELLS:-}" = 1 ]; then
+        packages+=(plasma-workspace kded5 plasma-desktop-data gnome-shell gnome-shell-extension-appindicator)
+    fi
 fi
 
 missing=()

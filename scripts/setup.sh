@@ -2,7 +2,8 @@
 # Sets Solvane up on Debian 12: installs the Debian packages that are missing, builds, and then
 #   start  runs Solvane in the panel (arguments after "start" go to it: `start status` prints
 #          today's status instead)
-#   test   runs the whole test suite, with sanitizers and warnings as errors
+#   test   runs the whole test suite, with sanitizers and warnings as errors (with
+#          SOLVANE_TEST_DESKTOP_SHELLS=1 also in Plasma's panel and GNOME Shell)
 set -euo pipefail
 
 mode=${1:-}
@@ -36,6 +37,9 @@ if [ "$mode" = test ]; then
     packages+=(sway waybar grim qt6-wayland dbus-bin)
     # An XSETTINGS manager whose settings the tests edit.
     packages+=(xsettingsd)
+    # Plasma's panel and GNOME Shell with its AppIndicator extension, the two most used hosts of
+    # panel items (about 330 MB to download and 1.1 GB on disk beyond the packages above).
+    packages+=(plasma-workspace kded5 plasma-desktop-data gnome-shell gnome-shell-extension-appindicator)
 fi
 
 missing=()

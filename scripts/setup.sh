@@ -2,8 +2,7 @@
 # Sets Solvane up on Debian 12: installs the Debian packages that are missing, builds, and then
 #   start  runs Solvane in the panel (arguments after "start" go to it: `start status` prints
 #          today's status instead)
-#   test   runs the whole test suite, with sanitizers and warnings as errors (with
-#          SOLVANE_TEST_DESKTOP_SHELLS=1 also in Plasma's panel and GNOME Shell)
+#   test   runs the whole test suite, with sanitizers and warnings as errors
 set -euo pipefail
 
 mode=${1:-}

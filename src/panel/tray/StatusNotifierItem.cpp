@@ -96,6 +96,7 @@ void StatusNotifierItem::registerWithWatcher()
         if (!reply.isError()) {
             m_registered = true;
             emit registered();
+            emitChanges(std::exchange(m_heldChanges, Changes{}));
             return;
         }
         // No watcher yet is no failure: the owner watch registers the item when one comes.
@@ -157,16 +158,28 @@ void StatusNotifierItem::setIcon(const PanelIcon& icon)
     m_label = icon.label;
     m_labelGuide = icon.labelGuide;
 
-    if (newImage) {
+    const Changes changes{.icon = newImage, .title = newTitle, .toolTip = newToolTip, .label = newLabel};
+    if (m_registered) {
+        emitChanges(changes);
+    } else {
+        // A host that hears of a change before the watcher has answered our registration may drop
+        // the item (GNOME Shell's AppIndicator extension does): the news waits for the answer.
+        m_heldChanges = m_heldChanges | changes;
+    }
+}
+
+void StatusNotifierItem::emitChanges(const Changes& changes)
+{
+    if (changes.icon) {
         emit iconChanged();
     }
-    if (newTitle) {
+    if (changes.title) {
         emit titleChanged();
     }
-    if (newToolTip) {
+    if (changes.toolTip) {
         emit toolTipChanged();
     }
-    if (newLabel) {
+    if (changes.label) {
         emit labelChanged(m_label, m_labelGuide);
     }
 }

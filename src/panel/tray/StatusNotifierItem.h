@@ -51,7 +51,8 @@ public:
     void stop();
 
     /// Replaces image, label and tooltip together. `NewIcon` goes out only when an image changed,
-    /// `NewTitle`, `NewToolTip` and `XAyatanaNewLabel` only when their texts changed: hosts read the properties again
+    /// `NewTitle`, `NewToolTip` and `XAyatanaNewLabel` only when their texts changed; and none
+    /// before the watcher has accepted the item, when they go out once each: hosts read the properties again
     /// on every signal, and a redraw a minute should not cost them a round trip for each.
     void setIcon(const PanelIcon& icon);
 
@@ -98,7 +99,21 @@ signals:
     void labelChanged(const QString& label, const QString& guide);
 
 private:
+    /// Which change signals are due.
+    struct Changes {
+        bool icon = false;
+        bool title = false;
+        bool toolTip = false;
+        bool label = false;
+
+        friend Changes operator|(const Changes& a, const Changes& b)
+        {
+            return {a.icon || b.icon, a.title || b.title, a.toolTip || b.toolTip, a.label || b.label};
+        }
+    };
+
     void registerWithWatcher();
+    void emitChanges(const Changes& changes);
     void unexport();
 
     QDBusConnection m_bus;
@@ -108,6 +123,8 @@ private:
     QDBusServiceWatcher* m_watcher = nullptr;
     bool m_started = false;
     bool m_registered = false;
+    /// Changes made while the watcher had not answered: announced once it has.
+    Changes m_heldChanges;
     /// Counts registration attempts, so that the answer to an older one is not taken for the last.
     quint64 m_attempt = 0;
 

@@ -144,6 +144,7 @@ private:
     [[nodiscard]] QVariant property(const QString& name, const QString& interface = kSni) const;
     /// A round trip to the item from the host: the item's signals sent before it have arrived.
     void syncWithItem() const;
+    void syncWith(const QString& service) const;
 
     QDBusConnection m_host = QDBusConnection::sessionBus();
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -194,6 +195,11 @@ QVariant TestStatusNotifierItem::property(const QString& name, const QString& in
 void TestStatusNotifierItem::syncWithItem() const
 {
     QVERIFY(property(QStringLiteral("Status")).isValid());
+}
+
+void TestStatusNotifierItem::syncWith(const QString& service) const
+{
+    QVERIFY(solvane::test::readProperty(m_host, service, kItemPath, kSni, QStringLiteral("Status")).isValid());
 }
 
 void TestStatusNotifierItem::registersWithTheWatcher()
@@ -482,10 +488,22 @@ void TestStatusNotifierItem::watcherThatComesLater()
     QCOMPARE(early.start(), std::nullopt);
     QVERIFY(!early.isRegistered());
 
+    // Changes before any watcher has accepted the item are not announced yet: a host that hears of
+    // them before its watcher's answer may drop the item.
+    HostSignals received(m_host, early.serviceName());
+    early.setIcon(icon(44));
+    early.setIcon(icon(50, "Day 31% elapsed"));
+    syncWith(early.serviceName());
+    QCOMPARE(received.log, QStringList());
+
     FakeWatcher watcher(QStringLiteral("watcher-%1").arg(++m_watchers));
     QVERIFY(watcher.start());
     QTRY_COMPARE_WITH_TIMEOUT(watcher.registrations, QStringList{early.serviceName()}, kPromptly);
     QVERIFY(failed.isEmpty()); // no watcher at the start is no failure
+    // Once accepted, each held change once.
+    QTRY_VERIFY_WITH_TIMEOUT(early.isRegistered(), kPromptly);
+    syncWith(early.serviceName());
+    QCOMPARE(received.log, (QStringList{"NewIcon", "NewTitle", "NewToolTip", "XAyatanaNewLabel"}));
 }
 
 void TestStatusNotifierItem::leavesTheBusAtStop()

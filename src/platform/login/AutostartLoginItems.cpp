@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
@@ -31,6 +32,15 @@ constexpr std::string_view kExecScript = R"(exec "$0" "$@")";
 
 /// A larger file is no entry of ours; reading stops there.
 constexpr std::size_t kMaxEntrySize = std::size_t{1} << 20;
+
+/// GNOME's switch for an entry, which its startup-applications settings turn off.
+constexpr std::string_view kGnomeSwitch = "X-GNOME-Autostart-enabled";
+
+/// As many links as the kernel follows in one path (MAXSYMLINKS).
+constexpr int kMaxLinkHops = 40;
+
+/// How many copies of the user's entry are kept side by side before a rewrite is refused.
+constexpr int kMaxCopies = 1000;
 
 struct SettingsProgram {
     std::string_view name;
@@ -181,7 +191,8 @@ bool fitsStringValue(std::string_view text)
     return true;
 }
 
-std::string entryText(const AutostartSetup& setup)
+/// Exec's value for our program and its arguments.
+std::string execValue(const AutostartSetup& setup)
 {
     const std::string program = setup.program.string();
     std::vector<std::string> argv;
@@ -190,17 +201,27 @@ std::string entryText(const AutostartSetup& setup)
     }
     argv.push_back(program);
     argv.insert(argv.end(), setup.arguments.begin(), setup.arguments.end());
+    return DesktopEntry::escapeString(DesktopEntry::execCommandLine(argv));
+}
 
+/// TryExec is a plain string, and launchers do not expand field codes in it.
+std::string tryExecValue(const AutostartSetup& setup)
+{
+    return DesktopEntry::escapeString(setup.program.string());
+}
+
+/// The entry as we write it when there is none, or nothing of the user's to keep.
+std::string entryText(const AutostartSetup& setup)
+{
     std::string text = "[Desktop Entry]\n"
                        "Type=Application\n"
                        "Name=Solvane\n"
                        "Comment=Shows how much of today has elapsed\n";
     text += "Icon=" + DesktopEntry::escapeString(setup.applicationId) + '\n';
-    text += "Exec=" + DesktopEntry::escapeString(DesktopEntry::execCommandLine(argv)) + '\n';
-    // TryExec is a plain string, and launchers do not expand field codes in it.
-    text += "TryExec=" + DesktopEntry::escapeString(program) + '\n';
-    text += "Terminal=false\n"
-            "X-GNOME-Autostart-enabled=true\n";
+    text += "Exec=" + execValue(setup) + '\n';
+    text += "TryExec=" + tryExecValue(setup) + '\n';
+    text += "Terminal=false\n";
+    text += std::string(kGnomeSwitch) + "=true\n";
     return text;
 }
 
@@ -222,9 +243,9 @@ int writeAll(int fd, std::string_view text)
     return 0;
 }
 
-/// Replaces `target` by a file holding `text`: a reader sees the old file or the whole new one,
-/// also after a crash, and a failure removes the temporary file again.
-std::optional<std::string> replaceFile(const fs::path& target, std::string_view text)
+/// Replaces `target` by a file holding `text`, with permission bits `mode`: a reader sees the old
+/// file or the whole new one, also after a crash, and a failure removes the temporary file again.
+std::optional<std::string> replaceFile(const fs::path& target, std::string_view text, mode_t mode)
 {
     // Hidden and without the ".desktop" suffix, so no desktop reads a leftover.
     std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -233,7 +254,7 @@ std::optional<std::string> replaceFile(const fs::path& target, std::string_view 
         return errorText(errno);
     }
     int error = writeAll(file.get(), text);
-    if (error == 0 && ::fchmod(file.get(), 0644) != 0) {
+    if (error == 0 && ::fchmod(file.get(), mode) != 0) {
         error = errno;
     }
     if (error == 0 && ::fsync(file.get()) != 0) {
@@ -258,19 +279,62 @@ std::optional<std::string> replaceFile(const fs::path& target, std::string_view 
     return std::nullopt;
 }
 
-enum class EntryFile { absent, unusable, read };
+/// The file that a write of `path` replaces: where its chain of symbolic links ends, which need
+/// not exist yet. The settings file is written the same way (QSaveFile resolves links so), so a
+/// user's link into their own files stays a link, and what it points to gets the new text.
+fs::path resolveLinks(fs::path path)
+{
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        std::error_code error;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            break;
+        }
+        // Relative to the link's folder, as the kernel resolves it; not normalized, since ".." after
+        // a linked folder leaves the folder the link points to.
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
 
-EntryFile readEntry(const fs::path& path, std::string& text)
+/// Writes `text` at `path` through symbolic links, keeping the permission bits of the file that
+/// it replaces.
+std::optional<std::string> writeEntry(const fs::path& path, std::string_view text)
+{
+    const fs::path target = resolveLinks(path);
+    struct stat info { };
+    const mode_t mode = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? (info.st_mode & 0777) : 0644;
+    return replaceFile(target, text, mode);
+}
+
+/// What is at the entry's path, through symbolic links.
+struct EntryFile {
+    enum class Kind {
+        absent,
+        read,
+        folder,
+        /// Unreadable, larger than any entry, not a regular file, or a loop of links.
+        unusable,
+    };
+    Kind kind = Kind::absent;
+    std::string text; ///< when read
+};
+
+EntryFile readEntry(const fs::path& path)
 {
     // Non-blocking, so that a FIFO in the entry's place cannot hang the caller.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (file.get() < 0) {
-        return errno == ENOENT || errno == ENOTDIR ? EntryFile::absent : EntryFile::unusable;
+        return {errno == ENOENT || errno == ENOTDIR ? EntryFile::Kind::absent : EntryFile::Kind::unusable, {}};
     }
     struct stat info { };
-    if (::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return EntryFile::unusable;
+    if (::fstat(file.get(), &info) != 0) {
+        return {EntryFile::Kind::unusable, {}};
     }
+    if (!S_ISREG(info.st_mode)) {
+        return {S_ISDIR(info.st_mode) ? EntryFile::Kind::folder : EntryFile::Kind::unusable, {}};
+    }
+    EntryFile found{EntryFile::Kind::read, {}};
     std::array<char, 8192> buffer{};
     for (;;) {
         const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
@@ -278,42 +342,210 @@ EntryFile readEntry(const fs::path& path, std::string& text)
             if (errno == EINTR) {
                 continue;
             }
-            return EntryFile::unusable;
+            return {EntryFile::Kind::unusable, {}};
         }
         if (count == 0) {
-            return EntryFile::read;
+            return found;
         }
-        text.append(buffer.data(), static_cast<std::size_t>(count));
-        if (text.size() > kMaxEntrySize) {
-            return EntryFile::unusable;
+        found.text.append(buffer.data(), static_cast<std::size_t>(count));
+        if (found.text.size() > kMaxEntrySize) {
+            return {EntryFile::Kind::unusable, {}};
         }
     }
 }
 
-/// Whether launching the entry would start `setup.program`.
-bool startsProgram(const DesktopEntry& entry, const AutostartSetup& setup)
+/// The n-th name for keeping what was at `entry` (n from 1): `<entry>.orig`, `<entry>.orig.2`, …;
+/// no desktop reads them, since they do not end in ".desktop".
+fs::path copyName(const fs::path& entry, int n)
 {
-    if (!setup.program.is_absolute() || !isExecutableFile(setup.program)) {
-        return false;
-    }
-    // An empty TryExec is no condition, as launchers read it.
-    if (entry.has("TryExec")) {
-        const auto tryExec = entry.string("TryExec");
-        if (!tryExec || (!tryExec->empty() && !findProgram(*tryExec, setup.searchPath))) {
-            return false;
+    return entry.string() + ".orig" + (n == 1 ? std::string() : "." + std::to_string(n));
+}
+
+/// Copies `bytes` to the first free copy name, unless a copy holding them is found on the way.
+/// Never replaces a file.
+std::optional<std::string> keepCopy(const fs::path& entry, std::string_view bytes)
+{
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        const fs::path name = copyName(entry, n);
+        Descriptor copy(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (copy.get() >= 0) {
+            // On disk before the entry is replaced, so that a crash in between still leaves the copy.
+            int error = writeAll(copy.get(), bytes);
+            if (error == 0 && ::fsync(copy.get()) != 0) {
+                error = errno;
+            }
+            if (const int closeError = copy.close(); error == 0) {
+                error = closeError;
+            }
+            if (error != 0) {
+                ::unlink(name.c_str());
+                return errorText(error);
+            }
+            return std::nullopt;
+        }
+        if (errno != EEXIST) {
+            return errorText(errno);
+        }
+        const EntryFile existing = readEntry(name);
+        if (existing.kind == EntryFile::Kind::read && existing.text == bytes) {
+            return std::nullopt;
         }
     }
+    return "Every name for a copy of the autostart entry is taken.";
+}
+
+/// Renames whatever is at `entry` (a link stays a link) to the first free copy name: for what
+/// cannot be read, or is not worth reading, and so cannot be copied.
+std::optional<std::string> setAside(const fs::path& entry)
+{
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        const fs::path name = copyName(entry, n);
+        if (::renameat2(AT_FDCWD, entry.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            return std::nullopt;
+        }
+        if (errno == EINVAL) {
+            // The file system cannot rename without replacing; a new hard link cannot replace either.
+            if (::link(entry.c_str(), name.c_str()) == 0) {
+                return ::unlink(entry.c_str()) == 0 ? std::nullopt : std::optional(errorText(errno));
+            }
+        }
+        if (errno != EEXIST) {
+            return errorText(errno);
+        }
+    }
+    return "Every name for a copy of the autostart entry is taken.";
+}
+
+/// The program that launching the entry starts, found as launchers find it; through our own shell
+/// wrapper, the program that the wrapper starts.
+std::optional<fs::path> execProgram(const DesktopEntry& entry, const AutostartSetup& setup)
+{
     const auto exec = entry.string("Exec");
     const auto argv = exec ? DesktopEntry::splitExec(*exec) : std::nullopt;
     if (!argv || argv->empty()) {
-        return false;
+        return std::nullopt;
     }
     std::string_view name = argv->front();
     if (argv->size() >= 4 && (*argv)[0] == kShell && (*argv)[1] == "-c" && (*argv)[2] == kExecScript) {
         name = (*argv)[3];
     }
-    const auto program = findProgram(name, setup.searchPath);
-    return program && isSameFile(*program, setup.program);
+    return findProgram(name, setup.searchPath);
+}
+
+/// What an entry means for us, apart from its switches.
+struct Reading {
+    /// Its TryExec and Exec programs exist, so the desktop can start it.
+    bool startable = false;
+    /// It names our program, in Exec or in TryExec: ours, however else the user has changed it
+    /// (a delay through the shell, say).
+    bool ours = false;
+};
+
+Reading readingOf(const DesktopEntry& entry, const AutostartSetup& setup)
+{
+    Reading reading{.startable = true, .ours = false};
+    std::optional<fs::path> tried;
+    // An empty TryExec is no condition, as launchers read it.
+    if (entry.has("TryExec")) {
+        const auto tryExec = entry.string("TryExec");
+        if (!tryExec) {
+            reading.startable = false;
+        } else if (!tryExec->empty()) {
+            tried = findProgram(*tryExec, setup.searchPath);
+            reading.startable = tried.has_value();
+        }
+    }
+    const auto program = execProgram(entry, setup);
+    reading.startable = reading.startable && program.has_value();
+    if (setup.program.is_absolute() && isExecutableFile(setup.program)) {
+        reading.ours = (program && isSameFile(*program, setup.program)) || (tried && isSameFile(*tried, setup.program));
+    }
+    return reading;
+}
+
+LoginItemStatus statusOf(const DesktopEntry& entry, const AutostartSetup& setup)
+{
+    const auto hidden = entry.boolean("Hidden");
+    const auto autostartEnabled = entry.boolean(kGnomeSwitch);
+    // A switch that is neither true nor false leaves open whether the desktop starts the entry.
+    if ((entry.has("Hidden") && !hidden) || (entry.has(kGnomeSwitch) && !autostartEnabled)) {
+        return LoginItemStatus::notFound;
+    }
+    // The XDG rules read a hidden entry as deleted, whatever else it says.
+    if (hidden.value_or(false)) {
+        return LoginItemStatus::notRegistered;
+    }
+    if (entry.string("Type") != "Application") {
+        return LoginItemStatus::notFound;
+    }
+    if (const Reading reading = readingOf(entry, setup); !reading.startable || !reading.ours) {
+        return LoginItemStatus::notFound;
+    }
+    return autostartEnabled.value_or(true) ? LoginItemStatus::enabled : LoginItemStatus::requiresApproval;
+}
+
+/// What switching on changes in a readable entry: only what keeps it from starting us.
+std::vector<DesktopEntry::Change> switchOnChanges(const DesktopEntry& entry, const AutostartSetup& setup)
+{
+    std::vector<DesktopEntry::Change> changes;
+    if (entry.has("Hidden") && entry.boolean("Hidden") != false) {
+        changes.push_back({"Hidden", std::nullopt});
+    }
+    if (entry.has(kGnomeSwitch) && entry.boolean(kGnomeSwitch) != true) {
+        changes.push_back({std::string(kGnomeSwitch), "true"});
+    }
+    if (entry.string("Type") != "Application") {
+        changes.push_back({"Type", "Application"});
+    }
+    if (const Reading reading = readingOf(entry, setup); !reading.startable || !reading.ours) {
+        changes.push_back({"Exec", execValue(setup)});
+        changes.push_back({"TryExec", tryExecValue(setup)});
+    }
+    return changes;
+}
+
+const std::vector<DesktopEntry::Change> kSwitchOff{{"Hidden", "true"}};
+
+/// Whether everything in `text` is kept already: it is what we write, or what our own switching
+/// makes of a copy kept before. Switching an edited entry off and on again so leaves one copy.
+bool isKeptAlready(const std::string& text, const fs::path& entry, const AutostartSetup& setup)
+{
+    const std::string fresh = entryText(setup);
+    if (text == fresh || text == DesktopEntry::edited(fresh, kSwitchOff)) {
+        return true;
+    }
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        const EntryFile copy = readEntry(copyName(entry, n));
+        if (copy.kind == EntryFile::Kind::absent) {
+            break;
+        }
+        if (copy.kind != EntryFile::Kind::read) {
+            continue;
+        }
+        if (text == copy.text) {
+            return true;
+        }
+        if (const auto parsed = DesktopEntry::parse(copy.text)) {
+            if (text == DesktopEntry::edited(copy.text, switchOnChanges(*parsed, setup))
+                || text == DesktopEntry::edited(copy.text, kSwitchOff)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// Replaces the user's entry `old` at `path` by `text`, keeping a copy of `old` first unless it is
+/// kept already.
+std::optional<std::string> rewriteEntry(
+    const fs::path& path, const std::string& old, std::string_view text, const AutostartSetup& setup)
+{
+    if (!isKeptAlready(old, path, setup)) {
+        if (auto error = keepCopy(path, old)) {
+            return error;
+        }
+    }
+    return writeEntry(path, text);
 }
 
 fs::path homeFolder()
@@ -397,32 +629,18 @@ LoginItemStatus AutostartLoginItems::status() const
     if (!m_setup.folder.is_absolute()) {
         return LoginItemStatus::notRegistered;
     }
-    std::string text;
-    switch (readEntry(entryPath(), text)) {
-    case EntryFile::absent:
+    const EntryFile found = readEntry(entryPath());
+    switch (found.kind) {
+    case EntryFile::Kind::absent:
         return LoginItemStatus::notRegistered;
-    case EntryFile::unusable:
+    case EntryFile::Kind::folder:
+    case EntryFile::Kind::unusable:
         return LoginItemStatus::notFound;
-    case EntryFile::read:
+    case EntryFile::Kind::read:
         break;
     }
-    const auto entry = DesktopEntry::parse(text);
-    if (!entry || entry->string("Type") != "Application") {
-        return LoginItemStatus::notFound;
-    }
-    const auto hidden = entry->boolean("Hidden");
-    const auto autostartEnabled = entry->boolean("X-GNOME-Autostart-enabled");
-    // A switch that is neither true nor false leaves open whether the desktop starts the entry.
-    if ((entry->has("Hidden") && !hidden) || (entry->has("X-GNOME-Autostart-enabled") && !autostartEnabled)) {
-        return LoginItemStatus::notFound;
-    }
-    if (!startsProgram(*entry, m_setup)) {
-        return LoginItemStatus::notFound;
-    }
-    if (hidden.value_or(false) || !autostartEnabled.value_or(true)) {
-        return LoginItemStatus::requiresApproval;
-    }
-    return LoginItemStatus::enabled;
+    const auto entry = DesktopEntry::parse(found.text);
+    return entry ? statusOf(*entry, m_setup) : LoginItemStatus::notFound;
 }
 
 std::optional<std::string> AutostartLoginItems::registerItem()
@@ -447,7 +665,39 @@ std::optional<std::string> AutostartLoginItems::registerItem()
     if (const int error = makeFolders(m_setup.folder)) {
         return errorText(error);
     }
-    return replaceFile(entryPath(), entryText(m_setup));
+    const fs::path path = entryPath();
+    const EntryFile found = readEntry(path);
+    switch (found.kind) {
+    case EntryFile::Kind::absent: {
+        // A link whose target's folder is gone cannot be written through; it is kept aside instead.
+        struct stat info { };
+        if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)
+            && (::stat(resolveLinks(path).parent_path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode))) {
+            if (auto error = setAside(path)) {
+                return error;
+            }
+        }
+        return writeEntry(path, entryText(m_setup));
+    }
+    case EntryFile::Kind::folder:
+        return errorText(EISDIR);
+    case EntryFile::Kind::unusable:
+        if (auto error = setAside(path)) {
+            return error;
+        }
+        return writeEntry(path, entryText(m_setup));
+    case EntryFile::Kind::read:
+        break;
+    }
+    const auto entry = DesktopEntry::parse(found.text);
+    if (!entry) {
+        return rewriteEntry(path, found.text, entryText(m_setup), m_setup);
+    }
+    const auto changes = switchOnChanges(*entry, m_setup);
+    if (changes.empty()) {
+        return std::nullopt;
+    }
+    return rewriteEntry(path, found.text, DesktopEntry::edited(found.text, changes), m_setup);
 }
 
 std::optional<std::string> AutostartLoginItems::unregisterItem()
@@ -455,11 +705,29 @@ std::optional<std::string> AutostartLoginItems::unregisterItem()
     if (!m_setup.folder.is_absolute()) {
         return std::nullopt;
     }
-    // No folder, or a file in its place, holds no entry either.
-    if (::unlink(entryPath().c_str()) != 0 && errno != ENOENT && errno != ENOTDIR) {
-        return errorText(errno);
+    // Whatever does not start us is left as it is: there is nothing to switch off.
+    const fs::path path = entryPath();
+    const EntryFile found = readEntry(path);
+    if (found.kind != EntryFile::Kind::read) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    const auto entry = DesktopEntry::parse(found.text);
+    if (!entry) {
+        return std::nullopt;
+    }
+    if (const auto status = statusOf(*entry, m_setup);
+        status != LoginItemStatus::enabled && status != LoginItemStatus::requiresApproval) {
+        return std::nullopt;
+    }
+    // Our own entry, untouched and not a link, holds nothing of the user's.
+    struct stat info { };
+    if (found.text == entryText(m_setup) && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            return errorText(errno);
+        }
+        return std::nullopt;
+    }
+    return rewriteEntry(path, found.text, DesktopEntry::edited(found.text, kSwitchOff), m_setup);
 }
 
 void AutostartLoginItems::openSystemSettings()

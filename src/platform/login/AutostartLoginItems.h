@@ -36,17 +36,27 @@ struct AutostartSetup {
 
 /// The application's login item as an XDG Autostart entry of the user's.
 ///
-/// Status of the entry `<folder>/<applicationId>.desktop`:
-/// - missing (or no folder) → not registered;
+/// The entry `<folder>/<applicationId>.desktop` is ours when its Exec or its TryExec program is
+/// this program, however else the user has edited it (started through the shell after a delay, with
+/// a comment or their desktop's own keys). Its status:
+/// - missing (or no folder), or switched off the XDG way (Hidden=true, which the XDG rules read as
+///   deleted) → not registered;
 /// - it cannot start this program → not found: the program is unknown, missing or not executable;
-///   the entry's TryExec or Exec program is missing or not executable, or Exec starts another
-///   program; or the desktop cannot use the entry at all (unreadable, not a regular file, no
-///   "[Desktop Entry]" group, not Type=Application, bad escapes, a boolean other than
-///   true/false). Each of these leaves nothing that starts us at login, and registering again
-///   replaces the entry with a good one;
-/// - disabled by the desktop (Hidden=true or X-GNOME-Autostart-enabled=false) → requires approval:
-///   the user switches it back on in the desktop's startup settings;
+///   the entry's TryExec or Exec program is missing or not executable, or neither names this
+///   program; or the desktop cannot use the entry at all (unreadable, larger than any entry, not a
+///   regular file, no "[Desktop Entry]" group, not Type=Application, bad escapes, a switch other
+///   than true/false);
+/// - switched off in GNOME's settings (X-GNOME-Autostart-enabled=false) → requires approval: the
+///   user switches it back on in the desktop's startup settings;
 /// - otherwise enabled.
+///
+/// What the user wrote is kept. Switching on or off changes only the keys that need it, in place,
+/// and keeps every other byte. Before an entry that we did not write is rewritten, a copy of it goes
+/// beside it, to `<entry>.orig` (a free name `.2`, `.3`, … when that one holds something else; no
+/// new copy when one of them holds the same bytes, or when the entry is what our own switching made
+/// of one of them). What cannot be copied (unreadable, too large, not a regular file, a loop of
+/// links) is renamed to that name instead. A symbolic link is written through, as the settings file
+/// is: the link stays, and the file it points to gets the new text, with its permission bits.
 ///
 /// A folder that is not absolute (no home folder known) holds no entry: the status is not registered
 /// and registering fails with the text of ENOENT.
@@ -56,12 +66,17 @@ public:
 
     [[nodiscard]] core::LoginItemStatus status() const override;
 
-    /// Writes the entry, enabled, replacing whatever was there; creates the folder and its parents
-    /// (mode 0700) when missing. The entry is written to a temporary file in the folder, synced and
-    /// renamed over the old one, so a failure leaves the old entry as it was.
+    /// Makes the entry start this program at login: writes a new one where there is none or nothing
+    /// readable; in a readable one removes Hidden, sets X-GNOME-Autostart-enabled and Type where
+    /// they say otherwise, and sets Exec and TryExec when the entry would not start us. Writes
+    /// nothing when it is enabled already. Creates the folder and its parents (mode 0700) when
+    /// missing. Each file is written to a temporary file beside it, synced and renamed over the old
+    /// one, so a failure leaves the old entry as it was. A folder in the entry's place is refused.
     std::optional<std::string> registerItem() override;
 
-    /// Removes the entry file and nothing else; a missing entry is success.
+    /// Switches off an entry that would start us at login: removes it when it is exactly what we
+    /// wrote, otherwise sets Hidden=true. Whatever does not start us is left as it is; a missing
+    /// entry is success.
     std::optional<std::string> unregisterItem() override;
 
     /// Creates the autostart folder when missing, then starts the first startup-applications settings

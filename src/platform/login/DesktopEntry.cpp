@@ -37,6 +37,41 @@ std::string expandFieldCodes(std::string_view commandLine)
     return expanded;
 }
 
+/// A line of a file without its end, and its end ("\n", "\r\n" or none at the end of the file).
+struct Line {
+    std::string_view body;
+    std::string_view end;
+};
+
+std::vector<Line> splitLines(std::string_view text)
+{
+    std::vector<Line> lines;
+    while (!text.empty()) {
+        const auto newline = text.find('\n');
+        Line line{text.substr(0, newline), {}};
+        if (newline != std::string_view::npos) {
+            line.end = text.substr(newline, 1);
+            if (line.body.ends_with('\r')) {
+                line.body.remove_suffix(1);
+                line.end = text.substr(newline - 1, 2);
+            }
+        }
+        text.remove_prefix(line.body.size() + line.end.size());
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+/// A group header's name, or nothing for another line. Call only on text that parse() reads.
+std::optional<std::string_view> groupName(std::string_view line)
+{
+    line = trimRight(trimLeft(line));
+    if (!line.starts_with('[')) {
+        return std::nullopt;
+    }
+    return line.substr(1, line.size() - 2);
+}
+
 } // namespace
 
 std::optional<DesktopEntry> DesktopEntry::parse(std::string_view text)
@@ -86,6 +121,76 @@ std::optional<DesktopEntry> DesktopEntry::parse(std::string_view text)
         return std::nullopt;
     }
     return entry;
+}
+
+std::string DesktopEntry::edited(std::string_view text, const std::vector<Change>& changes)
+{
+    const std::vector<Line> lines = splitLines(text);
+    // Per line, the change that its key takes; and per change, the last line of its key.
+    std::vector<const Change*> changeOf(lines.size(), nullptr);
+    std::vector<std::optional<std::size_t>> lastLine(changes.size());
+    std::optional<std::size_t> lastKeyLine;
+    std::optional<std::size_t> mainHeader;
+    bool inMainGroup = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view body = trimLeft(lines[i].body);
+        if (body.empty() || body.front() == '#') {
+            continue;
+        }
+        if (const auto name = groupName(body)) {
+            inMainGroup = *name == kMainGroup;
+            if (inMainGroup && !mainHeader) {
+                mainHeader = i;
+            }
+            continue;
+        }
+        if (!inMainGroup) {
+            continue;
+        }
+        lastKeyLine = i;
+        const std::string_view key = trimRight(body.substr(0, body.find('=')));
+        for (std::size_t c = 0; c < changes.size(); ++c) {
+            if (changes[c].key == key) {
+                changeOf[i] = &changes[c];
+                lastLine[c] = i;
+            }
+        }
+    }
+    const std::size_t insertAfter = lastKeyLine.value_or(mainHeader.value_or(0));
+    const std::string_view newline = !lines.empty() && !lines.front().end.empty() ? lines.front().end : "\n";
+
+    std::string result;
+    result.reserve(text.size() + 64);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (const Change* change = changeOf[i]) {
+            const auto c = static_cast<std::size_t>(change - changes.data());
+            if (change->value && lastLine[c] == i) {
+                // The key, `=` and the blanks after it as the user wrote them.
+                const std::string_view body = lines[i].body;
+                const auto equals = body.find('=');
+                const auto valueStart = body.find_first_not_of(kBlanks, equals + 1);
+                result.append(body.substr(0, valueStart == std::string_view::npos ? body.size() : valueStart));
+                result += *change->value;
+                result.append(lines[i].end);
+            }
+        } else {
+            result.append(lines[i].body);
+            result.append(lines[i].end);
+        }
+        if (i == insertAfter) {
+            for (std::size_t c = 0; c < changes.size(); ++c) {
+                if (!changes[c].value || lastLine[c]) {
+                    continue;
+                }
+                if (!result.empty() && result.back() != '\n') {
+                    result += newline;
+                }
+                result += changes[c].key + '=' + *changes[c].value;
+                result += newline;
+            }
+        }
+    }
+    return result;
 }
 
 std::optional<std::string> DesktopEntry::string(std::string_view key) const

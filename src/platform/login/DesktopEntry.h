@@ -13,6 +13,13 @@ namespace solvane::platform {
 /// Values are kept as written (escapes unresolved) because a value's escapes depend on its key's type.
 class DesktopEntry {
 public:
+    /// One key of the main group changed: its new value as it is to be written (escapes applied),
+    /// or nothing to remove the key.
+    struct Change {
+        std::string key;
+        std::optional<std::string> value;
+    };
+
     /// Nothing when the text is no desktop entry: a line that is neither blank, a comment, a group
     /// header nor `key=value`; a key before the first group; no main group. Other groups are skipped;
     /// a key given twice keeps its last value, as the common desktop libraries read it.
@@ -26,6 +33,13 @@ public:
 
     /// The value as a boolean: exactly "true" or "false"; nothing when absent or anything else.
     [[nodiscard]] std::optional<bool> boolean(std::string_view key) const;
+
+    /// `text`, which parse() reads, with `changes` made in its main group and every other byte kept:
+    /// comments, blank lines, other groups, the order of the keys, the blanks around `=` and the line
+    /// ends (new lines end as the first line does). A key that is set keeps the line of its last
+    /// occurrence, the one readers take, and loses the others; a key that is not there yet goes after
+    /// the group's last key, in the order of `changes`. A removed key loses every line.
+    [[nodiscard]] static std::string edited(std::string_view text, const std::vector<Change>& changes);
 
     /// The string escape: `\` as `\\`, newline, tab and carriage return as `\n`, `\t`, `\r`, and a
     /// space at either end as `\s` (readers drop the blanks around `=`, and may drop trailing ones).

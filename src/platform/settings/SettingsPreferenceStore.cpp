@@ -4,21 +4,31 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <fcntl.h>
 #include <optional>
+#include <poll.h>
 #include <pwd.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
 namespace solvane::platform {
 namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "solvane.settings", QtInfoMsg)
 
 using namespace Qt::StringLiterals;
 
@@ -30,6 +40,18 @@ QString scratchTemplate()
 
 /// How many copies of one kind the store keeps side by side before it stops writing.
 constexpr int kMaxCopies = 1000;
+
+/// The scratch copies that QSettings renders are read up to here: escapes make its text longer
+/// than what it read, though never by this much for a file within the cap.
+constexpr qint64 kMaxScratchSize = 16 * SettingsPreferenceStore::kMaxFileSize;
+
+/// How long waitForRelease waits at most for the lock file to go, each time; and how many times,
+/// about a second in all when the holder never lets go.
+constexpr std::chrono::milliseconds kLockWaitSlice{25};
+constexpr int kMaxLockRetries = 40;
+
+/// As many links as QSaveFile follows to the file that it replaces.
+constexpr int kMaxLinkHops = 128;
 
 QString systemError(int error)
 {
@@ -63,19 +85,122 @@ QString homeFolder(const QProcessEnvironment& environment)
     return QDir::rootPath();
 }
 
-std::optional<QByteArray> fileBytes(const QString& path, QString& error)
+/// What reading a file gave.
+struct FileRead {
+    enum class Outcome { read, absent, tooLarge, notRegular, failed };
+    Outcome outcome = Outcome::absent;
+    QByteArray bytes; ///< when read
+    int error = 0; ///< when failed: the errno value
+};
+
+/// The whole of the regular file at `path` (through links), if it holds at most `maxBytes`. Opened
+/// without blocking and checked on the open descriptor, so that a FIFO or a device in its place is
+/// refused at once; read to its end rather than trusting the size, and never past the cap.
+FileRead readFile(const QString& path, qint64 maxBytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = u"cannot read %1: %2"_s.arg(path, file.errorString());
-        return std::nullopt;
+    using Outcome = FileRead::Outcome;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) {
+        const int error = errno;
+        return {error == ENOENT || error == ENOTDIR ? Outcome::absent : Outcome::failed, {}, error};
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = u"cannot read %1: %2"_s.arg(path, file.errorString());
-        return std::nullopt;
+    FileRead found{Outcome::read, {}, 0};
+    struct stat info { };
+    if (::fstat(fd, &info) != 0) {
+        found = {Outcome::failed, {}, errno};
+    } else if (!S_ISREG(info.st_mode)) {
+        found = {Outcome::notRegular, {}, 0};
+    } else {
+        std::array<char, 16384> buffer{};
+        for (;;) {
+            const ssize_t count = ::read(fd, buffer.data(), buffer.size());
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count < 0) {
+                found = {Outcome::failed, {}, errno};
+                break;
+            }
+            if (count == 0) {
+                break;
+            }
+            found.bytes.append(buffer.data(), count);
+            if (found.bytes.size() > maxBytes) {
+                found = {Outcome::tooLarge, {}, 0};
+                break;
+            }
+        }
     }
-    return bytes;
+    ::close(fd);
+    return found;
+}
+
+/// The bytes of a file that a write needs, or nothing with the reason in `error`.
+std::optional<QByteArray> fileBytes(const QString& path, QString& error, qint64 maxBytes = kMaxScratchSize)
+{
+    FileRead found = readFile(path, maxBytes);
+    switch (found.outcome) {
+    case FileRead::Outcome::read:
+        return std::move(found.bytes);
+    case FileRead::Outcome::absent:
+    case FileRead::Outcome::failed:
+        error = u"cannot read %1: %2"_s.arg(path, systemError(found.error));
+        break;
+    case FileRead::Outcome::tooLarge:
+        error = u"cannot read %1: it is larger than %2 bytes"_s.arg(path).arg(maxBytes);
+        break;
+    case FileRead::Outcome::notRegular:
+        error = u"%1 is not a regular file"_s.arg(path);
+        break;
+    }
+    return std::nullopt;
+}
+
+/// The file that a write of `path` replaces: the end of its chain of links, as QSaveFile finds it.
+QString linkTarget(const QString& path)
+{
+    QFileInfo info(path);
+    for (int hop = 0; hop < kMaxLinkHops && info.isSymLink(); ++hop) {
+        info.setFile(info.symLinkTarget());
+    }
+    return info.filePath();
+}
+
+/// Renames an over-large settings file (the file a link points to, not the link) to
+/// `<file>.too-large`, or the first free `.2`, `.3`, …, and says so. Call with the lock held.
+void setAsideOverLarge(const QString& path)
+{
+    const QString target = linkTarget(path);
+    // Checked again under the lock: another writer may have replaced it meanwhile.
+    struct stat info { };
+    const QByteArray targetName = QFile::encodeName(target);
+    if (::stat(targetName.constData(), &info) != 0 || !S_ISREG(info.st_mode)
+        || info.st_size <= SettingsPreferenceStore::kMaxFileSize) {
+        return;
+    }
+    for (int n = 1; n <= kMaxCopies; ++n) {
+        const QString aside = target + (n == 1 ? u".too-large"_s : u".too-large.%1"_s.arg(n));
+        if (::renameat2(
+                AT_FDCWD, targetName.constData(), AT_FDCWD, QFile::encodeName(aside).constData(), RENAME_NOREPLACE)
+            == 0) {
+            qCWarning(lcSettings).noquote()
+                << u"%1 is too large to be a settings file (%2 bytes, more than %3): kept as %4; the defaults are used"_s
+                       .arg(target)
+                       .arg(info.st_size)
+                       .arg(SettingsPreferenceStore::kMaxFileSize)
+                       .arg(aside);
+            return;
+        }
+        if (errno != EEXIST) {
+            qCWarning(lcSettings).noquote()
+                << u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
+                       target, systemError(errno));
+            return;
+        }
+    }
+    qCWarning(lcSettings).noquote()
+        << u"%1 is too large to be a settings file, and every name to set it aside is taken; the defaults are used"_s
+               .arg(target);
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -211,7 +336,7 @@ QString keepCopy(const QString& base, const QByteArray& bytes)
             return u"cannot keep a copy in %1: %2"_s.arg(name, copy.errorString());
         }
         QString ignored;
-        if (existing.isFile() && existing.size() == bytes.size() && fileBytes(name, ignored) == bytes) {
+        if (existing.isFile() && existing.size() == bytes.size() && fileBytes(name, ignored, bytes.size()) == bytes) {
             return {};
         }
     }
@@ -232,10 +357,74 @@ QString lockProblem(const QLockFile& lock, const QString& path)
     return u"cannot create the lock file %1"_s.arg(path);
 }
 
+/// Takes `lock`, asking `retry` while another writer holds it; an empty text once it is taken,
+/// else why not.
+QString takeLock(QLockFile& lock, const QString& path, const SettingsPreferenceStore::LockRetry& retry)
+{
+    for (int failed = 1;; ++failed) {
+        if (lock.tryLock(0)) {
+            return {};
+        }
+        if (lock.error() != QLockFile::LockFailedError) {
+            return lockProblem(lock, path);
+        }
+        // Only a lock file that another writer holds goes away by waiting; a folder or the like in
+        // its place does not. One gone already was let go of since the try.
+        struct stat found { };
+        const bool present = ::lstat(QFile::encodeName(path).constData(), &found) == 0;
+        if ((present && !S_ISREG(found.st_mode)) || (!present && errno != ENOENT) || !retry || !retry(path, failed)) {
+            return lockProblem(lock, path);
+        }
+    }
+}
+
 } // namespace
 
-SettingsPreferenceStore::SettingsPreferenceStore(QString filePath) : m_filePath(std::move(filePath))
+SettingsPreferenceStore::SettingsPreferenceStore(QString filePath, LockRetry retry)
+    : m_filePath(std::move(filePath)), m_retry(std::move(retry))
 {
+}
+
+bool SettingsPreferenceStore::waitForRelease(const QString& lockPath, int failedTries)
+{
+    if (failedTries > kMaxLockRetries) {
+        return false;
+    }
+    // Woken the moment the holder removes the lock file: a writer that takes the lock again right
+    // after letting go would otherwise win nearly every time against a waiter that polls.
+    const QFileInfo lock(lockPath);
+    const QByteArray name = QFile::encodeName(lock.fileName());
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (watch < 0
+        || ::inotify_add_watch(
+               watch, QFile::encodeName(lock.absolutePath()).constData(), IN_DELETE | IN_MOVED_FROM | IN_ONLYDIR)
+            < 0) {
+        if (watch >= 0) {
+            ::close(watch);
+        }
+        std::this_thread::sleep_for(kLockWaitSlice);
+        return true;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kLockWaitSlice;
+    // Gone between the failed try and the watch: no event is coming.
+    struct stat found { };
+    bool released = ::lstat(QFile::encodeName(lockPath).constData(), &found) != 0 && errno == ENOENT;
+    alignas(inotify_event) std::array<char, 4096> events{};
+    while (!released) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd ready{watch, POLLIN, 0};
+        if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+            break;
+        }
+        const ssize_t count = ::read(watch, events.data(), events.size());
+        for (ssize_t at = 0; at + static_cast<ssize_t>(sizeof(inotify_event)) <= count;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events.data() + at);
+            released = released || (event->len > 0 && name == event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    return true;
 }
 
 QString SettingsPreferenceStore::defaultFilePath(const QProcessEnvironment& environment)
@@ -275,13 +464,23 @@ std::optional<QString> SettingsPreferenceStore::textValue(std::string_view key) 
 
 std::optional<QString> SettingsPreferenceStore::storedText(const QString& name) const
 {
-    // Anything but a regular file reads as empty; opening a named pipe would block.
-    if (!isStorableKey(name) || !QFileInfo(m_filePath).isFile()) {
+    if (!isStorableKey(name)) {
         return std::nullopt;
     }
-    QString error;
-    const auto bytes = fileBytes(m_filePath, error);
-    if (!bytes) {
+    // Anything but a regular file within the cap reads as empty.
+    FileRead found = readFile(m_filePath, kMaxFileSize);
+    if (found.outcome == FileRead::Outcome::tooLarge) {
+        QLockFile lock(m_filePath + u".lock"_s);
+        if (const QString problem = takeLock(lock, m_filePath + u".lock"_s, m_retry); problem.isEmpty()) {
+            setAsideOverLarge(m_filePath);
+        } else {
+            qCWarning(lcSettings).noquote()
+                << u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
+                       m_filePath, problem);
+        }
+        return std::nullopt;
+    }
+    if (found.outcome != FileRead::Outcome::read) {
         return std::nullopt;
     }
     // QSettings keeps what it read of a path for the whole process and reads it again only when
@@ -289,7 +488,7 @@ std::optional<QString> SettingsPreferenceStore::storedText(const QString& name) 
     // miss. A copy at a new path each time is always read afresh.
     const QTemporaryDir scratch(scratchTemplate());
     const QString copy = scratch.filePath(u"read.conf"_s);
-    const bool copied = scratch.isValid() && writeBytes(copy, *bytes);
+    const bool copied = scratch.isValid() && writeBytes(copy, found.bytes);
     QSettings settings(copied ? copy : m_filePath, QSettings::IniFormat);
     settings.setFallbacksEnabled(false);
     const QVariant value = settings.value(name);
@@ -310,12 +509,17 @@ void SettingsPreferenceStore::setBool(std::string_view key, bool value)
     m_values[name] = value;
     if (!isStorableKey(name)) {
         m_lastWriteError = u"an empty key is kept for this run only"_s;
+        qCWarning(lcSettings).noquote() << m_lastWriteError;
         return;
     }
     m_unsaved[name] = value;
     m_lastWriteError = writeUnsaved();
     if (m_lastWriteError.isEmpty()) {
         m_unsaved.clear();
+    } else {
+        qCWarning(lcSettings).noquote()
+            << u"the settings were not saved: %1; they are kept for this run and go with the next write"_s.arg(
+                   m_lastWriteError);
     }
 }
 
@@ -327,23 +531,30 @@ QString SettingsPreferenceStore::writeUnsaved()
     }
     const QString lockPath = m_filePath + u".lock"_s;
     QLockFile lock(lockPath);
-    if (!lock.tryLock(0)) {
-        return lockProblem(lock, lockPath);
+    if (QString problem = takeLock(lock, lockPath, m_retry); !problem.isEmpty()) {
+        return problem;
     }
 
     QByteArray original;
-    const QFileInfo found(m_filePath);
-    if (found.exists()) {
-        if (!found.isFile()) {
-            return u"%1 is not a regular file"_s.arg(m_filePath);
+    FileRead found = readFile(m_filePath, kMaxFileSize);
+    switch (found.outcome) {
+    case FileRead::Outcome::read:
+        original = std::move(found.bytes);
+        break;
+    case FileRead::Outcome::absent:
+        break;
+    case FileRead::Outcome::tooLarge:
+        // Kept whole under another name rather than copied; written anew as if there were none.
+        setAsideOverLarge(m_filePath);
+        if (readFile(m_filePath, kMaxFileSize).outcome != FileRead::Outcome::absent) {
+            return u"%1 is too large to be a settings file, and cannot be set aside"_s.arg(m_filePath);
         }
-        QString error;
-        auto bytes = fileBytes(m_filePath, error);
-        if (!bytes) {
-            // What cannot be read cannot be kept: leave it as it is.
-            return error;
-        }
-        original = std::move(*bytes);
+        break;
+    case FileRead::Outcome::notRegular:
+        return u"%1 is not a regular file"_s.arg(m_filePath);
+    case FileRead::Outcome::failed:
+        // What cannot be read cannot be kept: leave it as it is.
+        return u"cannot read %1: %2"_s.arg(m_filePath, systemError(found.error));
     }
 
     QString error;
@@ -358,6 +569,9 @@ QString SettingsPreferenceStore::writeUnsaved()
         }
     }
 
+    if (rendering->rewritten.size() > kMaxFileSize) {
+        return u"the settings would be larger than %1 bytes, more than is read back"_s.arg(kMaxFileSize);
+    }
     QSaveFile file(m_filePath);
     if (!file.open(QIODevice::WriteOnly)) {
         return u"cannot write %1: %2"_s.arg(m_filePath, file.errorString());

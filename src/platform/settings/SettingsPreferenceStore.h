@@ -5,6 +5,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <functional>
 #include <map>
 
 namespace solvane::platform {
@@ -26,15 +27,33 @@ namespace solvane::platform {
 /// exists). A file the store has written itself is never copied again.
 ///
 /// The file is replaced atomically (QSaveFile, following a symbolic link) while holding QSettings'
-/// own lock file, taken without waiting: QSettings itself would wait for ever on a lock it cannot
-/// remove. A write that cannot be done (lock held, folder or file unusable, copy impossible) fails
-/// silently; the value is kept for this run, read back by `boolValue`, and written with the next
-/// write that succeeds.
+/// own lock file. QSettings itself would wait for ever on a lock it cannot remove; here a lock held
+/// by another writer is tried again while the injected retry allows (about a second by default),
+/// and a lock that waiting cannot free (a folder in its place) is not waited for. A write that
+/// cannot be done (lock still held, folder or file unusable, copy impossible) is reported as a
+/// warning and in `lastWriteError`; the value is kept for this run, read back by `boolValue`, and
+/// written with the next write that succeeds.
+///
+/// A file larger than `kMaxFileSize` is read as no file: it is renamed aside, to
+/// `solvane.conf.too-large` (`.2`, `.3`, … when taken; through a link, the file linked to), with a
+/// warning, and the defaults are used. Nothing larger is read, copied or written.
 class SettingsPreferenceStore final : public core::PreferenceStore {
 public:
+    /// Settings are a few lines; a larger file is no settings file of ours.
+    static constexpr qint64 kMaxFileSize = 64 * 1024;
+
+    /// Asked when the lock file `lockPath` is held by another writer, after `failedTries` tries
+    /// (from 1): waits before the next try and answers true, or answers false to give up.
+    using LockRetry = std::function<bool(const QString& lockPath, int failedTries)>;
+
+    /// Waits until the lock file is removed, 25 ms at most, and gives up after 40 tries: about a
+    /// second in all when the holder never lets go, while another writer of ours holds it for a few
+    /// milliseconds.
+    static bool waitForRelease(const QString& lockPath, int failedTries);
+
     /// `filePath` need not exist, nor its folder: both are made by the first write (folders 0700).
     /// Nothing is read or written here.
-    explicit SettingsPreferenceStore(QString filePath);
+    explicit SettingsPreferenceStore(QString filePath, LockRetry retry = waitForRelease);
 
     /// `$XDG_CONFIG_HOME/solvane/solvane.conf` when that variable holds an absolute path, otherwise
     /// under `$HOME/.config` (the account's home folder when HOME is unset or empty).
@@ -63,6 +82,7 @@ private:
     QString writeUnsaved();
 
     QString m_filePath;
+    LockRetry m_retry;
     /// Every value set in this run: what `boolValue` answers for these keys, written or not.
     std::map<QString, bool> m_values;
     /// The values of `m_values` not on disk yet; every write carries them all.

@@ -1,5 +1,7 @@
-// The login item as the user's XDG Autostart entry: the status read from it, writing and removing it,
-// what the validator and a real launcher make of it, and which settings program is opened.
+// The login item as the user's XDG Autostart entry: the status read from it, writing it, switching
+// the user's own edited entries on and off in place with a copy kept, through links and past what
+// cannot be read; what the validator and a real launcher make of it, and which settings program is
+// opened.
 
 #include "platform/login/AutostartLoginItems.h"
 #include "platform/login/DesktopEntry.h"
@@ -16,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -163,12 +166,12 @@ public:
     [[nodiscard]] fs::path program() const { return bin() / "solvane"; }
     [[nodiscard]] fs::path output() const { return root() / "output"; }
 
-    [[nodiscard]] AutostartSetup setup(fs::path ourProgram = {})
+    [[nodiscard]] AutostartSetup setup(fs::path ourProgram = {}, std::vector<std::string> ourArguments = kArguments)
     {
         AutostartSetup setup;
         setup.folder = folder();
         setup.program = ourProgram.empty() ? program() : std::move(ourProgram);
-        setup.arguments = kArguments;
+        setup.arguments = std::move(ourArguments);
         setup.searchPath = bin().string();
         setup.launch = [this](const fs::path& started, const std::vector<std::string>& arguments) {
             QString line = pathText(started.filename());
@@ -311,6 +314,50 @@ const QByteArray kEntryIsAFolder = "<the entry is a folder>";
 const QByteArray kEnabledEntry = "[Desktop Entry]\nType=Application\nName=Solvane\nExec=@solvane@\n"
                                  "TryExec=@solvane:path@\n";
 
+/// The entry as registering writes it for our program without arguments.
+const QByteArray kFreshEntry = "[Desktop Entry]\nType=Application\nName=Solvane\n"
+                               "Comment=Shows how much of today has elapsed\nIcon=org.solvane.Solvane\n"
+                               "Exec=@solvane@\nTryExec=@solvane:path@\nTerminal=false\n"
+                               "X-GNOME-Autostart-enabled=true\n";
+
+/// Our entry as a user makes it their own: started late through the shell, with a comment, a key
+/// of their desktop's and their own words.
+const QByteArray kCustomisedEntry = "[Desktop Entry]\n"
+                                    "Type=Application\n"
+                                    "Name=Solvane\n"
+                                    "# late, so that the panel is there first\n"
+                                    "Comment=My day at a glance\n"
+                                    "Exec=/bin/sh -c \"sleep 8; exec @solvane:path@\"\n"
+                                    "TryExec=@solvane:path@\n"
+                                    "X-GNOME-Autostart-Delay=8\n";
+
+/// Where the copy of an entry that we rewrite goes.
+fs::path copyOf(const fs::path& entry, int n = 1)
+{
+    return entry.string() + ".orig" + (n == 1 ? std::string() : "." + std::to_string(n));
+}
+
+/// The names in `folder`, sorted.
+QStringList namesIn(const fs::path& folder)
+{
+    QStringList names;
+    for (const auto& item : fs::directory_iterator(folder)) {
+        names.append(pathText(item.path().filename()));
+    }
+    names.sort();
+    return names;
+}
+
+/// A file's device and inode without following a link: the same pair means the very same file.
+std::pair<dev_t, ino_t> identity(const fs::path& path)
+{
+    struct stat info { };
+    if (::lstat(path.c_str(), &info) != 0) {
+        return {};
+    }
+    return {info.st_dev, info.st_ino};
+}
+
 } // namespace
 
 class TestAutostartLoginItems : public QObject {
@@ -334,8 +381,15 @@ private slots:
     void launchesWithArguments_data() { roundTrip_data(); }
     void launchesWithArguments();
 
-    void registeringReplacesAnyEntry_data();
-    void registeringReplacesAnyEntry();
+    void rewritesTheUsersEntry_data();
+    void rewritesTheUsersEntry();
+    void switchingBackAndForthKeepsOneCopy();
+    void writesThroughLinks_data();
+    void writesThroughLinks();
+    void registersThroughADanglingLink_data();
+    void registersThroughADanglingLink();
+    void setsAsideWhatItCannotRead_data();
+    void setsAsideWhatItCannotRead();
     void registerFailures_data();
     void registerFailures();
     void unregister_data();
@@ -466,11 +520,14 @@ void TestAutostartLoginItems::status_data()
     QTest::newRow("ours, enabled") << kEnabledEntry << int(installed) << enabled;
     QTest::newRow("ours, both switches on")
         << entry("Hidden=false\nX-GNOME-Autostart-enabled=true\n") << int(installed) << enabled;
-    QTest::newRow("Hidden=true") << entry("Hidden=true\n") << int(installed) << requiresApproval;
+    // The XDG way of switching an entry off: it counts as deleted.
+    QTest::newRow("Hidden=true") << entry("Hidden=true\n") << int(installed) << notRegistered;
+    QTest::newRow("Hidden=true, whatever else it says")
+        << QByteArray("[Desktop Entry]\nType=Link\nHidden=true\n") << int(installed) << notRegistered;
     QTest::newRow("X-GNOME-Autostart-enabled=false")
         << entry("X-GNOME-Autostart-enabled=false\n") << int(installed) << requiresApproval;
     QTest::newRow("blanks around =") << QByteArray("[Desktop Entry]\nType = Application\nExec\t=  @solvane@\n"
-                                                   "Hidden =\ttrue\n")
+                                                   "X-GNOME-Autostart-enabled =\tfalse\n")
                                      << int(installed) << requiresApproval;
     QTest::newRow("a localized key is another key")
         << entry("Hidden[de]=true\nName[de]=Solvane\n") << int(installed) << enabled;
@@ -485,6 +542,20 @@ void TestAutostartLoginItems::status_data()
                                 << int(installed) << requiresApproval;
     QTest::newRow("the last of a repeated key counts")
         << entry("Hidden=true\nHidden=false\n") << int(installed) << enabled;
+    QTest::newRow("customised: ours by TryExec, started through the shell")
+        << kCustomisedEntry << int(installed) << enabled;
+    QTest::newRow("ours by TryExec, whatever Exec starts")
+        << QByteArray("[Desktop Entry]\nType=Application\nTryExec=@solvane:path@\nExec=@other@\n") << int(installed)
+        << enabled;
+    QTest::newRow("TryExec names another program, Exec ours")
+        << QByteArray("[Desktop Entry]\nType=Application\nTryExec=@other:path@\nExec=@solvane@\n") << int(installed)
+        << enabled;
+    QTest::newRow("TryExec names another program, Exec the shell")
+        << QByteArray("[Desktop Entry]\nType=Application\nTryExec=@other:path@\nExec=/bin/sh -c @solvane@\n")
+        << int(installed) << notFound;
+    QTest::newRow("ours by TryExec, Exec's program missing")
+        << QByteArray("[Desktop Entry]\nType=Application\nTryExec=@solvane:path@\nExec=@missing@\n") << int(installed)
+        << notFound;
     QTest::newRow("Exec found on the search path")
         << QByteArray("[Desktop Entry]\nType=Application\nExec=solvane %U\n") << int(installed) << enabled;
     QTest::newRow("Hidden neither true nor false") << entry("Hidden=1\n") << int(installed) << notFound;
@@ -644,43 +715,275 @@ void TestAutostartLoginItems::launchesWithArguments()
     QCOMPARE(readFile(sandbox.output()), recorded(argv));
 }
 
-void TestAutostartLoginItems::registeringReplacesAnyEntry_data()
+void TestAutostartLoginItems::rewritesTheUsersEntry_data()
 {
-    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<QByteArray>("entry"); // null: none
+    QTest::addColumn<bool>("switchOn");
     QTest::addColumn<LoginItemStatus>("before");
+    QTest::addColumn<QByteArray>("after"); // null: no entry left
+    QTest::addColumn<LoginItemStatus>("status");
+    QTest::addColumn<QByteArray>("copy"); // the copy kept beside it; null: none
 
-    QTest::newRow("switched off: Hidden") << kEnabledEntry + "Hidden=true\n" << LoginItemStatus::requiresApproval;
-    QTest::newRow("switched off: GNOME") << kEnabledEntry + "X-GNOME-Autostart-enabled=false\n"
-                                         << LoginItemStatus::requiresApproval;
-    QTest::newRow("another program") << QByteArray("[Desktop Entry]\nType=Application\nExec=@other@\n")
-                                     << LoginItemStatus::notFound;
-    QTest::newRow("garbled") << QByteArray("\x01garbage") << LoginItemStatus::notFound;
-    QTest::newRow("a link to a system entry") << QByteArray() << LoginItemStatus::requiresApproval;
+    using enum LoginItemStatus;
+    const auto changed
+        = [](const char* name, const QByteArray& entry, bool on, LoginItemStatus before, const QByteArray& after,
+              LoginItemStatus status) { QTest::newRow(name) << entry << on << before << after << status << entry; };
+    const auto untouched = [](const char* name, const QByteArray& entry, bool on, LoginItemStatus status) {
+        QTest::newRow(name) << entry << on << status << entry << status << QByteArray();
+    };
+    const QByteArray hidden = kCustomisedEntry + "Hidden=true\n";
+    const QByteArray offInGnome = kCustomisedEntry + "X-GNOME-Autostart-enabled=false\n";
+
+    changed("customised: switched off", kCustomisedEntry, false, enabled, hidden, notRegistered);
+    changed("customised and off: switched on", hidden, true, notRegistered, kCustomisedEntry, enabled);
+    changed("customised, off in GNOME: switched on", offInGnome, true, requiresApproval,
+        kCustomisedEntry + "X-GNOME-Autostart-enabled=true\n", enabled);
+    changed("customised, off in GNOME: switched off", offInGnome, false, requiresApproval, offInGnome + "Hidden=true\n",
+        notRegistered);
+    untouched("customised: switched on again", kCustomisedEntry, true, enabled);
+    untouched("customised and off: switched off again", hidden, false, notRegistered);
+
+    changed("a switch set in place, its blanks kept",
+        "[Desktop Entry]\nHidden =\tfalse\nType=Application\nExec=@solvane@\n", false, enabled,
+        "[Desktop Entry]\nHidden =\ttrue\nType=Application\nExec=@solvane@\n", notRegistered);
+    changed("a repeated switch leaves one line",
+        "[Desktop Entry]\nType=Application\nHidden=false\nExec=@solvane@\nHidden=false\n", false, enabled,
+        "[Desktop Entry]\nType=Application\nExec=@solvane@\nHidden=true\n", notRegistered);
+    changed("every line that switches it off goes",
+        "[Desktop Entry]\nHidden=true\nType=Application\nExec=@solvane@\nHidden = true\nComment=mine\n", true,
+        notRegistered, "[Desktop Entry]\nType=Application\nExec=@solvane@\nComment=mine\n", enabled);
+    changed("CRLF lines, no newline at the end", "[Desktop Entry]\r\nType=Application\r\nExec=@solvane@", false,
+        enabled, "[Desktop Entry]\r\nType=Application\r\nExec=@solvane@\r\nHidden=true\r\n", notRegistered);
+    changed("comments, localized keys and other groups kept",
+        "# mine\n[Desktop Entry]\nType=Application\nExec=@solvane@\nName[de]=Tagesbalken\nHidden[de]=true\n"
+        "# the end of the main group\n\n[Desktop Action quit]\nHidden=false\nExec=@other@\n",
+        false, enabled,
+        "# mine\n[Desktop Entry]\nType=Application\nExec=@solvane@\nName[de]=Tagesbalken\nHidden[de]=true\n"
+        "Hidden=true\n# the end of the main group\n\n[Desktop Action quit]\nHidden=false\nExec=@other@\n",
+        notRegistered);
+    changed("ours by Exec alone", "[Desktop Entry]\nType=Application\nExec=@solvane@ --quiet\nComment=mine\n", false,
+        enabled, "[Desktop Entry]\nType=Application\nExec=@solvane@ --quiet\nComment=mine\nHidden=true\n",
+        notRegistered);
+    changed("ours by TryExec, Exec's program gone: switched on",
+        "[Desktop Entry]\nType=Application\nTryExec=@solvane:path@\nExec=@missing@ --late\nComment=mine\n", true,
+        notFound, "[Desktop Entry]\nType=Application\nTryExec=@solvane:path@\nExec=@solvane@\nComment=mine\n", enabled);
+    changed("TryExec's program gone: switched on",
+        "[Desktop Entry]\nType=Application\nTryExec=@missing:path@\nExec=@solvane@\n", true, notFound,
+        "[Desktop Entry]\nType=Application\nTryExec=@solvane:path@\nExec=@solvane@\n", enabled);
+    const QByteArray another = "[Desktop Entry]\nType=Application\nName=Mine\nExec=@other@ --flag\nComment=keep me\n";
+    changed("another program under our name: switched on", another, true, notFound,
+        "[Desktop Entry]\nType=Application\nName=Mine\nExec=@solvane@\nComment=keep me\nTryExec=@solvane:path@\n",
+        enabled);
+    untouched("another program under our name: switched off", another, false, notFound);
+    changed("not an application: switched on", "[Desktop Entry]\nType=Link\nName=Mine\nURL=file:///\n", true, notFound,
+        "[Desktop Entry]\nType=Application\nName=Mine\nURL=file:///\nExec=@solvane@\nTryExec=@solvane:path@\n",
+        enabled);
+    changed("switches neither true nor false: switched on", kEnabledEntry + "Hidden=1\nX-GNOME-Autostart-enabled=yes\n",
+        true, notFound, kEnabledEntry + "X-GNOME-Autostart-enabled=true\n", enabled);
+    changed("garbled: switched on", "\x01garbage", true, notFound, kFreshEntry, enabled);
+    untouched("garbled: switched off", "\x01garbage", false, notFound);
+
+    // What we wrote ourselves needs no copy.
+    QTest::newRow("ours as we wrote it: switched off")
+        << kFreshEntry << false << enabled << QByteArray() << notRegistered << QByteArray();
+    QTest::newRow("ours as we wrote it, switched off: switched on")
+        << kFreshEntry + "Hidden=true\n"
+        << true << notRegistered << kFreshEntry << enabled << QByteArray();
+    QTest::newRow("no entry: switched on")
+        << QByteArray() << true << notRegistered << kFreshEntry << enabled << QByteArray();
+    QTest::newRow("no entry: switched off")
+        << QByteArray() << false << notRegistered << QByteArray() << notRegistered << QByteArray();
 }
 
-void TestAutostartLoginItems::registeringReplacesAnyEntry()
+void TestAutostartLoginItems::rewritesTheUsersEntry()
 {
     QFETCH(QByteArray, entry);
+    QFETCH(bool, switchOn);
     QFETCH(LoginItemStatus, before);
+    QFETCH(QByteArray, after);
+    QFETCH(LoginItemStatus, status);
+    QFETCH(QByteArray, copy);
 
     Sandbox sandbox;
-    AutostartLoginItems items(sandbox.setup());
+    AutostartLoginItems items(sandbox.setup({}, {}));
     fs::create_directories(sandbox.folder());
-    // The link's target stands for a file outside the user's folders: it must stay as it is.
-    const fs::path target = sandbox.root() / "system.desktop";
-    if (entry.isNull()) {
-        writeFile(target, sandbox.expand(fromBytes(kEnabledEntry + "Hidden=true\n")));
+    const auto userMode = fs::perms::owner_read | fs::perms::owner_write;
+    if (!entry.isNull()) {
+        writeFile(sandbox.entry(), sandbox.expand(fromBytes(entry)));
+        fs::permissions(sandbox.entry(), userMode);
+    }
+    QCOMPARE(items.status(), before);
+
+    QCOMPARE(switchOn ? items.registerItem() : items.unregisterItem(), std::nullopt);
+    QCOMPARE(items.status(), status);
+    QStringList names;
+    if (!after.isNull()) {
+        names.append(pathText(sandbox.entry().filename()));
+        QCOMPARE(QByteArray::fromStdString(readFile(sandbox.entry())),
+            QByteArray::fromStdString(sandbox.expand(fromBytes(after))));
+        if (!entry.isNull()) {
+            QCOMPARE(fs::status(sandbox.entry()).permissions(), userMode);
+        }
+    }
+    if (!copy.isNull()) {
+        names.append(pathText(copyOf(sandbox.entry()).filename()));
+        QCOMPARE(QByteArray::fromStdString(readFile(copyOf(sandbox.entry()))),
+            QByteArray::fromStdString(sandbox.expand(fromBytes(copy))));
+        QCOMPARE(fs::status(copyOf(sandbox.entry())).permissions(), userMode);
+    }
+    names.sort();
+    QCOMPARE(namesIn(sandbox.folder()), names);
+}
+
+void TestAutostartLoginItems::switchingBackAndForthKeepsOneCopy()
+{
+    Sandbox sandbox;
+    AutostartLoginItems items(sandbox.setup({}, {}));
+    fs::create_directories(sandbox.folder());
+    const std::string original = sandbox.expand(fromBytes(kCustomisedEntry));
+    writeFile(sandbox.entry(), original);
+
+    for (int round = 0; round < 3; ++round) {
+        QCOMPARE(items.unregisterItem(), std::nullopt);
+        QCOMPARE(items.status(), LoginItemStatus::notRegistered);
+        QCOMPARE(items.registerItem(), std::nullopt);
+        QCOMPARE(items.status(), LoginItemStatus::enabled);
+    }
+    QCOMPARE(readFile(sandbox.entry()), original);
+    QCOMPARE(readFile(copyOf(sandbox.entry())), original);
+    QCOMPARE(namesIn(sandbox.folder()),
+        (QStringList{pathText(sandbox.entry().filename()), pathText(copyOf(sandbox.entry()).filename())}));
+}
+
+void TestAutostartLoginItems::writesThroughLinks_data()
+{
+    QTest::addColumn<QString>("layout");
+
+    QTest::newRow("a relative link into the user's own files") << "relative";
+    QTest::newRow("an absolute link") << "absolute";
+    QTest::newRow("a link to a link") << "chain";
+}
+
+void TestAutostartLoginItems::writesThroughLinks()
+{
+    QFETCH(QString, layout);
+
+    Sandbox sandbox;
+    AutostartLoginItems items(sandbox.setup({}, {}));
+    fs::create_directories(sandbox.folder());
+    const fs::path dotfiles = sandbox.root() / "dotfiles";
+    fs::create_directories(dotfiles);
+    const fs::path target = dotfiles / "solvane.desktop";
+    const std::string original = sandbox.expand(fromBytes(kCustomisedEntry));
+    writeFile(target, original);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    if (layout == "relative") {
+        fs::create_symlink("../../dotfiles/solvane.desktop", sandbox.entry());
+    } else if (layout == "absolute") {
         fs::create_symlink(target, sandbox.entry());
     } else {
-        writeFile(sandbox.entry(), sandbox.expand(fromBytes(entry)));
+        fs::create_symlink("solvane.desktop", dotfiles / "middle.desktop");
+        fs::create_symlink(dotfiles / "middle.desktop", sandbox.entry());
     }
-    const QStringList targetBefore = snapshot(target);
-    QCOMPARE(items.status(), before);
+    const fs::path link = fs::read_symlink(sandbox.entry());
+    const QStringList dotfilesBefore = namesIn(dotfiles);
+
+    QCOMPARE(items.unregisterItem(), std::nullopt);
+    QCOMPARE(items.status(), LoginItemStatus::notRegistered);
+    QCOMPARE(fs::read_symlink(sandbox.entry()), link);
+    QCOMPARE(readFile(target), sandbox.expand(fromBytes(kCustomisedEntry + "Hidden=true\n")));
+    QCOMPARE(readFile(copyOf(sandbox.entry())), original);
+    QVERIFY(fs::is_regular_file(fs::symlink_status(copyOf(sandbox.entry()))));
+
+    QCOMPARE(items.registerItem(), std::nullopt);
+    QCOMPARE(items.status(), LoginItemStatus::enabled);
+    QCOMPARE(fs::read_symlink(sandbox.entry()), link);
+    QCOMPARE(readFile(target), original);
+    QCOMPARE(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    // Nothing left behind beside the target.
+    QCOMPARE(namesIn(dotfiles), dotfilesBefore);
+}
+
+void TestAutostartLoginItems::registersThroughADanglingLink_data()
+{
+    QTest::addColumn<bool>("folderExists"); // the folder that the link points into
+
+    QTest::newRow("into a folder that exists: the target is made") << true;
+    QTest::newRow("into a folder that is gone: the link is kept aside") << false;
+}
+
+void TestAutostartLoginItems::registersThroughADanglingLink()
+{
+    QFETCH(bool, folderExists);
+
+    Sandbox sandbox;
+    AutostartLoginItems items(sandbox.setup({}, {}));
+    fs::create_directories(sandbox.folder());
+    if (folderExists) {
+        fs::create_directories(sandbox.root() / "dotfiles");
+    }
+    fs::create_symlink("../../dotfiles/solvane.desktop", sandbox.entry());
+    QCOMPARE(items.status(), LoginItemStatus::notRegistered);
+
+    QCOMPARE(items.registerItem(), std::nullopt);
+    QCOMPARE(items.status(), LoginItemStatus::enabled);
+    const std::string fresh = sandbox.expand(fromBytes(kFreshEntry));
+    if (folderExists) {
+        QVERIFY(fs::is_symlink(fs::symlink_status(sandbox.entry())));
+        QCOMPARE(readFile(sandbox.root() / "dotfiles" / "solvane.desktop"), fresh);
+    } else {
+        QVERIFY(fs::is_regular_file(fs::symlink_status(sandbox.entry())));
+        QCOMPARE(readFile(sandbox.entry()), fresh);
+        QCOMPARE(fs::read_symlink(copyOf(sandbox.entry())), fs::path("../../dotfiles/solvane.desktop"));
+    }
+}
+
+void TestAutostartLoginItems::setsAsideWhatItCannotRead_data()
+{
+    QTest::addColumn<QString>("layout");
+
+    QTest::newRow("far too large to be an entry") << "large";
+    QTest::newRow("a named pipe") << "pipe";
+    QTest::newRow("a link to a device") << "device";
+    QTest::newRow("a link that loops") << "loop";
+    if (::geteuid() != 0) {
+        QTest::newRow("unreadable") << "unreadable";
+    }
+}
+
+void TestAutostartLoginItems::setsAsideWhatItCannotRead()
+{
+    // Nothing to copy, or nothing worth reading: the thing itself is renamed, so that it is kept
+    // whole, and a new entry takes its place.
+    QFETCH(QString, layout);
+
+    Sandbox sandbox;
+    AutostartLoginItems items(sandbox.setup({}, {}));
+    fs::create_directories(sandbox.folder());
+    if (layout == "large") {
+        std::string text = sandbox.expand(fromBytes(kEnabledEntry));
+        text.append(std::size_t{2} << 20, '#');
+        writeFile(sandbox.entry(), text);
+    } else if (layout == "pipe") {
+        QCOMPARE(::mkfifo(sandbox.entry().c_str(), 0600), 0);
+    } else if (layout == "device") {
+        fs::create_symlink("/dev/null", sandbox.entry());
+    } else if (layout == "loop") {
+        fs::create_symlink("loop.desktop", sandbox.entry());
+        fs::create_symlink(sandbox.entry().filename(), sandbox.folder() / "loop.desktop");
+    } else if (layout == "unreadable") {
+        writeFile(sandbox.entry(), sandbox.expand(fromBytes(kEnabledEntry)));
+        fs::permissions(sandbox.entry(), fs::perms::owner_write);
+    }
+    const auto original = identity(sandbox.entry());
+    QCOMPARE(items.status(), LoginItemStatus::notFound);
 
     QCOMPARE(items.registerItem(), std::nullopt);
     QCOMPARE(items.status(), LoginItemStatus::enabled);
     QVERIFY(fs::is_regular_file(fs::symlink_status(sandbox.entry())));
-    QCOMPARE(snapshot(target), targetBefore);
+    QCOMPARE(readFile(sandbox.entry()), sandbox.expand(fromBytes(kFreshEntry)));
+    QCOMPARE(identity(copyOf(sandbox.entry())), original);
+    QVERIFY(fs::is_character_file("/dev/null"));
 }
 
 void TestAutostartLoginItems::registerFailures_data()
@@ -692,6 +995,7 @@ void TestAutostartLoginItems::registerFailures_data()
     QTest::newRow("a file where the folder should be") << "folder is a file" << systemText(ENOTDIR);
     QTest::newRow("a file where a parent folder should be") << "parent is a file" << systemText(ENOTDIR);
     QTest::newRow("a folder where the entry should be") << "entry is a folder" << systemText(EISDIR);
+    QTest::newRow("a link to a folder") << "entry links to a folder" << systemText(EISDIR);
     QTest::newRow("the disk fills mid-write") << "file size limit" << systemText(EFBIG);
     if (::geteuid() != 0) {
         // Root writes to any folder; the rows above fail for root too.
@@ -726,6 +1030,10 @@ void TestAutostartLoginItems::registerFailures()
     } else if (fault == "entry is a folder") {
         fs::remove(sandbox.entry());
         fs::create_directories(sandbox.entry() / "inside");
+    } else if (fault == "entry links to a folder") {
+        fs::remove(sandbox.entry());
+        fs::create_directories(config / "elsewhere");
+        fs::create_symlink("../elsewhere", sandbox.entry());
     } else if (fault == "read-only folder") {
         fs::permissions(sandbox.folder(), fs::perms::owner_read | fs::perms::owner_exec);
     } else if (fault == "program gone") {
@@ -766,22 +1074,23 @@ void TestAutostartLoginItems::registerFailures()
 
 void TestAutostartLoginItems::unregister_data()
 {
+    // Entries that the user edited are switched off in place: see rewritesTheUsersEntry.
     QTest::addColumn<QString>("layout");
-    QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("removed");
 
-    QTest::newRow("our entry among others") << "entry and neighbours" << QString();
-    QTest::newRow("switched off") << "switched off" << QString();
-    QTest::newRow("no entry") << "no entry" << QString();
-    QTest::newRow("no folder") << "no folder" << QString();
-    QTest::newRow("a file where the folder should be") << "folder is a file" << QString();
-    QTest::newRow("a folder where the entry should be")
-        << "entry is a folder" << QString::fromLocal8Bit(std::strerror(EISDIR));
+    QTest::newRow("ours as we wrote it, among others") << "ours" << true;
+    QTest::newRow("switched off") << "switched off" << false;
+    QTest::newRow("no entry") << "no entry" << false;
+    QTest::newRow("no folder") << "no folder" << false;
+    QTest::newRow("a file where the folder should be") << "folder is a file" << false;
+    // It starts nothing, so there is nothing to switch off.
+    QTest::newRow("a folder where the entry should be") << "entry is a folder" << false;
 }
 
 void TestAutostartLoginItems::unregister()
 {
     QFETCH(QString, layout);
-    QFETCH(QString, error);
+    QFETCH(bool, removed);
 
     Sandbox sandbox;
     const fs::path config = sandbox.folder().parent_path();
@@ -793,8 +1102,8 @@ void TestAutostartLoginItems::unregister()
         fs::create_directories((sandbox.folder() / name).parent_path());
         writeFile(sandbox.folder() / name, sandbox.expand(fromBytes(kEnabledEntry)));
     }
-    if (layout == "entry and neighbours") {
-        writeFile(sandbox.entry(), sandbox.expand(fromBytes(kEnabledEntry)));
+    if (layout == "ours") {
+        writeFile(sandbox.entry(), sandbox.expand(fromBytes(kFreshEntry)));
     } else if (layout == "switched off") {
         writeFile(sandbox.entry(), sandbox.expand(fromBytes(kEnabledEntry + "Hidden=true\n")));
     } else if (layout == "no folder") {
@@ -806,17 +1115,14 @@ void TestAutostartLoginItems::unregister()
         fs::create_directories(sandbox.entry() / "inside");
     }
     QStringList expected = snapshot(config);
-    if (error.isEmpty()) {
+    if (removed) {
         expected.removeAll(pathText(sandbox.entry().lexically_relative(config)) + " file " + fileText(sandbox.entry()));
     }
 
-    AutostartLoginItems items(sandbox.setup());
-    const auto result = items.unregisterItem();
-    QCOMPARE(result ? utf8(*result) : QString(), error);
+    AutostartLoginItems items(sandbox.setup({}, {}));
+    QCOMPARE(items.unregisterItem(), std::nullopt);
     QCOMPARE(snapshot(config), expected);
-    if (error.isEmpty()) {
-        QCOMPARE(items.status(), LoginItemStatus::notRegistered);
-    }
+    QVERIFY(items.status() != LoginItemStatus::enabled);
 }
 
 void TestAutostartLoginItems::openSystemSettings_data()

@@ -1,35 +1,40 @@
 // Opens the preference store on a file in a process of its own, so that tests can show what a new
 // process reads back.
 //
-//     settings_probe FILE KEY [true|false]
+//     settings_probe FILE KEY [true|false [TIMES]]
 //
-// Sets KEY when a value is given, then prints what the store answers for KEY: "true", "false" or
-// "nothing". Why a write did not reach the file goes to standard error.
+// Sets KEY when a value is given, TIMES times over (once by default), then prints what the store
+// answers for KEY: "true", "false" or "nothing". Why a write did not reach the file goes to
+// standard error.
 
 #include "platform/settings/SettingsPreferenceStore.h"
 
 #include <QString>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 int main(int argc, char** argv)
 {
-    if (argc != 3 && argc != 4) {
-        std::fputs("usage: settings_probe FILE KEY [true|false]\n", stderr);
+    if (argc < 3 || argc > 5) {
+        std::fputs("usage: settings_probe FILE KEY [true|false [TIMES]]\n", stderr);
         return 2;
     }
     solvane::platform::SettingsPreferenceStore store(QString::fromLocal8Bit(argv[1]));
     const char* key = argv[2];
-    if (argc == 4) {
+    if (argc >= 4) {
         const bool isTrue = std::strcmp(argv[3], "true") == 0;
         if (!isTrue && std::strcmp(argv[3], "false") != 0) {
             std::fprintf(stderr, "settings_probe: the value must be true or false, not \"%s\"\n", argv[3]);
             return 2;
         }
-        store.setBool(key, isTrue);
-        if (!store.lastWriteError().isEmpty()) {
-            std::fprintf(stderr, "%s\n", qPrintable(store.lastWriteError()));
+        const long times = argc == 5 ? std::strtol(argv[4], nullptr, 10) : 1;
+        for (long i = 0; i < times; ++i) {
+            store.setBool(key, isTrue);
+            if (!store.lastWriteError().isEmpty()) {
+                std::fprintf(stderr, "%s\n", qPrintable(store.lastWriteError()));
+            }
         }
     }
     const auto value = store.boolValue(key);

@@ -1,6 +1,7 @@
 // The preference store over QSettings: which texts count as a boolean, what a write keeps (other
 // keys, and a copy of any file that a rewrite would not reproduce), what a new process reads back,
-// and locations that cannot be written.
+// locations that cannot be written and that every failed write is reported, an over-large file set
+// aside, and writers in other processes waited for.
 
 #include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"
@@ -11,8 +12,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QProcess>
 #include <QRect>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
 #include <QSignalSpy>
@@ -20,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -139,6 +143,15 @@ bool isRoot()
     return ::geteuid() == 0;
 }
 
+/// For stores whose lock is never freed: gives up at once rather than waiting.
+bool neverRetry(const QString& /*lockPath*/, int /*failedTries*/)
+{
+    return false;
+}
+
+/// What the store says when a write does not reach the file.
+const QRegularExpression kNotSaved(u"^the settings were not saved: "_s);
+
 /// Prepares a location in the home folder and answers the settings path to use there.
 using Setup = QString (*)(const Home& home);
 
@@ -162,6 +175,11 @@ private slots:
     void locations_data();
     void locations();
     void unsavedValuesGoWithTheNextWrite();
+    void overLargeFileIsSetAside_data();
+    void overLargeFileIsSetAside();
+    void concurrentWritersAllLand();
+    void waitsForAnotherWriter_data();
+    void waitsForAnotherWriter();
     void defaultFilePath_data();
     void defaultFilePath();
 };
@@ -504,7 +522,10 @@ void TestSettingsPreferenceStore::locations()
     const bool wasLink = QFileInfo(file).isSymLink();
     const QStringList before = treeOf(home.path());
 
-    SettingsPreferenceStore store(file);
+    SettingsPreferenceStore store(file, neverRetry);
+    if (!written) {
+        QTest::ignoreMessage(QtWarningMsg, kNotSaved);
+    }
     store.setBool(kKey, false);
     QCOMPARE(store.lastWriteError().isEmpty(), written);
     QCOMPARE(text(store.boolValue(kKey)), u"false"_s); // kept for this run either way
@@ -523,6 +544,7 @@ void TestSettingsPreferenceStore::unsavedValuesGoWithTheNextWrite()
     const QString lock = home.file() + u".lock"_s;
     QDir().mkpath(lock);
     SettingsPreferenceStore store(home.file());
+    QTest::ignoreMessage(QtWarningMsg, kNotSaved);
     store.setBool(kKey, false);
     QVERIFY(!store.lastWriteError().isEmpty());
 
@@ -532,6 +554,142 @@ void TestSettingsPreferenceStore::unsavedValuesGoWithTheNextWrite()
     const SettingsPreferenceStore fresh(home.file());
     QCOMPARE(text(fresh.boolValue(kKey)), u"false"_s);
     QCOMPARE(text(fresh.boolValue("panel/useAccentColour")), u"true"_s);
+}
+
+void TestSettingsPreferenceStore::overLargeFileIsSetAside_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("setAside");
+
+    const qint64 cap = SettingsPreferenceStore::kMaxFileSize;
+    QTest::newRow("as large as may be: read") << u"plain"_s << cap << false;
+    QTest::newRow("a byte over") << u"plain"_s << cap + 1 << true;
+    QTest::newRow("100 MB, sparse") << u"sparse"_s << (qint64{100} << 20) << true;
+    QTest::newRow("a link to one: what it points to is set aside") << u"link"_s << cap + 1 << true;
+}
+
+void TestSettingsPreferenceStore::overLargeFileIsSetAside()
+{
+    QFETCH(QString, layout);
+    QFETCH(qint64, size);
+    QFETCH(bool, setAside);
+
+    const Home home;
+    const QString target = layout == u"link"_s ? home.path() + u"/dotfiles/solvane.conf"_s : home.file();
+    // A valid file, its value false, made up to its size with comment lines (or a hole).
+    QByteArray head = "[General]\nshowMenuBarPercentage=false\n";
+    if (layout == u"sparse"_s) {
+        putFile(target, head);
+        QVERIFY(QFile::resize(target, size));
+    } else {
+        while (head.size() < size) {
+            head += "; " + QByteArray(std::min<qint64>(size - head.size(), 80) - 3, 'x') + '\n';
+        }
+        head.resize(size, '\n');
+        putFile(target, head);
+    }
+    if (layout == u"link"_s) {
+        QDir().mkpath(home.path() + u"/solvane"_s);
+        QVERIFY(QFile::link(u"../dotfiles/solvane.conf"_s, home.file()));
+    }
+    QCOMPARE(QFileInfo(target).size(), size);
+    const ino_t original = inodeOf(target);
+    if (setAside) {
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"too large.*solvane\\.conf\\.too-large"_s));
+    }
+
+    SettingsPreferenceStore store(home.file());
+    QCOMPARE(text(store.boolValue(kKey)), setAside ? u"nothing"_s : u"false"_s);
+    if (setAside) {
+        // Kept whole: the very same file under a new name.
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(inodeOf(target + u".too-large"_s), original);
+    }
+
+    store.setBool(kKey, true);
+    QCOMPARE(store.lastWriteError(), QString());
+    QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"true"_s);
+    QVERIFY(QFileInfo(home.file()).size() < 100);
+    QCOMPARE(QFileInfo(home.file()).isSymLink(), layout == u"link"_s);
+    // Set aside, never copied.
+    QCOMPARE(
+        besideFile(target), setAside ? QStringList{u"solvane.conf.too-large"_s} : QStringList{u"solvane.conf.orig"_s});
+}
+
+void TestSettingsPreferenceStore::concurrentWritersAllLand()
+{
+    // Two processes at once, each writing its own key over and over: every write lands, and the
+    // file ends up with both. Waits on the processes, with a deadline.
+    const Home home;
+    constexpr int kWrites = 40;
+    std::array<QProcess, 2> writers;
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        writers[i].start(QString::fromLocal8Bit(SETTINGS_PROBE),
+            {home.file(), u"writer%1"_s.arg(i), u"true"_s, QString::number(kWrites)});
+    }
+    for (QProcess& writer : writers) {
+        QVERIFY(writer.waitForFinished(60'000));
+        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writer.exitCode(), 0);
+        QCOMPARE(QString::fromLocal8Bit(writer.readAllStandardError()), QString());
+    }
+    const SettingsPreferenceStore fresh(home.file());
+    QCOMPARE(text(fresh.boolValue("writer0")), u"true"_s);
+    QCOMPARE(text(fresh.boolValue("writer1")), u"true"_s);
+    QCOMPARE(besideFile(home.file()), QStringList());
+}
+
+void TestSettingsPreferenceStore::waitsForAnotherWriter_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<int>("releasedAfter"); // retries; 0: never
+    QTest::addColumn<int>("retries"); // how often the retry is asked
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("free") << u"free"_s << 0 << 0 << true;
+    QTest::newRow("freed during the first wait") << u"held"_s << 1 << 1 << true;
+    QTest::newRow("freed during the fifth wait") << u"held"_s << 5 << 5 << true;
+    QTest::newRow("held throughout: reported") << u"held"_s << 0 << 3 << false;
+    QTest::newRow("a folder in its place: not waited for") << u"folder"_s << 0 << 0 << false;
+}
+
+void TestSettingsPreferenceStore::waitsForAnotherWriter()
+{
+    QFETCH(QString, lock);
+    QFETCH(int, releasedAfter);
+    QFETCH(int, retries);
+    QFETCH(bool, written);
+
+    const Home home;
+    QDir().mkpath(QFileInfo(home.file()).absolutePath());
+    QLockFile other(home.file() + u".lock"_s);
+    if (lock == u"held"_s) {
+        QVERIFY(other.tryLock(0));
+    } else if (lock == u"folder"_s) {
+        QDir().mkpath(home.file() + u".lock"_s);
+    }
+    int asked = 0;
+    const auto retry = [&](const QString& lockPath, int failedTries) {
+        ++asked;
+        [&] { QCOMPARE(lockPath, home.file() + u".lock"_s); }();
+        [&] { QCOMPARE(failedTries, asked); }();
+        if (asked == releasedAfter) {
+            other.unlock();
+        }
+        // The store's own give-up comes after a few tries here.
+        return releasedAfter > 0 || asked < retries;
+    };
+    if (!written) {
+        QTest::ignoreMessage(QtWarningMsg, kNotSaved);
+    }
+
+    SettingsPreferenceStore store(home.file(), retry);
+    store.setBool(kKey, false);
+    QCOMPARE(asked, retries);
+    QCOMPARE(store.lastWriteError().isEmpty(), written);
+    QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), written ? u"false"_s : u"nothing"_s);
+    QCOMPARE(text(store.boolValue(kKey)), u"false"_s);
 }
 
 void TestSettingsPreferenceStore::defaultFilePath_data()

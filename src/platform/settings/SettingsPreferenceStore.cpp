@@ -45,10 +45,12 @@ constexpr int kMaxCopies = 1000;
 /// than what it read, though never by this much for a file within the cap.
 constexpr qint64 kMaxScratchSize = 16 * SettingsPreferenceStore::kMaxFileSize;
 
-/// How long waitForRelease waits at most for the lock file to go, each time; and how many times,
-/// about a second in all when the holder never lets go.
+/// How long waitForRelease waits at most for the lock file to go, each time; and how many times:
+/// about three seconds in all when the holder never lets go. A try lost to another writer that took
+/// the lock again the moment it was free counts too, and on a loaded machine a writer in a hurry can
+/// win dozens of those in a row.
 constexpr std::chrono::milliseconds kLockWaitSlice{25};
-constexpr int kMaxLockRetries = 40;
+constexpr int kMaxLockRetries = 120;
 
 /// As many links as QSaveFile follows to the file that it replaces.
 constexpr int kMaxLinkHops = 128;

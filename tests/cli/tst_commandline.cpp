@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Genmon.h"
 #include "cli/InstantText.h"
+#include "cli/Json.h"
 #include "support/Exactly.h"
 #include "support/Utc.h"
 
@@ -12,6 +13,7 @@
 #include <streambuf>
 
 using solvane::cli::CommandContext;
+using solvane::cli::jsonString;
 using solvane::cli::markupEscaped;
 using solvane::cli::parseInstant;
 using solvane::cli::runCommandLine;
@@ -69,6 +71,8 @@ private slots:
     void badInput();
     void echoedBytes_data();
     void echoedBytes();
+    void jsonStrings_data();
+    void jsonStrings();
     void helpAndVersion();
     void writeError();
     void instants_data();
@@ -305,6 +309,29 @@ void TestCommandLine::echoedBytes()
     std::ostringstream err;
     QCOMPARE(runCommandLine(args, context, out, err), 2);
     QCOMPARE(QByteArray::fromStdString(err.str()), "solvane: unknown command '" + shown + "'; try 'solvane --help'\n");
+}
+
+void TestCommandLine::jsonStrings_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("json");
+
+    QTest::newRow("plain, with UTF-8") << QByteArray("Zürich · 東京 😀") << QByteArray("\"Zürich · 東京 😀\"");
+    QTest::newRow("quote and backslash") << QByteArray(R"(a"b\c)") << QByteArray(R"("a\"b\\c")");
+    QTest::newRow("tab, line feed, return") << QByteArray("a\tb\nc\rd") << QByteArray(R"("a\tb\nc\rd")");
+    QTest::newRow("ESC and DEL") << QByteArray("\x1b[2J\x7f") << QByteArray(R"("\u001b[2J\u007f")");
+    QTest::newRow("CSI, a C1 control") << QByteArray("\xc2\x9bK") << QByteArray(R"("\u009bK")");
+    QTest::newRow("right-to-left override") << QByteArray("a\xe2\x80\xaez") << QByteArray(R"("a\u202ez")");
+    // Not valid JSON otherwise: each byte that is no UTF-8 becomes the replacement character.
+    QTest::newRow("never in UTF-8") << QByteArray("a\xffz") << QByteArray(R"("a\ufffdz")");
+    QTest::newRow("cut short at the end") << QByteArray("z\xe2\x82") << QByteArray(R"("z\ufffd\ufffd")");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QByteArray(R"("\ufffd\ufffd")");
+}
+
+void TestCommandLine::jsonStrings()
+{
+    QFETCH(QByteArray, text);
+    QTEST(QByteArray::fromStdString(jsonString(text.toStdString())), "json");
 }
 
 void TestCommandLine::helpAndVersion()

@@ -119,7 +119,7 @@ bool PopoverHost::justClosedByAClickAt(QPoint anchor) const
 {
     return m_closedByClickElsewhereAt >= 0 && m_options.steadyNow
         && m_options.steadyNow() - m_closedByClickElsewhereAt < kSameClick
-        && (anchor - m_pointerAtClickElsewhere).manhattanLength() <= kSameClickDistance;
+        && isNear(anchor, m_pointerAtClickElsewhere, kSameClickDistance);
 }
 
 void PopoverHost::onActiveChanged()

@@ -10,7 +10,11 @@ namespace solvane::app {
 /// the anchor across, `gap` below it when the anchor is in the upper half of `available` (a panel
 /// at the top) and `gap` above it otherwise (a panel at the bottom), then moved as little as needed
 /// to lie inside `available`, the screen's area without panels. A popover larger than the area
-/// keeps its top-left corner inside it.
+/// keeps its top-left corner inside it. Any anchor is taken, however far off the screen.
 [[nodiscard]] QRect popoverGeometry(QPoint anchor, QSize size, const QRect& available, int gap);
+
+/// Whether `a` and `b` are at most `distance` apart, across plus down (the Manhattan length), for
+/// any two points: one of them may be a click position that a bus peer made up.
+[[nodiscard]] bool isNear(QPoint a, QPoint b, int distance);
 
 } // namespace solvane::app

@@ -2,6 +2,7 @@
 
 #include "cli/InstantText.h"
 #include "cli/StatusReport.h"
+#include "cli/Utf8.h"
 #include "cli/WatchCommand.h"
 #include "core/DaySnapshot.h"
 #include "platform/zone/ZoneCalendar.h"
@@ -49,14 +50,38 @@ Exit status: 0 if OK, 1 if the line could not be written, 2 for bad usage.
 
 constexpr std::string_view kVersion = "solvane " SOLVANE_VERSION "\n";
 
-/// Outside input echoed in a message, with control characters made visible so that it cannot move
-/// the cursor or change the terminal.
+/// Outside input echoed in a message, so that it can neither drive the terminal nor pass for other
+/// text: every byte of a hidden code point, and every byte that is no UTF-8, is written as \xNN,
+/// and a backslash is doubled so that the escapes read back one way only.
 std::string shown(std::string_view text)
 {
+    constexpr std::string_view kHex = "0123456789abcdef";
     std::string safe;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        safe += (byte < 0x20 || byte == 0x7f) ? '?' : c;
+    safe.reserve(text.size());
+    const auto escape = [&](std::string_view bytes) {
+        for (const char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            safe += "\\x";
+            safe += kHex[byte >> 4U];
+            safe += kHex[byte & 0xfU];
+        }
+    };
+    while (!text.empty()) {
+        const utf8::Decoded decoded = utf8::decodeFirst(text);
+        if (decoded.length == 0) {
+            escape(text.substr(0, 1));
+            text.remove_prefix(1);
+            continue;
+        }
+        const std::string_view bytes = text.substr(0, decoded.length);
+        if (decoded.code == U'\\') {
+            safe += "\\\\";
+        } else if (utf8::isHidden(decoded.code)) {
+            escape(bytes);
+        } else {
+            safe += bytes;
+        }
+        text.remove_prefix(decoded.length);
     }
     return safe;
 }

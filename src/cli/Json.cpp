@@ -1,5 +1,7 @@
 #include "cli/Json.h"
 
+#include "cli/Utf8.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,35 +10,38 @@ namespace solvane::cli {
 
 std::string jsonString(std::string_view text)
 {
+    constexpr std::string_view kHex = "0123456789abcdef";
     std::string quoted = "\"";
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"':
-            quoted += "\\\"";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\r':
-            quoted += "\\r";
-            break;
-        case '\t':
-            quoted += "\\t";
-            break;
-        default:
-            if (byte < 0x20 || byte == 0x7f) {
-                constexpr std::string_view kHex = "0123456789abcdef";
-                quoted += "\\u00";
-                quoted += kHex[byte >> 4U];
-                quoted += kHex[byte & 0xfU];
-            } else {
-                quoted += c;
-            }
+    while (!text.empty()) {
+        const utf8::Decoded decoded = utf8::decodeFirst(text);
+        if (decoded.length == 0) {
+            // JSON text is UTF-8 throughout: a byte that is none stands for a character we cannot
+            // know, as a decoder would show it.
+            quoted += "\\ufffd";
+            text.remove_prefix(1);
+            continue;
         }
+        const char32_t code = decoded.code;
+        if (code == U'"') {
+            quoted += "\\\"";
+        } else if (code == U'\\') {
+            quoted += "\\\\";
+        } else if (code == U'\n') {
+            quoted += "\\n";
+        } else if (code == U'\r') {
+            quoted += "\\r";
+        } else if (code == U'\t') {
+            quoted += "\\t";
+        } else if (utf8::isHidden(code)) {
+            // The same string to a reader, and nothing that drives a terminal showing the line.
+            quoted += "\\u";
+            for (const unsigned shift : {12U, 8U, 4U, 0U}) {
+                quoted += kHex[(code >> shift) & 0xfU];
+            }
+        } else {
+            quoted += text.substr(0, decoded.length);
+        }
+        text.remove_prefix(decoded.length);
     }
     quoted += '"';
     return quoted;

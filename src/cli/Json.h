@@ -24,8 +24,9 @@ private:
     std::string m_text = "{";
 };
 
-/// `text` as a JSON string literal, quotes included. Bytes of 0x80 and above pass through: the
-/// texts are UTF-8.
+/// `text`, UTF-8, as a JSON string literal, quotes included. Controls and the other hidden code
+/// points of utf8::isHidden are escaped as \uXXXX, and a byte that is no UTF-8 becomes U+FFFD, so
+/// that the result is valid JSON and safe to show on a terminal.
 [[nodiscard]] std::string jsonString(std::string_view text);
 
 /// The shortest decimal text that reads back as exactly `number`.

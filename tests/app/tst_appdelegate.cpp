@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -119,6 +120,8 @@ private slots:
     void closeActionCloses();
     void clickElsewhereCloses();
     void briefLossOfTheKeyboardKeepsItOpen();
+    void anchorsAtTheLimits_data();
+    void anchorsAtTheLimits();
     void reopen();
     void quitAndTerminate();
     void settingsFileEdits();
@@ -280,8 +283,6 @@ void TestAppDelegate::clickElsewhereCloses()
     QCOMPARE(rig.popover().isShown(), true);
 }
 
-// Starting the application again opens a closed popover, by the last click, and leaves an open
-// one as it is.
 // A loss of the activation that ends before it settles leaves the popover open.
 void TestAppDelegate::briefLossOfTheKeyboardKeepsItOpen()
 {
@@ -302,6 +303,45 @@ void TestAppDelegate::briefLossOfTheKeyboardKeepsItOpen()
     QCOMPARE(rig.clock().isVisible(), true);
 }
 
+void TestAppDelegate::anchorsAtTheLimits_data()
+{
+    QTest::addColumn<QPoint>("anchor");
+
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr int most = std::numeric_limits<int>::max();
+    QTest::newRow("least ints") << QPoint(least, least);
+    QTest::newRow("greatest ints") << QPoint(most, most);
+    QTest::newRow("least x, greatest y") << QPoint(least, most);
+}
+
+// Any process of the user's may call the item's Activate with any pair of ints, also just after a
+// click elsewhere closed the popover, when the click is compared with where the pointer was.
+void TestAppDelegate::anchorsAtTheLimits()
+{
+    QFETCH(QPoint, anchor);
+    Rig rig;
+    rig.delegate->launch();
+    rig.delegate->togglePopover(QPoint(400, 10));
+    QTRY_VERIFY(rig.window().isActive());
+    QCursor::setPos(rig.window().screen(), QPoint(404, 12));
+    QWindow elsewhere;
+    elsewhere.resize(50, 50);
+    elsewhere.show();
+    elsewhere.requestActivate();
+    QTRY_VERIFY(!rig.window().isActive());
+    rig.runDelayed();
+    m_animations->step(200);
+    QCOMPARE(rig.popover().isShown(), false);
+
+    rig.delegate->togglePopover(anchor);
+    QCOMPARE(rig.popover().isShown(), true);
+    const QRect screen = rig.window().screen()->availableGeometry();
+    QVERIFY2(screen.contains(rig.window().geometry()),
+        qPrintable(QStringLiteral("%1,%2").arg(rig.window().x()).arg(rig.window().y())));
+}
+
+// Starting the application again opens a closed popover, by the last click, and leaves an open
+// one as it is.
 void TestAppDelegate::reopen()
 {
     Rig rig;

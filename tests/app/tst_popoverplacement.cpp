@@ -1,10 +1,14 @@
 // Where the popover opens for a click on the panel item: below a top panel, above a bottom one,
-// centred on the click, and always inside the screen's free area.
+// centred on the click, and always inside the screen's free area, wherever the panel says the
+// click was.
 
 #include "app/PopoverPlacement.h"
 
 #include <QTest>
 
+#include <limits>
+
+using solvane::app::isNear;
 using solvane::app::popoverGeometry;
 
 class TestPopoverPlacement : public QObject {
@@ -13,6 +17,8 @@ class TestPopoverPlacement : public QObject {
 private slots:
     void placement_data();
     void placement();
+    void nearness_data();
+    void nearness();
 };
 
 void TestPopoverPlacement::placement_data()
@@ -41,6 +47,18 @@ void TestPopoverPlacement::placement_data()
     QTest::newRow("left panel") << QPoint(20, 300) << QRect(48, 0, 1872, 1080) << QRect(48, 304, 300, 282);
     // A screen smaller than the popover: the top-left corner stays on it.
     QTest::newRow("tiny screen") << QPoint(100, 10) << QRect(0, 0, 200, 200) << QRect(0, 0, 300, 282);
+
+    // Any process of the user's can call Activate with any pair of ints: the popover still lands
+    // on the screen, in the corner nearest the point.
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr int most = std::numeric_limits<int>::max();
+    QTest::newRow("least ints") << QPoint(least, least) << belowTopPanel << QRect(0, 32, 300, 282);
+    QTest::newRow("greatest ints") << QPoint(most, most) << belowTopPanel << QRect(1620, 798, 300, 282);
+    QTest::newRow("least x, greatest y") << QPoint(least, most) << belowTopPanel << QRect(0, 798, 300, 282);
+    QTest::newRow("greatest x, least y") << QPoint(most, least) << belowTopPanel << QRect(1620, 32, 300, 282);
+    // A screen at negative coordinates, left of and above the primary one.
+    QTest::newRow("least ints, screen at negative coordinates")
+        << QPoint(least, least) << QRect(-1920, -1080, 1920, 1080) << QRect(-1920, -1080, 300, 282);
 }
 
 void TestPopoverPlacement::placement()
@@ -49,6 +67,32 @@ void TestPopoverPlacement::placement()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QCOMPARE(popoverGeometry(anchor, QSize(300, 282), available, 4), expected);
+}
+
+void TestPopoverPlacement::nearness_data()
+{
+    QTest::addColumn<QPoint>("a");
+    QTest::addColumn<QPoint>("b");
+    QTest::addColumn<bool>("near");
+
+    constexpr int least = std::numeric_limits<int>::min();
+    constexpr int most = std::numeric_limits<int>::max();
+    QTest::newRow("the same point") << QPoint(400, 10) << QPoint(400, 10) << true;
+    QTest::newRow("48 across and down together") << QPoint(400, 10) << QPoint(430, 28) << true;
+    QTest::newRow("49 across and down together") << QPoint(400, 10) << QPoint(430, 29) << false;
+    QTest::newRow("either way") << QPoint(430, 29) << QPoint(400, 10) << false;
+    // The click's point is any pair of ints a bus peer sends; the pointer's is on a screen.
+    QTest::newRow("least ints and a pointer") << QPoint(least, least) << QPoint(404, 12) << false;
+    QTest::newRow("greatest ints and a pointer") << QPoint(most, most) << QPoint(-4, -12) << false;
+    QTest::newRow("opposite corners of the ints") << QPoint(least, least) << QPoint(most, most) << false;
+    QTest::newRow("least ints twice") << QPoint(least, least) << QPoint(least, least) << true;
+}
+
+void TestPopoverPlacement::nearness()
+{
+    QFETCH(QPoint, a);
+    QFETCH(QPoint, b);
+    QTEST(isNear(a, b, 48), "near");
 }
 
 QTEST_APPLESS_MAIN(TestPopoverPlacement)

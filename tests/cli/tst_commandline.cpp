@@ -3,6 +3,7 @@
 #include "cli/CommandLine.h"
 #include "cli/Genmon.h"
 #include "cli/InstantText.h"
+#include "cli/Json.h"
 #include "support/Exactly.h"
 #include "support/Utc.h"
 
@@ -12,6 +13,7 @@
 #include <streambuf>
 
 using solvane::cli::CommandContext;
+using solvane::cli::jsonString;
 using solvane::cli::markupEscaped;
 using solvane::cli::parseInstant;
 using solvane::cli::runCommandLine;
@@ -67,6 +69,10 @@ private slots:
     void markupEscaping();
     void badInput_data();
     void badInput();
+    void echoedBytes_data();
+    void echoedBytes();
+    void jsonStrings_data();
+    void jsonStrings();
     void helpAndVersion();
     void writeError();
     void instants_data();
@@ -229,7 +235,7 @@ void TestCommandLine::badInput_data()
     QTest::newRow("zone given as a POSIX rule")
         << QStringList{"status", "--tz", "EST5EDT4,M3.2.0,M11.1.0"} << "unknown time zone";
     QTest::newRow("control characters are not echoed")
-        << QStringList{"status", "--tz", "\x1b[2J"} << "unknown time zone '?[2J'";
+        << QStringList{"status", "--tz", "\x1b[2J"} << "unknown time zone '\\x1b[2J'";
     QTest::newRow("not an instant") << QStringList{"status", "--at", "tomorrow"} << "invalid --at: 'tomorrow'";
     QTest::newRow("seconds with letters") << QStringList{"status", "--at", "@12abc"} << "not a number of seconds";
     QTest::newRow("seconds with an exponent") << QStringList{"status", "--at", "@1e9"} << "not a number of seconds";
@@ -260,6 +266,72 @@ void TestCommandLine::badInput()
     QVERIFY2(result.err.startsWith("solvane: ") && result.err.contains(message), qPrintable(result.err));
     QCOMPARE(result.err.count('\n'), 1);
     QVERIFY(result.err.endsWith('\n'));
+}
+
+void TestCommandLine::echoedBytes_data()
+{
+    QTest::addColumn<QByteArray>("word");
+    QTest::addColumn<QByteArray>("shown");
+
+    // What a terminal would act on, or could not show, is spelled out byte by byte as \xNN.
+    QTest::newRow("ESC, a C0 control") << QByteArray("\x1b[2J") << QByteArray("\\x1b[2J");
+    QTest::newRow("tab and line feed") << QByteArray("a\tb\nc") << QByteArray("a\\x09b\\x0ac");
+    QTest::newRow("DEL") << QByteArray("a\x7f") << QByteArray("a\\x7f");
+    QTest::newRow("CSI, a C1 control") << QByteArray("\xc2\x9bK") << QByteArray("\\xc2\\x9bK");
+    QTest::newRow("NEL and the last C1") << QByteArray("\xc2\x85\xc2\x9f") << QByteArray("\\xc2\\x85\\xc2\\x9f");
+    QTest::newRow("a continuation byte alone") << QByteArray("a\x80z") << QByteArray("a\\x80z");
+    QTest::newRow("a sequence cut short") << QByteArray("\xe2\x82z") << QByteArray("\\xe2\\x82z");
+    QTest::newRow("cut short at the end") << QByteArray("z\xf0\x9f\x98") << QByteArray("z\\xf0\\x9f\\x98");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QByteArray("\\xc0\\xaf");
+    QTest::newRow("overlong in three bytes") << QByteArray("\xe0\x80\xaf") << QByteArray("\\xe0\\x80\\xaf");
+    QTest::newRow("a UTF-16 surrogate") << QByteArray("\xed\xa0\x80") << QByteArray("\\xed\\xa0\\x80");
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << QByteArray("\\xf4\\x90\\x80\\x80");
+    QTest::newRow("never in UTF-8") << QByteArray("\xff\xfe") << QByteArray("\\xff\\xfe");
+    // Marks that turn the rest of the line around, so that it reads other than it is.
+    QTest::newRow("right-to-left override") << QByteArray("a\xe2\x80\xaez") << QByteArray("a\\xe2\\x80\\xaez");
+    QTest::newRow("right-to-left isolate") << QByteArray("a\xe2\x81\xa7z") << QByteArray("a\\xe2\\x81\\xa7z");
+    // A backslash is doubled, so that what is shown reads back one way only.
+    QTest::newRow("a backslash") << QByteArray("a\\x1b") << QByteArray("a\\\\x1b");
+    QTest::newRow("letters of other scripts stay") << QByteArray("Zürich/東京 😀") << QByteArray("Zürich/東京 😀");
+    QTest::newRow("the highest code point stays") << QByteArray("\xf4\x8f\xbf\xbf") << QByteArray("\xf4\x8f\xbf\xbf");
+    QTest::newRow("a no-break space stays") << QByteArray("a\xc2\xa0z") << QByteArray("a\xc2\xa0z");
+}
+
+// Outside input is echoed in messages as the terminal would show it harmlessly.
+void TestCommandLine::echoedBytes()
+{
+    QFETCH(QByteArray, word);
+    QFETCH(QByteArray, shown);
+    const std::string bytes = word.toStdString();
+    const std::vector<std::string_view> args{bytes};
+    const CommandContext context{[] { return 0.0; }, {std::string("UTC"), "/nonexistent", "/nonexistent"}, {}};
+    std::ostringstream out;
+    std::ostringstream err;
+    QCOMPARE(runCommandLine(args, context, out, err), 2);
+    QCOMPARE(QByteArray::fromStdString(err.str()), "solvane: unknown command '" + shown + "'; try 'solvane --help'\n");
+}
+
+void TestCommandLine::jsonStrings_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("json");
+
+    QTest::newRow("plain, with UTF-8") << QByteArray("Zürich · 東京 😀") << QByteArray("\"Zürich · 東京 😀\"");
+    QTest::newRow("quote and backslash") << QByteArray(R"(a"b\c)") << QByteArray(R"("a\"b\\c")");
+    QTest::newRow("tab, line feed, return") << QByteArray("a\tb\nc\rd") << QByteArray(R"("a\tb\nc\rd")");
+    QTest::newRow("ESC and DEL") << QByteArray("\x1b[2J\x7f") << QByteArray(R"("\u001b[2J\u007f")");
+    QTest::newRow("CSI, a C1 control") << QByteArray("\xc2\x9bK") << QByteArray(R"("\u009bK")");
+    QTest::newRow("right-to-left override") << QByteArray("a\xe2\x80\xaez") << QByteArray(R"("a\u202ez")");
+    // Not valid JSON otherwise: each byte that is no UTF-8 becomes the replacement character.
+    QTest::newRow("never in UTF-8") << QByteArray("a\xffz") << QByteArray(R"("a\ufffdz")");
+    QTest::newRow("cut short at the end") << QByteArray("z\xe2\x82") << QByteArray(R"("z\ufffd\ufffd")");
+    QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QByteArray(R"("\ufffd\ufffd")");
+}
+
+void TestCommandLine::jsonStrings()
+{
+    QFETCH(QByteArray, text);
+    QTEST(QByteArray::fromStdString(jsonString(text.toStdString())), "json");
 }
 
 void TestCommandLine::helpAndVersion()

@@ -10,6 +10,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
+#include <QDebug>
 #include <QFile>
 #include <QIcon>
 #include <QMenu>
@@ -150,8 +151,10 @@ void PanelItem::useStatusNotifierItem()
         connect(sni.get(), &StatusNotifierItem::openRequested, this,
             [this] { emit activated(m_lastAnchor.value_or(QCursor::pos())); });
         connect(sni.get(), &StatusNotifierItem::quitRequested, this, &PanelItem::quitRequested);
+        // The text is the watcher's, whichever process of the user's that is: quoted, so that
+        // Qt escapes any control in it before it reaches a terminal.
         connect(sni.get(), &StatusNotifierItem::registrationFailed, this,
-            [](const QString& error) { qWarning("solvane: the panel refused the item: %s", qUtf8Printable(error)); });
+            [](const QString& error) { qWarning().nospace() << "solvane: the panel refused the item: " << error; });
         m_sni = std::move(sni);
         lookUpHost();
     }

@@ -143,14 +143,17 @@ void StatusNotifierItem::setIcon(const PanelIcon& icon)
                 m_pixmaps.append(sniPixmap(image));
             }
         }
-        m_iconError.clear();
+        const QString previousError = std::exchange(m_iconError, QString());
         if (m_svg.isEmpty()) {
             m_icons.clear();
         } else if (auto error = m_icons.write(m_svg)) {
             // The pixmaps still show the strip; only the recolouring by the host is lost.
             m_iconError = *error;
             m_icons.clear();
-            qWarning("solvane: %s", qUtf8Printable(*error));
+            // Once, not at every new image of the same refused folder.
+            if (m_iconError != previousError) {
+                qWarning("solvane: %s; the panel gets pixmaps only", qUtf8Printable(m_iconError));
+            }
         }
     }
     m_title = icon.accessibleLabel;

@@ -75,7 +75,9 @@ public:
     [[nodiscard]] const QString& label() const { return m_label; }
     [[nodiscard]] const QString& labelGuide() const { return m_labelGuide; }
     [[nodiscard]] QString iconName() const { return m_icons.iconName(); }
-    [[nodiscard]] QString iconThemePath() const { return m_icons.folder(); }
+    /// Only while there is an icon of ours in it: a host that searched a folder we no longer vouch
+    /// for might find someone else's image there.
+    [[nodiscard]] QString iconThemePath() const { return m_icons.iconName().isEmpty() ? QString() : m_icons.folder(); }
     [[nodiscard]] DBusMenu* menu() const { return m_menu; }
 
     // What the D-Bus methods do.

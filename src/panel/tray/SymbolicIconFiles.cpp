@@ -1,5 +1,7 @@
 #include "panel/tray/SymbolicIconFiles.h"
 
+#include "platform/posix/PrivateFolder.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -7,25 +9,25 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
+#include <string>
 #include <unistd.h>
 #include <utility>
 
 namespace solvane::panel {
 
 namespace {
-/// Creates `path` and its missing parents, and makes the last one private to this user.
-std::optional<QString> makePrivateFolder(const QString& path)
+/// Makes `folder` (its parent first) private to this user, or says why it cannot be.
+std::optional<QString> makePrivateFolders(const QString& folder)
 {
-    if (!QDir().mkpath(path)) {
-        return QStringLiteral("cannot create the icon folder %1").arg(path);
+    if (!QDir::isAbsolutePath(folder)) {
+        return QStringLiteral("the icon folder \"%1\" is no absolute path").arg(folder);
     }
-    const QByteArray native = QFile::encodeName(path);
-    if (::chmod(native.constData(), S_IRWXU) != 0) {
-        return QStringLiteral("cannot make the icon folder %1 private: %2")
-            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    const QString clean = QDir::cleanPath(folder);
+    for (const QString& each : {QFileInfo(clean).path(), clean}) {
+        const std::string path = QFile::encodeName(each).toStdString();
+        if (const auto problem = platform::privatefolder::make(path, ::geteuid())) {
+            return QStringLiteral("the icon folder %1 %2").arg(each, QString::fromStdString(*problem));
+        }
     }
     return std::nullopt;
 }
@@ -42,12 +44,15 @@ SymbolicIconFiles::~SymbolicIconFiles()
 
 QString SymbolicIconFiles::defaultFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime)) {
-        return runtime + QStringLiteral("/solvane/icons");
+    const platform::privatefolder::RuntimeFolder runtime = platform::privatefolder::runtimeFolder(
+        QFile::encodeName(qEnvironmentVariable("XDG_RUNTIME_DIR")).toStdString(),
+        QFile::encodeName(QDir::tempPath()).toStdString(), ::geteuid());
+    if (runtime.path.empty()) {
+        return {};
     }
-    // A name of this user's own, so that another user's folder of the same name is never used.
-    return QDir::tempPath() + QStringLiteral("/solvane-%1/icons").arg(::getuid());
+    const QString base = QFile::decodeName(QByteArray::fromStdString(runtime.path));
+    // The fallback is ours alone already; the runtime folder is shared with other programs.
+    return base + (runtime.fallback ? QStringLiteral("/icons") : QStringLiteral("/solvane/icons"));
 }
 
 QString SymbolicIconFiles::currentPath() const
@@ -57,12 +62,9 @@ QString SymbolicIconFiles::currentPath() const
 
 std::optional<QString> SymbolicIconFiles::write(const QByteArray& svg)
 {
-    if (auto error = makePrivateFolder(m_folder)) {
+    // Checked at every write: whoever could change the folder could swap the icon the panel draws.
+    if (auto error = makePrivateFolders(m_folder)) {
         return error;
-    }
-    // Not our own folder when it belongs to someone else: the icon would be theirs to replace.
-    if (QFileInfo(m_folder).ownerId() != ::getuid()) {
-        return QStringLiteral("the icon folder %1 belongs to another user").arg(m_folder);
     }
     const QString hash
         = QString::fromLatin1(QCryptographicHash::hash(svg, QCryptographicHash::Sha256).toHex().left(12));

@@ -12,7 +12,9 @@ namespace solvane::panel {
 /// current file is kept, and it is removed with this object.
 class SymbolicIconFiles {
 public:
-    /// `folder` is created (mode 0700) on the first write.
+    /// `folder`, an absolute path, and its parent are created (mode 0700) where missing, and must
+    /// keep the private-folder rule (platform/posix/PrivateFolder.h) at every write: whoever could
+    /// change either could put an image of theirs in the panel.
     explicit SymbolicIconFiles(QString folder);
     SymbolicIconFiles(const SymbolicIconFiles&) = delete;
     SymbolicIconFiles& operator=(const SymbolicIconFiles&) = delete;
@@ -20,12 +22,14 @@ public:
     SymbolicIconFiles& operator=(SymbolicIconFiles&&) = delete;
     ~SymbolicIconFiles();
 
-    /// `$XDG_RUNTIME_DIR/solvane/icons`; without a runtime folder, a folder under the temporary
-    /// folder that only this user can open.
+    /// `$XDG_RUNTIME_DIR/solvane/icons`; without a runtime folder that keeps the private-folder
+    /// rule, `icons` in this user's fallback folder in the temporary folder (`solvane-<uid>`), which
+    /// the single instance shares.
     [[nodiscard]] static QString defaultFolder();
 
     /// Makes `svg` the current icon and removes the previous file. Nothing on success; otherwise
-    /// why the file could not be written, and the previous icon stays current.
+    /// why the file could not be written (or the folders are refused), and the previous icon stays
+    /// current.
     std::optional<QString> write(const QByteArray& svg);
 
     /// Removes the current file; afterwards there is no current icon.

@@ -3,6 +3,7 @@
 #include "platform/instance/FreedesktopApplication.h"
 #include "platform/instance/PeerUser.h"
 #include "platform/posix/Descriptor.h"
+#include "platform/posix/PrivateFolder.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
@@ -20,7 +21,6 @@
 #include <fcntl.h>
 #include <optional>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -72,42 +72,24 @@ bool holderVanished(const QDBusMessage& reply)
         || reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner");
 }
 
-
-/// A folder that nobody but `self` (and root) can enter or change: a real folder, not a link, of
-/// `self`'s, mode 0700.
-bool isPrivateFolder(const QString& path, uid_t self)
-{
-    struct stat status { };
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
-        && status.st_uid == self && (status.st_mode & 0777) == 0700;
-}
-
 /// Where the lock and the socket go: a folder that only this user can enter, so that nobody else
 /// can take the lock or put a socket of theirs in our socket's place. Nothing when there is none.
 std::optional<QString> privateFolderOf(const InstanceEnvironment& environment, uid_t self)
 {
-    if (!environment.runtimeDir.isEmpty() && isPrivateFolder(environment.runtimeDir, self)) {
-        return environment.runtimeDir;
-    }
-    if (environment.tempDir.isEmpty()) {
+    const privatefolder::RuntimeFolder folder
+        = privatefolder::runtimeFolder(QFile::encodeName(environment.runtimeDir).toStdString(),
+            QFile::encodeName(environment.tempDir).toStdString(), self);
+    if (folder.path.empty()) {
         return std::nullopt;
     }
-    const QString folder = environment.tempDir + QStringLiteral("/solvane-") + QString::number(self);
-    const QByteArray path = QFile::encodeName(folder);
-    if (::mkdir(path.constData(), 0700) == 0) {
-        // The umask may have taken bits away. The new folder is ours and, in a sticky temporary
-        // folder, nobody else can put a link in its place.
-        if (::chmod(path.constData(), 0700) != 0) {
+    const QString path = QFile::decodeName(QByteArray::fromStdString(folder.path));
+    if (folder.fallback) {
+        if (const auto problem = privatefolder::make(folder.path, self)) {
+            qCWarning(lcInstance) << path << problem->c_str();
             return std::nullopt;
         }
-    } else if (errno != EEXIST) {
-        return std::nullopt;
     }
-    if (!isPrivateFolder(folder, self)) {
-        qCWarning(lcInstance) << folder << "is not a folder of this user's with mode 0700";
-        return std::nullopt;
-    }
-    return folder;
+    return path;
 }
 
 /// What a launch sends over the socket. A token holding a line break would end the line early:

@@ -35,8 +35,9 @@ struct InstanceTimeouts {
 ///   process of the same user. A later launch is secondary: it calls `Activate` on the primary with
 ///   its tokens, and waits for the answer;
 /// - without a bus, the one that gets the lock `<appId>.lock` (flock) is the primary and listens on
-///   `<appId>.socket` beside it, in `runtimeDir` if that is a folder of this user's with mode 0700,
-///   else in `<tempDir>/solvane-<uid>`, created so. A later launch sends its token over the socket;
+///   `<appId>.socket` beside it, in `runtimeDir` if that keeps the private-folder rule
+///   (platform/posix/PrivateFolder.h), else in `<tempDir>/solvane-<uid>`, created so and refused
+///   when it does not keep the rule. A later launch sends its token over the socket;
 /// - unavailable: there is no folder that only this user can enter, or the running instance could
 ///   not be reached in time, or something else holds the bus name. The application runs anyway.
 ///

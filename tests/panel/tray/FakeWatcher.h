@@ -2,6 +2,7 @@
 
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 #include <QStringList>
 
@@ -40,8 +41,8 @@ private:
 };
 
 /// A panel's watcher on a connection of its own, so that it can leave the bus and a new one can
-/// come, as when the panel restarts.
-class FakeWatcher : public QObject {
+/// come, as when the panel restarts. The call context is its own, not its adaptor's.
+class FakeWatcher : public QObject, public QDBusContext {
     Q_OBJECT
 
 public:
@@ -73,6 +74,8 @@ public:
 
     /// The names items registered with, in order, repeats kept.
     QStringList registrations;
+    /// When not empty, registrations are answered with an error of this text.
+    QString refusal;
 
 private:
     QDBusConnection m_bus;
@@ -89,6 +92,10 @@ inline QStringList FakeWatcherAdaptor::registeredItems() const
 
 inline void FakeWatcherAdaptor::RegisterStatusNotifierItem(const QString& service)
 {
+    if (!m_watcher->refusal.isEmpty()) {
+        m_watcher->sendErrorReply(QStringLiteral("org.example.Refused"), m_watcher->refusal);
+        return;
+    }
     m_watcher->registrations.append(service);
     emit StatusNotifierItemRegistered(service);
 }

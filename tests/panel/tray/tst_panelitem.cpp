@@ -41,6 +41,16 @@ PanelIcon icon(const QString& label)
         .tooltip = label};
 }
 
+/// The warnings since the last install of keepWarnings.
+QStringList g_warnings;
+
+void keepWarnings(QtMsgType type, const QMessageLogContext& /*context*/, const QString& text)
+{
+    if (type == QtWarningMsg) {
+        g_warnings.append(text);
+    }
+}
+
 /// The items on the bus, as a host without a watcher could find them.
 QStringList itemsOnTheBus()
 {
@@ -63,6 +73,7 @@ private slots:
     void trayIconGivesWayToTheWatcher();
     void intentsFromTheItem();
     void hideTakesTheItemOff();
+    void refusalShownEscaped();
 
 private:
     /// The watcher runs in this process: it is the host named here.
@@ -218,6 +229,32 @@ void TestPanelItem::hideTakesTheItemOff()
     QCOMPARE(QDir(m_folder->filePath("icons")).entryList(QDir::Files), QStringList());
     item->update(icon("Day 31% elapsed")); // no item: nothing comes back
     QCOMPARE(itemsOnTheBus(), QStringList());
+}
+
+// The watcher is whichever process of the user's took its name: the text of its refusal reaches
+// the terminal only with controls, C1 ones too, escaped.
+void TestPanelItem::refusalShownEscaped()
+{
+    FakeWatcher watcher(QStringLiteral("watcher-%1").arg(++m_watchers));
+    watcher.refusal = QString::fromUtf8("not now\x1b]0;owned\x07\xc2\x9bK");
+    QVERIFY(watcher.start());
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarnings);
+    {
+        PanelItem item(QDBusConnection::sessionBus(), options(true));
+        item.show(icon("Day 30% elapsed"));
+        QVERIFY(QTest::qWaitFor(
+            [] { return !g_warnings.filter(QStringLiteral("refused the item")).isEmpty(); }, kPromptly));
+    }
+    qInstallMessageHandler(previous);
+    const QStringList refusals = g_warnings.filter(QStringLiteral("refused the item"));
+    QCOMPARE(refusals.size(), 1);
+    const QString& warning = refusals.front();
+    QVERIFY2(warning.contains(QStringLiteral("not now")), qPrintable(warning));
+    for (const QChar c : warning) {
+        QVERIFY2(c.unicode() >= 0x20 && (c.unicode() < 0x7f || c.unicode() > 0x9f),
+            qPrintable(QStringLiteral("U+%1 in the warning").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+    }
 }
 
 QTEST_MAIN(TestPanelItem)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/AnotherUser.h"
 #include "support/ChildProcess.h"
 
 #include <QProcess>
@@ -19,9 +20,6 @@
 namespace solvane::test {
 
 constexpr int kPromptly = 20'000; // ms; for processes starting on a loaded machine
-
-/// A user that owns none of the test's files and runs none of its processes.
-constexpr uid_t kNobody = 65534;
 
 /// One launch of instance_probe: a process that claims the single instance as the application
 /// does. Started at once; ended, if still running, with the test.

@@ -25,11 +25,12 @@
 using solvane::platform::InstanceEnvironment;
 using solvane::platform::InstanceTimeouts;
 using solvane::platform::SingleInstance;
-using solvane::test::kNobody;
+using solvane::test::canActAsAnotherUser;
 using solvane::test::kPromptly;
 using solvane::test::launchTwentyAtOnce;
 using solvane::test::ProbeLaunch;
 using solvane::test::pythonAsNobody;
+using solvane::test::shellAsNobody;
 
 using namespace std::chrono_literals;
 
@@ -68,6 +69,7 @@ enum class FolderSetup {
     fallbackLink, ///< the fallback a link to a 0700 folder
     fallbackFile,
     fallbackOtherUsers, ///< the fallback 0700 but another user's
+    tempOpen, ///< no fallback yet, in a temporary folder open to all and not sticky
     nothingKnown, ///< neither folder known
 };
 
@@ -236,6 +238,8 @@ void TestSingleInstanceSocket::folders_data()
     QTest::newRow("fallback a link to a 0700 folder") << FolderSetup::fallbackLink << QString();
     QTest::newRow("fallback a file") << FolderSetup::fallbackFile << QString();
     QTest::newRow("fallback another user's") << FolderSetup::fallbackOtherUsers << QString();
+    // Where anyone may rename our folder and put theirs in its place.
+    QTest::newRow("temporary folder not sticky") << FolderSetup::tempOpen << QString();
     QTest::newRow("neither folder known") << FolderSetup::nothingKnown << QString();
 }
 
@@ -276,11 +280,15 @@ void TestSingleInstanceSocket::folders()
         QVERIFY(QFile(fallback).open(QIODevice::WriteOnly));
         break;
     case FolderSetup::fallbackOtherUsers:
-        if (::geteuid() != 0) {
-            QSKIP("only root can give a folder to another user");
+        if (!canActAsAnotherUser()) {
+            QSKIP("only root can act as another user");
         }
-        QVERIFY(makeFolder(fallback, 0700));
-        QVERIFY(::chown(QFile::encodeName(fallback).constData(), kNobody, kNobody) == 0);
+        // Made by that user, who got to the shared folder first.
+        QVERIFY(::chmod(QFile::encodeName(m_root->path()).constData(), 0755) == 0);
+        QCOMPARE(shellAsNobody(QStringLiteral("mkdir -m 0700 \"$1\""), {fallback}), 0);
+        break;
+    case FolderSetup::tempOpen:
+        QVERIFY(::chmod(QFile::encodeName(m_temp).constData(), 0777) == 0);
         break;
     case FolderSetup::nothingKnown:
         environment = {};

@@ -49,10 +49,7 @@ public:
 
     std::optional<QColor> trayForeground() override { return m_background.trayForeground(); }
 
-    std::optional<QString> gtkThemeName() override
-    {
-        return m_settings ? m_settings->themeName() : std::nullopt;
-    }
+    std::optional<QString> gtkThemeName() override { return m_settings ? m_settings->themeName() : std::nullopt; }
 
 private:
     platform::x11::PanelBackground m_background;

@@ -63,7 +63,6 @@ std::string errorText(int error)
     return std::generic_category().message(error);
 }
 
-
 /// 0 when `path` is a regular file that this user may execute, otherwise why not.
 int executableError(const fs::path& path)
 {

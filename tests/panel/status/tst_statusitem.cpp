@@ -117,10 +117,10 @@ void TestStatusItem::icon_data()
     const QList<QSize> stripWithText{QSize(0, 18), QSize(0, 36)};
     const auto automatic = ShapeSetting::automatic;
     // waybar scales the largest pixmap to its icon height: one pixmap, 16 high, is drawn as it is.
-    QTest::newRow("waybar: the strip, one pixmap 16 high") << "waybar" << automatic << false << QList{QSize(44, 16)}
-                                                            << false << "";
-    QTest::newRow("waybar: the strip with its text") << "waybar" << automatic << true << QList{QSize(0, 16)} << false
-                                                     << "";
+    QTest::newRow("waybar: the strip, one pixmap 16 high")
+        << "waybar" << automatic << false << QList{QSize(44, 16)} << false << "";
+    QTest::newRow("waybar: the strip with its text")
+        << "waybar" << automatic << true << QList{QSize(0, 16)} << false << "";
     QTest::newRow("xfce4-panel: cells, digits drawn") << "xfce4-panel" << automatic << true << cells << false << "";
     QTest::newRow("xfce4-panel asked for the strip")
         << "xfce4-panel" << ShapeSetting::wide << false << strip << false << "";

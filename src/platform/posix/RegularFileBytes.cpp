@@ -16,13 +16,14 @@ std::optional<std::string> readRegularFileBytes(const char* path, std::size_t ma
 {
     // Room for the byte past the cap.
     maxBytes = std::min(maxBytes, std::string().max_size() - 1);
-    const auto fail = [error](std::string reason) -> std::optional<std::string> {
+    const auto failWith = [error](int number, std::string reason) -> std::optional<std::string> {
         if (error != nullptr) {
             *error = std::move(reason);
         }
+        errno = number;
         return std::nullopt;
     };
-    const auto failErrno = [&fail](int number) { return fail(std::strerror(number)); };
+    const auto failErrno = [&failWith](int number) { return failWith(number, std::strerror(number)); };
 
     // O_NONBLOCK makes opening a FIFO with no writer return at once; for a regular file it changes
     // nothing. O_NOCTTY keeps a terminal from becoming ours.
@@ -39,11 +40,11 @@ std::optional<std::string> readRegularFileBytes(const char* path, std::size_t ma
         return failErrno(errno);
     }
     if (!S_ISREG(info.st_mode)) {
-        return fail("not a regular file");
+        return failWith(EINVAL, "not a regular file");
     }
     const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
     if (info.st_size > 0 && static_cast<std::uintmax_t>(info.st_size) > maxBytes) {
-        return fail(tooLarge);
+        return failWith(EFBIG, tooLarge);
     }
 
     // One byte past the cap tells a file that grew beyond it since fstat(2) (or never said its
@@ -54,7 +55,7 @@ std::optional<std::string> readRegularFileBytes(const char* path, std::size_t ma
     for (;;) {
         if (filled == bytes.size()) {
             if (filled > maxBytes) {
-                return fail(tooLarge);
+                return failWith(EFBIG, tooLarge);
             }
             bytes.resize(std::min(maxBytes + 1, std::max<std::size_t>(2 * bytes.size(), 4096)));
         }
@@ -71,7 +72,7 @@ std::optional<std::string> readRegularFileBytes(const char* path, std::size_t ma
         filled += static_cast<std::size_t>(count);
     }
     if (filled > maxBytes) {
-        return fail(tooLarge);
+        return failWith(EFBIG, tooLarge);
     }
     bytes.resize(filled);
     return bytes;

@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -171,10 +172,18 @@ void TestRegularFile::read()
     } else {
         QVERIFY2(reason.contains(error), qPrintable(reason));
     }
-    // Without Qt: the same answer; and no reason is asked for.
+    // Without Qt: the same answer; and no reason is asked for, but errno tells it.
+    errno = 0;
     const std::optional<std::string> plain
         = readRegularFileBytes(QFile::encodeName(path).constData(), static_cast<std::size_t>(std::max<qint64>(cap, 0)));
     QCOMPARE(plain.has_value(), read);
+    if (!read) {
+        const int expected = error.contains(QStringLiteral("larger")) ? EFBIG
+            : error.contains(QStringLiteral("not a regular")) ? EINVAL
+            : error == QString::fromLocal8Bit(std::strerror(ENOENT)) ? ENOENT
+                                                                     : ENXIO;
+        QCOMPARE(errno, expected);
+    }
 }
 
 void TestRegularFile::cleanup()

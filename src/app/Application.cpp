@@ -155,6 +155,16 @@ int runApplication(int argc, char* argv[])
     // environment as they start.
     const platform::InstanceEnvironment instanceEnvironment = platform::InstanceEnvironment::fromProcess();
 
+    // Greeted before anything connects to it, Qt's own tray, theme and accessibility included: a
+    // daemon that does not answer would block QtDBus, and with it the event loop and the end of the
+    // process, for 25 s a call. Past that, the address is one that libdbus refuses at once.
+    const platform::BusAnswer sessionAnswer
+        = platform::awaitBusAnswer(platform::busAddress(QDBusConnection::SessionBus, environment), kSessionBusLimit);
+    if (sessionAnswer == platform::BusAnswer::silent) {
+        std::fputs("solvane: the session bus does not answer; running without it\n", stderr);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+
     // A 300 × 282 popover needs no GPU; the software scene graph costs a fraction of the memory
     // and threads of the default one on a software OpenGL stack.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
@@ -174,11 +184,9 @@ int runApplication(int argc, char* argv[])
     // The popover is the only window; closing it must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Greeted before QtDBus connects: a daemon that does not answer would block QtDBus, and with it
-    // the event loop and the end of the process, for 25 s a call.
-    const QDBusConnection sessionBus = platform::busAfter(
-        platform::awaitBusAnswer(platform::busAddress(QDBusConnection::SessionBus, environment), kSessionBusLimit),
-        QDBusConnection::SessionBus);
+    // From here on a termination signal ends the event loop, or stops it from starting.
+    const platform::QuitOnTerminationSignals terminationSignals;
+    const QDBusConnection sessionBus = platform::busAfter(sessionAnswer, QDBusConnection::SessionBus);
     platform::SingleInstance instance(QString::fromLatin1(kApplicationId), sessionBus, instanceEnvironment);
     if (instance.claim() == platform::SingleInstance::Role::secondary) {
         return 0;
@@ -189,7 +197,6 @@ int runApplication(int argc, char* argv[])
         QGuiApplication::setWindowIcon(icon);
     }
 
-    const platform::QuitOnTerminationSignals terminationSignals;
     RunningApplication running(sessionBus);
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);

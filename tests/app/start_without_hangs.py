@@ -3,7 +3,7 @@
 whose socket never answers, a FIFO or /dev/zero in place of a file it reads, closed standard
 descriptors, a first line that cannot be written, a display with no server behind it. Each run is a
 child process with a time limit: it ends with exit 0 or 1 as it should, and SIGTERM is answered
-within a second.
+within a second, also once a bus daemon stops under the running application.
 
   start_without_hangs.py SOLVANE
 
@@ -12,6 +12,7 @@ notifier watcher (python3-dbusmock); every wait polls real state with a deadline
 tool is missing.
 """
 
+import contextlib
 import os
 import shutil
 import signal
@@ -37,6 +38,8 @@ PROMPTLY = 15.0
 TERMINATION = 1.0
 APP_ID = "org.solvane.Solvane"
 WATCHER = "org.kde.StatusNotifierWatcher"
+LOGIN = "org.freedesktop.login1"
+LOGIN_PATH = "/org/freedesktop/login1"
 
 
 def wait_for(predicate, what, timeout=PROMPTLY, process=None):
@@ -56,6 +59,10 @@ def terminate(test, process):
     try:
         status = process.wait(timeout=TERMINATION)
     except subprocess.TimeoutExpired:
+        if shutil.which("gdb"):
+            # Where it waits, for the failure's report.
+            subprocess.run(["gdb", "-p", str(process.pid), "-batch", "-ex", "thread apply all bt 20"],
+                           stdout=sys.stderr, stderr=subprocess.DEVNULL, timeout=PROMPTLY)
         process.kill()
         process.wait()
         test.fail(f"SIGTERM not answered within {TERMINATION} s")
@@ -95,6 +102,19 @@ class Silent:
         self.socket.close()
 
 
+def start_watcher(address, env):
+    """A mock status notifier watcher on the bus at `address`: its process and its mock interface."""
+    process = subprocess.Popen([sys.executable, "-m", "dbusmock", WATCHER, "/StatusNotifierWatcher", WATCHER],
+                               env=dict(env, DBUS_SESSION_BUS_ADDRESS=address), stdout=subprocess.DEVNULL)
+    bus = dbus.bus.BusConnection(address)
+    wait_for(lambda: bus.name_has_owner(WATCHER), "mock watcher")
+    mock = dbus.Interface(bus.get_object(WATCHER, "/StatusNotifierWatcher"), dbusmock.MOCK_IFACE)
+    mock.AddMethod(WATCHER, "RegisterStatusNotifierItem", "s", "", "")
+    mock.AddProperty(WATCHER, "IsStatusNotifierHostRegistered", dbus.Boolean(True))
+    mock.AddProperty(WATCHER, "ProtocolVersion", dbus.Int32(0))
+    return process, mock
+
+
 class WithoutHangs(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -107,15 +127,7 @@ class WithoutHangs(unittest.TestCase):
         cls.session = Daemon(os.path.join(cls.home, "session-bus"))
         cls.bus = dbus.bus.BusConnection(cls.session.address)
         # A watcher, so that the item shows by registering with it.
-        cls.watcher = subprocess.Popen(
-            [sys.executable, "-m", "dbusmock", WATCHER, "/StatusNotifierWatcher", WATCHER],
-            env=dict(base, DBUS_SESSION_BUS_ADDRESS=cls.session.address), stdout=subprocess.DEVNULL)
-        wait_for(lambda: cls.bus.name_has_owner(WATCHER), "mock watcher")
-        mock = dbus.Interface(cls.bus.get_object(WATCHER, "/StatusNotifierWatcher"), dbusmock.MOCK_IFACE)
-        mock.AddMethod(WATCHER, "RegisterStatusNotifierItem", "s", "", "")
-        mock.AddProperty(WATCHER, "IsStatusNotifierHostRegistered", dbus.Boolean(True))
-        mock.AddProperty(WATCHER, "ProtocolVersion", dbus.Int32(0))
-        cls.mock = mock
+        cls.watcher, cls.mock = start_watcher(cls.session.address, base)
         cls.base = dict(base, DISPLAY=cls.display, DBUS_SESSION_BUS_ADDRESS=cls.session.address,
                         DBUS_SYSTEM_BUS_ADDRESS="unix:path=" + os.path.join(cls.home, "no-system-bus"),
                         NO_AT_BRIDGE="1", TZ="UTC")
@@ -142,6 +154,17 @@ class WithoutHangs(unittest.TestCase):
     def tearDown(self):
         for cleanup in reversed(self.cleanups):
             cleanup()
+        self.cleanups = []
+
+    @contextlib.contextmanager
+    def fresh_case(self):
+        """A case of its own inside a test, cleaned up however it ends."""
+        self.tearDown()
+        self.setUp()
+        try:
+            yield
+        finally:
+            self.tearDown()
 
     def peer(self, kind):
         """A system or session bus peer of `kind` in this case's folder: its address."""
@@ -166,8 +189,7 @@ class WithoutHangs(unittest.TestCase):
 
     def test_app_starts_and_ends_whatever_the_system_bus(self):
         for kind in ("silent", "stopped"):
-            with self.subTest(system_bus=kind):
-                self.setUp()
+            with self.fresh_case(), self.subTest(system_bus=kind):
                 self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self.peer(kind)
                 app = self.start_app()
                 wait_for(self.item_shown, "item on the session bus", process=app)
@@ -177,24 +199,50 @@ class WithoutHangs(unittest.TestCase):
                 self.assertEqual(second.returncode, 0, second.stderr)
                 self.assertIsNone(app.poll())
                 terminate(self, app)
-                self.tearDown()
 
     def test_app_without_an_answering_session_bus(self):
         for kind in ("silent", "stopped"):
-            with self.subTest(session_bus=kind):
-                self.setUp()
+            with self.fresh_case(), self.subTest(session_bus=kind):
                 self.env["DBUS_SESSION_BUS_ADDRESS"] = self.peer(kind)
                 app = self.start_app()
                 # Without the bus, the single instance is a socket in the runtime folder.
                 socket_path = os.path.join(self.env["XDG_RUNTIME_DIR"], APP_ID + ".socket")
                 wait_for(lambda: os.path.exists(socket_path), "the instance's socket", process=app)
                 terminate(self, app)
-                self.tearDown()
+
+    def test_app_ends_when_its_buses_stop_under_it(self):
+        for stopped in ("session", "system"):
+            with self.fresh_case(), self.subTest(stopped=stopped):
+                session = Daemon(os.path.join(self.case, "session-bus"))
+                system = Daemon(os.path.join(self.case, "system-bus"))
+                self.cleanups += [session.close, system.close]
+                self.env["DBUS_SESSION_BUS_ADDRESS"] = session.address
+                self.env["DBUS_SYSTEM_BUS_ADDRESS"] = system.address
+                watcher, watcher_mock = start_watcher(session.address, self.base)
+                logind = subprocess.Popen([sys.executable, "-m", "dbusmock", "--system", LOGIN, LOGIN_PATH,
+                                           LOGIN + ".Manager"],
+                                          env=dict(self.base, DBUS_SYSTEM_BUS_ADDRESS=system.address),
+                                          stdout=subprocess.DEVNULL)
+                self.cleanups += [lambda: (watcher.terminate(), watcher.wait()),
+                                  lambda: (logind.terminate(), logind.wait())]
+                system_bus = dbus.bus.BusConnection(system.address)
+                wait_for(lambda: system_bus.name_has_owner(LOGIN), "mock login manager")
+                login_mock = dbus.Interface(system_bus.get_object(LOGIN, LOGIN_PATH), dbusmock.MOCK_IFACE)
+                # A call that the mock logs, unlike those of its login manager template.
+                login_mock.AddMethod(LOGIN + ".Manager", "GetSessionByPID", "u", "o",
+                                     f"ret = '{LOGIN_PATH}/session/none'")
+                app = self.start_app()
+                # Started through and through: the item registered, the session looked up.
+                wait_for(lambda: len(watcher_mock.GetMethodCalls("RegisterStatusNotifierItem")) > 0
+                         and len(login_mock.GetMethodCalls("GetSessionByPID")) > 0, "the item and the session",
+                         process=app)
+                system_bus.close()
+                (session if stopped == "session" else system).stop()
+                terminate(self, app)
 
     def test_app_with_kdeglobals_not_a_file(self):
         for kind in ("fifo", "/dev/zero"):
-            with self.subTest(kdeglobals=kind):
-                self.setUp()
+            with self.fresh_case(), self.subTest(kdeglobals=kind):
                 path = os.path.join(self.env["XDG_CONFIG_HOME"], "kdeglobals")
                 if kind == "fifo":
                     os.mkfifo(path)
@@ -203,7 +251,6 @@ class WithoutHangs(unittest.TestCase):
                 app = self.start_app()
                 wait_for(self.item_shown, "item on the session bus", process=app)
                 terminate(self, app)
-                self.tearDown()
 
     def test_app_with_closed_standard_descriptors(self):
         # With 2>&- the X connection became descriptor 2, and Qt's warnings went into it.
@@ -218,7 +265,7 @@ class WithoutHangs(unittest.TestCase):
         cases = {"no X server": {"DISPLAY": ":89"}, "unparsable": {"DISPLAY": "::::"},
                  "no compositor": {"WAYLAND_DISPLAY": "wayland-89"}}
         for name, variables in cases.items():
-            with self.subTest(name):
+            with self.fresh_case(), self.subTest(name):
                 env = dict(self.env, **variables)
                 if "WAYLAND_DISPLAY" in variables:
                     env.pop("DISPLAY")
@@ -267,13 +314,11 @@ class WithoutHangs(unittest.TestCase):
 
     def test_watch_whatever_the_system_bus(self):
         for kind in ("silent", "stopped"):
-            with self.subTest(system_bus=kind):
-                self.setUp()
+            with self.fresh_case(), self.subTest(system_bus=kind):
                 self.env["DBUS_SYSTEM_BUS_ADDRESS"] = self.peer(kind)
                 watch = self.start_watch()
                 self.assertIn("% of today", self.first_line(watch))
                 terminate(self, watch)
-                self.tearDown()
 
     def test_watch_whose_first_line_cannot_be_written(self):
         def ignore_sigpipe():
@@ -286,7 +331,7 @@ class WithoutHangs(unittest.TestCase):
             stdout=write, preexec_fn=ignore_sigpipe), ">&-": dict(stdout=None, preexec_fn=lambda: os.close(1))}
         try:
             for name, popen in cases.items():
-                with self.subTest(name):
+                with self.fresh_case(), self.subTest(name):
                     process = subprocess.Popen([SOLVANE, "status", "--watch"], env=self.env, stderr=subprocess.PIPE,
                                                **popen)
                     try:

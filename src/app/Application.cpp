@@ -6,10 +6,10 @@
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/instance/InstanceEnvironment.h"
 #include "platform/instance/SingleInstance.h"
+#include "platform/posix/Descriptor.h"
 #include "platform/services/SystemServices.h"
 #include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"
-#include "platform/posix/Descriptor.h"
 #include "platform/x11/DisplayAnswers.h"
 #include "platform/zone/UserTimeZone.h"
 
@@ -22,6 +22,7 @@
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <sys/socket.h>
@@ -75,22 +76,20 @@ std::optional<QString> graphicalPlatform(const QProcessEnvironment& environment,
     const QString chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     if (!chosen.isEmpty()) {
         // "xcb;wayland", "wayland:option": each name without its options.
-        bool onlyDisplays = true;
-        bool wantsX11 = false;
+        QList<QStringView> names;
         for (const QStringView entry : QStringView(chosen).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const QStringView name = entry.first(entry.indexOf(QLatin1Char(':')) < 0 ? entry.size() : entry.indexOf(QLatin1Char(':')));
-            onlyDisplays = onlyDisplays && isXcbOrWayland(name);
-            wantsX11 = wantsX11 || name == u"xcb";
+            names.append(entry.left(entry.indexOf(QLatin1Char(':'))));
         }
-        if (!onlyDisplays) {
+        if (!std::all_of(names.cbegin(), names.cend(), isXcbOrWayland)) {
             return QString();
         }
-        const bool reachable = (wantsX11 && x11Answers()) || (chosen.contains(QStringLiteral("wayland")) && waylandAnswers());
+        const bool reachable = std::any_of(names.cbegin(), names.cend(),
+            [&](QStringView name) { return name == u"xcb" ? x11Answers() : waylandAnswers(); });
         return reachable ? std::optional<QString>(QString()) : std::nullopt;
     }
 
     const bool x11 = x11Answers();
-    const bool way = (!wayland.isEmpty() || waylandHandedOver) && waylandAnswers();
+    const bool way = waylandAnswers();
     if (!x11 && !way) {
         return std::nullopt;
     }
@@ -107,24 +106,23 @@ std::optional<QString> graphicalPlatform(const QProcessEnvironment& environment,
 
 DisplayProbes DisplayProbes::ofThisSystem()
 {
-    return {
-        .x11 = [](const QString& display) { return platform::x11::displayAnswers(display.toLocal8Bit(), kDisplayLimit); },
-        .wayland =
-            [](const QString& path) {
-                const QByteArray native = QFile::encodeName(path);
-                sockaddr_un address{};
-                address.sun_family = AF_UNIX;
-                if (static_cast<std::size_t>(native.size()) >= sizeof address.sun_path) {
-                    return false;
-                }
-                std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
-                // Non-blocking: a compositor whose queue of connections is full has stopped taking them.
-                const platform::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-                // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the sockets API
-                const auto* generic = reinterpret_cast<const sockaddr*>(&address);
-                return socket.get() >= 0 && ::connect(socket.get(), generic, sizeof address) == 0;
-            },
+    const auto x11
+        = [](const QString& display) { return platform::x11::displayAnswers(display.toLocal8Bit(), kDisplayLimit); };
+    const auto wayland = [](const QString& path) {
+        const QByteArray native = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (static_cast<std::size_t>(native.size()) >= sizeof address.sun_path) {
+            return false;
+        }
+        std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+        // Non-blocking: a compositor whose queue of connections is full has stopped taking them.
+        const platform::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the sockets API
+        const auto* generic = reinterpret_cast<const sockaddr*>(&address);
+        return socket.get() >= 0 && ::connect(socket.get(), generic, sizeof address) == 0;
     };
+    return {.x11 = x11, .wayland = wayland};
 }
 
 QIcon applicationIcon(const QString& programFolder)

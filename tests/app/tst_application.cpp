@@ -51,15 +51,15 @@ void TestApplication::graphicalSession_data()
     QTest::newRow("set but empty") << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="} << both << none;
 
     QTest::newRow("no X server there") << QStringList{"DISPLAY=:89"} << both << none;
-    QTest::newRow("no compositor there")
-        << QStringList{"WAYLAND_DISPLAY=wayland-89", "XDG_RUNTIME_DIR=/run/user/1"} << both << none;
+    QTest::newRow("no compositor there") << QStringList{"WAYLAND_DISPLAY=wayland-89", "XDG_RUNTIME_DIR=/run/user/1"}
+                                         << both << none;
     QTest::newRow("Wayland without a runtime folder") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << both << none;
-    QTest::newRow("neither answers")
-        << QStringList{"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/run/user/1"} << QStringList()
-        << none;
-    QTest::newRow("only X11 answers")
-        << QStringList{"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/run/user/1"}
-        << QStringList{":0"} << std::optional<QString>(QStringLiteral("xcb"));
+    QTest::newRow("neither answers") << QStringList{"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0",
+        "XDG_RUNTIME_DIR=/run/user/1"}
+                                     << QStringList() << none;
+    QTest::newRow("only X11 answers") << QStringList{"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0",
+        "XDG_RUNTIME_DIR=/run/user/1"} << QStringList{":0"}
+                                      << std::optional<QString>(QStringLiteral("xcb"));
     QTest::newRow("only Wayland answers")
         << QStringList{"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/run/user/1"}
         << QStringList{"/run/user/1/wayland-0"} << std::optional<QString>(QStringLiteral("wayland"));
@@ -67,13 +67,11 @@ void TestApplication::graphicalSession_data()
 
     QTest::newRow("xcb chosen, answering") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:0"} << both << qtsChoice;
     QTest::newRow("xcb chosen, nobody there")
-        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:89", "WAYLAND_DISPLAY=wayland-0",
-               "XDG_RUNTIME_DIR=/run/user/1"}
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:89", "WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/run/user/1"}
         << both << none;
-    QTest::newRow("a list, one answering")
-        << QStringList{"QT_QPA_PLATFORM=wayland:nodecoration;xcb", "DISPLAY=:0", "WAYLAND_DISPLAY=wayland-89",
-               "XDG_RUNTIME_DIR=/run/user/1"}
-        << both << qtsChoice;
+    QTest::newRow("a list, one answering") << QStringList{"QT_QPA_PLATFORM=wayland:nodecoration;xcb", "DISPLAY=:0",
+        "WAYLAND_DISPLAY=wayland-89", "XDG_RUNTIME_DIR=/run/user/1"}
+                                           << both << qtsChoice;
 }
 
 void TestApplication::graphicalSession()

@@ -44,7 +44,8 @@ PanelItem::PanelItem(QDBusConnection bus, Options options, QObject* parent)
     if (!m_options.processName) {
         m_options.processName = [](quint32 pid) {
             // A process name is at most 15 bytes and a line end.
-            const std::optional<QByteArray> comm = platform::readRegularFile(QStringLiteral("/proc/%1/comm").arg(pid), 64);
+            const std::optional<QByteArray> comm
+                = platform::readRegularFile(QStringLiteral("/proc/%1/comm").arg(pid), 64);
             return comm ? QString::fromUtf8(*comm).trimmed() : QString();
         };
     }

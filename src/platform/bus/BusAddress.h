@@ -12,7 +12,7 @@ namespace solvane::platform {
 /// One entry of a D-Bus address, as far as it can be reached without libdbus.
 struct BusEndpoint {
     enum class Kind {
-        path,     // a Unix socket in the file system
+        path, // a Unix socket in the file system
         abstract, // a Unix socket in Linux's abstract namespace
         /// A transport not greeted here (tcp:, which wants the resolver; autolaunch:, launchd:,
         /// unixexec:, which run something), or an entry that does not parse.

@@ -165,8 +165,8 @@ void BusProbe::watch()
 {
     m_notifier.reset();
     if (!m_greeting->isDone()) {
-        m_notifier = std::make_unique<QSocketNotifier>(m_greeting->descriptor(),
-            m_greeting->wantsToWrite() ? QSocketNotifier::Write : QSocketNotifier::Read);
+        m_notifier = std::make_unique<QSocketNotifier>(
+            m_greeting->descriptor(), m_greeting->wantsToWrite() ? QSocketNotifier::Write : QSocketNotifier::Read);
         connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] {
             const bool wasWriting = m_greeting->wantsToWrite();
             m_greeting->advance();
@@ -181,7 +181,8 @@ void BusProbe::watch()
     if (!m_reported) {
         m_reported = true;
         const BusAnswer answer = m_greeting->answer();
-        QMetaObject::invokeMethod(this, [this, answer] { emit finished(answer); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, answer] { emit finished(answer); }, Qt::QueuedConnection);
     }
 }
 

@@ -17,9 +17,9 @@ namespace solvane::platform {
 /// What became of a greeting sent to a bus daemon.
 enum class BusAnswer {
     answered, // it answered: QtDBus can connect without waiting on it
-    silent,   // it took the connection but did not answer in time (stopped, or not a daemon)
-    absent,   // nothing to connect to, or it closed the connection at once
-    unknown,  // its transport is not one that can be greeted here
+    silent, // it took the connection but did not answer in time (stopped, or not a daemon)
+    absent, // nothing to connect to, or it closed the connection at once
+    unknown, // its transport is not one that can be greeted here
 };
 
 /// Greets the bus daemon at the first endpoint that takes a connection, without ever blocking:

@@ -27,8 +27,8 @@ SystemEvents::SystemEvents(
       m_defaultCenter(defaultCenter),
       m_workspaceCenter(workspaceCenter),
       m_fallbackSessionId(environment.fallbackSessionId.value_or(qEnvironmentVariable("XDG_SESSION_ID"))),
-      m_busDeadline(environment.systemBusDeadline ? std::move(environment.systemBusDeadline)
-                                                  : DayChangeSource::qtTimer()),
+      m_busDeadline(
+          environment.systemBusDeadline ? std::move(environment.systemBusDeadline) : DayChangeSource::qtTimer()),
       m_clockSet(new ClockSetSource(
           environment.timerFd ? std::move(environment.timerFd) : ClockSetSource::systemCalls(), this)),
       m_zoneFiles(new ZoneFileSource(environment.zoneDirectory, this)),
@@ -67,8 +67,8 @@ void SystemEvents::startBusSources(const QDBusConnection& bus)
     m_session = new SessionActiveSource(bus, m_fallbackSessionId, this);
     connect(m_zoneService, &ZoneServiceSource::zoneChanged, this,
         postingMovedDay(m_dayChange, m_defaultCenter, names::kSystemTimeZoneDidChange));
-    connect(m_wake, &WakeSource::didWake, this,
-        postingMovedDay(m_dayChange, m_workspaceCenter, names::kWorkspaceDidWake));
+    connect(
+        m_wake, &WakeSource::didWake, this, postingMovedDay(m_dayChange, m_workspaceCenter, names::kWorkspaceDidWake));
     connect(m_session, &SessionActiveSource::sessionBecameActive, this,
         postingMovedDay(m_dayChange, m_workspaceCenter, names::kWorkspaceSessionDidBecomeActive));
     emit systemBusSettled();

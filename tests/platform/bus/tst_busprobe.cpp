@@ -100,9 +100,9 @@ void TestBusProbe::addressOfTheBus_data()
     QTest::newRow("the system's, given") << QDBusConnection::SystemBus
                                          << QStringList{"DBUS_SYSTEM_BUS_ADDRESS=unix:path=/x"} << false
                                          << "unix:path=/x";
-    QTest::newRow("the session's, given") << QDBusConnection::SessionBus
-                                          << QStringList{"DBUS_SESSION_BUS_ADDRESS=unix:abstract=y"} << true
-                                          << "unix:abstract=y";
+    QTest::newRow("the session's, given")
+        << QDBusConnection::SessionBus << QStringList{"DBUS_SESSION_BUS_ADDRESS=unix:abstract=y"} << true
+        << "unix:abstract=y";
     QTest::newRow("the user bus") << QDBusConnection::SessionBus << QStringList() << true << "unix:path=RUNTIME/bus";
     QTest::newRow("nothing known") << QDBusConnection::SessionBus << QStringList() << false << "autolaunch:";
 }
@@ -134,8 +134,9 @@ QString TestBusProbe::start(Peer peer)
         if (program.isEmpty()) {
             return {};
         }
-        m_daemon = solvane::test::child(program, {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                     QStringLiteral("--address"), address, QStringLiteral("--print-address")});
+        m_daemon = solvane::test::child(program,
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address"), address,
+                QStringLiteral("--print-address")});
         m_daemon->start();
         if (!m_daemon->waitForStarted(kPromptly) || !m_daemon->waitForReadyRead(kPromptly)) {
             return {};
@@ -151,7 +152,8 @@ QString TestBusProbe::start(Peer peer)
         return daemon(QStringLiteral("unix:abstract=") + path);
     case Peer::stoppedDaemon: {
         const QString address = daemon(QStringLiteral("unix:path=") + path);
-        return !address.isEmpty() && ::kill(static_cast<pid_t>(m_daemon->processId()), SIGSTOP) == 0 ? address : QString();
+        return !address.isEmpty() && ::kill(static_cast<pid_t>(m_daemon->processId()), SIGSTOP) == 0 ? address
+                                                                                                     : QString();
     }
     case Peer::closing:
         connect(&m_server, &QLocalServer::newConnection, &m_server, [this] {

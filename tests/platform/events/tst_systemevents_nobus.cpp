@@ -93,8 +93,9 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
     case Bus::stopped: {
         const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
         QVERIFY2(!program.isEmpty(), "dbus-daemon is not installed");
-        daemon = child(program, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address"),
-                                    address, QStringLiteral("--print-address")});
+        daemon = child(program,
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address"), address,
+                QStringLiteral("--print-address")});
         daemon->start();
         QVERIFY(daemon->waitForStarted(kPromptly));
         QVERIFY2(daemon->waitForReadyRead(kPromptly), "dbus-daemon printed no address");

@@ -23,17 +23,17 @@ namespace {
 
 /// What stands at the path that is read.
 enum class Fixture {
-    file,          // `contents` in a regular file
-    linkToFile,    // a symbolic link to such a file
-    sparseFile,    // a file of `contents.size()` GiB of holes, which takes no room
-    fifo,          // a FIFO nobody writes to
-    linkToZero,    // a symbolic link to /dev/zero
-    devNull,       // /dev/null itself
-    folder,        // a directory
-    socket,        // a bound Unix socket
-    missing,       // nothing
-    danglingLink,  // a symbolic link to nothing
-    procStatus,    // /proc/self/status, whose size stat(2) gives as 0
+    file, // `contents` in a regular file
+    linkToFile, // a symbolic link to such a file
+    sparseFile, // a file of `contents.size()` GiB of holes, which takes no room
+    fifo, // a FIFO nobody writes to
+    linkToZero, // a symbolic link to /dev/zero
+    devNull, // /dev/null itself
+    folder, // a directory
+    socket, // a bound Unix socket
+    missing, // nothing
+    danglingLink, // a symbolic link to nothing
+    procStatus, // /proc/self/status, whose size stat(2) gives as 0
 };
 
 bool writeFile(const QString& path, const QByteArray& contents)
@@ -117,8 +117,8 @@ void TestRegularFile::read_data()
     QTest::newRow("a file") << Fixture::file << QByteArray("[KDE]\n") << qint64{16} << true << QString();
     QTest::newRow("an empty file") << Fixture::file << QByteArray("") << qint64{16} << true << QString();
     QTest::newRow("a file as long as the cap") << Fixture::file << sixteen << qint64{16} << true << QString();
-    QTest::newRow("a byte past the cap")
-        << Fixture::file << sixteen + 'g' << qint64{16} << false << QStringLiteral("larger than 16 bytes");
+    QTest::newRow("a byte past the cap") << Fixture::file << sixteen + 'g' << qint64{16} << false
+                                         << QStringLiteral("larger than 16 bytes");
     QTest::newRow("a cap of nothing") << Fixture::file << QByteArray("x") << qint64{0} << false
                                       << QStringLiteral("larger than 0 bytes");
     QTest::newRow("a negative cap is nothing")
@@ -128,8 +128,8 @@ void TestRegularFile::read_data()
         << Fixture::sparseFile << QByteArray(8, '\0') << qint64{1 << 20} << false << QStringLiteral("larger than");
     QTest::newRow("a FIFO with no writer")
         << Fixture::fifo << QByteArray() << qint64{1 << 20} << false << QStringLiteral("not a regular file");
-    QTest::newRow("a link to /dev/zero")
-        << Fixture::linkToZero << QByteArray() << qint64{1 << 20} << false << QStringLiteral("not a regular file");
+    QTest::newRow("a link to /dev/zero") << Fixture::linkToZero << QByteArray() << qint64{1 << 20} << false
+                                         << QStringLiteral("not a regular file");
     QTest::newRow("/dev/null") << Fixture::devNull << QByteArray() << qint64{1 << 20} << false
                                << QStringLiteral("not a regular file");
     QTest::newRow("a folder") << Fixture::folder << QByteArray() << qint64{1 << 20} << false
@@ -179,9 +179,9 @@ void TestRegularFile::read()
     QCOMPARE(plain.has_value(), read);
     if (!read) {
         const int expected = error.contains(QStringLiteral("larger")) ? EFBIG
-            : error.contains(QStringLiteral("not a regular")) ? EINVAL
-            : error == QString::fromLocal8Bit(std::strerror(ENOENT)) ? ENOENT
-                                                                     : ENXIO;
+            : error.contains(QStringLiteral("not a regular"))         ? EINVAL
+            : error == QString::fromLocal8Bit(std::strerror(ENOENT))  ? ENOENT
+                                                                      : ENXIO;
         QCOMPARE(errno, expected);
     }
 }

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "cli/CommandLine.h"
+#include "platform/posix/StandardDescriptors.h"
 
 #include <filesystem>
 #include <iostream>
@@ -11,6 +12,7 @@
 // the command line, which needs no display.
 int main(int argc, char* argv[])
 {
+    solvane::platform::openNullOnClosedStandardDescriptors();
     if (argc <= 1) {
         return solvane::app::runApplication(argc, argv);
     }

@@ -2,23 +2,31 @@
 
 #include "app/AppDelegate.h"
 #include "panel/X11PanelSurroundings.h"
+#include "platform/bus/BusProbe.h"
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/instance/InstanceEnvironment.h"
 #include "platform/instance/SingleInstance.h"
+#include "platform/posix/Descriptor.h"
 #include "platform/services/SystemServices.h"
 #include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"
+#include "platform/x11/DisplayAnswers.h"
 #include "platform/zone/UserTimeZone.h"
 
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 
 // The popover's QML module is linked in statically.
 Q_IMPORT_QML_PLUGIN(SolvanePlugin)
@@ -29,14 +37,92 @@ Q_IMPORT_QML_PLUGIN(SolvanePlugin)
 
 namespace solvane::app {
 
-bool hasGraphicalSession(const QProcessEnvironment& environment)
+namespace {
+
+/// Where libwayland looks for the compositor: WAYLAND_DISPLAY itself when it is a path, else the
+/// name in XDG_RUNTIME_DIR; nothing when neither gives a path.
+QString waylandSocketOf(const QProcessEnvironment& environment)
 {
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (!environment.value(QString::fromLatin1(name)).isEmpty()) {
+    const QString display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    if (display.startsWith(QLatin1Char('/'))) {
+        return display;
+    }
+    const QString runtime = environment.value(QStringLiteral("XDG_RUNTIME_DIR"));
+    return runtime.isEmpty() ? QString() : runtime + QLatin1Char('/') + display;
+}
+
+bool isXcbOrWayland(QStringView platform)
+{
+    return platform == u"xcb" || platform.startsWith(u"wayland");
+}
+
+} // namespace
+
+std::optional<QString> graphicalPlatform(const QProcessEnvironment& environment, const DisplayProbes& probes)
+{
+    const QString display = environment.value(QStringLiteral("DISPLAY"));
+    const QString wayland = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    // A socket handed over by the compositor that started us: asking it would use it up.
+    const bool waylandHandedOver = !environment.value(QStringLiteral("WAYLAND_SOCKET")).isEmpty();
+    const auto x11Answers = [&] { return !display.isEmpty() && probes.x11(display); };
+    const auto waylandAnswers = [&] {
+        if (waylandHandedOver) {
             return true;
         }
+        const QString socket = waylandSocketOf(environment);
+        return !wayland.isEmpty() && !socket.isEmpty() && probes.wayland(socket);
+    };
+
+    const QString chosen = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
+    if (!chosen.isEmpty()) {
+        // "xcb;wayland", "wayland:option": each name without its options.
+        QList<QStringView> names;
+        for (const QStringView entry : QStringView(chosen).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            names.append(entry.left(entry.indexOf(QLatin1Char(':'))));
+        }
+        if (!std::all_of(names.cbegin(), names.cend(), isXcbOrWayland)) {
+            return QString();
+        }
+        const bool reachable = std::any_of(names.cbegin(), names.cend(),
+            [&](QStringView name) { return name == u"xcb" ? x11Answers() : waylandAnswers(); });
+        return reachable ? std::optional<QString>(QString()) : std::nullopt;
     }
-    return false;
+
+    const bool x11 = x11Answers();
+    const bool way = waylandAnswers();
+    if (!x11 && !way) {
+        return std::nullopt;
+    }
+    // Where only one of two named displays answers, Qt is told which: it would try the other first,
+    // or only the other, and abort when that one fails.
+    if (x11 && !way && (!wayland.isEmpty() || waylandHandedOver)) {
+        return QStringLiteral("xcb");
+    }
+    if (way && !x11 && !display.isEmpty()) {
+        return QStringLiteral("wayland");
+    }
+    return QString();
+}
+
+DisplayProbes DisplayProbes::ofThisSystem()
+{
+    const auto x11
+        = [](const QString& display) { return platform::x11::displayAnswers(display.toLocal8Bit(), kDisplayLimit); };
+    const auto wayland = [](const QString& path) {
+        const QByteArray native = QFile::encodeName(path);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (static_cast<std::size_t>(native.size()) >= sizeof address.sun_path) {
+            return false;
+        }
+        std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
+        // Non-blocking: a compositor whose queue of connections is full has stopped taking them.
+        const platform::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the sockets API
+        const auto* generic = reinterpret_cast<const sockaddr*>(&address);
+        return socket.get() >= 0 && ::connect(socket.get(), generic, sizeof address) == 0;
+    };
+    return {.x11 = x11, .wayland = wayland};
 }
 
 QIcon applicationIcon(const QString& programFolder)
@@ -55,8 +141,10 @@ QIcon applicationIcon(const QString& programFolder)
 
 int runApplication(int argc, char* argv[])
 {
-    if (!hasGraphicalSession(QProcessEnvironment::systemEnvironment())) {
-        std::fputs("solvane: no graphical session (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const std::optional<QString> platformName = graphicalPlatform(environment, DisplayProbes::ofThisSystem());
+    if (!platformName) {
+        std::fputs("solvane: no graphical session (no X or Wayland display answers at DISPLAY or WAYLAND_DISPLAY); "
                    "in a terminal, 'solvane status' prints today's progress\n",
             stderr);
         return 1;
@@ -65,11 +153,28 @@ int runApplication(int argc, char* argv[])
     // environment as they start.
     const platform::InstanceEnvironment instanceEnvironment = platform::InstanceEnvironment::fromProcess();
 
+    // Greeted before anything connects to it, Qt's own tray, theme and accessibility included: a
+    // daemon that does not answer would block QtDBus, and with it the event loop and the end of the
+    // process, for 25 s a call. Past that, the address is one that libdbus refuses at once.
+    const platform::BusAnswer sessionAnswer
+        = platform::awaitBusAnswer(platform::busAddress(QDBusConnection::SessionBus, environment), kSessionBusLimit);
+    if (sessionAnswer == platform::BusAnswer::silent) {
+        std::fputs("solvane: the session bus does not answer; running without it\n", stderr);
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
+
     // A 300 × 282 popover needs no GPU; the software scene graph costs a fraction of the memory
     // and threads of the default one on a software OpenGL stack.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    // Only for the platform plugin: programs we start choose their own.
+    if (!platformName->isEmpty()) {
+        qputenv("QT_QPA_PLATFORM", platformName->toLatin1());
+    }
     // Widgets only for the XEmbed tray that some panels still offer instead of status notifier items.
     QApplication application(argc, argv);
+    if (!platformName->isEmpty()) {
+        qunsetenv("QT_QPA_PLATFORM");
+    }
     QApplication::setApplicationName(QStringLiteral("solvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
     QApplication::setApplicationVersion(QStringLiteral(SOLVANE_VERSION));
@@ -77,8 +182,10 @@ int runApplication(int argc, char* argv[])
     // The popover is the only window; closing it must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    platform::SingleInstance instance(
-        QString::fromLatin1(kApplicationId), QDBusConnection::sessionBus(), instanceEnvironment);
+    // From here on a termination signal ends the event loop, or stops it from starting.
+    const platform::QuitOnTerminationSignals terminationSignals;
+    const QDBusConnection sessionBus = platform::busAfter(sessionAnswer, QDBusConnection::SessionBus);
+    platform::SingleInstance instance(QString::fromLatin1(kApplicationId), sessionBus, instanceEnvironment);
     if (instance.claim() == platform::SingleInstance::Role::secondary) {
         return 0;
     }
@@ -88,8 +195,7 @@ int runApplication(int argc, char* argv[])
         QGuiApplication::setWindowIcon(icon);
     }
 
-    const platform::QuitOnTerminationSignals terminationSignals;
-    RunningApplication running;
+    RunningApplication running(sessionBus);
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
 
@@ -99,8 +205,9 @@ int runApplication(int argc, char* argv[])
 }
 
 struct RunningApplication::Parts {
-    explicit Parts(std::function<core::Instant()> now)
+    Parts(const QDBusConnection& bus, std::function<core::Instant()> now)
         : services([] { return platform::userCalendar(); }, QCoreApplication::applicationFilePath().toStdString()),
+          desktop(bus),
           surroundings(panel::x11PanelSurroundings()),
           settingsFile(services.preferences().filePath())
     {
@@ -111,7 +218,7 @@ struct RunningApplication::Parts {
         }
         delegate = std::make_unique<AppDelegate>(AppDelegate::Parts{
             .clock = clock,
-            .bus = QDBusConnection::sessionBus(),
+            .bus = bus,
             .desktop = desktop,
             .settingText = [this](std::string_view key) { return services.preferences().textValue(key); },
             .surroundings = surroundings.get(),
@@ -135,8 +242,8 @@ struct RunningApplication::Parts {
     std::unique_ptr<AppDelegate> delegate;
 };
 
-RunningApplication::RunningApplication(std::function<core::Instant()> now)
-    : m_parts(std::make_unique<Parts>(std::move(now)))
+RunningApplication::RunningApplication(QDBusConnection sessionBus, std::function<core::Instant()> now)
+    : m_parts(std::make_unique<Parts>(sessionBus, std::move(now)))
 {
     m_parts->delegate->launch();
 }

@@ -2,12 +2,15 @@
 
 #include "core/Instant.h"
 
+#include <QDBusConnection>
 #include <QIcon>
 #include <QProcessEnvironment>
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace solvane::app {
 
@@ -16,9 +19,29 @@ class AppDelegate;
 /// The application's id: its desktop entry, icon, autostart entry and session-bus name.
 inline constexpr auto kApplicationId = "org.solvane.Solvane";
 
-/// Whether there is a display to show the panel item and the popover on: an X or Wayland display,
-/// or a Qt platform chosen outright.
-[[nodiscard]] bool hasGraphicalSession(const QProcessEnvironment& environment);
+/// Ways to tell whether a display has a server behind it, without waiting long on one that does not
+/// answer.
+struct DisplayProbes {
+    /// Whether an X server takes a connection to `display` (a DISPLAY value), with its
+    /// authorisation, within a few seconds.
+    std::function<bool(const QString& display)> x11;
+    /// Whether a Wayland compositor listens on the socket at `path`.
+    std::function<bool(const QString& path)> wayland;
+
+    [[nodiscard]] static DisplayProbes ofThisSystem();
+};
+
+/// How long an X server has to finish the connection's set-up.
+inline constexpr std::chrono::milliseconds kDisplayLimit{5'000};
+
+/// Whether there is a display to show the panel item and the popover on, asked before Qt's platform
+/// plugin loads, since a plugin that cannot connect aborts the process: nothing when there is none
+/// (no DISPLAY or WAYLAND_DISPLAY, or no server behind either); else the Qt platform to start with,
+/// empty for Qt's own choice, or the one of X11 (`xcb`) and Wayland that answers when the other
+/// variable names a display that does not. A Qt platform chosen in QT_QPA_PLATFORM is Qt's choice,
+/// unless it names only xcb or Wayland and none of them answers.
+[[nodiscard]] std::optional<QString> graphicalPlatform(
+    const QProcessEnvironment& environment, const DisplayProbes& probes);
 
 /// The application's icon: the installed one from the icon theme, else the one that the build
 /// or the installation keeps beside the program (`../share/icons` from its folder); null when
@@ -30,8 +53,9 @@ inline constexpr auto kApplicationId = "org.solvane.Solvane";
 /// delegate that joins them. Needs a QApplication; lives inside its event loop.
 class RunningApplication {
 public:
-    /// `now` stands in for the system clock where given (a fixed moment of the day).
-    explicit RunningApplication(std::function<core::Instant()> now = {});
+    /// The panel item, the single instance and the desktop portal are on `sessionBus`, which may be
+    /// disconnected. `now` stands in for the system clock where given (a fixed moment of the day).
+    explicit RunningApplication(QDBusConnection sessionBus, std::function<core::Instant()> now = {});
     RunningApplication(const RunningApplication&) = delete;
     RunningApplication& operator=(const RunningApplication&) = delete;
     RunningApplication(RunningApplication&&) = delete;
@@ -44,6 +68,10 @@ private:
     struct Parts;
     std::unique_ptr<Parts> m_parts;
 };
+
+/// How long the session bus has to answer at start; without an answer the application runs without
+/// it (the XEmbed tray, and a lock and a socket for the single instance).
+inline constexpr std::chrono::milliseconds kSessionBusLimit{2'000};
 
 /// Runs the panel application until it is quit, the session ends or a termination signal comes.
 /// A second start opens the first one's popover and returns 0. Without a display it says so on

@@ -47,7 +47,11 @@ int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zo
             QCoreApplication::exit(1);
         }
     });
-    QCoreApplication::exec();
+    // The first line went out before the event loop runs, and an exit asked for then would be
+    // lost: the loop starts only while every line so far was written.
+    if (status == 0) {
+        QCoreApplication::exec();
+    }
     clock.stop();
     return status;
 }

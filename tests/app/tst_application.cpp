@@ -11,8 +11,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 using solvane::app::applicationIcon;
-using solvane::app::hasGraphicalSession;
+using solvane::app::DisplayProbes;
+using solvane::app::graphicalPlatform;
 
 class TestApplication : public QObject {
     Q_OBJECT
@@ -22,31 +25,69 @@ private slots:
     void graphicalSession();
     void iconBesideTheProgram();
     void noIconAnywhere();
+    void withoutADisplay_data();
     void withoutADisplay();
 };
 
 void TestApplication::graphicalSession_data()
 {
     QTest::addColumn<QStringList>("variables");
-    QTest::addColumn<bool>("graphical");
+    // The displays that answer: X11 ones by DISPLAY, Wayland ones by socket path.
+    QTest::addColumn<QStringList>("answering");
+    // Nothing: no graphical session; else the platform Qt is told to use, empty for its own choice.
+    QTest::addColumn<std::optional<QString>>("platform");
 
-    QTest::newRow("X11") << QStringList{"DISPLAY=:0"} << true;
-    QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << true;
-    QTest::newRow("a Qt platform chosen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << true;
-    QTest::newRow("a text console") << QStringList{"TERM=linux", "HOME=/root"} << false;
-    QTest::newRow("set but empty") << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="} << false;
+    const std::optional<QString> none;
+    const std::optional<QString> qtsChoice = QString();
+    const QStringList both{":0", "/run/user/1/wayland-0"};
+    QTest::newRow("X11") << QStringList{"DISPLAY=:0"} << both << qtsChoice;
+    QTest::newRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/run/user/1"} << both
+                             << qtsChoice;
+    QTest::newRow("Wayland by path") << QStringList{"WAYLAND_DISPLAY=/run/user/1/wayland-0"} << both << qtsChoice;
+    QTest::newRow("both") << QStringList{"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/run/user/1"}
+                          << both << qtsChoice;
+    QTest::newRow("a Qt platform chosen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList() << qtsChoice;
+    QTest::newRow("a text console") << QStringList{"TERM=linux", "HOME=/root"} << both << none;
+    QTest::newRow("set but empty") << QStringList{"DISPLAY=", "WAYLAND_DISPLAY="} << both << none;
+
+    QTest::newRow("no X server there") << QStringList{"DISPLAY=:89"} << both << none;
+    QTest::newRow("no compositor there") << QStringList{"WAYLAND_DISPLAY=wayland-89", "XDG_RUNTIME_DIR=/run/user/1"}
+                                         << both << none;
+    QTest::newRow("Wayland without a runtime folder") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << both << none;
+    QTest::newRow("neither answers") << QStringList{"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0",
+        "XDG_RUNTIME_DIR=/run/user/1"}
+                                     << QStringList() << none;
+    QTest::newRow("only X11 answers") << QStringList{"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0",
+        "XDG_RUNTIME_DIR=/run/user/1"} << QStringList{":0"}
+                                      << std::optional<QString>(QStringLiteral("xcb"));
+    QTest::newRow("only Wayland answers")
+        << QStringList{"DISPLAY=:0", "WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/run/user/1"}
+        << QStringList{"/run/user/1/wayland-0"} << std::optional<QString>(QStringLiteral("wayland"));
+    QTest::newRow("a socket handed over") << QStringList{"WAYLAND_SOCKET=3"} << QStringList() << qtsChoice;
+
+    QTest::newRow("xcb chosen, answering") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:0"} << both << qtsChoice;
+    QTest::newRow("xcb chosen, nobody there")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:89", "WAYLAND_DISPLAY=wayland-0", "XDG_RUNTIME_DIR=/run/user/1"}
+        << both << none;
+    QTest::newRow("a list, one answering") << QStringList{"QT_QPA_PLATFORM=wayland:nodecoration;xcb", "DISPLAY=:0",
+        "WAYLAND_DISPLAY=wayland-89", "XDG_RUNTIME_DIR=/run/user/1"}
+                                           << both << qtsChoice;
 }
 
 void TestApplication::graphicalSession()
 {
     QFETCH(QStringList, variables);
-    QFETCH(bool, graphical);
+    QFETCH(QStringList, answering);
     QProcessEnvironment environment;
     for (const QString& variable : variables) {
         const qsizetype equals = variable.indexOf(QLatin1Char('='));
         environment.insert(variable.left(equals), variable.mid(equals + 1));
     }
-    QCOMPARE(hasGraphicalSession(environment), graphical);
+    const DisplayProbes probes{
+        .x11 = [&answering](const QString& display) { return answering.contains(display); },
+        .wayland = [&answering](const QString& path) { return answering.contains(path); },
+    };
+    QTEST(graphicalPlatform(environment, probes), "platform");
 }
 
 // An uninstalled build (and an installation outside the icon theme's folders) finds its icon at
@@ -77,13 +118,33 @@ void TestApplication::noIconAnywhere()
     QVERIFY(applicationIcon(root.path()).isNull());
 }
 
+void TestApplication::withoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("variables");
+
+    QTest::newRow("no display set") << QStringList();
+    // Qt's platform plugin would abort with a core dump on each of these.
+    QTest::newRow("no X server there") << QStringList{"DISPLAY=:89"};
+    QTest::newRow("a DISPLAY that does not parse") << QStringList{"DISPLAY=::::"};
+    QTest::newRow("no compositor there") << QStringList{"WAYLAND_DISPLAY=solvane-test-no-wayland"};
+    QTest::newRow("xcb chosen, nobody there") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:89"};
+}
+
 // Without a display the program says so in one line, points to the command line, and fails.
 void TestApplication::withoutADisplay()
 {
+    QFETCH(QStringList, variables);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
     QProcess solvane;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM"}) {
         environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString& variable : variables) {
+        const qsizetype equals = variable.indexOf(QLatin1Char('='));
+        environment.insert(variable.left(equals), variable.mid(equals + 1));
     }
     solvane.setProcessEnvironment(environment);
     solvane.start(QStringLiteral(SOLVANE_PROGRAM), {});
@@ -92,7 +153,7 @@ void TestApplication::withoutADisplay()
     QCOMPARE(solvane.exitCode(), 1);
     const QString message = QString::fromUtf8(solvane.readAllStandardError());
     QCOMPARE(message.count(QLatin1Char('\n')), 1);
-    QVERIFY2(message.startsWith(QStringLiteral("solvane: ")), qPrintable(message));
+    QVERIFY2(message.startsWith(QStringLiteral("solvane: no graphical session")), qPrintable(message));
     QVERIFY2(message.contains(QStringLiteral("solvane status")), qPrintable(message));
     QCOMPARE(solvane.readAllStandardOutput(), QByteArray());
 }

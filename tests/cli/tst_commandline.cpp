@@ -74,6 +74,7 @@ private slots:
     void jsonStrings_data();
     void jsonStrings();
     void helpAndVersion();
+    void writeError_data();
     void writeError();
     void instants_data();
     void instants();
@@ -352,12 +353,26 @@ void TestCommandLine::helpAndVersion()
     QCOMPARE(run({"status", "--bogus", "--help"}).status, 2);
 }
 
+void TestCommandLine::writeError_data()
+{
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("one line") << QStringList{"status", "--at", "@0"};
+    // The first line goes out before the watch's event loop runs: the exit must not wait for it.
+    QTest::newRow("the watch's first line") << QStringList{"status", "--watch"};
+}
+
 void TestCommandLine::writeError()
 {
+    QFETCH(QStringList, words);
     FailingBuffer failing;
     std::ostream out(&failing);
     std::ostringstream err;
-    const std::vector<std::string_view> args{"status", "--at", "@0"};
+    std::vector<std::string> storage;
+    for (const auto& word : words) {
+        storage.push_back(word.toStdString());
+    }
+    const std::vector<std::string_view> args(storage.begin(), storage.end());
     const CommandContext context{[] { return 0.0; }, {std::string("UTC"), "/nonexistent", "/nonexistent"}, {}};
     QCOMPARE(runCommandLine(args, context, out, err), 1);
     QCOMPARE(err.str(), std::string("solvane: write error\n"));

@@ -2,6 +2,7 @@
 
 #include "panel/tray/DBusMenu.h"
 #include "panel/tray/StatusNotifierItem.h"
+#include "platform/posix/RegularFile.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,7 +12,6 @@
 #include <QDBusPendingReply>
 #include <QDBusServiceWatcher>
 #include <QDebug>
-#include <QFile>
 #include <QIcon>
 #include <QMenu>
 #include <QPixmap>
@@ -44,8 +44,10 @@ PanelItem::PanelItem(QDBusConnection bus, Options options, QObject* parent)
     }
     if (!m_options.processName) {
         m_options.processName = [](quint32 pid) {
-            QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-            return comm.open(QIODevice::ReadOnly) ? QString::fromUtf8(comm.read(64)).trimmed() : QString();
+            // A process name is at most 15 bytes and a line end.
+            const std::optional<QByteArray> comm
+                = platform::readRegularFile(QStringLiteral("/proc/%1/comm").arg(pid), 64);
+            return comm ? QString::fromUtf8(*comm).trimmed() : QString();
         };
     }
     if (!m_options.trayAvailable) {

@@ -2,6 +2,7 @@
 
 #include "panel/tray/DBusMenuAdaptor.h"
 #include "panel/tray/StatusNotifierItemAdaptor.h"
+#include "platform/bus/NameRelease.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
@@ -116,7 +117,7 @@ void StatusNotifierItem::stop()
     m_registered = false;
     delete m_watcher;
     m_watcher = nullptr;
-    m_bus.unregisterService(m_serviceName);
+    platform::releaseName(m_bus, m_serviceName);
     unexport();
     m_icons.clear();
 }

@@ -1,8 +1,9 @@
 #include "platform/desktop/KdeGlobals.h"
 
+#include "platform/posix/RegularFile.h"
+
 #include <QByteArray>
 #include <QDir>
-#include <QFile>
 #include <QList>
 
 #include <array>
@@ -97,13 +98,12 @@ std::optional<bool> prefersDark(QByteArrayView contents)
 }
 
 namespace {
+/// Bytes. A real kdeglobals is a few kilobytes; past this it is not one.
+constexpr qint64 kLargestFile = 1 << 20;
+
 std::optional<QByteArray> fileContents(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return std::nullopt;
-    }
-    return file.readAll();
+    return readRegularFile(path, kLargestFile);
 }
 } // namespace
 

@@ -16,7 +16,8 @@ namespace kdeglobals {
 /// number. Later entries win over earlier ones, as in KConfig.
 [[nodiscard]] std::optional<double> animationDurationFactor(QByteArrayView contents);
 
-/// The same, read from the file at `path`; nothing when it cannot be read.
+/// The same, read from the file at `path`; nothing when it cannot be read, is no regular file or
+/// is larger than a megabyte.
 [[nodiscard]] std::optional<double> animationDurationFactorOfFile(const QString& path);
 
 /// The last value of `key` in `[group]`, trimmed; nothing when absent.
@@ -26,7 +27,7 @@ namespace kdeglobals {
 /// whether `[General] ColorScheme` names a dark scheme; nothing when neither says.
 [[nodiscard]] std::optional<bool> prefersDark(QByteArrayView contents);
 
-/// The same, read from the file at `path`; nothing when it cannot be read.
+/// The same, read from the file at `path`, as animationDurationFactorOfFile() reads it.
 [[nodiscard]] std::optional<bool> prefersDarkOfFile(const QString& path);
 
 /// `$XDG_CONFIG_HOME/kdeglobals`, or `~/.config/kdeglobals` where that is unset or not absolute.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/bus/BusProbe.h"
 #include "platform/events/ApplicationActiveSource.h"
 #include "platform/events/ClockSetSource.h"
 #include "platform/events/DayChangeSource.h"
@@ -12,6 +13,7 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -29,39 +31,63 @@ struct SystemEventsEnvironment {
     /// The login session watched when the login manager does not know this process; nothing
     /// means XDG_SESSION_ID.
     std::optional<QString> fallbackSessionId;
+    /// Ends the system bus's time to answer (kSystemBusLimit) when it fires; nothing means Qt's timer.
+    std::unique_ptr<DayChangeSource::Timer> systemBusDeadline;
 };
 
 /// The six system events the clock observes, posted by name into the two centres: the clock set,
 /// the time zone changed, a new calendar day, the machine woke, the session became active again and
 /// the application became active. The day timer is armed again after each of the others, since each
 /// may move the next day start. A source that the system cannot serve (no system bus, no login
-/// manager, no GUI application) stays silent; nothing here waits on the bus.
+/// manager, no GUI application) stays silent.
+///
+/// Nothing here waits on the system bus: its daemon is greeted first without blocking (BusProbe),
+/// and only once it answers do the sources that need it connect through QtDBus. One that does not
+/// answer within kSystemBusLimit is left alone for good, and those sources stay silent.
 class SystemEvents final : public QObject {
     Q_OBJECT
 
 public:
-    /// The sources start at once, on the system bus as QtDBus finds it (DBUS_SYSTEM_BUS_ADDRESS
-    /// first). Both centres must outlive this object.
+    /// How long the system bus has to answer: nothing waits for it meanwhile.
+    static constexpr std::chrono::milliseconds kSystemBusLimit{5'000};
+
+    /// The sources start at once, those on the system bus (DBUS_SYSTEM_BUS_ADDRESS, else the
+    /// system's socket) once it answers. Both centres must outlive this object.
     SystemEvents(EventCenter& defaultCenter, EventCenter& workspaceCenter, SystemEventsEnvironment environment = {},
         QObject* parent = nullptr);
 
     [[nodiscard]] const ClockSetSource& clockSet() const noexcept { return *m_clockSet; }
     [[nodiscard]] const ZoneFileSource& zoneFiles() const noexcept { return *m_zoneFiles; }
-    [[nodiscard]] const ZoneServiceSource& zoneService() const noexcept { return *m_zoneService; }
     [[nodiscard]] const DayChangeSource& dayChange() const noexcept { return *m_dayChange; }
-    [[nodiscard]] const WakeSource& wake() const noexcept { return *m_wake; }
-    [[nodiscard]] const SessionActiveSource& session() const noexcept { return *m_session; }
     [[nodiscard]] const ApplicationActiveSource& application() const noexcept { return *m_application; }
 
+    /// Whether the system bus has answered or been given up: then the sources below exist.
+    [[nodiscard]] bool isSystemBusSettled() const noexcept { return m_zoneService != nullptr; }
+    /// Null until the system bus is settled.
+    [[nodiscard]] const ZoneServiceSource* zoneService() const noexcept { return m_zoneService; }
+    [[nodiscard]] const WakeSource* wake() const noexcept { return m_wake; }
+    [[nodiscard]] const SessionActiveSource* session() const noexcept { return m_session; }
+
+signals:
+    /// The system bus answered, or was given up: isSystemBusSettled() turned true.
+    void systemBusSettled();
+
 private:
+    void startBusSources(const QDBusConnection& bus);
+
+    EventCenter& m_defaultCenter;
+    EventCenter& m_workspaceCenter;
+    QString m_fallbackSessionId;
+    std::unique_ptr<DayChangeSource::Timer> m_busDeadline;
     // Children of this object.
     ClockSetSource* m_clockSet;
     ZoneFileSource* m_zoneFiles;
-    ZoneServiceSource* m_zoneService;
     DayChangeSource* m_dayChange;
-    WakeSource* m_wake;
-    SessionActiveSource* m_session;
     ApplicationActiveSource* m_application;
+    BusProbe* m_busProbe = nullptr;
+    ZoneServiceSource* m_zoneService = nullptr;
+    WakeSource* m_wake = nullptr;
+    SessionActiveSource* m_session = nullptr;
 };
 
 } // namespace solvane::platform

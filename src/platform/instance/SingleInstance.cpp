@@ -1,5 +1,6 @@
 #include "platform/instance/SingleInstance.h"
 
+#include "platform/bus/NameRelease.h"
 #include "platform/instance/FreedesktopApplication.h"
 #include "platform/instance/PeerUser.h"
 #include "platform/posix/Descriptor.h"
@@ -157,8 +158,8 @@ SingleInstance::~SingleInstance()
 {
     if (m_application != nullptr) {
         // Released at once rather than when the connection closes, which may be later than the
-        // next launch when the connection is shared.
-        m_bus.unregisterService(m_appId);
+        // next launch when the connection is shared; without waiting on the daemon.
+        releaseName(m_bus, m_appId);
         m_bus.unregisterObject(m_objectPath);
     }
     // Closing the server removes its socket file, which must happen while the lock is still ours:

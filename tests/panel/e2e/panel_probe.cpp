@@ -52,7 +52,7 @@ int main(int argc, char* argv[])
         // Just past 42 %, so that rounding anywhere still gives 42.
         return today.start() + 0.4205 * (today.end() - today.start());
     };
-    app::RunningApplication running(now);
+    app::RunningApplication running(QDBusConnection::sessionBus(), now);
     panel::PanelItem& item = *running.delegate().panelItem();
     say(QByteArray("item ") + kindName(item.kind()));
     QObject::connect(&item, &panel::PanelItem::kindChanged,

@@ -12,6 +12,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 using solvane::platform::ColorScheme;
 using solvane::platform::DesktopSettings;
 
@@ -47,6 +50,8 @@ private slots:
     void animationFactor();
     void kdeColorScheme_data();
     void kdeColorScheme();
+    void notAFile_data();
+    void notAFile();
     void followsTheFile();
     void withoutBus();
     void defaultPath_data();
@@ -138,6 +143,39 @@ void TestDesktopSettingsFiles::kdeColorScheme()
     }
     const DesktopSettings settings(noBus(), path);
     QCOMPARE(settings.kdeColorScheme(), scheme);
+}
+
+void TestDesktopSettingsFiles::notAFile_data()
+{
+    QTest::addColumn<QString>("kind");
+
+    // Each of these once blocked the start for good or filled the memory: the defaults instead.
+    QTest::newRow("a FIFO") << QStringLiteral("fifo");
+    QTest::newRow("a link to /dev/zero") << QStringLiteral("zero");
+    QTest::newRow("a file of 4 GiB") << QStringLiteral("huge");
+    QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
+void TestDesktopSettingsFiles::notAFile()
+{
+    QFETCH(QString, kind);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kdeglobals"));
+    const QByteArray native = QFile::encodeName(path);
+    if (kind == u"fifo") {
+        QCOMPARE(::mkfifo(native.constData(), 0600), 0);
+    } else if (kind == u"zero") {
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+    } else if (kind == u"huge") {
+        // Holes, taking no room; a reduction at the start so that reading it would count.
+        QVERIFY(replaceFile(path, "[KDE]\nAnimationDurationFactor=0\n"));
+        QCOMPARE(::truncate(native.constData(), off_t{4} << 30), 0);
+    } else {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("kdeglobals")));
+    }
+    const DesktopSettings settings(noBus(), path);
+    QVERIFY(!settings.reduceMotion());
+    QCOMPARE(settings.kdeColorScheme(), ColorScheme::unknown);
 }
 
 void TestDesktopSettingsFiles::followsTheFile()

@@ -17,7 +17,8 @@
 namespace solvane::test {
 
 /// The system events on the system bus as the process finds it, with a fake clock at 23:59:30 in
-/// Berlin, a fake day timer and kernel timer, and a zone directory of our own.
+/// Berlin, a fake day timer and kernel timer, a system bus given as long as the test likes to
+/// answer, and a zone directory of our own.
 class SystemEventsFixture {
 public:
     explicit SystemEventsFixture(const QString& fallbackSessionId)
@@ -30,6 +31,7 @@ public:
             = [] { return std::make_unique<platform::ZoneCalendar>(*platform::TimeZone::named("Europe/Berlin")); };
         environment.dayTimer = std::make_unique<FakeDayTimer>(dayTimer);
         environment.fallbackSessionId = fallbackSessionId;
+        environment.systemBusDeadline = std::make_unique<FakeDayTimer>(busDeadline);
         events.emplace(defaultCenter, workspaceCenter, std::move(environment));
     }
 
@@ -41,6 +43,7 @@ public:
     double now = utc(2024, 6, 15, 21, 59, 30);
     std::shared_ptr<FakeTimerFd::State> kernel = std::make_shared<FakeTimerFd::State>();
     std::shared_ptr<FakeDayTimer::State> dayTimer = std::make_shared<FakeDayTimer::State>();
+    std::shared_ptr<FakeDayTimer::State> busDeadline = std::make_shared<FakeDayTimer::State>();
     platform::EventCenter defaultCenter;
     platform::EventCenter workspaceCenter;
     EventRecorder recorder{defaultCenter, workspaceCenter};

@@ -147,7 +147,8 @@ void TestSystemEventsOnBus::cleanupTestCase()
 void TestSystemEventsOnBus::wake()
 {
     const Fixture fixture(QString{});
-    QVERIFY(fixture.events->wake().isSubscribed());
+    QTRY_VERIFY(fixture.events->isSystemBusSettled());
+    QVERIFY(fixture.events->wake()->isSubscribed());
     const auto prepareForSleep = [](bool sleeping) {
         return emitSignal(
             kLogin, kLoginPath, kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {sleeping});
@@ -169,8 +170,8 @@ void TestSystemEventsOnBus::sessionNamedByEnvironment()
     QCOMPARE(addSession(QStringLiteral("e1"), false, ours), QString());
     QCOMPARE(addSession(QStringLiteral("e2"), false, other), QString());
     const Fixture fixture(QStringLiteral("e1"));
-    QTRY_VERIFY(fixture.events->session().isSettled());
-    QCOMPARE(fixture.events->session().sessionPath(), ours);
+    QTRY_VERIFY(fixture.events->isSystemBusSettled() && fixture.events->session()->isSettled());
+    QCOMPARE(fixture.events->session()->sessionPath(), ours);
 
     const auto active = [](bool value) { return QVariantMap{{QStringLiteral("Active"), value}}; };
     QCOMPARE(setSessionProperties(ours, {{QStringLiteral("IdleHint"), true}}), QString());
@@ -203,8 +204,8 @@ void TestSystemEventsOnBus::sessionOfThisProcess()
         QString());
 
     const Fixture fixture(QStringLiteral("p2"));
-    QTRY_VERIFY(fixture.events->session().isSettled());
-    QCOMPARE(fixture.events->session().sessionPath(), byPid);
+    QTRY_VERIFY(fixture.events->isSystemBusSettled() && fixture.events->session()->isSettled());
+    QCOMPARE(fixture.events->session()->sessionPath(), byPid);
 
     // The session was active from the start: saying so again is no event.
     const auto active = [](bool value) { return QVariantMap{{QStringLiteral("Active"), value}}; };
@@ -218,7 +219,8 @@ void TestSystemEventsOnBus::sessionOfThisProcess()
 void TestSystemEventsOnBus::timeZone()
 {
     const Fixture fixture(QString{});
-    QVERIFY(fixture.events->zoneService().isSubscribed());
+    QTRY_VERIFY(fixture.events->isSystemBusSettled());
+    QVERIFY(fixture.events->zoneService()->isSubscribed());
     const auto propertiesChanged
         = [](const QString& interface, const QVariantMap& changed, const QStringList& invalidated) {
               return emitSignal(kTimeDate, kTimeDatePath, kProperties, QStringLiteral("PropertiesChanged"),

@@ -1,49 +1,137 @@
-// The system events with no system bus at all: the bus sources are silent, the others still post
-// into the right centre, and the day timer is armed again after each event that moves midnight.
+// The system events with no system bus that answers: nothing waits on it, the bus sources are
+// silent, the others still post into the right centre, and the day timer is armed again after each
+// event that moves midnight.
 
 #include "SystemEventsFixture.h"
 #include "platform/events/SystemEvents.h"
+#include "support/ChildProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <filesystem>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using solvane::platform::SystemEvents;
 using Fixture = solvane::test::SystemEventsFixture;
+using solvane::test::child;
+using solvane::test::stop;
 
 enum class Trigger { clockSet, zoneFile, dayTimer };
+/// What stands at the system bus's address.
+enum class Bus { none, closing, silent, stopped };
 
 Q_DECLARE_METATYPE(Trigger)
+Q_DECLARE_METATYPE(Bus)
+
+namespace {
+constexpr int kPromptly = 20'000; // ms; for a process starting on a loaded machine
+} // namespace
 
 class TestSystemEventsWithoutBus : public QObject {
     Q_OBJECT
 
 private slots:
-    void startsSilentOnTheBus();
+    void silentOnTheBus_data();
+    void silentOnTheBus();
     void localEvents_data();
     void localEvents();
 };
 
-void TestSystemEventsWithoutBus::startsSilentOnTheBus()
+void TestSystemEventsWithoutBus::silentOnTheBus_data()
 {
-    const Fixture fixture(QStringLiteral("1"));
-    const SystemEvents& events = *fixture.events;
-    QVERIFY(!events.zoneService().isSubscribed());
-    QVERIFY(!events.wake().isSubscribed());
-    QVERIFY(events.session().isSettled());
-    QVERIFY(events.session().sessionPath().isEmpty());
-    // Not a GUI application.
-    QVERIFY(!events.application().isSubscribed());
+    QTest::addColumn<Bus>("bus");
+    QTest::addColumn<bool>("waitsForDeadline");
 
+    QTest::newRow("no socket") << Bus::none << false;
+    QTest::newRow("a socket that closes at once") << Bus::closing << false;
+    QTest::newRow("a socket that never answers") << Bus::silent << true;
+    QTest::newRow("a stopped dbus-daemon") << Bus::stopped << true;
+}
+
+void TestSystemEventsWithoutBus::silentOnTheBus()
+{
+    QFETCH(Bus, bus);
+    QFETCH(bool, waitsForDeadline);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString socket = folder.filePath(QStringLiteral("system_bus_socket"));
+    QString address = QStringLiteral("unix:path=") + socket;
+
+    QLocalServer server;
+    std::unique_ptr<QProcess> daemon;
+    const auto resume = qScopeGuard([&daemon] {
+        if (daemon) {
+            ::kill(static_cast<pid_t>(daemon->processId()), SIGCONT);
+            stop(daemon);
+        }
+    });
+    switch (bus) {
+    case Bus::none:
+        break;
+    case Bus::closing:
+        connect(&server, &QLocalServer::newConnection, &server, [&server] {
+            while (QLocalSocket* peer = server.nextPendingConnection()) {
+                peer->abort();
+                peer->deleteLater();
+            }
+        });
+        [[fallthrough]];
+    case Bus::silent:
+        // The kernel takes the connections: nobody reads them.
+        QVERIFY(server.listen(socket));
+        break;
+    case Bus::stopped: {
+        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        QVERIFY2(!program.isEmpty(), "dbus-daemon is not installed");
+        daemon = child(program,
+            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address"), address,
+                QStringLiteral("--print-address")});
+        daemon->start();
+        QVERIFY(daemon->waitForStarted(kPromptly));
+        QVERIFY2(daemon->waitForReadyRead(kPromptly), "dbus-daemon printed no address");
+        QCOMPARE(::kill(static_cast<pid_t>(daemon->processId()), SIGSTOP), 0);
+        break;
+    }
+    }
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", address.toLocal8Bit());
+
+    Fixture fixture(QStringLiteral("1"));
+    const SystemEvents& events = *fixture.events;
+    // The sources that need no bus run from the start, whatever the bus does.
     QVERIFY(events.clockSet().isWatching());
     QVERIFY(events.zoneFiles().isWatching());
     QCOMPARE(fixture.armed(), 30'000);
-    QCoreApplication::processEvents();
-    QCOMPARE(fixture.recorder.log, QStringList());
+    QVERIFY(fixture.busDeadline->armed.has_value());
+    // Not a GUI application.
+    QVERIFY(!events.application().isSubscribed());
+
+    if (waitsForDeadline) {
+        // Turns of the event loop go by without an answer; the clock's own events still come.
+        for (int turn = 0; turn < 20; ++turn) {
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(!events.isSystemBusSettled());
+        fixture.now -= 3'600;
+        fixture.kernel->setClock();
+        QTRY_COMPARE(fixture.recorder.log, QStringList{QStringLiteral("default:SystemClockDidChange")});
+        fixture.busDeadline->fire();
+    }
+    QTRY_VERIFY(events.isSystemBusSettled());
+    QVERIFY(!fixture.busDeadline->armed.has_value());
+    QVERIFY(!events.zoneService()->isSubscribed());
+    QVERIFY(!events.wake()->isSubscribed());
+    QVERIFY(events.session()->isSettled());
+    QVERIFY(events.session()->sessionPath().isEmpty());
 }
 
 void TestSystemEventsWithoutBus::localEvents_data()

@@ -1,0 +1,21 @@
+#include "platform/x11/DisplayAnswers.h"
+
+#include <future>
+#include <thread>
+#include <xcb/xcb.h>
+
+namespace solvane::platform::x11 {
+
+bool displayAnswers(const QByteArray& display, std::chrono::milliseconds limit)
+{
+    std::promise<bool> answer;
+    std::future<bool> answered = answer.get_future();
+    std::thread([display, answer = std::move(answer)]() mutable {
+        xcb_connection_t* connection = xcb_connect(display.constData(), nullptr);
+        answer.set_value(xcb_connection_has_error(connection) == 0);
+        xcb_disconnect(connection);
+    }).detach();
+    return answered.wait_for(limit) == std::future_status::ready && answered.get();
+}
+
+} // namespace solvane::platform::x11

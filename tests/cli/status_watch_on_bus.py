@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import time
 import unittest
 
 import dbus
@@ -66,6 +67,23 @@ class WatchOnSystemBus(dbusmock.DBusTestCase):
         self.assertIsNotNone(line, "solvane exited")
         return json.loads(line)
 
+    def listening(self, process):
+        """Whether the watch has subscribed to the three services' signals: its connection to the
+        system bus holds at least three match rules. The watch connects to the bus after its first
+        line, without waiting, so a signal sent before then has nobody to reach."""
+        daemon = self.dbus_con.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
+        bus = dbus.Interface(daemon, "org.freedesktop.DBus")
+        stats = dbus.Interface(daemon, "org.freedesktop.DBus.Debug.Stats")
+        for name in bus.ListNames():
+            if not name.startswith(":"):
+                continue
+            try:
+                if bus.GetConnectionUnixProcessID(name) == process.pid:
+                    return stats.GetConnectionStats(name)["MatchRules"] >= 3
+            except dbus.exceptions.DBusException:
+                continue
+        return False
+
     def session_active(self, active):
         session = self.dbus_con.get_object("org.freedesktop.login1", self.session_path)
         dbus.Interface(session, dbusmock.MOCK_IFACE).UpdateProperties(
@@ -82,6 +100,10 @@ class WatchOnSystemBus(dbusmock.DBusTestCase):
         # inside the test and every line below is an event's.
         while first["nextUpdateIn"] < 8.0:
             first = self.next_line(lines)
+        deadline = time.monotonic() + PROMPTLY
+        while not self.listening(process):
+            self.assertLess(time.monotonic(), deadline, "the watch never subscribed to the system bus")
+            time.sleep(0.02)
 
         # Going to sleep, another session, and the time-date service's other properties: nothing.
         self.prepare_for_sleep(True)

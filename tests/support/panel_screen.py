@@ -1,6 +1,9 @@
 """What the end-to-end runs read off a screen: waiting on real state, screenshots as rows of pixels,
 WCAG contrast, and the strip found among a panel's pixels."""
 
+import contextlib
+import os
+import signal
 import subprocess
 import time
 
@@ -16,6 +19,37 @@ def wait_for(predicate, what, timeout=PROMPTLY):
             return result
         time.sleep(0.05)
     raise AssertionError(f"timed out waiting for {what}")
+
+
+def end_group(process, timeout=PROMPTLY):
+    """Ends `process`, started in a session of its own, with everything it started: SIGTERM, then
+    SIGKILL for a group that does not go in time."""
+    try:
+        os.killpg(process.pid, signal.SIGTERM)
+        process.wait(timeout=timeout)
+    except (ProcessLookupError, subprocess.TimeoutExpired):
+        with contextlib.suppress(ProcessLookupError):
+            os.killpg(process.pid, signal.SIGKILL)
+
+
+class Checks:
+    """The checks of one run: how many were made, and what each failed one found."""
+
+    def __init__(self):
+        self.count = 0
+        self.failures = []
+
+    def check(self, holds, failure):
+        self.count += 1
+        if not holds:
+            self.failures.append(failure)
+
+    def summary(self):
+        """Prints the failures and the counts; the run's exit status."""
+        for failure in self.failures:
+            print("FAIL:", failure)
+        print(f"{self.count - len(self.failures)} passed, {len(self.failures)} failed")
+        return 1 if self.failures else 0
 
 
 def rows_of_ppm(ppm):

@@ -23,7 +23,6 @@ import json
 import os
 import queue
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
@@ -31,7 +30,8 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from panel_screen import PROMPTLY, contrast, dominant_colour, find_strip, wait_for, x_screenshot  # noqa: E402
+from panel_screen import (  # noqa: E402
+    PROMPTLY, Checks, contrast, dominant_colour, end_group, find_strip, wait_for, x_screenshot)
 from virtual_x import start_xvfb  # noqa: E402
 
 SKIP = 77
@@ -236,13 +236,8 @@ def main():
             if line is None or not line.startswith("host "):
                 return line
 
-    checks, failures = 0, []
-
-    def check(holds, failure):
-        nonlocal checks
-        checks += 1
-        if not holds:
-            failures.append(failure)
+    checks = Checks()
+    check, failures = checks.check, checks.failures
 
     def screenshot(name):
         _, _, rows, xwd = x_screenshot(display)
@@ -329,12 +324,7 @@ def main():
             screenshot(f"panel-in-{host}.png")
         raise
     finally:
-        try:
-            os.killpg(session.pid, signal.SIGTERM)
-            session.wait(timeout=PROMPTLY)
-        except (ProcessLookupError, subprocess.TimeoutExpired):
-            with contextlib.suppress(ProcessLookupError):
-                os.killpg(session.pid, signal.SIGKILL)
+        end_group(session)
         if system_bus is not None:
             system_bus.terminate()
             system_bus.wait()
@@ -342,10 +332,7 @@ def main():
         xvfb.wait()
         shutil.rmtree(home, ignore_errors=True)
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print(f"{checks - len(failures)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return checks.summary()
 
 
 if __name__ == "__main__":

@@ -13,19 +13,17 @@ working folder.
 Usage: panel_in_real_panel.py xfce|xfce-light|xfce-portal|trayer|waybar PROBE
 """
 
-import contextlib
 import os
 import queue
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from panel_screen import (PROMPTLY, contrast, dominant_colour, find_strip, image_rows, wait_for,  # noqa: E402
-                          x_screenshot)
+from panel_screen import (  # noqa: E402
+    PROMPTLY, Checks, contrast, dominant_colour, end_group, find_strip, image_rows, wait_for, x_screenshot)
 from virtual_x import start_xvfb  # noqa: E402
 from wayland_session import BAR_HEIGHT, WaylandSession, missing_tools  # noqa: E402
 
@@ -107,18 +105,6 @@ def drawn_box(rows, region):
                 ys.append(y)
     return (min(xs), min(ys), max(xs) + 1, max(ys) + 1) if xs else None
 
-
-class Checks:
-    """The checks of one run: how many were made, and what each failed one found."""
-
-    def __init__(self):
-        self.count = 0
-        self.failures = []
-
-    def check(self, holds, failure):
-        self.count += 1
-        if not holds:
-            self.failures.append(failure)
 
 
 def check_item(rows, region, check, percentage=True):
@@ -206,10 +192,7 @@ def on_waybar(probe):
                 print(f"{name}:", session.log(name)[-2000:])
             raise
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print(f"{checks.count - len(failures)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return checks.summary()
 
 
 def main():
@@ -314,20 +297,12 @@ def main():
             print("panel.log:", log.read()[-2000:])
         raise
     finally:
-        try:
-            os.killpg(session.pid, signal.SIGTERM)
-            session.wait(timeout=PROMPTLY)
-        except (ProcessLookupError, subprocess.TimeoutExpired):
-            with contextlib.suppress(ProcessLookupError):
-                os.killpg(session.pid, signal.SIGKILL)
+        end_group(session)
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(home, ignore_errors=True)
 
-    for failure in failures:
-        print("FAIL:", failure)
-    print(f"{checks.count - len(failures)} passed, {len(failures)} failed")
-    return 1 if failures else 0
+    return checks.summary()
 
 
 if __name__ == "__main__":

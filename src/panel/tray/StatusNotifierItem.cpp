@@ -71,6 +71,7 @@ std::optional<QString> StatusNotifierItem::start()
     connect(m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this,
         [this](const QString&, const QString&, const QString& newOwner) {
             m_registered = false;
+            m_hostHasRead = false;
             if (newOwner.isEmpty()) {
                 ++m_attempt; // a late answer of the watcher that left does not count
             } else {
@@ -97,7 +98,6 @@ void StatusNotifierItem::registerWithWatcher()
         if (!reply.isError()) {
             m_registered = true;
             emit registered();
-            emitChanges(std::exchange(m_heldChanges, Changes{}));
             return;
         }
         // No watcher yet is no failure: the owner watch registers the item when one comes.
@@ -115,6 +115,7 @@ void StatusNotifierItem::stop()
     }
     m_started = false;
     m_registered = false;
+    m_hostHasRead = false;
     delete m_watcher;
     m_watcher = nullptr;
     platform::releaseName(m_bus, m_serviceName);
@@ -163,13 +164,22 @@ void StatusNotifierItem::setIcon(const PanelIcon& icon)
     m_labelGuide = icon.labelGuide;
 
     const Changes changes{.icon = newImage, .title = newTitle, .toolTip = newToolTip, .label = newLabel};
-    if (m_registered) {
+    if (m_registered && m_hostHasRead) {
         emitChanges(changes);
     } else {
-        // A host that hears of a change before the watcher has answered our registration may drop
-        // the item (GNOME Shell's AppIndicator extension does): the news waits for the answer.
         m_heldChanges = m_heldChanges | changes;
     }
+}
+
+void StatusNotifierItem::noteHostRead()
+{
+    if (!m_registered || m_hostHasRead) {
+        return;
+    }
+    m_hostHasRead = true;
+    // After the reply to this read has gone out.
+    QMetaObject::invokeMethod(
+        this, [this] { emitChanges(std::exchange(m_heldChanges, Changes{})); }, Qt::QueuedConnection);
 }
 
 void StatusNotifierItem::emitChanges(const Changes& changes)

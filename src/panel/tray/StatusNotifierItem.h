@@ -52,8 +52,8 @@ public:
 
     /// Replaces image, label and tooltip together. `NewIcon` goes out only when an image changed,
     /// `NewTitle`, `NewToolTip` and `XAyatanaNewLabel` only when their texts changed; and none
-    /// before the watcher has accepted the item, when they go out once each: hosts read the properties again
-    /// on every signal, and a redraw a minute should not cost them a round trip for each.
+    /// before the watcher has accepted the item and a host has read it, when they go out once each: hosts read the
+    /// properties again on every signal, and a redraw a minute should not cost them a round trip for each.
     void setIcon(const PanelIcon& icon);
 
     /// The token the host gave for the next activation, once: tokens are good for one use.
@@ -79,6 +79,11 @@ public:
     /// for might find someone else's image there.
     [[nodiscard]] QString iconThemePath() const { return m_icons.iconName().isEmpty() ? QString() : m_icons.folder(); }
     [[nodiscard]] DBusMenu* menu() const { return m_menu; }
+
+    /// A host has read what the item shows. Until one has since the watcher accepted the item,
+    /// changes are not announced: GNOME Shell's AppIndicator extension drops an item that signals a
+    /// change while it is still reading the item's first properties.
+    void noteHostRead();
 
     // What the D-Bus methods do.
     void activate(QPoint anchor);
@@ -125,8 +130,9 @@ private:
     QDBusServiceWatcher* m_watcher = nullptr;
     bool m_started = false;
     bool m_registered = false;
-    /// Changes made while the watcher had not answered: announced once it has.
+    /// Changes made before a host has read the accepted item: announced once one has.
     Changes m_heldChanges;
+    bool m_hostHasRead = false;
     /// Counts registration attempts, so that the answer to an older one is not taken for the last.
     quint64 m_attempt = 0;
 

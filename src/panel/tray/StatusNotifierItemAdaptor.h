@@ -38,11 +38,19 @@ public:
     [[nodiscard]] static QString id() { return QStringLiteral("org.solvane.Solvane"); }
     [[nodiscard]] static QString category() { return QStringLiteral("ApplicationStatus"); }
     [[nodiscard]] static QString status() { return QStringLiteral("Active"); }
-    [[nodiscard]] QString title() const { return m_item->title(); }
+    [[nodiscard]] QString title() const
+    {
+        m_item->noteHostRead();
+        return m_item->title();
+    }
     [[nodiscard]] static int windowId() { return 0; }
     [[nodiscard]] QString iconName() const { return m_item->iconName(); }
     [[nodiscard]] QString iconThemePath() const { return m_item->iconThemePath(); }
-    [[nodiscard]] SniPixmaps iconPixmap() const { return m_item->pixmaps(); }
+    [[nodiscard]] SniPixmaps iconPixmap() const
+    {
+        m_item->noteHostRead();
+        return m_item->pixmaps();
+    }
     [[nodiscard]] static QString noName() { return {}; }
     [[nodiscard]] static SniPixmaps noPixmaps() { return {}; }
     [[nodiscard]] SniToolTip toolTip() const { return m_item->toolTip(); }

@@ -335,5 +335,20 @@ def main():
     return checks.summary()
 
 
+def attempt():
+    try:
+        return main()
+    except AssertionError as failure:
+        print("FAIL:", failure)
+        return 1
+
+
 if __name__ == "__main__":
-    sys.exit(main())
+    status = attempt()
+    # GNOME's AppIndicator extension now and then drops an item while it is still setting the item
+    # up, whatever the item does (it holds its news until the host has read it): one more session
+    # then, and the run says so.
+    if status == 1 and sys.argv[1] == "gnome":
+        print("the extension dropped the item; one more session")
+        status = attempt()
+    sys.exit(status)

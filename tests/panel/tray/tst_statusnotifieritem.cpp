@@ -172,6 +172,11 @@ void TestStatusNotifierItem::init()
     QTRY_COMPARE_WITH_TIMEOUT(m_watcher->registrations, QStringList{m_item->serviceName()}, kPromptly);
     // The watcher's answer comes after the watcher has taken the call.
     QTRY_VERIFY_WITH_TIMEOUT(m_item->isRegistered(), kPromptly);
+    // A host reads what the item shows as it takes the item in; after that, changes are announced.
+    // What was held until then goes out first.
+    QVERIFY(property(QStringLiteral("Title")).isValid());
+    QCoreApplication::processEvents();
+    syncWithItem();
 }
 
 void TestStatusNotifierItem::cleanup()
@@ -500,10 +505,14 @@ void TestStatusNotifierItem::watcherThatComesLater()
     QVERIFY(watcher.start());
     QTRY_COMPARE_WITH_TIMEOUT(watcher.registrations, QStringList{early.serviceName()}, kPromptly);
     QVERIFY(failed.isEmpty()); // no watcher at the start is no failure
-    // Once accepted, each held change once.
+    // Accepted, but no host has read it yet: still nothing. Once one has, each held change once.
     QTRY_VERIFY_WITH_TIMEOUT(early.isRegistered(), kPromptly);
     syncWith(early.serviceName());
-    QCOMPARE(received.log, (QStringList{"NewIcon", "NewTitle", "NewToolTip", "XAyatanaNewLabel"}));
+    QCOMPARE(received.log, QStringList());
+    QVERIFY(
+        solvane::test::readProperty(m_host, early.serviceName(), kItemPath, kSni, QStringLiteral("Title")).isValid());
+    QTRY_COMPARE_WITH_TIMEOUT(
+        received.log, (QStringList{"NewIcon", "NewTitle", "NewToolTip", "XAyatanaNewLabel"}), kPromptly);
 }
 
 void TestStatusNotifierItem::leavesTheBusAtStop()

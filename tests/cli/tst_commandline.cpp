@@ -92,6 +92,13 @@ void TestCommandLine::formats_data()
     QTest::newRow("genmon") << (QStringList{"status", "--format", "genmon"} + at)
                             << "<txt>33%</txt><bar>33</bar><tool>33% of today \u00b7 15h 55m remaining</tool>"
                                "<txtclick>'/usr/bin/solvane'</txtclick><click>'/usr/bin/solvane'</click>\n";
+    // Past the zone file's last transition, its footer's rule: daylight time, 04:00 UTC.
+    QTest::newRow("json after 2037")
+        << QStringList{"status", "--format=json", "--at=2038-07-01T12:00:00Z", "--tz=America/New_York"}
+        << R"({"start":2161569600,"end":2161656000,"fraction":0.3333333333333333,"percentage":33,)"
+           R"("remainingMinutes":960,"remainingText":"16h remaining","nextUpdateIn":60.02,)"
+           R"("zone":"America/New_York"})"
+           "\n";
     QTest::newRow("the last of repeated options wins") << QStringList{"status", "--format=json", "--format=text",
         "--tz=UTC", "--at=@1797595200"} << "50% of today \u00b7 12h remaining\n";
 }

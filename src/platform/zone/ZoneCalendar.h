@@ -25,9 +25,6 @@ public:
     [[nodiscard]] const TimeZone& zone() const noexcept { return m_zone; }
 
 private:
-    [[nodiscard]] std::optional<core::Instant> firstInstantOfDate(core::Instant instant) const;
-    [[nodiscard]] std::optional<core::Instant> firstInstantOfLaterDate(core::Instant instant) const;
-
     TimeZone m_zone;
 };
 

@@ -243,8 +243,13 @@ void TestCommandLine::badInput_data()
     QTest::newRow("not finite") << QStringList{"status", "--at", "@nan"} << "not a number of seconds";
     QTest::newRow("too many digits to be finite")
         << QStringList{"status", "--at", "@" + QString(400, '9')} << "not a finite number of seconds";
-    QTest::newRow("outside the calendar's range")
-        << QStringList{"status", "--at", "@99999999999999"} << "outside the supported range";
+    const QString range = "outside the supported range: the years 0000 to 9999, in UTC";
+    QTest::newRow("outside the calendar's range") << QStringList{"status", "--at", "@99999999999999"} << range;
+    QTest::newRow("September 33658") << QStringList{"status", "--at", "@999997790400"} << range;
+    QTest::newRow("the first second before 0000") << QStringList{"status", "--at", "@-62167219200.5"} << range;
+    QTest::newRow("the year 10000 by its offset")
+        << QStringList{"status", "--at", "9999-12-31T23:30:00-01:00"} << range;
+    QTest::newRow("before 0000 by its offset") << QStringList{"status", "--at", "0000-01-01T00:30:00+01:00"} << range;
     QTest::newRow("no offset") << QStringList{"status", "--at", "2026-12-18T09:30:00"} << "an offset from UTC or Z";
     QTest::newRow("month 13") << QStringList{"status", "--at", "2026-13-01T00:00Z"} << "the month must be 01 to 12";
     QTest::newRow("30 February") << QStringList{"status", "--at", "2026-02-30T00:00Z"} << "that day does not exist";
@@ -322,6 +327,10 @@ void TestCommandLine::instants_data()
     QTest::newRow("before 1970, with a fraction") << "1969-12-31T23:59:59.75Z" << -0.25;
     QTest::newRow("before 1970, many digits") << "1900-01-01T00:00:00.1Z" << -2'208'988'799.9;
     QTest::newRow("leap day") << "2024-02-29T00:00Z" << utc(2024, 2, 29);
+    QTest::newRow("the first instant of 0000") << "0000-01-01T00:00:00Z" << -62'167'219'200.0;
+    QTest::newRow("@ the first instant of 0000") << "@-62167219200" << -62'167'219'200.0;
+    QTest::newRow("the last of 9999") << "9999-12-31T23:59:59.5Z" << 253'402'300'799.5;
+    QTest::newRow("the last of 9999 by its offset") << "9999-12-31T23:59:59+00:01" << 253'402'300'739.0;
 }
 
 void TestCommandLine::instants()

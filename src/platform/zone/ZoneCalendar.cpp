@@ -12,7 +12,7 @@ using date::sys_seconds;
 
 std::optional<sys_seconds> placeable(core::Instant instant)
 {
-    if (!(std::abs(instant) <= ZoneCalendar::kPlaceableRange)) {
+    if (!ZoneCalendar::isPlaceable(instant)) {
         return std::nullopt;
     }
     // Offsets and transitions fall on whole seconds, so the second that holds the instant has its

@@ -142,13 +142,15 @@ void TestZoneCalendar::snapshotsOnShiftDays()
 
 void TestZoneCalendar::unplaceable()
 {
-    const auto calendar = calendarOf("Europe/Paris");
-    for (const double instant : {1e13, -1e13, ZoneCalendar::kPlaceableRange * 1.0000001}) {
-        QVERIFY(!calendar.startOfDay(instant));
+    // Days are placed from the year 0000 to 9999 (UTC): beyond, years no longer fit the date
+    // library's 16 bits, and New York in September 33658 would read as standard time.
+    const auto calendar = calendarOf("America/New_York");
+    for (const double instant : {utc(0, 1, 1) - 0.5, utc(10000, 1, 1), 999'997'790'400.0, 1e13, -1e13}) {
+        QVERIFY2(!calendar.startOfDay(instant), qPrintable(QString::number(instant, 'f')));
         QVERIFY(!calendar.startOfNextDay(instant));
     }
     // The edges of the range are still placed, with the invariant intact.
-    for (const double instant : {ZoneCalendar::kPlaceableRange, -ZoneCalendar::kPlaceableRange}) {
+    for (const double instant : {utc(0, 1, 1), utc(9999, 12, 31, 23, 59, 59.5)}) {
         const auto start = calendar.startOfDay(instant);
         const auto end = calendar.startOfNextDay(instant);
         QVERIFY(start && end);

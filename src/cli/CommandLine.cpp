@@ -35,7 +35,8 @@ line.
                      'solvane status --format genmon' there, without --watch
   --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
                    fraction allowed), or an ISO 8601 date and time with an
-                   offset or Z, such as 2026-12-18T09:30:00+01:00
+                   offset or Z, such as 2026-12-18T09:30:00+01:00; in the
+                   years 0000 to 9999 (UTC)
   --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
                    of the user's (TZ, else the system's)
       --watch      print a new line whenever the panel would update: just

@@ -80,6 +80,11 @@ std::string decimalSum(std::int64_t whole, std::string fraction)
 const std::string kExpected
     = "expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00";
 
+std::string outOfRange(std::string_view text)
+{
+    return "'" + std::string(text) + "' is outside the supported range: the years 0000 to 9999, in UTC";
+}
+
 } // namespace
 
 InstantOrError parseInstant(std::string_view text)
@@ -110,8 +115,8 @@ InstantOrError parseInstant(std::string_view text)
         if (!value) {
             return "'" + std::string(original) + "' is not a finite number of seconds";
         }
-        if (!(std::abs(*value) <= platform::ZoneCalendar::kPlaceableRange)) {
-            return "'" + std::string(original) + "' is outside the supported range of about 31,000 years around 1970";
+        if (!platform::ZoneCalendar::isPlaceable(*value)) {
+            return outOfRange(original);
         }
         return *value;
     }
@@ -197,8 +202,13 @@ InstantOrError parseInstant(std::string_view text)
     const auto seconds = [](std::int64_t h, std::int64_t m, std::int64_t s) { return h * 3600 + m * 60 + s; };
     const std::int64_t offset = offsetSign * seconds(offsetHours, offsetMinutes, 0);
     const std::int64_t whole = days * 86'400 + seconds(*hour, *minute, second) - offset;
-    // A sum of a whole number below 2^53 and a decimal fraction: finite and in range.
-    return *decimalToDouble(decimalSum(whole, fraction));
+    // A sum of a whole number below 2^53 and a decimal fraction: finite. Its offset can still take
+    // it out of the years 0000 to 9999.
+    const double instant = *decimalToDouble(decimalSum(whole, fraction));
+    if (!platform::ZoneCalendar::isPlaceable(instant)) {
+        return outOfRange(original);
+    }
+    return instant;
 }
 
 } // namespace solvane::cli

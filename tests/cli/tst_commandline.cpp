@@ -99,6 +99,13 @@ void TestCommandLine::formats_data()
     QTest::newRow("genmon") << (QStringList{"status", "--format", "genmon"} + at)
                             << "<txt>33%</txt><bar>33</bar><tool>33% of today \u00b7 15h 55m remaining</tool>"
                                "<txtclick>'/usr/bin/solvane'</txtclick><click>'/usr/bin/solvane'</click>\n";
+    // Past the zone file's last transition, its footer's rule: daylight time, 04:00 UTC.
+    QTest::newRow("json after 2037")
+        << QStringList{"status", "--format=json", "--at=2038-07-01T12:00:00Z", "--tz=America/New_York"}
+        << R"({"start":2161569600,"end":2161656000,"fraction":0.3333333333333333,"percentage":33,)"
+           R"("remainingMinutes":960,"remainingText":"16h remaining","nextUpdateIn":60.02,)"
+           R"("zone":"America/New_York"})"
+           "\n";
     QTest::newRow("the last of repeated options wins") << QStringList{"status", "--format=json", "--format=text",
         "--tz=UTC", "--at=@1797595200"} << "50% of today \u00b7 12h remaining\n";
 }
@@ -243,8 +250,13 @@ void TestCommandLine::badInput_data()
     QTest::newRow("not finite") << QStringList{"status", "--at", "@nan"} << "not a number of seconds";
     QTest::newRow("too many digits to be finite")
         << QStringList{"status", "--at", "@" + QString(400, '9')} << "not a finite number of seconds";
-    QTest::newRow("outside the calendar's range")
-        << QStringList{"status", "--at", "@99999999999999"} << "outside the supported range";
+    const QString range = "outside the supported range: the years 0000 to 9999, in UTC";
+    QTest::newRow("outside the calendar's range") << QStringList{"status", "--at", "@99999999999999"} << range;
+    QTest::newRow("September 33658") << QStringList{"status", "--at", "@999997790400"} << range;
+    QTest::newRow("the first second before 0000") << QStringList{"status", "--at", "@-62167219200.5"} << range;
+    QTest::newRow("the year 10000 by its offset")
+        << QStringList{"status", "--at", "9999-12-31T23:30:00-01:00"} << range;
+    QTest::newRow("before 0000 by its offset") << QStringList{"status", "--at", "0000-01-01T00:30:00+01:00"} << range;
     QTest::newRow("no offset") << QStringList{"status", "--at", "2026-12-18T09:30:00"} << "an offset from UTC or Z";
     QTest::newRow("month 13") << QStringList{"status", "--at", "2026-13-01T00:00Z"} << "the month must be 01 to 12";
     QTest::newRow("30 February") << QStringList{"status", "--at", "2026-02-30T00:00Z"} << "that day does not exist";
@@ -402,6 +414,10 @@ void TestCommandLine::instants_data()
     QTest::newRow("before 1970, with a fraction") << "1969-12-31T23:59:59.75Z" << -0.25;
     QTest::newRow("before 1970, many digits") << "1900-01-01T00:00:00.1Z" << -2'208'988'799.9;
     QTest::newRow("leap day") << "2024-02-29T00:00Z" << utc(2024, 2, 29);
+    QTest::newRow("the first instant of 0000") << "0000-01-01T00:00:00Z" << -62'167'219'200.0;
+    QTest::newRow("@ the first instant of 0000") << "@-62167219200" << -62'167'219'200.0;
+    QTest::newRow("the last of 9999") << "9999-12-31T23:59:59.5Z" << 253'402'300'799.5;
+    QTest::newRow("the last of 9999 by its offset") << "9999-12-31T23:59:59+00:01" << 253'402'300'739.0;
 }
 
 void TestCommandLine::instants()

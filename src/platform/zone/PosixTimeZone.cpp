@@ -254,6 +254,7 @@ date::sys_info PosixTimeZone::info(date::sys_seconds instant) const
     // years either side covers rule times of up to ±167 hours.
     const auto centre = year_month_day{floor<days>(instant)}.year();
     std::vector<Transition> transitions;
+    transitions.reserve(10);
     for (int delta = -2; delta <= 2; ++delta) {
         const year y = centre + years{delta};
         transitions.push_back({sys_seconds{m_daylightStart.in(y).time_since_epoch()} - m_standardOffset, true});
@@ -267,6 +268,7 @@ date::sys_info PosixTimeZone::info(date::sys_seconds instant) const
 
     // Keep only real changes: drop repeats of the same state and segments of zero length.
     std::vector<Transition> changes;
+    changes.reserve(transitions.size());
     bool state = !transitions.front().toDaylight;
     for (const auto& t : transitions) {
         if (t.toDaylight == state) {

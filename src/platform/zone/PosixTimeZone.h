@@ -2,6 +2,7 @@
 
 #include <date/tz.h>
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -21,6 +22,11 @@ public:
     [[nodiscard]] date::sys_info info(date::sys_seconds instant) const;
     [[nodiscard]] date::local_info info(date::local_seconds local) const;
 
+    /// Its standard and its daylight offset east of UTC (both the same without daylight time).
+    [[nodiscard]] std::array<std::chrono::seconds, 2> offsets() const { return {m_standardOffset, m_daylightOffset}; }
+
+    [[nodiscard]] bool operator==(const PosixTimeZone&) const = default;
+
 private:
     struct DateRule {
         enum class Kind { JulianNoLeap, ZeroBasedDay, MonthWeekDay };
@@ -31,6 +37,7 @@ private:
         std::chrono::seconds time{7'200};
 
         [[nodiscard]] date::local_seconds in(date::year year) const;
+        [[nodiscard]] bool operator==(const DateRule&) const = default;
     };
 
     struct Transition {

@@ -1,10 +1,12 @@
 #include "platform/zone/TimeZone.h"
 
+#include "platform/zone/SmallFile.h"
+
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <fstream>
-#include <iterator>
+#include <mutex>
+#include <sys/stat.h>
+#include <unordered_map>
 
 namespace solvane::platform {
 namespace {
@@ -34,93 +36,118 @@ bool isPlainZoneName(std::string_view name)
     return true;
 }
 
-const date::time_zone* databaseZone(std::string_view name)
-{
-    try {
-        return date::locate_zone(name);
-    } catch (const std::exception&) {
-        // Unknown name, or no readable tz database on this system.
-        return nullptr;
+/// Zone files as last parsed, by path, as glibc keeps the one it uses. An entry stands while the
+/// file at that path is the same inode with the same size and change times.
+class ZoneFileCache {
+public:
+    std::shared_ptr<const ZoneFile> load(const std::filesystem::path& path)
+    {
+        // As glibc does, a stat(2) tells an unchanged file without opening it.
+        struct stat status { };
+        if (::stat(path.c_str(), &status) == 0) {
+            if (auto zone = cached(path, status)) {
+                return zone;
+            }
+        }
+        auto file = SmallFile::open(path, ZoneFile::kMaxBytes);
+        if (!file) {
+            return nullptr;
+        }
+        const Identity identity = Identity::of(file->status());
+        if (auto zone = cached(path, file->status())) {
+            return zone;
+        }
+        const auto bytes = file->read();
+        auto parsed = bytes ? ZoneFile::parse(*bytes) : std::nullopt;
+        if (!parsed) {
+            return nullptr;
+        }
+        auto zone = std::make_shared<const ZoneFile>(std::move(*parsed));
+        const std::lock_guard lock(m_mutex);
+        // A handful of zones are in use at once; more means a sweep through the database.
+        constexpr std::size_t kEntries = 64;
+        if (m_entries.size() >= kEntries) {
+            m_entries.clear();
+        }
+        m_entries.insert_or_assign(path.native(), Entry{identity, zone});
+        return zone;
     }
-}
 
-std::uint32_t bigEndian32(const std::string& bytes, std::size_t at)
-{
-    std::uint32_t value = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        value = (value << 8U) | static_cast<unsigned char>(bytes[at + i]);
+private:
+    std::shared_ptr<const ZoneFile> cached(const std::filesystem::path& path, const struct stat& status)
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto entry = m_entries.find(path.native());
+        if (entry == m_entries.end() || !S_ISREG(status.st_mode) || !(entry->second.identity == Identity::of(status))) {
+            return nullptr;
+        }
+        return entry->second.zone;
     }
-    return value;
+
+    struct Identity {
+        dev_t device = 0;
+        ino_t inode = 0;
+        off_t size = 0;
+        std::int64_t modified = 0; // nanoseconds
+        std::int64_t changed = 0;
+
+        static Identity of(const struct stat& status)
+        {
+            const auto nanoseconds
+                = [](const timespec& t) { return std::int64_t{t.tv_sec} * 1'000'000'000 + t.tv_nsec; };
+            return {
+                status.st_dev, status.st_ino, status.st_size, nanoseconds(status.st_mtim), nanoseconds(status.st_ctim)};
+        }
+        bool operator==(const Identity&) const = default;
+    };
+    struct Entry {
+        Identity identity;
+        std::shared_ptr<const ZoneFile> zone;
+    };
+
+    std::mutex m_mutex;
+    std::unordered_map<std::string, Entry> m_entries;
+};
+
+ZoneFileCache& zoneFiles()
+{
+    static ZoneFileCache cache;
+    return cache;
 }
 
 } // namespace
 
 const std::filesystem::path& zoneInfoDirectory()
 {
-    // Where Debian's date library, built to use the operating system's database, reads it.
+    // glibc's folder when TZDIR is not set, where Debian's tzdata installs the database.
     static const std::filesystem::path directory("/usr/share/zoneinfo");
     return directory;
 }
 
-std::optional<std::string> ruleOfTransitionlessZoneFile(const std::filesystem::path& file)
-{
-    // RFC 8536: a 44-byte header, then version 1 data, then (version 2 and later) a second header
-    // and data with 64-bit times, then the footer "\n<POSIX rule>\n".
-    constexpr std::size_t kHeader = 44;
-    constexpr std::size_t kMaxFile = 1 << 20;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    std::string bytes;
-    bytes.resize(kMaxFile + 1);
-    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxFile || bytes.size() < kHeader || bytes.compare(0, 4, "TZif") != 0 || bytes[4] < '2') {
-        return std::nullopt;
-    }
-
-    const auto counts = [&bytes](std::size_t header) {
-        std::array<std::uint64_t, 6> c{}; // isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt
-        for (std::size_t i = 0; i < c.size(); ++i) {
-            c[i] = bigEndian32(bytes, header + 20 + 4 * i);
-        }
-        return c;
-    };
-    const auto v1 = counts(0);
-    const std::uint64_t v1Data = v1[3] * 5 + v1[4] * 6 + v1[5] + v1[2] * 8 + v1[1] + v1[0];
-    const std::uint64_t v2Header = kHeader + v1Data;
-    if (v2Header + kHeader > bytes.size() || bytes.compare(v2Header, 4, "TZif") != 0) {
-        return std::nullopt;
-    }
-    const auto v2 = counts(v2Header);
-    const std::uint64_t v2Data = v2[3] * 9 + v2[4] * 6 + v2[5] + v2[2] * 12 + v2[1] + v2[0];
-    const std::uint64_t footer = v2Header + kHeader + v2Data;
-    if (v2[3] != 0 || footer >= bytes.size() || bytes[footer] != '\n') {
-        return std::nullopt;
-    }
-    const auto close = bytes.find('\n', footer + 1);
-    if (close == std::string::npos) {
-        return std::nullopt;
-    }
-    return bytes.substr(footer + 1, close - footer - 1);
-}
-
-std::optional<TimeZone> TimeZone::named(std::string_view name)
+std::optional<std::filesystem::path> zoneFilePath(std::string_view name)
 {
     if (!isPlainZoneName(name)) {
         return std::nullopt;
     }
-    if (const auto* zone = databaseZone(name)) {
-        return TimeZone(std::string(name), zone);
+    return zoneInfoDirectory() / std::string(name);
+}
+
+std::optional<TimeZone> TimeZone::named(std::string_view name)
+{
+    const auto file = zoneFilePath(name);
+    if (!file) {
+        return std::nullopt;
     }
-    // The date library skips a few files of the database ("Factory"); glibc still reads them.
-    if (const auto rule = ruleOfTransitionlessZoneFile(zoneInfoDirectory() / std::string(name))) {
-        if (auto posix = PosixTimeZone::parse(*rule)) {
-            return TimeZone(std::string(name), std::move(*posix));
-        }
+    return ofFile(*file, std::string(name));
+}
+
+std::optional<TimeZone> TimeZone::ofFile(const std::filesystem::path& file, std::string name)
+{
+    auto zone = zoneFiles().load(file);
+    if (!zone) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return TimeZone(std::move(name), std::move(zone));
 }
 
 std::optional<TimeZone> TimeZone::fromRule(std::string_view rule)
@@ -137,30 +164,46 @@ TimeZone TimeZone::utc()
     if (auto zone = named("UTC")) {
         return std::move(*zone);
     }
-    return *fromRule("UTC0");
+    return TimeZone("UTC", *PosixTimeZone::parse("UTC0"));
 }
 
 date::sys_info TimeZone::info(date::sys_seconds instant) const
 {
     return std::visit(
         [instant](const auto& rules) -> date::sys_info {
-            if constexpr (std::is_pointer_v<std::decay_t<decltype(rules)>>) {
-                return rules->get_info(instant);
-            } else {
+            if constexpr (std::is_same_v<std::decay_t<decltype(rules)>, PosixTimeZone>) {
                 return rules.info(instant);
+            } else {
+                return rules->info(instant);
             }
         },
         m_rules);
+}
+
+bool TimeZone::hasSameRules(const TimeZone& other) const
+{
+    return std::visit(
+        [](const auto& mine, const auto& theirs) {
+            using Mine = std::decay_t<decltype(mine)>;
+            if constexpr (!std::is_same_v<Mine, std::decay_t<decltype(theirs)>>) {
+                return false;
+            } else if constexpr (std::is_same_v<Mine, PosixTimeZone>) {
+                return mine == theirs;
+            } else {
+                return mine == theirs || *mine == *theirs;
+            }
+        },
+        m_rules, other.m_rules);
 }
 
 date::local_info TimeZone::info(date::local_seconds local) const
 {
     return std::visit(
         [local](const auto& rules) -> date::local_info {
-            if constexpr (std::is_pointer_v<std::decay_t<decltype(rules)>>) {
-                return rules->get_info(local);
-            } else {
+            if constexpr (std::is_same_v<std::decay_t<decltype(rules)>, PosixTimeZone>) {
                 return rules.info(local);
+            } else {
+                return rules->info(local);
             }
         },
         m_rules);

@@ -1,9 +1,9 @@
 #include "platform/zone/UserTimeZone.h"
 
+#include "platform/zone/SmallFile.h"
 #include "platform/zone/ZoneCalendar.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 namespace solvane::platform {
@@ -27,8 +27,9 @@ std::optional<TimeZone> zoneAtPath(const fs::path& path)
 }
 
 /// A zone file given by path: followed link by link, so that the name the user chose ("US/Eastern")
-/// is kept rather than the file it finally resolves to.
-std::optional<TimeZone> zoneOfFile(fs::path path)
+/// is kept rather than the file it finally resolves to. A file outside the zone folder goes by
+/// `nameOutside`.
+std::optional<TimeZone> zoneOfFile(fs::path path, const std::string& nameOutside)
 {
     constexpr int kMaxLinks = 16;
     for (int hop = 0; hop <= kMaxLinks; ++hop) {
@@ -45,27 +46,41 @@ std::optional<TimeZone> zoneOfFile(fs::path path)
         }
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    if (const auto rule = ruleOfTransitionlessZoneFile(path)) {
-        return TimeZone::fromRule(*rule);
+    return TimeZone::ofFile(path, nameOutside);
+}
+
+/// The zone that Debian's /etc/timezone names.
+std::optional<std::string> zoneNameFile(const fs::path& file)
+{
+    // A name of the database is a few dozen bytes.
+    constexpr std::size_t kMaxBytes = 4096;
+    const auto text = readSmallFile(file, kMaxBytes);
+    if (!text) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    std::string name = text->substr(0, text->find('\n'));
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) {
+        name.pop_back();
+    }
+    return name;
 }
 
 std::optional<TimeZone> systemZone(const ZoneSources& sources)
 {
-    if (auto zone = zoneOfFile(sources.localtime)) {
-        return zone;
-    }
-    // A copied zone file carries no name; Debian writes it to /etc/timezone as well.
-    std::ifstream in(sources.timezoneName);
-    std::string name;
-    if (in && std::getline(in, name)) {
-        while (!name.empty() && (name.back() == ' ' || name.back() == '\t' || name.back() == '\r')) {
-            name.pop_back();
+    // A copy of a zone file, rather than a link into the zone folder, carries no name: it takes
+    // the one /etc/timezone gives when that zone says the same, else its own path. Its rules are
+    // the copy's either way, as glibc reads no other file; nor does glibc read /etc/timezone when
+    // there is no zone file at all, and the day is then in UTC.
+    const std::string ownName = sources.localtime.string();
+    auto zone = zoneOfFile(sources.localtime, ownName);
+    if (zone && zone->name() == ownName) {
+        if (const auto name = zoneNameFile(sources.timezoneName)) {
+            if (auto named = TimeZone::named(*name); named && named->hasSameRules(*zone)) {
+                return named;
+            }
         }
-        return TimeZone::named(name);
     }
-    return std::nullopt;
+    return zone;
 }
 
 } // namespace
@@ -95,7 +110,8 @@ TimeZone currentTimeZone(const ZoneSources& sources)
         }
     }
     if (tz.front() == '/') {
-        return zoneOfFile(fs::path(tz)).value_or(TimeZone::utc());
+        const std::string path(tz);
+        return zoneOfFile(path, path).value_or(TimeZone::utc());
     }
     if (auto zone = TimeZone::named(tz)) {
         return std::move(*zone);

@@ -16,7 +16,8 @@ struct ZoneSources {
     std::optional<std::string> tz;
     /// The system's zone: a link into the zone folder, or a copy of a zone file.
     std::filesystem::path localtime = "/etc/localtime";
-    /// Debian's name of the system zone, read when `localtime` is a copy rather than a link.
+    /// Debian's name of the system zone: the name of a copy in `localtime` when that zone says the
+    /// same as the copy. It never decides the rules.
     std::filesystem::path timezoneName = "/etc/timezone";
 
     /// The sources of this process, read now.
@@ -25,9 +26,11 @@ struct ZoneSources {
 
 /// The user's current time zone, as glibc would take it: TZ when set (empty meaning UTC; one
 /// leading ':' ignored; a zone name, a path to a zone file, or else a POSIX rule; anything that is
-/// none of these meaning UTC), otherwise the system zone, otherwise UTC.
+/// none of these meaning UTC), otherwise the system zone, otherwise UTC. Zone files are read as
+/// glibc reads them (see ZoneFile), wherever they are; only regular files are read.
 ///
-/// Nothing is cached, so a change of TZ or of the system zone is seen by the next call.
+/// Everything is looked at afresh (a zone file is parsed again only once it has changed), so a
+/// change of TZ or of the system zone is seen by the next call.
 [[nodiscard]] TimeZone currentTimeZone(const ZoneSources& sources);
 
 /// The civil days of the user's current time zone, as found now from this process's sources.

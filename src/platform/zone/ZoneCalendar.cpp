@@ -12,7 +12,7 @@ using date::sys_seconds;
 
 std::optional<sys_seconds> placeable(core::Instant instant)
 {
-    if (!(std::abs(instant) <= ZoneCalendar::kPlaceableRange)) {
+    if (!ZoneCalendar::isPlaceable(instant)) {
         return std::nullopt;
     }
     // Offsets and transitions fall on whole seconds, so the second that holds the instant has its
@@ -39,25 +39,6 @@ sys_seconds atOffset(local_seconds local, std::chrono::seconds offset)
 
 std::optional<core::Instant> ZoneCalendar::startOfDay(core::Instant instant) const
 {
-    try {
-        return firstInstantOfDate(instant);
-    } catch (const std::exception&) {
-        // The date library loads a zone's file on first use and throws when it cannot.
-        return std::nullopt;
-    }
-}
-
-std::optional<core::Instant> ZoneCalendar::startOfNextDay(core::Instant instant) const
-{
-    try {
-        return firstInstantOfLaterDate(instant);
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-std::optional<core::Instant> ZoneCalendar::firstInstantOfDate(core::Instant instant) const
-{
     const auto second = placeable(instant);
     if (!second) {
         return std::nullopt;
@@ -76,7 +57,7 @@ std::optional<core::Instant> ZoneCalendar::firstInstantOfDate(core::Instant inst
     return std::nullopt;
 }
 
-std::optional<core::Instant> ZoneCalendar::firstInstantOfLaterDate(core::Instant instant) const
+std::optional<core::Instant> ZoneCalendar::startOfNextDay(core::Instant instant) const
 {
     const auto second = placeable(instant);
     if (!second) {

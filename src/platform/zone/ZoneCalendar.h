@@ -15,9 +15,16 @@ class ZoneCalendar final : public core::Calendar {
 public:
     explicit ZoneCalendar(TimeZone zone) : m_zone(std::move(zone)) { }
 
-    /// Instants further than this from 1970, in seconds, are not placed (about ±31 700 years: the
-    /// date library's years end at ±32 767).
-    static constexpr double kPlaceableRange = 1e12;
+    /// The instants placed, in seconds since 1970: from the first of the year 0000 to the last of
+    /// 9999, UTC, the years an ISO 8601 date writes in four digits. The date library's years end
+    /// at ±32 767 and wrap beyond, and the POSIX rules reckon in those years.
+    static constexpr double kFirstPlaceable = -62'167'219'200.0; // 0000-01-01T00:00:00Z
+    static constexpr double kPlaceableEnd = 253'402'300'800.0; // 10000-01-01T00:00:00Z, not placed
+
+    [[nodiscard]] static constexpr bool isPlaceable(core::Instant instant)
+    {
+        return instant >= kFirstPlaceable && instant < kPlaceableEnd;
+    }
 
     [[nodiscard]] std::optional<core::Instant> startOfDay(core::Instant instant) const override;
     [[nodiscard]] std::optional<core::Instant> startOfNextDay(core::Instant instant) const override;
@@ -25,9 +32,6 @@ public:
     [[nodiscard]] const TimeZone& zone() const noexcept { return m_zone; }
 
 private:
-    [[nodiscard]] std::optional<core::Instant> firstInstantOfDate(core::Instant instant) const;
-    [[nodiscard]] std::optional<core::Instant> firstInstantOfLaterDate(core::Instant instant) const;
-
     TimeZone m_zone;
 };
 

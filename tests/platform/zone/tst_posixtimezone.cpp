@@ -131,12 +131,12 @@ void TestPosixTimeZone::daysMatchTheDatabase()
     QFETCH(QString, zone);
     QFETCH(int, fromYear);
     const ZoneCalendar posix(*TimeZone::fromRule(rule.toStdString()));
-    const ZoneCalendar database(*TimeZone::named(zone.toStdString()));
-    // Around every transition up to where the system's compiled data ends: the seconds either side
-    // and the days before and after, where a wrong rule date or rule time would show.
-    const auto zoneRules = date::locate_zone(zone.toStdString());
-    auto info
-        = zoneRules->get_info(date::sys_seconds{std::chrono::seconds{static_cast<long long>(utc(fromYear, 1, 1))}});
+    const auto databaseZone = *TimeZone::named(zone.toStdString());
+    const ZoneCalendar database(databaseZone);
+    // Around every transition up to where the system's compiled data lists them one by one: the
+    // seconds either side and the days before and after, where a wrong rule date or rule time
+    // would show. (Beyond, the zone file's footer is this very rule.)
+    auto info = databaseZone.info(date::sys_seconds{std::chrono::seconds{static_cast<long long>(utc(fromYear, 1, 1))}});
     int transitions = 0;
     while (info.end < date::sys_days{date::year{2037} / 12 / 1}) {
         const auto at = static_cast<double>(info.end.time_since_epoch().count());
@@ -147,7 +147,7 @@ void TestPosixTimeZone::daysMatchTheDatabase()
             QCOMPARE(exactly(posix.startOfNextDay(instant).value_or(-1)),
                 exactly(database.startOfNextDay(instant).value_or(-2)));
         }
-        info = zoneRules->get_info(info.end);
+        info = databaseZone.info(info.end);
         ++transitions;
     }
     QVERIFY(transitions > 20);

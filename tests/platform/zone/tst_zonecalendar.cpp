@@ -54,6 +54,21 @@ void TestZoneCalendar::dayBounds_data()
     QTest::newRow("Kathmandu, +05:45") << "Asia/Kathmandu" << utc(2026, 12, 18, 0) << utc(2026, 12, 17, 18, 15)
                                        << utc(2026, 12, 18, 18, 15);
 
+    // After the last transition a zone file lists: its footer's rule, to the end of the range.
+    QTest::newRow("New York 2038-07-01, daylight time by the rule")
+        << "America/New_York" << utc(2038, 7, 1, 12) << utc(2038, 7, 1, 4) << utc(2038, 7, 2, 4);
+    QTest::newRow("New York 2038-03-14, 23 hours")
+        << "America/New_York" << utc(2038, 3, 14, 16) << utc(2038, 3, 14, 5) << utc(2038, 3, 15, 4);
+    QTest::newRow("New York 2038-11-07, 25 hours")
+        << "America/New_York" << utc(2038, 11, 7, 17) << utc(2038, 11, 7, 4) << utc(2038, 11, 8, 5);
+    QTest::newRow("Sydney 2099-12-25, southern summer")
+        << "Australia/Sydney" << utc(2099, 12, 25, 2) << utc(2099, 12, 24, 13) << utc(2099, 12, 25, 13);
+    QTest::newRow("New York 9999-07-01, the last year placed")
+        << "America/New_York" << utc(9999, 7, 1, 12) << utc(9999, 7, 1, 4) << utc(9999, 7, 2, 4);
+    // The leap-second copy's times count leap seconds: 26 before 2016-12-31, one more at its end.
+    QTest::newRow("right/UTC 2016-12-31, 86 401 seconds")
+        << "right/UTC" << utc(2016, 12, 31, 12, 0, 26) << utc(2016, 12, 31, 0, 0, 26) << utc(2017, 1, 1, 0, 0, 27);
+
     // Midnight skipped: the day starts at 01:00, and ends at the next midnight, 23 hours on.
     QTest::newRow("São Paulo 2018-11-04, no midnight")
         << "America/Sao_Paulo" << utc(2018, 11, 5, 1, 59) << utc(2018, 11, 4, 3) << utc(2018, 11, 5, 2);
@@ -127,13 +142,15 @@ void TestZoneCalendar::snapshotsOnShiftDays()
 
 void TestZoneCalendar::unplaceable()
 {
-    const auto calendar = calendarOf("Europe/Paris");
-    for (const double instant : {1e13, -1e13, ZoneCalendar::kPlaceableRange * 1.0000001}) {
-        QVERIFY(!calendar.startOfDay(instant));
+    // Days are placed from the year 0000 to 9999 (UTC): beyond, years no longer fit the date
+    // library's 16 bits, and New York in September 33658 would read as standard time.
+    const auto calendar = calendarOf("America/New_York");
+    for (const double instant : {utc(0, 1, 1) - 0.5, utc(10000, 1, 1), 999'997'790'400.0, 1e13, -1e13}) {
+        QVERIFY2(!calendar.startOfDay(instant), qPrintable(QString::number(instant, 'f')));
         QVERIFY(!calendar.startOfNextDay(instant));
     }
     // The edges of the range are still placed, with the invariant intact.
-    for (const double instant : {ZoneCalendar::kPlaceableRange, -ZoneCalendar::kPlaceableRange}) {
+    for (const double instant : {utc(0, 1, 1), utc(9999, 12, 31, 23, 59, 59.5)}) {
         const auto start = calendar.startOfDay(instant);
         const auto end = calendar.startOfNextDay(instant);
         QVERIFY(start && end);

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 namespace solvane::platform {
 
@@ -16,5 +17,37 @@ namespace solvane::platform {
 /// system's description of errno), and errno says why: the system's error (ENOENT for no file),
 /// EINVAL for a file that is not regular, EFBIG for one past the cap.
 std::optional<std::string> readRegularFileBytes(const char* path, std::size_t maxBytes, std::string* error = nullptr);
+
+/// The same in two steps, for a caller that looks at what fstat(2) said before reading (a cache
+/// that knows the file by its inode, size and times).
+class OpenRegularFile {
+public:
+    /// Opened and checked as readRegularFileBytes does; nothing, with `error` and errno, otherwise.
+    [[nodiscard]] static std::optional<OpenRegularFile> open(
+        const char* path, std::size_t maxBytes, std::string* error = nullptr);
+
+    OpenRegularFile(OpenRegularFile&& other) noexcept;
+    OpenRegularFile& operator=(OpenRegularFile&&) = delete;
+    OpenRegularFile(const OpenRegularFile&) = delete;
+    OpenRegularFile& operator=(const OpenRegularFile&) = delete;
+    ~OpenRegularFile();
+
+    /// What fstat(2) said of the open file.
+    [[nodiscard]] const struct stat& status() const noexcept { return m_status; }
+
+    /// Its whole contents, read to the end; nothing, with `error` and errno, when reading fails or
+    /// the file has grown past the cap.
+    [[nodiscard]] std::optional<std::string> read(std::string* error = nullptr);
+
+private:
+    OpenRegularFile(int fd, const struct stat& status, std::size_t maxBytes)
+        : m_fd(fd), m_status(status), m_maxBytes(maxBytes)
+    {
+    }
+
+    int m_fd;
+    struct stat m_status;
+    std::size_t m_maxBytes;
+};
 
 } // namespace solvane::platform

@@ -1,6 +1,6 @@
 #include "platform/zone/TimeZone.h"
 
-#include "platform/zone/SmallFile.h"
+#include "platform/posix/RegularFileBytes.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -49,7 +49,7 @@ public:
                 return zone;
             }
         }
-        auto file = SmallFile::open(path, ZoneFile::kMaxBytes);
+        auto file = OpenRegularFile::open(path.c_str(), ZoneFile::kMaxBytes);
         if (!file) {
             return nullptr;
         }

@@ -1,6 +1,6 @@
 #include "platform/zone/UserTimeZone.h"
 
-#include "platform/zone/SmallFile.h"
+#include "platform/posix/RegularFileBytes.h"
 #include "platform/zone/ZoneCalendar.h"
 
 #include <cstdlib>
@@ -54,7 +54,7 @@ std::optional<std::string> zoneNameFile(const fs::path& file)
 {
     // A name of the database is a few dozen bytes.
     constexpr std::size_t kMaxBytes = 4096;
-    const auto text = readSmallFile(file, kMaxBytes);
+    const auto text = readRegularFileBytes(file.c_str(), kMaxBytes);
     if (!text) {
         return std::nullopt;
     }

@@ -21,6 +21,7 @@ packages=(
     qt6-base-dev
     qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-layouts qml6-module-qtquick-templates
+    qml6-module-qtquick-shapes
     libhowardhinnant-date-dev tzdata
 )
 if [ "$mode" = test ]; then

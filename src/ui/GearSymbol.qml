@@ -2,8 +2,11 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
+import QtQuick.Shapes
 
-Canvas {
+// A Shape rather than a Canvas: the scene graph draws it like any other item, so a grab of the
+// window (the screenshots, a headless test) shows it as the user sees it.
+Shape {
     id: root
 
     /// The font size, in points, the gear stands in for.
@@ -12,20 +15,9 @@ Canvas {
 
     readonly property int teeth: 8
 
-    // A symbol glyph's ink is about 0.9 of its font size across.
-    implicitWidth: Math.round(root.size * 0.9)
-    implicitHeight: implicitWidth
-    Accessible.ignored: true
-    // Drawn at the window's pixel density, not scaled up from one point a pixel.
-    renderStrategy: Canvas.Immediate
-
-    onColorChanged: root.requestPaint()
-    onWidthChanged: root.requestPaint()
-    onHeightChanged: root.requestPaint()
-
-    onPaint: {
-        const ctx = root.getContext("2d");
-        ctx.reset();
+    /// The outline as an SVG path in the item's coordinates: the toothed rim, then the hole as a
+    /// second subpath that the even-odd rule cuts out.
+    readonly property string outline: {
         const cx = root.width / 2;
         const cy = root.height / 2;
         const outer = Math.min(root.width, root.height) / 2;
@@ -35,22 +27,32 @@ Canvas {
         const step = 2 * Math.PI / root.teeth;
         const tip = step * 0.22;
         const base = step * 0.32;
-        ctx.beginPath();
+        const at = (radius, angle) => (cx + radius * Math.cos(angle)) + " " + (cy + radius * Math.sin(angle));
+        // Angles grow clockwise on screen (y points down), as the arcs' sweep flag 1 does.
+        let path = "M " + at(body, -Math.PI / 2 - base);
         for (let i = 0; i < root.teeth; ++i) {
             const a = i * step - Math.PI / 2;
-            ctx.lineTo(cx + body * Math.cos(a - base), cy + body * Math.sin(a - base));
-            ctx.lineTo(cx + outer * Math.cos(a - tip), cy + outer * Math.sin(a - tip));
-            ctx.lineTo(cx + outer * Math.cos(a + tip), cy + outer * Math.sin(a + tip));
-            ctx.lineTo(cx + body * Math.cos(a + base), cy + body * Math.sin(a + base));
-            ctx.arc(cx, cy, body, a + base, a + step - base, false);
+            path += " L " + at(outer, a - tip) + " L " + at(outer, a + tip) + " L " + at(body, a + base)
+                + " A " + body + " " + body + " 0 0 1 " + at(body, a + step - base);
         }
-        ctx.closePath();
-        // The hole as a second subpath, cut out by the even-odd rule.
-        ctx.moveTo(cx + hole, cy);
-        ctx.arc(cx, cy, hole, 0, 2 * Math.PI, true);
-        ctx.closePath();
-        ctx.fillStyle = root.color;
-        ctx.fillRule = Qt.OddEvenFill;
-        ctx.fill();
+        path += " Z M " + at(hole, 0) + " A " + hole + " " + hole + " 0 1 0 " + at(hole, Math.PI)
+            + " A " + hole + " " + hole + " 0 1 0 " + at(hole, 0) + " Z";
+        return path;
+    }
+
+    // A symbol glyph's ink is about 0.9 of its font size across.
+    implicitWidth: Math.round(root.size * 0.9)
+    implicitHeight: implicitWidth
+    antialiasing: true
+    Accessible.ignored: true
+
+    ShapePath {
+        fillColor: root.color
+        fillRule: ShapePath.OddEvenFill
+        strokeWidth: -1
+
+        PathSvg {
+            path: root.outline
+        }
     }
 }

@@ -74,33 +74,32 @@ ColumnLayout {
         Accessible.role: Accessible.StaticText
         Accessible.name: qsTr("%1 percent of today elapsed").arg(root.clock.percentage)
 
-        RowLayout {
+        // Anchored rather than laid out: the sign follows the number's width on every frame of
+        // its ease, not a frame behind it.
+        RollingNumber {
+            id: number
+
+            objectName: "number"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
-            spacing: 1
+            value: root.clock.percentage
+            animated: !root.reduceMotion
+            color: root.palette.windowText
+            font.pixelSize: 64
+            font.weight: Font.Light
+            Accessible.ignored: true
+        }
 
-            RollingNumber {
-                id: number
-
-                objectName: "number"
-                Layout.alignment: Qt.AlignBaseline
-                value: root.clock.percentage
-                animated: !root.reduceMotion
-                color: root.palette.windowText
-                font.pixelSize: 64
-                font.weight: Font.Light
-                Accessible.ignored: true
-            }
-
-            Text {
-                objectName: "percentSign"
-                Layout.alignment: Qt.AlignBaseline
-                text: qsTr("%")
-                color: root.palette.windowText
-                font.pixelSize: 34
-                font.weight: Font.Light
-                Accessible.ignored: true
-            }
+        Text {
+            objectName: "percentSign"
+            anchors.left: number.right
+            anchors.leftMargin: 1
+            anchors.baseline: number.baseline
+            text: qsTr("%")
+            color: root.palette.windowText
+            font.pixelSize: 34
+            font.weight: Font.Light
+            Accessible.ignored: true
         }
     }
 

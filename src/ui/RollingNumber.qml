@@ -1,5 +1,5 @@
 // A whole number in equal-width digits; when it changes, the digits that differ roll in the
-// direction of the change.
+// direction of the change, and the row eases to its new width.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -32,8 +32,10 @@ Item {
         return widest;
     }
 
-    /// Whether any digit is rolling.
+    /// Whether any digit is rolling, or the row is easing to its new width.
     readonly property bool rolling: {
+        if (resize.running)
+            return true;
         for (let i = 0; i < slots.count; ++i) {
             const slot = slots.itemAt(i);
             if (slot && slot.rolling)
@@ -45,6 +47,18 @@ Item {
     // Digits shown from creation on appear without rolling.
     property bool settled: false
 
+    /// The row's width for `count` digits, rounded up to whole pixels so that the sign after the
+    /// number starts on a pixel's edge.
+    function widthFor(count: int): real {
+        return Math.ceil(count * root.digitWidth);
+    }
+
+    /// Where the digit of place `index` (0 for the units) stands in a row of `count` digits: from
+    /// the row's trailing edge, so the units move when the number of digits changes.
+    function placeOf(index: int, count: int): real {
+        return root.widthFor(count) - (index + 1) * root.digitWidth;
+    }
+
     Component.onCompleted: {
         root.digits = String(root.value);
         root.settled = true;
@@ -53,14 +67,36 @@ Item {
     onValueChanged: {
         if (root.digits === "")
             return;
-        const before = Number(root.digits);
-        root.direction = root.value < before ? -1 : 1;
+        const before = root.digits;
+        root.direction = root.value < Number(before) ? -1 : 1;
         root.digits = String(root.value);
+        // Every slot at once, with the digits before and after: each compares both its digit and
+        // its place, which change together.
+        for (let i = 0; i < slots.count; ++i) {
+            const slot = slots.itemAt(i);
+            if (slot)
+                slot.follow(before);
+        }
     }
 
-    implicitWidth: root.digits.length * root.digitWidth
-    implicitHeight: metrics.height
+    implicitWidth: root.widthFor(root.digits.length)
+    implicitHeight: Math.ceil(metrics.height)
     baselineOffset: metrics.ascent
+
+    // The row's width, and with it whatever follows the number, eases over the roll from the old
+    // number of digits to the new, rather than jumping before the digits start to move.
+    Behavior on implicitWidth {
+        enabled: root.animated && root.settled
+
+        NumberAnimation {
+            id: resize
+
+            objectName: "resize"
+            duration: root.duration
+            easing.type: Easing.BezierSpline // qmllint disable
+            easing.bezierCurve: Motion.easeOut // qmllint disable
+        }
+    }
 
     FontMetrics {
         id: metrics
@@ -68,122 +104,113 @@ Item {
         font: root.font
     }
 
-    // Units at the trailing end, so each slot keeps its place value when the number of digits changes.
-    Row {
-        layoutDirection: Qt.RightToLeft
-        anchors.right: parent.right
+    Repeater {
+        id: slots
 
-        Repeater {
-            id: slots
+        model: Math.max(root.slotCount, root.digits.length)
 
-            model: Math.max(root.slotCount, root.digits.length)
+        delegate: Item {
+            id: slot
 
-            delegate: Item {
-                id: slot
+            required property int index
+            // Empty in a slot beyond the value's digits.
+            readonly property string digit: slot.index < root.digits.length
+                ? root.digits.charAt(root.digits.length - 1 - slot.index) : ""
+            readonly property bool rolling: roll.running
 
-                required property int index
-                // Empty in a slot beyond the value's digits.
-                readonly property string digit: slot.index < root.digits.length
-                    ? root.digits.charAt(root.digits.length - 1 - slot.index) : ""
-                property string previous: slot.digit
-                readonly property bool rolling: roll.running
+            /// Rolls the digit this place had in `before` out where it stood, and this place's digit
+            /// in where it now stands; a digit that stays in its place stays put.
+            function follow(before: string) {
+                const was = slot.index < before.length ? before.charAt(before.length - 1 - slot.index) : "";
+                const wasAt = root.placeOf(slot.index, before.length);
+                if (was === slot.digit && wasAt === entering.x)
+                    return;
+                leaving.text = was;
+                leaving.x = wasAt;
+                roll.stop();
+                if (root.animated)
+                    roll.start();
+                else
+                    roll.settle();
+            }
 
-                objectName: "digit" + slot.index
-                width: slot.digit === "" ? 0 : root.digitWidth
-                height: root.implicitHeight
+            objectName: "digit" + slot.index
+            height: root.implicitHeight
 
-                onDigitChanged: {
-                    if (slot.digit === slot.previous)
-                        return;
-                    leaving.text = slot.previous;
-                    slot.previous = slot.digit;
-                    roll.stop();
-                    if (root.animated && root.settled)
-                        roll.start();
-                    else
-                        roll.settle();
+            Text {
+                id: entering
+
+                objectName: "entering"
+                x: root.placeOf(slot.index, root.digits.length)
+                width: root.digitWidth
+                horizontalAlignment: Text.AlignHCenter
+                text: slot.digit
+                font: root.font
+                color: root.color
+                Accessible.ignored: true
+            }
+
+            Text {
+                id: leaving
+
+                objectName: "leaving"
+                width: root.digitWidth
+                horizontalAlignment: Text.AlignHCenter
+                font: root.font
+                color: root.color
+                opacity: 0
+                Accessible.ignored: true
+            }
+
+            ParallelAnimation {
+                id: roll
+
+                objectName: "roll"
+                // Half a line: far enough to read as a roll, near enough that the digits never
+                // leave the row.
+                readonly property real travel: slot.height / 2
+
+                function settle() {
+                    entering.y = 0;
+                    entering.opacity = 1;
+                    leaving.opacity = 0;
                 }
 
-                Text {
-                    id: entering
-
-                    objectName: "entering"
-                    // From the slot's trailing edge, so a digit that leaves an emptied slot is drawn
-                    // where it stood.
-                    anchors.right: parent.right
-                    width: root.digitWidth
-                    horizontalAlignment: Text.AlignHCenter
-                    text: slot.digit
-                    font: root.font
-                    color: root.color
-                    Accessible.ignored: true
+                NumberAnimation {
+                    target: entering
+                    property: "y"
+                    from: root.direction * roll.travel
+                    to: 0
+                    duration: root.duration
+                    easing.type: Easing.BezierSpline // qmllint disable
+                    easing.bezierCurve: Motion.easeOut // qmllint disable
                 }
-
-                Text {
-                    id: leaving
-
-                    objectName: "leaving"
-                    // From the slot's trailing edge, so a digit that leaves an emptied slot is drawn
-                    // where it stood.
-                    anchors.right: parent.right
-                    width: root.digitWidth
-                    horizontalAlignment: Text.AlignHCenter
-                    font: root.font
-                    color: root.color
-                    opacity: 0
-                    Accessible.ignored: true
+                NumberAnimation {
+                    target: entering
+                    property: "opacity"
+                    from: 0
+                    to: 1
+                    duration: root.duration
+                    easing.type: Easing.BezierSpline // qmllint disable
+                    easing.bezierCurve: Motion.easeOut // qmllint disable
                 }
-
-                ParallelAnimation {
-                    id: roll
-
-                    objectName: "roll"
-                    // Half a line: far enough to read as a roll, near enough that the digits never
-                    // leave the row.
-                    readonly property real travel: slot.height / 2
-
-                    function settle() {
-                        entering.y = 0;
-                        entering.opacity = 1;
-                        leaving.opacity = 0;
-                    }
-
-                    NumberAnimation {
-                        target: entering
-                        property: "y"
-                        from: root.direction * roll.travel
-                        to: 0
-                        duration: root.duration
-                        easing.type: Easing.BezierSpline // qmllint disable
-                        easing.bezierCurve: Motion.easeOut // qmllint disable
-                    }
-                    NumberAnimation {
-                        target: entering
-                        property: "opacity"
-                        from: 0
-                        to: 1
-                        duration: root.duration
-                        easing.type: Easing.BezierSpline // qmllint disable
-                        easing.bezierCurve: Motion.easeOut // qmllint disable
-                    }
-                    NumberAnimation {
-                        target: leaving
-                        property: "y"
-                        from: 0
-                        to: -root.direction * roll.travel
-                        duration: root.duration
-                        easing.type: Easing.BezierSpline // qmllint disable
-                        easing.bezierCurve: Motion.easeOut // qmllint disable
-                    }
-                    NumberAnimation {
-                        target: leaving
-                        property: "opacity"
-                        from: 1
-                        to: 0
-                        duration: root.duration
-                        easing.type: Easing.BezierSpline // qmllint disable
-                        easing.bezierCurve: Motion.easeOut // qmllint disable
-                    }
+                NumberAnimation {
+                    target: leaving
+                    property: "y"
+                    from: 0
+                    to: -root.direction * roll.travel
+                    duration: root.duration
+                    easing.type: Easing.BezierSpline // qmllint disable
+                    easing.bezierCurve: Motion.easeOut // qmllint disable
+                }
+                NumberAnimation {
+                    target: leaving
+                    property: "opacity"
+                    from: 1
+                    to: 0
+                    duration: root.duration
+                    easing.type: Easing.BezierSpline // qmllint disable
+                    easing.bezierCurve: Motion.easeOut // qmllint disable
                 }
             }
         }

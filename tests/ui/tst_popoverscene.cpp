@@ -1,7 +1,8 @@
 // The popover's view as the application makes it: loaded into a window over a clock on fakes, its
 // palette for the desktop's light or dark preference, what screen readers meet on each screen, and
 // a screenshot of each screen in light and dark (kept as popover-SCREEN-APPEARANCE.png in the
-// working folder; the geometry is checked by the QML tests, not by comparing pixels).
+// working folder; the geometry is checked by the QML tests, not by comparing pixels), and the
+// settings gear as that screenshot shows it.
 
 #include "FakeDay.h"
 #include "ui/PopoverPalette.h"
@@ -19,7 +20,10 @@
 #include <QTest>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <utility>
 
@@ -112,6 +116,8 @@ private slots:
     void accessibility();
     void screenshots_data();
     void screenshots();
+    void gear_data();
+    void gear();
 };
 
 void TestPopoverScene::initTestCase()
@@ -330,6 +336,96 @@ void TestPopoverScene::screenshots()
     QVERIFY2(inked > 100, qPrintable(QStringLiteral("only %1 inked pixels").arg(inked)));
     const QString name = QStringLiteral("popover-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY2(image.save(name), qPrintable(name));
+}
+
+void TestPopoverScene::gear_data()
+{
+    QTest::addColumn<bool>("dark");
+
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The gear is in the window's grab, as the screenshots keep it: the text colour's ink (blended
+// into the window only at its edges), centred in its box, eight teeth round a hole.
+void TestPopoverScene::gear()
+{
+    QFETCH(bool, dark);
+
+    const QPalette palette = popoverPalette(dark ? ColorScheme::preferDark : ColorScheme::preferLight,
+        paletteOf(kLightWindow, kLightText));
+    QGuiApplication::setPalette(palette);
+    Popover popover;
+    QVERIFY(popover.show());
+    auto* gear = popover.scene->view()->findChild<QQuickItem*>(QStringLiteral("gear"));
+    QVERIFY(gear != nullptr);
+    const QImage image = popover.window.grabWindow();
+    const qreal ratio = popover.window.devicePixelRatio();
+    const QRectF box = gear->mapRectToScene(QRectF(0, 0, gear->width(), gear->height()));
+    const QRect pixels = QRectF(box.topLeft() * ratio, box.size() * ratio).toAlignedRect().adjusted(-1, -1, 1, 1);
+    QVERIFY(box.width() >= 12 && QRect(QPoint(0, 0), image.size()).contains(pixels));
+
+    // How far each pixel is from the window's colour towards the text's, 0 to 1, and how far it
+    // is off that line (another colour).
+    const QColor window = palette.color(QPalette::Window);
+    const QColor text = palette.color(QPalette::WindowText);
+    const double tr = text.red() - window.red();
+    const double tg = text.green() - window.green();
+    const double tb = text.blue() - window.blue();
+    const double span = tr * tr + tg * tg + tb * tb;
+    QVERIFY(span > 0);
+    const auto inkAt = [&](int x, int y, double* off = nullptr) {
+        const QColor c = image.pixelColor(x, y);
+        const double r = c.red() - window.red();
+        const double g = c.green() - window.green();
+        const double b = c.blue() - window.blue();
+        const double ink = (r * tr + g * tg + b * tb) / span;
+        if (off != nullptr) {
+            *off = std::max({std::abs(r - ink * tr), std::abs(g - ink * tg), std::abs(b - ink * tb)});
+        }
+        return ink;
+    };
+
+    double total = 0;
+    double sumX = 0;
+    double sumY = 0;
+    int solid = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            double off = 0;
+            const double ink = inkAt(x, y, &off);
+            QVERIFY2(off <= 3 && ink > -0.02 && ink < 1.02,
+                qPrintable(QStringLiteral("pixel %1,%2 is %3").arg(x).arg(y).arg(image.pixelColor(x, y).name())));
+            total += ink;
+            sumX += ink * (x + 0.5);
+            sumY += ink * (y + 0.5);
+            solid += image.pixelColor(x, y).rgb() == text.rgb();
+        }
+    }
+    QVERIFY2(solid > 0, "no pixel in the text colour");
+    const QPointF centre = QRectF(box.topLeft() * ratio, box.size() * ratio).center();
+    QVERIFY2(std::abs(sumX / total - centre.x()) < 0.5 && std::abs(sumY / total - centre.y()) < 0.5,
+        qPrintable(QStringLiteral("ink centred on %1,%2, the box on %3,%4")
+                       .arg(sumX / total)
+                       .arg(sumY / total)
+                       .arg(centre.x())
+                       .arg(centre.y())));
+
+    const auto inkAtPoint = [&](QPointF p) { return inkAt(static_cast<int>(p.x()), static_cast<int>(p.y())); };
+    QVERIFY2(inkAtPoint(centre) < 0.1, "no hole");
+    // Round the rim between the body and the tips: ink on each tooth, the window between them.
+    const double rim = 0.87 * box.width() * ratio / 2;
+    int changes = 0;
+    bool wasInk = inkAtPoint(centre + QPointF(0, -rim)) > 0.5;
+    QVERIFY2(wasInk, "no tooth at the top");
+    const int samples = 720;
+    for (int i = 1; i <= samples; ++i) {
+        const double a = 2 * std::numbers::pi * i / samples;
+        const bool isInk = inkAtPoint(centre + rim * QPointF(std::sin(a), -std::cos(a))) > 0.5;
+        changes += isInk != wasInk;
+        wasInk = isInk;
+    }
+    QCOMPARE(changes, 2 * 8);
 }
 
 int main(int argc, char* argv[])

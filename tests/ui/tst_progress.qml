@@ -1,5 +1,5 @@
-// The progress screen: its layout in the 256 x 238 area, its texts, the percentage's label, and the
-// digits that roll only when the percentage changes.
+// The progress screen: its layout in the 256 x 238 area, its texts, the percentage's label, the
+// digits that roll only when the percentage changes, and the row's layout through such a roll.
 import QtQuick
 import QtTest
 import Solvane
@@ -228,6 +228,139 @@ TestCase {
         testCase.compare(entering.y, 0);
         testCase.compare(entering.opacity, 1);
         testCase.compare(testCase.part(units, "leaving").opacity, 0);
+    }
+
+    // ---- The row through a change of the number of digits ----
+
+    /// The glyphs of `screen`'s number that can be seen, by digit and left edge on the screen, units
+    /// last; the "%"'s left edge; the number's width. A leaving glyph counts while it has not faded.
+    function rowLayout(screen: var): var {
+        const number = testCase.part(screen, "number");
+        const shown = [];
+        const leaving = [];
+        const entering = [];
+        for (let i = number.digits.length + 2; i >= 0; --i) {
+            const slot = testCase.findChild(number, "digit" + i);
+            if (!slot)
+                continue;
+            for (const name of ["leaving", "entering"]) {
+                const glyph = testCase.part(slot, name);
+                if (glyph.text === "" || glyph.opacity <= 0)
+                    continue;
+                const at = { digit: glyph.text, x: glyph.mapToItem(screen, 0, 0).x, width: glyph.width };
+                shown.push(at);
+                (name === "leaving" ? leaving : entering).push(at);
+            }
+        }
+        const byPlace = (a, b) => a.x - b.x || a.digit.localeCompare(b.digit);
+        return {
+            shown: shown.sort(byPlace),
+            leaving: leaving,
+            entering: entering,
+            sign: testCase.part(screen, "percentSign").mapToItem(screen, 0, 0).x,
+            width: number.width
+        };
+    }
+
+    function glyphsText(glyphs: var): string {
+        return glyphs.map(g => g.digit + "@" + g.x.toFixed(2)).join(" ");
+    }
+
+    function sameGlyphs(found: var, wanted: var, what: string) {
+        testCase.compare(testCase.glyphsText(found), testCase.glyphsText(wanted), what);
+    }
+
+    /// Whether `glyph` stands as one of `layout`'s glyphs, the same digit in the same place.
+    function standsIn(glyph: var, layout: var): bool {
+        return layout.shown.some(g => g.digit === glyph.digit && Math.abs(g.x - glyph.x) < 0.01);
+    }
+
+    function test_rowThroughAChangeOfDigits_data() {
+        const changes = [
+            { tag: "9 to 10", from: testCase.timeFor(9, 1), to: testCase.timeFor(10, 1) },
+            { tag: "10 to 9, the clock set back", from: testCase.timeFor(10, 1), to: testCase.timeFor(9, 1) },
+            { tag: "99 to 0 at midnight", from: 86399, to: 86400 + 1 },
+            { tag: "0 to 99, the clock set back over midnight", from: 1, to: -1 },
+            // The units digit stays 5, but not in its place.
+            { tag: "15 to 5, the clock set back", from: testCase.timeFor(15, 1), to: testCase.timeFor(5, 1) },
+        ];
+        const rows = [];
+        for (const change of changes) {
+            rows.push(Object.assign({ reduceMotion: false }, change));
+            rows.push(Object.assign({}, change, { tag: change.tag + ", reduced motion", reduceMotion: true }));
+        }
+        return rows;
+    }
+
+    // The row goes from the layout of the old number to that of the new one without a jump: the "%"
+    // and the number's width ease from the old to the new, each outgoing digit rolls out where it
+    // stood and each incoming one in where it will stand, all within the screen's width. With
+    // reduced motion, the new layout at once and nothing between.
+    function test_rowThroughAChangeOfDigits(data) {
+        // The new layout as a screen made at the new value shows it.
+        FakeDay.setTimeOfDay(data.to);
+        const fresh = testCase.create({ reduceMotion: data.reduceMotion });
+        const after = testCase.rowLayout(fresh);
+        fresh.destroy();
+        FakeDay.setTimeOfDay(data.from);
+        const screen = testCase.create({ reduceMotion: data.reduceMotion });
+        AnimationClock.step(1000);
+        const before = testCase.rowLayout(screen);
+        for (const layout of [before, after]) {
+            const units = layout.shown[layout.shown.length - 1];
+            testCase.compare(layout.sign, units.x + units.width + 1, "the sign one after the units");
+        }
+
+        FakeDay.setTimeOfDay(data.to);
+        const elapsed = [0, 40, 125, 210, 249, 250];
+        const samples = [];
+        for (let i = 0; i < elapsed.length; ++i) {
+            if (i > 0)
+                AnimationClock.step(elapsed[i] - elapsed[i - 1]);
+            const now = testCase.rowLayout(screen);
+            const when = " at " + elapsed[i] + " ms";
+            for (const glyph of now.shown) {
+                testCase.verify(glyph.x >= 0 && glyph.x + glyph.width <= screen.width,
+                    glyph.digit + " at " + glyph.x + " is outside the screen" + when);
+            }
+            if (data.reduceMotion) {
+                testCase.sameGlyphs(now.shown, after.shown, "the new digits" + when);
+                testCase.compare(now.sign, after.sign, "the new place of the sign" + when);
+                testCase.compare(now.width, after.width, "the new width" + when);
+                continue;
+            }
+            for (const glyph of now.leaving)
+                testCase.verify(testCase.standsIn(glyph, before), glyph.digit + " leaves from " + glyph.x + when);
+            for (const glyph of now.entering)
+                testCase.verify(testCase.standsIn(glyph, after), glyph.digit + " comes in at " + glyph.x + when);
+            samples.push(now);
+        }
+        if (data.reduceMotion)
+            return;
+
+        const first = samples[0];
+        const last = samples[samples.length - 1];
+        testCase.sameGlyphs(first.shown, before.shown, "the old digits at the start");
+        testCase.compare(first.sign, before.sign, "the sign where it was at the start");
+        testCase.compare(first.width, before.width, "the old width at the start");
+        testCase.sameGlyphs(last.shown, after.shown, "the new digits at the end");
+        testCase.compare(last.sign, after.sign, "the sign in its new place at the end");
+        testCase.compare(last.width, after.width, "the new width at the end");
+        testCase.compare(testCase.part(screen, "number").rolling, false);
+        // In between, always on the way from the old place to the new, never back.
+        const way = Math.sign(after.sign - before.sign);
+        testCase.verify(way !== 0, "the sign moves");
+        for (let i = 1; i < samples.length; ++i) {
+            const step = samples[i].sign - samples[i - 1].sign;
+            testCase.verify(Math.sign(step) === way || step === 0,
+                "the sign went from " + samples[i - 1].sign + " to " + samples[i].sign);
+            const grown = samples[i].width - samples[i - 1].width;
+            testCase.verify(Math.sign(grown) === way || grown === 0,
+                "the number went from " + samples[i - 1].width + " to " + samples[i].width + " wide");
+        }
+        const middle = samples[2];
+        testCase.verify(middle.sign !== before.sign && middle.sign !== after.sign,
+            "the sign between its places half-way, at " + middle.sign);
     }
 
     // With reduced motion the new value replaces the old at once.

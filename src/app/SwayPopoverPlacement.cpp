@@ -45,9 +45,8 @@ void SwayPopoverPlacement::placeOpening()
     m_client = client;
     connect(client, &SwayIpcClient::ended, client, &QObject::deleteLater);
     auto outputs = std::make_shared<std::optional<QJsonDocument>>();
-    client->request(MessageType::getOutputs, {}, [outputs](std::optional<QJsonDocument> reply) {
-        *outputs = std::move(reply);
-    });
+    client->request(
+        MessageType::getOutputs, {}, [outputs](std::optional<QJsonDocument> reply) { *outputs = std::move(reply); });
     client->request(MessageType::getWorkspaces, {}, [this, client, outputs](std::optional<QJsonDocument> reply) {
         const std::optional<platform::sway::SwayArea> area
             = (*outputs && reply) ? platform::sway::focusedArea(**outputs, *reply) : std::nullopt;
@@ -58,19 +57,18 @@ void SwayPopoverPlacement::placeOpening()
         m_target = trayCornerGeometry(area->output, area->usable, m_options.size);
         // Subscribed first: a window mapped after this is announced, one mapped before it is
         // found by the command that follows, sway taking both in order.
-        client->request(MessageType::subscribe, R"(["window"])", [client](std::optional<QJsonDocument> answer) {
+        client->request(MessageType::subscribe, R"(["window"])", [client](const std::optional<QJsonDocument>& answer) {
             if (!succeeded(answer)) {
                 client->end();
             }
         });
         moveTo(*m_target, QStringLiteral("pid=%1").arg(m_options.pid));
     });
-    connect(client, &SwayIpcClient::event, this, [this, client](std::uint32_t type, const QJsonDocument& body) {
+    connect(client, &SwayIpcClient::eventArrived, this, [this, client](std::uint32_t type, const QJsonDocument& body) {
         const QJsonObject event = body.object();
         const QJsonObject container = event.value(QLatin1String("container")).toObject();
         const QString change = event.value(QLatin1String("change")).toString();
-        if (client != m_client || type != kWindowEvent || !m_target
-            || (change != u"new" && change != u"floating")
+        if (client != m_client || type != kWindowEvent || !m_target || (change != u"new" && change != u"floating")
             || container.value(QLatin1String("pid")).toInteger(-1) != m_options.pid) {
             return;
         }
@@ -90,13 +88,14 @@ void SwayPopoverPlacement::moveTo(const QRect& geometry, const QString& criteria
                                    .arg(geometry.x())
                                    .arg(geometry.y())
                                    .toUtf8();
-    client->request(MessageType::runCommand, command, [this, client, geometry](std::optional<QJsonDocument> reply) {
-        // Before sway has mapped the window nothing matches, and the window event moves it.
-        if (succeeded(reply) && client == m_client) {
-            emit placed(geometry);
-            finish();
-        }
-    });
+    client->request(
+        MessageType::runCommand, command, [this, client, geometry](const std::optional<QJsonDocument>& reply) {
+            // Before sway has mapped the window nothing matches, and the window event moves it.
+            if (succeeded(reply) && client == m_client) {
+                emit placed(geometry);
+                finish();
+            }
+        });
 }
 
 void SwayPopoverPlacement::finish()

@@ -91,8 +91,8 @@ void TestPopoverPlacement::trayCorner_data()
     // The second output, right of the first, its bar at the top.
     QTest::newRow("second output") << QRect(1920, 0, 1280, 1024) << QRect(1920, 30, 1280, 994)
                                    << QRect(2900, 30, 300, 282);
-    QTest::newRow("smaller than the popover") << QRect(0, 0, 200, 200) << QRect(0, 30, 200, 170)
-                                              << QRect(0, 30, 300, 282);
+    QTest::newRow("smaller than the popover")
+        << QRect(0, 0, 200, 200) << QRect(0, 30, 200, 170) << QRect(0, 30, 300, 282);
 }
 
 void TestPopoverPlacement::trayCorner()

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QJsonValue>
 
+#include <array>
+
 namespace solvane::platform::sway {
 
 namespace {
@@ -12,8 +14,8 @@ namespace {
 std::optional<QRect> rectOf(const QJsonValue& value)
 {
     const QJsonObject object = value.toObject();
-    int parts[4] = {};
-    int index = 0;
+    std::array<int, 4> parts{};
+    std::size_t index = 0;
     for (const char* key : {"x", "y", "width", "height"}) {
         const QJsonValue part = object.value(QLatin1String(key));
         const double number = part.toDouble(0.5);
@@ -22,7 +24,7 @@ std::optional<QRect> rectOf(const QJsonValue& value)
             || number > (1 << 24)) {
             return std::nullopt;
         }
-        parts[index++] = static_cast<int>(number);
+        parts.at(index++) = static_cast<int>(number);
     }
     const QRect rect(parts[0], parts[1], parts[2], parts[3]);
     return rect.isEmpty() ? std::nullopt : std::optional<QRect>(rect);

@@ -16,9 +16,7 @@ SwayIpcClient::SwayIpcClient(const QString& socketPath, Options options, QObject
             QTimer::singleShot(milliseconds, this, std::move(task));
         };
     }
-    connect(&m_socket, &QLocalSocket::connected, this, [this] {
-        m_socket.write(std::exchange(m_unsent, {}));
-    });
+    connect(&m_socket, &QLocalSocket::connected, this, [this] { m_socket.write(std::exchange(m_unsent, {})); });
     connect(&m_socket, &QLocalSocket::readyRead, this, &SwayIpcClient::onReadable);
     connect(&m_socket, &QLocalSocket::errorOccurred, this, [this] { end(); });
     connect(&m_socket, &QLocalSocket::disconnected, this, [this] { end(); });
@@ -62,12 +60,12 @@ void SwayIpcClient::end()
     m_socket.abort();
     const QPointer<SwayIpcClient> alive(this);
     // Each answer may end the caller's interest in this client, and destroy it.
-    while (alive && !m_waiting.empty()) {
+    while (!alive.isNull() && !m_waiting.empty()) {
         Reply reply = std::move(m_waiting.front());
         m_waiting.pop_front();
         reply(std::nullopt);
     }
-    if (alive) {
+    if (!alive.isNull()) {
         emit ended();
     }
 }
@@ -76,7 +74,7 @@ void SwayIpcClient::onReadable()
 {
     m_reader.feed(m_socket.readAll());
     const QPointer<SwayIpcClient> alive(this);
-    while (alive && !m_ended) {
+    while (!alive.isNull() && !m_ended) {
         std::optional<Message> message = m_reader.next();
         if (!message) {
             break;
@@ -85,7 +83,7 @@ void SwayIpcClient::onReadable()
         QJsonDocument body = QJsonDocument::fromJson(message->payload, &error);
         if ((message->type & kEventBit) != 0) {
             if (error.error == QJsonParseError::NoError) {
-                emit event(message->type & ~kEventBit, body);
+                emit eventArrived(message->type & ~kEventBit, body);
             }
             continue;
         }
@@ -96,7 +94,7 @@ void SwayIpcClient::onReadable()
         m_waiting.pop_front();
         reply(error.error == QJsonParseError::NoError ? std::optional<QJsonDocument>(std::move(body)) : std::nullopt);
     }
-    if (alive && m_reader.failed()) {
+    if (!alive.isNull() && m_reader.failed()) {
         end();
     }
 }

@@ -53,7 +53,7 @@ public:
 
 signals:
     /// An event of a subscription: its type without the event bit, and its JSON.
-    void event(std::uint32_t type, const QJsonDocument& body);
+    void eventArrived(std::uint32_t type, const QJsonDocument& body);
     /// The conversation has ended, whatever ended it; once.
     void ended();
 

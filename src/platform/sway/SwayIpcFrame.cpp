@@ -1,14 +1,20 @@
 #include "platform/sway/SwayIpcFrame.h"
 
 #include <cstring>
+#include <string_view>
 
 namespace solvane::platform::sway {
 
 namespace {
 
-constexpr char kMagic[] = "i3-ipc";
-constexpr qsizetype kMagicLength = sizeof kMagic - 1;
+constexpr std::string_view kMagicText = "i3-ipc";
+constexpr qsizetype kMagicLength = static_cast<qsizetype>(kMagicText.size());
 constexpr qsizetype kHeaderLength = kMagicLength + 2 * qsizetype{sizeof(std::uint32_t)};
+
+QByteArray magic()
+{
+    return {kMagicText.data(), kMagicLength};
+}
 
 std::uint32_t wordAt(const QByteArray& bytes, qsizetype offset)
 {
@@ -27,7 +33,7 @@ void appendWord(QByteArray& bytes, std::uint32_t word)
 
 QByteArray encodeMessage(std::uint32_t type, const QByteArray& payload)
 {
-    QByteArray bytes(kMagic, kMagicLength);
+    QByteArray bytes = magic();
     appendWord(bytes, static_cast<std::uint32_t>(payload.size()));
     appendWord(bytes, type);
     bytes.append(payload);
@@ -45,14 +51,14 @@ std::optional<Message> FrameReader::next()
 {
     if (m_failed || m_buffer.size() < kHeaderLength) {
         // A wrong magic shows as soon as its bytes are there, before the rest of the header.
-        if (!m_failed && !QByteArray(kMagic, kMagicLength).startsWith(m_buffer.left(kMagicLength))) {
+        if (!m_failed && !magic().startsWith(m_buffer.left(kMagicLength))) {
             m_failed = true;
             m_buffer.clear();
         }
         return std::nullopt;
     }
     const std::uint32_t length = wordAt(m_buffer, kMagicLength);
-    if (!m_buffer.startsWith(QByteArray(kMagic, kMagicLength)) || length > m_limit) {
+    if (!m_buffer.startsWith(magic()) || length > m_limit) {
         m_failed = true;
         m_buffer.clear();
         return std::nullopt;

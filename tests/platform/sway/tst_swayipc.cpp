@@ -98,13 +98,13 @@ void TestSwayIpc::area_data()
     const QByteArray two = R"([{"name":"HDMI-A-1","rect":{"x":0,"y":0,"width":1920,"height":1080}},
         {"name":"DP-1","rect":{"x":1920,"y":0,"width":1280,"height":1024}}])";
     const std::optional<SwayArea> none;
-    QTest::newRow("a top bar") << one
-                               << QByteArray(R"([{"name":"1","focused":true,"output":"HDMI-A-1",
+    QTest::newRow("a top bar") << one << QByteArray(R"([{"name":"1","focused":true,"output":"HDMI-A-1",
                                       "rect":{"x":0,"y":30,"width":1920,"height":1050}}])")
                                << std::optional(SwayArea{{0, 0, 1920, 1080}, {0, 30, 1920, 1050}});
     QTest::newRow("the focused one of two outputs")
         << two
-        << QByteArray(R"([{"name":"1","focused":false,"output":"HDMI-A-1","rect":{"x":0,"y":30,"width":1920,"height":1050}},
+        << QByteArray(
+               R"([{"name":"1","focused":false,"output":"HDMI-A-1","rect":{"x":0,"y":30,"width":1920,"height":1050}},
             {"name":"2","focused":true,"output":"DP-1","rect":{"x":1920,"y":0,"width":1280,"height":994}}])")
         << std::optional(SwayArea{{1920, 0, 1280, 1024}, {1920, 0, 1280, 994}});
     QTest::newRow("no workspace focused")
@@ -134,8 +134,7 @@ void TestSwayIpc::area_data()
                R"([{"name":"1","focused":true,"output":"HDMI-A-1","rect":{"x":"0","y":0,"width":10,"height":10}}])")
         << none;
     // A workspace said to reach past its output is kept on it.
-    QTest::newRow("past the output") << one
-                                     << QByteArray(R"([{"name":"1","focused":true,"output":"HDMI-A-1",
+    QTest::newRow("past the output") << one << QByteArray(R"([{"name":"1","focused":true,"output":"HDMI-A-1",
                                             "rect":{"x":-10,"y":30,"width":3000,"height":1050}}])")
                                      << std::optional(SwayArea{{0, 0, 1920, 1080}, {0, 30, 1920, 1050}});
     QTest::newRow("not arrays") << QByteArray("{}") << QByteArray("{}") << none;
@@ -178,7 +177,8 @@ struct Delays {
     std::vector<std::pair<int, std::function<void()>>> tasks;
     [[nodiscard]] auto scheduler()
     {
-        return [this](int milliseconds, std::function<void()> task) { tasks.emplace_back(milliseconds, std::move(task)); };
+        return
+            [this](int milliseconds, std::function<void()> task) { tasks.emplace_back(milliseconds, std::move(task)); };
     }
 };
 
@@ -195,7 +195,7 @@ void TestSwayIpc::conversation()
     const auto keep = [&replies](std::optional<QJsonDocument> reply) { replies.push_back(std::move(reply)); };
     client.request(MessageType::getOutputs, {}, keep);
     client.request(MessageType::runCommand, "[pid=7] move absolute position 1 2", keep);
-    QSignalSpy events(&client, &SwayIpcClient::event);
+    QSignalSpy events(&client, &SwayIpcClient::eventArrived);
     QTRY_COMPARE(sway.received.size(), std::size_t{2});
     QCOMPARE(sway.received[0].type, 3U);
     QCOMPARE(sway.received[1].type, 0U);

@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include "app/AppDelegate.h"
+#include "app/PopoverHost.h"
+#include "app/SwayPopoverPlacement.h"
 #include "panel/X11PanelSurroundings.h"
 #include "platform/bus/BusProbe.h"
 #include "platform/desktop/DesktopSettings.h"
@@ -212,6 +214,17 @@ struct RunningApplication::Parts {
           settingsFile(services.preferences().filePath())
     {
         steady.start();
+        // sway puts a new window in the middle of the output and lets a client place none of its
+        // own, but moves one when asked over its IPC.
+        const QString swaySocket = qEnvironmentVariable("SWAYSOCK");
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) && !swaySocket.isEmpty()) {
+            swayPlacement = std::make_unique<SwayPopoverPlacement>(SwayPopoverPlacement::Options{
+                .socketPath = swaySocket,
+                .pid = QCoreApplication::applicationPid(),
+                .size = PopoverHost::kSize,
+                .ipc = {},
+            });
+        }
         core::DayClock::Services clock = services.clockServices();
         if (now) {
             clock.now = std::move(now);
@@ -223,7 +236,10 @@ struct RunningApplication::Parts {
             .settingText = [this](std::string_view key) { return services.preferences().textValue(key); },
             .surroundings = surroundings.get(),
             .quit = [] { QCoreApplication::exit(0); },
-            .popover = {.steadyNow = [this] { return steady.elapsed(); }, .afterDelay = {}},
+            .popover = {.steadyNow = [this] { return steady.elapsed(); },
+                .afterDelay = {},
+                .placeShown = swayPlacement ? std::function<void()>([this] { swayPlacement->placeOpening(); })
+                                            : std::function<void()>()},
             .panelItem = {},
         });
         // Edits of the settings file while we run: the user's, or another tool's.
@@ -238,6 +254,8 @@ struct RunningApplication::Parts {
     const std::unique_ptr<panel::PanelSurroundings> surroundings;
     platform::SettingsFileWatcher settingsFile;
     QElapsedTimer steady;
+    /// Under sway only.
+    std::unique_ptr<SwayPopoverPlacement> swayPlacement;
     /// Last: made from all of the above, and gone before them.
     std::unique_ptr<AppDelegate> delegate;
 };

@@ -90,6 +90,9 @@ void PopoverHost::show(QPoint anchor, bool animated, const QString& activationTo
     m_window.show();
     m_window.raise();
     m_window.requestActivate();
+    if (m_options.placeShown) {
+        m_options.placeShown();
+    }
     if (animated) {
         m_fade.setDuration(m_options.fadeIn);
         m_fade.setStartValue(0.0);

@@ -35,6 +35,9 @@ public:
         /// Runs a task on the main thread after a delay in milliseconds, never after the host has
         /// gone; by default a Qt timer of the host's.
         std::function<void(int, std::function<void()>)> afterDelay;
+        /// Called each time the window has been shown, where the compositor places windows itself
+        /// but can be asked to move one (sway); nothing by default.
+        std::function<void()> placeShown;
         /// Gap between the anchor and the window, in logical pixels.
         int gap = 4;
         /// Fade lengths, in milliseconds.

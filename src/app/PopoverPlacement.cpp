@@ -22,6 +22,22 @@ QRect popoverGeometry(QPoint anchor, QSize size, const QRect& available, int gap
     return {QPoint(static_cast<int>(x), static_cast<int>(y)), size};
 }
 
+QRect trayCornerGeometry(const QRect& screen, const QRect& available, QSize size)
+{
+    // What each edge's panels take from the screen, in logical pixels.
+    const int top = available.top() - screen.top();
+    const int bottom = screen.bottom() - available.bottom();
+    const int left = available.left() - screen.left();
+    const int right = screen.right() - available.right();
+    const int most = std::max({top, bottom, left, right});
+    const bool onTheLeft = most > 0 && left == most && top < most && bottom < most;
+    const bool atTheTop = most <= 0 || top == most;
+    const int x = onTheLeft ? available.left() : available.right() + 1 - size.width();
+    const int y = atTheTop ? available.top() : available.bottom() + 1 - size.height();
+    // Larger than the area: its top-left corner.
+    return {QPoint(std::max(x, available.left()), std::max(y, available.top())), size};
+}
+
 bool isNear(QPoint a, QPoint b, int distance)
 {
     const qint64 across = qAbs(qint64{a.x()} - b.x());

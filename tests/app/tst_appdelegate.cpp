@@ -80,7 +80,8 @@ struct Rig {
             .surroundings = &surroundings,
             .quit = [this] { ++quits; },
             .popover = {.steadyNow = [this] { return steady; },
-                .afterDelay = [this](int, std::function<void()> task) { delayed.push_back(std::move(task)); }},
+                .afterDelay = [this](int, std::function<void()> task) { delayed.push_back(std::move(task)); },
+                .placeShown = {}},
             .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }, .processName = {}},
         });
     }

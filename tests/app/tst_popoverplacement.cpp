@@ -10,6 +10,7 @@
 
 using solvane::app::isNear;
 using solvane::app::popoverGeometry;
+using solvane::app::trayCornerGeometry;
 
 class TestPopoverPlacement : public QObject {
     Q_OBJECT
@@ -17,6 +18,8 @@ class TestPopoverPlacement : public QObject {
 private slots:
     void placement_data();
     void placement();
+    void trayCorner_data();
+    void trayCorner();
     void nearness_data();
     void nearness();
 };
@@ -67,6 +70,37 @@ void TestPopoverPlacement::placement()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QCOMPARE(popoverGeometry(anchor, QSize(300, 282), available, 4), expected);
+}
+
+// Without a click position (sway): the corner of the free area at the end of the panel that
+// takes the most room, where the tray is.
+void TestPopoverPlacement::trayCorner_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect screen(0, 0, 1920, 1080);
+    QTest::newRow("top bar") << screen << QRect(0, 30, 1920, 1050) << QRect(1620, 30, 300, 282);
+    QTest::newRow("bottom bar") << screen << QRect(0, 0, 1920, 1050) << QRect(1620, 768, 300, 282);
+    QTest::newRow("left bar") << screen << QRect(48, 0, 1872, 1080) << QRect(48, 798, 300, 282);
+    QTest::newRow("right bar") << screen << QRect(0, 0, 1872, 1080) << QRect(1572, 798, 300, 282);
+    QTest::newRow("no bar") << screen << screen << QRect(1620, 0, 300, 282);
+    // A thin bar at the top and the main one at the bottom: the larger one holds the tray.
+    QTest::newRow("two bars") << screen << QRect(0, 20, 1920, 1020) << QRect(1620, 758, 300, 282);
+    // The second output, right of the first, its bar at the top.
+    QTest::newRow("second output") << QRect(1920, 0, 1280, 1024) << QRect(1920, 30, 1280, 994)
+                                   << QRect(2900, 30, 300, 282);
+    QTest::newRow("smaller than the popover")
+        << QRect(0, 0, 200, 200) << QRect(0, 30, 200, 170) << QRect(0, 30, 300, 282);
+}
+
+void TestPopoverPlacement::trayCorner()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QCOMPARE(trayCornerGeometry(screen, available, QSize(300, 282)), expected);
 }
 
 void TestPopoverPlacement::nearness_data()

@@ -1,0 +1,102 @@
+#include "platform/sway/SwayIpcClient.h"
+
+#include <QJsonParseError>
+#include <QPointer>
+#include <QTimer>
+
+#include <utility>
+
+namespace solvane::platform::sway {
+
+SwayIpcClient::SwayIpcClient(const QString& socketPath, Options options, QObject* parent)
+    : QObject(parent), m_options(std::move(options)), m_reader(m_options.replyLimit)
+{
+    if (!m_options.afterDelay) {
+        m_options.afterDelay = [this](int milliseconds, std::function<void()> task) {
+            QTimer::singleShot(milliseconds, this, std::move(task));
+        };
+    }
+    connect(&m_socket, &QLocalSocket::connected, this, [this] { m_socket.write(std::exchange(m_unsent, {})); });
+    connect(&m_socket, &QLocalSocket::readyRead, this, &SwayIpcClient::onReadable);
+    connect(&m_socket, &QLocalSocket::errorOccurred, this, [this] { end(); });
+    connect(&m_socket, &QLocalSocket::disconnected, this, [this] { end(); });
+    // The task runs on this object's own timers by default, which go with it; an injected one
+    // must not outlive the client either.
+    m_options.afterDelay(m_options.deadline, [this] { end(); });
+    // Asynchronous: a connection that sway does not take at once is completed from the event loop.
+    m_socket.connectToServer(socketPath);
+}
+
+SwayIpcClient::~SwayIpcClient()
+{
+    // Quietly: whoever destroys the client no longer waits for its answers.
+    m_ended = true;
+    m_socket.disconnect(this);
+    m_socket.abort();
+}
+
+void SwayIpcClient::request(MessageType type, const QByteArray& payload, Reply reply)
+{
+    if (m_ended) {
+        reply(std::nullopt);
+        return;
+    }
+    m_waiting.push_back(std::move(reply));
+    const QByteArray bytes = encodeMessage(static_cast<std::uint32_t>(type), payload);
+    if (m_socket.state() == QLocalSocket::ConnectedState) {
+        m_socket.write(bytes);
+    } else {
+        m_unsent.append(bytes);
+    }
+}
+
+void SwayIpcClient::end()
+{
+    if (m_ended) {
+        return;
+    }
+    m_ended = true;
+    m_socket.disconnect(this);
+    m_socket.abort();
+    const QPointer<SwayIpcClient> alive(this);
+    // Each answer may end the caller's interest in this client, and destroy it.
+    while (!alive.isNull() && !m_waiting.empty()) {
+        Reply reply = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        reply(std::nullopt);
+    }
+    if (!alive.isNull()) {
+        emit ended();
+    }
+}
+
+void SwayIpcClient::onReadable()
+{
+    m_reader.feed(m_socket.readAll());
+    const QPointer<SwayIpcClient> alive(this);
+    while (!alive.isNull() && !m_ended) {
+        std::optional<Message> message = m_reader.next();
+        if (!message) {
+            break;
+        }
+        QJsonParseError error{};
+        QJsonDocument body = QJsonDocument::fromJson(message->payload, &error);
+        if ((message->type & kEventBit) != 0) {
+            if (error.error == QJsonParseError::NoError) {
+                emit eventArrived(message->type & ~kEventBit, body);
+            }
+            continue;
+        }
+        if (m_waiting.empty()) {
+            continue; // a reply to nothing we asked
+        }
+        Reply reply = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        reply(error.error == QJsonParseError::NoError ? std::optional<QJsonDocument>(std::move(body)) : std::nullopt);
+    }
+    if (!alive.isNull() && m_reader.failed()) {
+        end();
+    }
+}
+
+} // namespace solvane::platform::sway

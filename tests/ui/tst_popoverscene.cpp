@@ -269,10 +269,12 @@ void TestPopoverScene::accessibility_data()
                               << QList<Element>{button("Back"), text("Settings"),
                                      toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
                                      button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
-    QTest::newRow("settings, both off")
-        << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::NotRegistered << startup << false
-        << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", false, percentageTip),
-               toggle("Launch at login", false), button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+    QTest::newRow("settings, both off") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::NotRegistered
+                                        << startup << false
+                                        << QList<Element>{button("Back"), text("Settings"),
+                                               toggle("Show percentage", false, percentageTip),
+                                               toggle("Launch at login", false), button("About Solvane"),
+                                               button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in startup applications")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval << startup << true
         << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
@@ -285,8 +287,8 @@ void TestPopoverScene::accessibility_data()
                toggle("Launch at login", true), button("Open the Autostart Folder…"), button("About Solvane"),
                button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered << startup << true
-                           << QList<Element>{button("Back"), text("Solvane"), text("Version 1.0"),
-                                  text("Solvane.\nThat’s it.")};
+                           << QList<Element>{
+                                  button("Back"), text("Solvane"), text("Version 1.0"), text("Solvane.\nThat’s it.")};
 }
 
 void TestPopoverScene::accessibility()

@@ -17,8 +17,8 @@ TrayIconWindow::TrayIconWindow(QObject* parent) : QObject(parent)
     if (!connection) {
         return;
     }
-    const std::vector<xcb_atom_t> atoms = platform::x11::internAtoms(connection->connection,
-        {"MANAGER", "_NET_SYSTEM_TRAY_S" + QByteArray::number(connection->screen)});
+    const std::vector<xcb_atom_t> atoms = platform::x11::internAtoms(
+        connection->connection, {"MANAGER", "_NET_SYSTEM_TRAY_S" + QByteArray::number(connection->screen)});
     m_manager = atoms[0];
     m_traySelection = atoms[1];
     m_filter = std::make_unique<platform::x11::XcbEventFilter>(
@@ -45,7 +45,8 @@ void TrayIconWindow::handleEvent(const xcb_generic_event_t& event)
     }
     // A tray announced itself. The filter sees the event before Qt does, and Qt answers it by
     // making the icon's new window: that one is there once the event is handled.
-    QMetaObject::invokeMethod(this, [this] { nameWindow(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { nameWindow(); }, Qt::QueuedConnection);
 }
 
 void TrayIconWindow::nameWindow() const

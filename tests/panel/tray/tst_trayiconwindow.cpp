@@ -31,7 +31,11 @@ PanelIcon icon(const QString& label)
 {
     QImage image(22, 22, QImage::Format_ARGB32);
     image.fill(Qt::black);
-    return {.images = {image}, .symbolicSvg = {}, .label = {}, .labelGuide = {}, .accessibleLabel = label,
+    return {.images = {image},
+        .symbolicSvg = {},
+        .label = {},
+        .labelGuide = {},
+        .accessibleLabel = label,
         .tooltip = QStringLiteral("a tooltip")};
 }
 
@@ -91,9 +95,9 @@ private:
 
 /// A window's names as the tray reads them.
 struct Names {
-    QString netWmName;  ///< _NET_WM_NAME, if it is UTF8_STRING
-    QString wmName;     ///< WM_NAME, if it is STRING (Latin-1)
-    QString title;      ///< what Qt holds as the window's title
+    QString netWmName; ///< _NET_WM_NAME, if it is UTF8_STRING
+    QString wmName; ///< WM_NAME, if it is STRING (Latin-1)
+    QString title; ///< what Qt holds as the window's title
     QString accessible; ///< the accessible name of the window, as the AT-SPI bridge reads it
 
     bool operator==(const Names&) const = default;
@@ -113,8 +117,8 @@ QString textProperty(XScene& scene, xcb_window_t window, const QByteArray& name,
     if (!reply || reply->type != scene.atom(type) || reply->format != 8) {
         return QStringLiteral("<none>");
     }
-    const QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply.get())),
-        xcb_get_property_value_length(reply.get()));
+    const QByteArray bytes(
+        static_cast<const char*>(xcb_get_property_value(reply.get())), xcb_get_property_value_length(reply.get()));
     return type == "UTF8_STRING" ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
 }
 
@@ -138,8 +142,8 @@ Names namesOf(XScene& scene, xcb_window_t window)
 Names namesFor(const QString& label)
 {
     const bool latin1 = QString::fromLatin1(label.toLatin1()) == label;
-    return {.netWmName = label, .wmName = latin1 ? label : QStringLiteral("<none>"), .title = label,
-        .accessible = label};
+    return {
+        .netWmName = label, .wmName = latin1 ? label : QStringLiteral("<none>"), .title = label, .accessible = label};
 }
 } // namespace
 
@@ -187,7 +191,8 @@ void TestTrayIconWindow::cleanup()
 PanelItem& TestTrayIconWindow::newItem()
 {
     // No bus: no watcher, so the tray icon is the form.
-    m_item = std::make_unique<PanelItem>(QDBusConnection::connectToBus(QStringLiteral("disabled:"), QStringLiteral("none")),
+    m_item = std::make_unique<PanelItem>(
+        QDBusConnection::connectToBus(QStringLiteral("disabled:"), QStringLiteral("none")),
         PanelItem::Options{.iconFolder = m_icons.path(), .trayAvailable = {}, .processName = {}});
     return *m_item;
 }

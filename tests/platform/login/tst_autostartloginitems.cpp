@@ -1154,7 +1154,8 @@ void TestAutostartLoginItems::openSystemSettings_data()
     QTest::newRow("GNOME Tweaks") << all.mid(6) << none << none << QStringList{"gnome-tweaks"} << kSettings;
     QTest::newRow("the folder through xdg-open")
         << QStringList{"xdg-open", "gio"} << none << none << QStringList{"xdg-open @FOLDER@"} << kFolder;
-    QTest::newRow("the folder through gio") << QStringList{"gio"} << none << none << QStringList{"gio open @FOLDER@"} << kFolder;
+    QTest::newRow("the folder through gio")
+        << QStringList{"gio"} << none << none << QStringList{"gio open @FOLDER@"} << kFolder;
     QTest::newRow("nothing to start") << none << none << none << none << kFolder;
     QTest::newRow("a file that is not executable is no program")
         << QStringList{"xdg-open"} << QStringList{"gnome-session-properties", "systemsettings"} << none

@@ -13,6 +13,12 @@ enum class LoginItemStatus {
     notFound = 3,         ///< the service cannot find an item that starts this application
 };
 
+/// What openSystemSettings() opens, for the control that leads there to name it.
+enum class LoginSettingsPlace {
+    startupApplications, ///< the desktop's settings for the applications started at login
+    autostartFolder,     ///< the folder the login items are kept in, in the file manager
+};
+
 /// The system's service for items started at login, for this application itself.
 class LoginItemService {
 public:
@@ -32,6 +38,9 @@ public:
 
     /// Opens the desktop's settings for the applications started at login.
     virtual void openSystemSettings() = 0;
+
+    /// What openSystemSettings() would open now. Has no failure case.
+    [[nodiscard]] virtual LoginSettingsPlace settingsPlace() const = 0;
 };
 
 } // namespace solvane::core

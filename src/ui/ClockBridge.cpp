@@ -55,7 +55,12 @@ ClockBridge::ClockBridge(
     parts.push_back(clock.showPercentage().subscribe(
         [this](bool show) { deliver([&] { m_showPercentage = show; }, &ClockBridge::showPercentageChanged); }));
     parts.push_back(clock.loginStatus().subscribe([this](core::LoginItemStatus status) {
-        deliver([&] { m_loginStatus = static_cast<LoginStatus>(status); }, &ClockBridge::loginStatusChanged);
+        deliver(
+            [&] {
+                m_loginStatus = static_cast<LoginStatus>(status);
+                m_loginSettings = static_cast<LoginSettings>(m_loginItems.settingsPlace());
+            },
+            &ClockBridge::loginStatusChanged);
     }));
     parts.push_back(clock.loginError().subscribe([this](const std::optional<std::string>& error) {
         deliver([&] { m_loginError = error ? std::optional<QString>(QString::fromStdString(*error)) : std::nullopt; },

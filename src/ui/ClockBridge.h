@@ -43,6 +43,7 @@ class ClockBridge : public QObject {
     Q_PROPERTY(bool showPercentage READ showPercentage WRITE setShowPercentage NOTIFY showPercentageChanged)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY loginStatusChanged)
     Q_PROPERTY(LoginStatus loginStatus READ loginStatus NOTIFY loginStatusChanged)
+    Q_PROPERTY(LoginSettings loginSettings READ loginSettings NOTIFY loginStatusChanged)
     Q_PROPERTY(QString loginError READ loginError NOTIFY loginErrorChanged)
     Q_PROPERTY(bool hasLoginError READ hasLoginError NOTIFY loginErrorChanged)
 
@@ -60,6 +61,13 @@ public:
     };
     Q_ENUM(LoginStatus)
 
+    /// What openLoginItemsSettings() opens.
+    enum class LoginSettings {
+        StartupApplications = static_cast<int>(core::LoginSettingsPlace::startupApplications),
+        AutostartFolder = static_cast<int>(core::LoginSettingsPlace::autostartFolder),
+    };
+    Q_ENUM(LoginSettings)
+
     ClockBridge(core::DayClock& clock, core::LoginItemService& loginItems, PopoverActions actions,
         QObject* parent = nullptr);
 
@@ -71,6 +79,9 @@ public:
     /// Registered in a way that starts the application at login, allowed or awaiting approval.
     [[nodiscard]] bool launchAtLogin() const noexcept;
     [[nodiscard]] LoginStatus loginStatus() const noexcept { return m_loginStatus; }
+    /// As the service had it when the status was last read: what it can open changes as rarely as
+    /// programs are installed, and the status is read again whenever a screen is shown.
+    [[nodiscard]] LoginSettings loginSettings() const noexcept { return m_loginSettings; }
     /// The failure's text; empty both when there is none and when the service gave an empty text.
     [[nodiscard]] QString loginError() const { return m_loginError.value_or(QString()); }
     /// A failure is pending, also one whose text is empty.
@@ -114,6 +125,7 @@ private:
     Screen m_screen = Screen::Progress;
     bool m_showPercentage = true;
     LoginStatus m_loginStatus = LoginStatus::NotRegistered;
+    LoginSettings m_loginSettings = LoginSettings::StartupApplications;
     std::optional<QString> m_loginError;
 
     // Last: cancelled first on destruction, before the values they write go away.

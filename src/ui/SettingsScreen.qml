@@ -40,7 +40,7 @@ ColumnLayout {
         title: "Show percentage"
         isOn: root.clock.showPercentage
         onToggled: value => root.clock.showPercentage = value
-        toolTip: qsTr("Show the percentage beside the menu bar strip")
+        toolTip: qsTr("Show the percentage beside the panel strip")
     }
 
     Divider {}
@@ -62,7 +62,9 @@ ColumnLayout {
         Layout.bottomMargin: 10
         padding: 0
         hoverEnabled: true
-        text: qsTr("Allow in System Settings…")
+        // Named after what opens: the desktop's own settings, or the folder where there are none.
+        text: root.clock.loginSettings === ClockBridge.AutostartFolder ? qsTr("Open the Autostart Folder…")
+                                                                        : qsTr("Allow in Startup Applications…")
         Accessible.name: approvalLink.text
         font.pixelSize: 11
         implicitWidth: implicitContentWidth
@@ -107,11 +109,16 @@ ColumnLayout {
         // The shortcut itself is the popover's: it quits from every screen, as the application's
         // own quit command does.
         onClicked: root.clock.quit()
+        // The name stays the title that the row shows, for finding it by name and for voice
+        // control; the bridge to AT-SPI passes the description on, which screen readers speak
+        // after the role. Qt Quick items have no key binding of their own to give it.
+        Accessible.description: root.quitShortcutText
         Text {
             objectName: "shortcutText"
             text: root.quitShortcutText
             font.pixelSize: 13
             color: Foreground.secondary(root.palette.windowText)
+            // Read as the row's description.
             Accessible.ignored: true
         }
     }

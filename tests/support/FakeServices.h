@@ -237,8 +237,11 @@ public:
 
     void openSystemSettings() override { requests.emplace_back("open settings"); }
 
+    [[nodiscard]] core::LoginSettingsPlace settingsPlace() const override { return place; }
+
     core::LoginItemStatus current = core::LoginItemStatus::notRegistered;
     core::LoginItemStatus statusAfterRegister = core::LoginItemStatus::enabled;
+    core::LoginSettingsPlace place = core::LoginSettingsPlace::startupApplications;
     /// The description of the failure every change meets, if any.
     std::optional<std::string> refusal;
     mutable int statusReads = 0;

@@ -105,6 +105,12 @@ void FakeDay::setLoginStatus(ui::ClockBridge::LoginStatus status)
     m_rig->dayClock->refreshLoginStatus();
 }
 
+void FakeDay::setLoginSettings(ui::ClockBridge::LoginSettings settings)
+{
+    m_rig->loginItems.place = static_cast<core::LoginSettingsPlace>(settings);
+    m_rig->dayClock->refreshLoginStatus();
+}
+
 void FakeDay::refuseLoginChanges(const QVariant& text)
 {
     m_rig->loginItems.refusal = text.isNull() ? std::nullopt : std::optional(text.toString().toStdString());

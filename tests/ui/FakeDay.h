@@ -51,6 +51,8 @@ public:
     Q_INVOKABLE void setScreen(solvane::ui::ClockBridge::Screen screen);
     /// The login item's status as the service will report it next, read at once by the clock.
     Q_INVOKABLE void setLoginStatus(solvane::ui::ClockBridge::LoginStatus status);
+    /// What the service says it opens for the login items, read with the status it reads at once.
+    Q_INVOKABLE void setLoginSettings(solvane::ui::ClockBridge::LoginSettings settings);
     /// Every change of the login item fails with `text`; null lets them succeed again.
     Q_INVOKABLE void refuseLoginChanges(const QVariant& text);
     /// Puts a failure's text in the clock, as a refused change would; null clears it.

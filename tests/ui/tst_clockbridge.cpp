@@ -94,6 +94,7 @@ enum class Action {
     otherPercentagePreference,
     rereadLoginStatus,
     rereadChangedLoginStatus,
+    rereadWithTheFolderToOpen,
     setLoginError,
     setEmptyLoginError,
 };
@@ -126,6 +127,10 @@ void perform(Rig& rig, Action action)
         break;
     case Action::rereadChangedLoginStatus:
         rig.loginItems.current = LoginItemStatus::requiresApproval;
+        clock.refreshLoginStatus();
+        break;
+    case Action::rereadWithTheFolderToOpen:
+        rig.loginItems.place = solvane::core::LoginSettingsPlace::autostartFolder;
         clock.refreshLoginStatus();
         break;
     case Action::setLoginError:
@@ -209,6 +214,9 @@ void TestClockBridge::everyPublishNotifies_data()
         << QVariant::fromValue(Status::RequiresApproval);
     QTest::newRow("awaiting approval launches at login")
         << Action::rereadChangedLoginStatus << QByteArray("launchAtLogin") << QVariant(true);
+    QTest::newRow("what the settings link opens, read with the status")
+        << Action::rereadWithTheFolderToOpen << QByteArray("loginSettings")
+        << QVariant::fromValue(ClockBridge::LoginSettings::AutostartFolder);
     QTest::newRow("login error") << Action::setLoginError << QByteArray("loginError")
                                  << QVariant(QStringLiteral("Permission denied"));
     QTest::newRow("empty login error is an error")

@@ -25,6 +25,7 @@
 #include <memory>
 #include <numbers>
 #include <set>
+#include <tuple>
 #include <utility>
 
 Q_IMPORT_QML_PLUGIN(SolvanePlugin)
@@ -37,7 +38,9 @@ using solvane::ui::PopoverScene;
 using solvane::ui::popoverPalette;
 
 namespace {
-using Element = std::pair<QAccessible::Role, QString>;
+/// What a screen reader has of one element: role, name, description, and for what can be checked
+/// whether it is (-1 for the rest).
+using Element = std::tuple<QAccessible::Role, QString, QString, int>;
 using Elements = std::multiset<Element>;
 
 const QColor kLightWindow(0xfa, 0xfa, 0xfa);
@@ -62,7 +65,9 @@ void collect(QAccessibleInterface* node, Elements& into, int depth = 0)
         if (child == nullptr || child->state().invisible) {
             continue;
         }
-        into.emplace(child->role(), child->text(QAccessible::Name));
+        const QAccessible::State state = child->state();
+        into.emplace(child->role(), child->text(QAccessible::Name), child->text(QAccessible::Description),
+            state.checkable ? int(state.checked) : -1);
         collect(child, into, depth + 1);
     }
 }
@@ -243,49 +248,82 @@ void TestPopoverScene::accessibility_data()
 {
     QTest::addColumn<ClockBridge::Screen>("screen");
     QTest::addColumn<ClockBridge::LoginStatus>("status");
+    QTest::addColumn<ClockBridge::LoginSettings>("settings");
+    QTest::addColumn<bool>("showPercentage");
     QTest::addColumn<QList<Element>>("expected");
 
     using A = QAccessible;
-    const auto text = [](const char* name) { return Element{A::StaticText, QString::fromUtf8(name)}; };
-    const auto button = [](const char* name) { return Element{A::Button, QString::fromUtf8(name)}; };
-    const auto toggle = [](const char* name) { return Element{A::CheckBox, QString::fromUtf8(name)}; };
+    const auto text = [](const char* name) { return Element{A::StaticText, QString::fromUtf8(name), {}, -1}; };
+    const auto button = [](const char* name, const char* description = "") {
+        return Element{A::Button, QString::fromUtf8(name), QString::fromUtf8(description), -1};
+    };
+    const auto toggle = [](const char* name, bool on, const char* description = "") {
+        return Element{A::CheckBox, QString::fromUtf8(name), QString::fromUtf8(description), int(on)};
+    };
+    const char* percentageTip = "Show the percentage beside the panel strip";
+    const auto startup = ClockBridge::LoginSettings::StartupApplications;
 
-    // 12:00:30: the percentage row is one element with its label; the number, the sign and the
-    // hour strip are not there.
-    QTest::newRow("progress") << ClockBridge::Screen::Progress << ClockBridge::LoginStatus::NotRegistered
+    // The whole of each screen: what is not listed (the chevrons, the dividers, the rows' own
+    // titles and the shortcut's text beside their controls) is not there. 12:00:30: the percentage
+    // row is one element with its label; the number, the sign and the hour strip are not there.
+    QTest::newRow("progress") << ClockBridge::Screen::Progress << ClockBridge::LoginStatus::NotRegistered << startup
+                              << true
                               << QList<Element>{text("Solvane"), button("Settings"),
                                      text("50 percent of today elapsed"), text("of today"), text("00:00"),
                                      text("24:00"), text("12h remaining")};
-    QTest::newRow("settings") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::Enabled
-                              << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage"),
-                                     toggle("Launch at login"), button("About Solvane"), button("Quit Solvane")};
-    QTest::newRow("settings, awaiting approval")
+    QTest::newRow("settings") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::Enabled << startup << true
+                              << QList<Element>{button("Back"), text("Settings"),
+                                     toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
+                                     button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+    QTest::newRow("settings, both off") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::NotRegistered
+                                        << startup << false
+                                        << QList<Element>{button("Back"), text("Settings"),
+                                               toggle("Show percentage", false, percentageTip),
+                                               toggle("Launch at login", false), button("About Solvane"),
+                                               button("Quit Solvane", "Ctrl+Q")};
+    QTest::newRow("settings, awaiting approval in startup applications")
+        << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval << startup << true
+        << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
+               toggle("Launch at login", true), button("Allow in Startup Applications…"), button("About Solvane"),
+               button("Quit Solvane", "Ctrl+Q")};
+    QTest::newRow("settings, awaiting approval in the autostart folder")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval
-        << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage"), toggle("Launch at login"),
-               button("Allow in System Settings…"), button("About Solvane"), button("Quit Solvane")};
-    QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered
-                           << QList<Element>{button("Back"), text("Solvane"), text("Version 1.0"),
-                                  text("Solvane.\nThat’s it.")};
+        << ClockBridge::LoginSettings::AutostartFolder << true
+        << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
+               toggle("Launch at login", true), button("Open the Autostart Folder…"), button("About Solvane"),
+               button("Quit Solvane", "Ctrl+Q")};
+    QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered << startup << true
+                           << QList<Element>{
+                                  button("Back"), text("Solvane"), text("Version 1.0"), text("Solvane.\nThat’s it.")};
 }
 
 void TestPopoverScene::accessibility()
 {
     QFETCH(ClockBridge::Screen, screen);
     QFETCH(ClockBridge::LoginStatus, status);
+    QFETCH(ClockBridge::LoginSettings, settings);
+    QFETCH(bool, showPercentage);
     QFETCH(QList<Element>, expected);
 
     QCoreApplication::setApplicationVersion(QString());
     Popover popover;
     popover.day.setLoginStatus(status);
+    popover.day.setLoginSettings(settings);
+    popover.day.clock()->setShowPercentage(showPercentage);
     popover.day.setScreen(screen);
     QVERIFY(popover.show());
+    // Qt Quick's controls hand their checked state to the tree when a screen reader arrives (the
+    // AT-SPI bridge turns accessibility on then), and at their completion while one is there. The
+    // offscreen platform has no bridge: the arrival is announced here, as the bridge would.
+    QAccessible::setActive(true);
 
     Elements found;
     collect(QAccessible::queryAccessibleInterface(&popover.window), found);
     const Elements wanted(expected.begin(), expected.end());
     if (found != wanted) {
-        for (const auto& [role, name] : found) {
-            qWarning("found role %d \"%s\"", static_cast<int>(role), qPrintable(name));
+        for (const auto& [role, name, description, checked] : found) {
+            qWarning("found role %d \"%s\" \"%s\" %d", static_cast<int>(role), qPrintable(name),
+                qPrintable(description), checked);
         }
     }
     QCOMPARE(found, wanted);

@@ -1,5 +1,5 @@
 // The settings screen: the switches and what they ask of the clock, the approval link for each
-// login status, the rows' shared height, About and Quit.
+// login status and for what it opens, the rows' shared height, About and Quit.
 import QtQuick
 import QtTest
 import Solvane
@@ -126,7 +126,7 @@ TestCase {
     function test_percentageTooltip() {
         const screen = testCase.create();
         const row = testCase.part(screen, "percentageSwitch");
-        testCase.compare(row.toolTip, "Show the percentage beside the menu bar strip");
+        testCase.compare(row.toolTip, "Show the percentage beside the panel strip");
         testCase.compare(testCase.part(row, "switch").Accessible.description, row.toolTip);
         testCase.compare(testCase.part(row, "toolTip").text, row.toolTip);
     }
@@ -152,12 +152,43 @@ TestCase {
         testCase.compare(link.visible, data.link);
         if (!data.link)
             return;
-        testCase.compare(link.text, "Allow in System Settings…");
+        testCase.compare(link.text, "Allow in Startup Applications…");
         testCase.compare(link.font.pixelSize, 11);
         testCase.compare(link.mapToItem(screen, 0, 0).y, launch.mapToItem(screen, 0, launch.height).y);
         testCase.mouseClick(link);
         testCase.compare(FakeDay.loginRequests, ["open settings"]);
         testCase.compare(FakeDay.clock.loginStatus, data.status);
+    }
+
+    function test_approvalLinkNamesWhatOpens_data() {
+        return [
+            { tag: "the desktop's startup applications", settings: ClockBridge.StartupApplications,
+              text: "Allow in Startup Applications…" },
+            { tag: "the autostart folder", settings: ClockBridge.AutostartFolder, text: "Open the Autostart Folder…" },
+        ];
+    }
+
+    // The link says what the service will open, as the service tells it with the status; for
+    // screen readers too. A click opens it either way.
+    function test_approvalLinkNamesWhatOpens(data) {
+        FakeDay.setLoginStatus(ClockBridge.RequiresApproval);
+        FakeDay.setLoginSettings(data.settings);
+        const screen = testCase.create();
+        const link = testCase.part(screen, "approvalLink");
+        testCase.compare(link.text, data.text);
+        testCase.compare(link.Accessible.name, data.text);
+        testCase.mouseClick(link);
+        testCase.compare(FakeDay.loginRequests, ["open settings"]);
+    }
+
+    // The link names another place once the status is read again and the service opens another.
+    function test_approvalLinkFollowsWhatOpens() {
+        FakeDay.setLoginStatus(ClockBridge.RequiresApproval);
+        const screen = testCase.create();
+        const link = testCase.part(screen, "approvalLink");
+        testCase.compare(link.text, "Allow in Startup Applications…");
+        FakeDay.setLoginSettings(ClockBridge.AutostartFolder);
+        testCase.compare(link.text, "Open the Autostart Folder…");
     }
 
     // The link goes by itself once the status is read again and the item is allowed.

@@ -2,6 +2,7 @@
 
 #include "panel/tray/DBusMenu.h"
 #include "panel/tray/StatusNotifierItem.h"
+#include "panel/tray/TrayIconWindow.h"
 #include "platform/posix/RegularFile.h"
 
 #include <QApplication>
@@ -94,6 +95,9 @@ void PanelItem::update(const PanelIcon& icon)
     } else if (m_tray) {
         m_tray->setIcon(trayIcon(icon));
         m_tray->setToolTip(icon.tooltip);
+        if (m_trayWindow) {
+            m_trayWindow->setName(icon.accessibleLabel);
+        }
     }
 }
 
@@ -211,11 +215,17 @@ void PanelItem::useTrayIcon()
     m_tray->setIcon(trayIcon(m_icon));
     m_tray->setToolTip(m_icon.tooltip);
     m_tray->show();
+    // What the tray and screen readers have of the item until the pointer rests on it.
+    if (!m_trayWindow) {
+        m_trayWindow = std::make_unique<TrayIconWindow>();
+    }
+    m_trayWindow->setName(m_icon.accessibleLabel);
     setKind(Kind::trayIcon);
 }
 
 void PanelItem::dropTrayIcon()
 {
+    m_trayWindow.reset();
     if (m_tray) {
         m_tray->hide();
     }

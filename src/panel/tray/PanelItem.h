@@ -18,6 +18,7 @@ class QSystemTrayIcon;
 namespace solvane::panel {
 
 class StatusNotifierItem;
+class TrayIconWindow;
 
 /// The application's one presence in the panel, whichever way the panel takes it: our own
 /// StatusNotifierItem when a watcher is on the session bus, otherwise an XEmbed tray icon where
@@ -102,6 +103,8 @@ private:
     std::unique_ptr<StatusNotifierItem> m_sni;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     std::unique_ptr<QMenu> m_trayMenu;
+    /// The tray icon's window, named with the accessible label; gone before the icon.
+    std::unique_ptr<TrayIconWindow> m_trayWindow;
     PanelIcon m_icon;
     bool m_shown = false;
     Kind m_kind = Kind::none;

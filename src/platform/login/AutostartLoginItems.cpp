@@ -758,4 +758,16 @@ void AutostartLoginItems::openSystemSettings()
     }
 }
 
+core::LoginSettingsPlace AutostartLoginItems::settingsPlace() const
+{
+    if (m_setup.launch) {
+        for (const auto& program : kSettingsPrograms) {
+            if (findProgram(program.name, m_setup.searchPath)) {
+                return core::LoginSettingsPlace::startupApplications;
+            }
+        }
+    }
+    return core::LoginSettingsPlace::autostartFolder;
+}
+
 } // namespace solvane::platform

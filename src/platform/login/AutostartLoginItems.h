@@ -85,6 +85,10 @@ public:
     /// manager through `xdg-open` or `gio open`. Does nothing when none of these can be started.
     void openSystemSettings() override;
 
+    /// Startup applications when one of those settings programs is on the search path, otherwise
+    /// the folder (also when nothing can open it: the folder is made all the same).
+    [[nodiscard]] core::LoginSettingsPlace settingsPlace() const override;
+
     [[nodiscard]] std::filesystem::path entryPath() const;
 
 private:

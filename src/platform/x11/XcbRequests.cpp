@@ -47,4 +47,16 @@ bool addEventMask(xcb_connection_t* connection, xcb_window_t window, std::uint32
     return !error;
 }
 
+bool setNetWmName(xcb_connection_t* connection, xcb_window_t window, QByteArrayView utf8)
+{
+    const std::vector<xcb_atom_t> atoms = internAtoms(connection, {"_NET_WM_NAME", "UTF8_STRING"});
+    if (atoms[0] == XCB_ATOM_NONE || atoms[1] == XCB_ATOM_NONE) {
+        return false;
+    }
+    const XcbReply<xcb_generic_error_t> error(xcb_request_check(connection,
+        xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, window, atoms[0], atoms[1], 8,
+            static_cast<std::uint32_t>(utf8.size()), utf8.data())));
+    return !error;
+}
+
 } // namespace solvane::platform::x11

@@ -33,4 +33,8 @@ template <typename Reply> using XcbReply = std::unique_ptr<Reply, FreeXcb>;
 /// False when the window is gone; its error is taken here, not left for the event queue.
 bool addEventMask(xcb_connection_t* connection, xcb_window_t window, std::uint32_t mask);
 
+/// Sets `_NET_WM_NAME`, the window's name as UTF-8 that panels, trays and window lists read before
+/// the older WM_NAME. False when the server refused (the window is gone); its error is taken here.
+bool setNetWmName(xcb_connection_t* connection, xcb_window_t window, QByteArrayView utf8);
+
 } // namespace solvane::platform::x11

@@ -7,14 +7,16 @@ case, `xfce-portal`, has a portal that prefers light on the dark panel: what the
 
 In each, from a screenshot: the fill on screen, standing out 4.5:1 from the panel's measured colour,
 the bar at least 16 × 3 px with the fill at the moment's 0.42 of it, and the percentage beside it;
-a click on it must reach the activation handler. The screenshot is kept as panel-on-PANEL.png in the
-working folder.
+a click on it must reach the activation handler. In trayer, the window the item docked must carry the
+accessible label as its names (`xprop`: _NET_WM_NAME and WM_NAME). The screenshot is kept as
+panel-on-PANEL.png in the working folder.
 
 Usage: panel_in_real_panel.py xfce|xfce-light|xfce-portal|trayer|waybar PROBE
 """
 
 import os
 import queue
+import re
 import shutil
 import subprocess
 import sys
@@ -90,6 +92,33 @@ def panel_region(panel_name, env):
         if w > 10 and h > 10 and (best is None or w * h > (best[2] - best[0]) * (best[3] - best[1])):
             best = (x, y, x + w, y + h)
     return best
+
+
+# The item's accessible label at the probe's moment; the time left depends on the day's length.
+LABEL = re.compile(r"Solvane, 42 percent of today elapsed, \d+h( \d+m)? remaining")
+
+
+def docked_window_names(probe, env):
+    """(_NET_WM_NAME, WM_NAME) of each window of the probe's that a tray has embedded (reparented
+    away from the root), as `xprop` reads them; None where one is not set."""
+    windows = subprocess.run(["xdotool", "search", "--classname", os.path.basename(probe)], env=env,
+                             capture_output=True, text=True).stdout.split()
+    names = []
+    for window in windows:
+        tree = subprocess.run(["xwininfo", "-id", window, "-tree"], env=env, capture_output=True, text=True).stdout
+        root = re.search(r"Root window id: (0x[0-9a-f]+)", tree)
+        parent = re.search(r"Parent window id: (0x[0-9a-f]+)", tree)
+        if not root or not parent or root.group(1) == parent.group(1):
+            continue
+        shown = subprocess.run(["xprop", "-id", window, "_NET_WM_NAME", "WM_NAME"], env=env, capture_output=True,
+                               text=True).stdout
+
+        def value(name):
+            found = re.search(rf'^{name}\((?:UTF8_STRING|STRING)\) = "(.*)"$', shown, re.MULTILINE)
+            return found.group(1) if found else None
+
+        names.append((value("_NET_WM_NAME"), value("WM_NAME")))
+    return names
 
 
 def drawn_box(rows, region):
@@ -223,7 +252,7 @@ def main():
                    f'{sys.executable} -c "{TRAY_OWNED}"', "", "item trayIcon"),
     }
     tool_name, before, command, ready, after, expected_form = panels[panel_name]
-    for tool in ("Xvfb", "xdpyinfo", tool_name, "xdotool", "xwd", "convert", "dbus-run-session"):
+    for tool in ("Xvfb", "xdpyinfo", "xwininfo", "xprop", tool_name, "xdotool", "xwd", "convert", "dbus-run-session"):
         if shutil.which(tool) is None:
             print(f"skipped: {tool} is not installed")
             return SKIP
@@ -283,6 +312,18 @@ def main():
         subprocess.run(["convert", "xwd:-", f"panel-on-{panel_name}.png"], input=xwd, check=True)
         found = check_item(rows, region, check)
         x, y, width, height = found or (0, 0, 0, 0)
+        if expected_form == "item trayIcon":
+            seen = []
+
+            def named():
+                seen[:] = docked_window_names(probe, env)
+                return any(net and LABEL.fullmatch(net) and wm == net for net, wm in seen)
+
+            try:
+                wait_for(named, "the docked window to carry the label")
+                print("docked window names:", seen)
+            except AssertionError:
+                check(False, f"the docked window's names (_NET_WM_NAME, WM_NAME) are {seen!r}")
         report_memory(probe)
         subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], env=env,
                        check=True)

@@ -23,11 +23,13 @@
 
 namespace fs = std::filesystem;
 using solvane::core::LoginItemStatus;
+using solvane::core::LoginSettingsPlace;
 using solvane::platform::AutostartLoginItems;
 using solvane::platform::AutostartSetup;
 using solvane::platform::DesktopEntry;
 
 Q_DECLARE_METATYPE(LoginItemStatus)
+Q_DECLARE_METATYPE(LoginSettingsPlace)
 
 namespace solvane::core {
 char* toString(LoginItemStatus status)
@@ -1131,34 +1133,40 @@ void TestAutostartLoginItems::openSystemSettings_data()
     QTest::addColumn<QStringList>("notExecutable");
     QTest::addColumn<QStringList>("failing");
     QTest::addColumn<QStringList>("started"); // what was asked, in order; @FOLDER@ is the autostart folder
+    // What the settings screen names beforehand: a settings program that is there but does not start
+    // is not foreseen.
+    QTest::addColumn<LoginSettingsPlace>("place");
+    constexpr auto kSettings = LoginSettingsPlace::startupApplications;
+    constexpr auto kFolder = LoginSettingsPlace::autostartFolder;
 
     const QStringList settings = {"gnome-session-properties", "xfce4-session-settings", "mate-session-properties",
         "cinnamon-session-properties", "lxqt-config-session", "systemsettings", "gnome-tweaks"};
     const QStringList all = settings + QStringList{"xdg-open", "gio"};
     const QStringList none;
 
-    QTest::newRow("GNOME first") << all << none << none << QStringList{"gnome-session-properties"};
-    QTest::newRow("Xfce") << all.mid(1) << none << none << QStringList{"xfce4-session-settings"};
-    QTest::newRow("MATE") << all.mid(2) << none << none << QStringList{"mate-session-properties"};
-    QTest::newRow("Cinnamon") << all.mid(3) << none << none << QStringList{"cinnamon-session-properties"};
-    QTest::newRow("LXQt") << all.mid(4) << none << none << QStringList{"lxqt-config-session"};
+    QTest::newRow("GNOME first") << all << none << none << QStringList{"gnome-session-properties"} << kSettings;
+    QTest::newRow("Xfce") << all.mid(1) << none << none << QStringList{"xfce4-session-settings"} << kSettings;
+    QTest::newRow("MATE") << all.mid(2) << none << none << QStringList{"mate-session-properties"} << kSettings;
+    QTest::newRow("Cinnamon") << all.mid(3) << none << none << QStringList{"cinnamon-session-properties"} << kSettings;
+    QTest::newRow("LXQt") << all.mid(4) << none << none << QStringList{"lxqt-config-session"} << kSettings;
     QTest::newRow("KDE, on its autostart page")
-        << all.mid(5) << none << none << QStringList{"systemsettings kcm_autostart"};
-    QTest::newRow("GNOME Tweaks") << all.mid(6) << none << none << QStringList{"gnome-tweaks"};
+        << all.mid(5) << none << none << QStringList{"systemsettings kcm_autostart"} << kSettings;
+    QTest::newRow("GNOME Tweaks") << all.mid(6) << none << none << QStringList{"gnome-tweaks"} << kSettings;
     QTest::newRow("the folder through xdg-open")
-        << QStringList{"xdg-open", "gio"} << none << none << QStringList{"xdg-open @FOLDER@"};
-    QTest::newRow("the folder through gio") << QStringList{"gio"} << none << none << QStringList{"gio open @FOLDER@"};
-    QTest::newRow("nothing to start") << none << none << none << none;
+        << QStringList{"xdg-open", "gio"} << none << none << QStringList{"xdg-open @FOLDER@"} << kFolder;
+    QTest::newRow("the folder through gio")
+        << QStringList{"gio"} << none << none << QStringList{"gio open @FOLDER@"} << kFolder;
+    QTest::newRow("nothing to start") << none << none << none << none << kFolder;
     QTest::newRow("a file that is not executable is no program")
         << QStringList{"xdg-open"} << QStringList{"gnome-session-properties", "systemsettings"} << none
-        << QStringList{"xdg-open @FOLDER@"};
+        << QStringList{"xdg-open @FOLDER@"} << kFolder;
     QTest::newRow("one that does not start is passed over")
         << QStringList{"gnome-session-properties", "systemsettings", "xdg-open"} << none
         << QStringList{"gnome-session-properties"}
-        << QStringList{"gnome-session-properties", "systemsettings kcm_autostart"};
+        << QStringList{"gnome-session-properties", "systemsettings kcm_autostart"} << kSettings;
     QTest::newRow("none starts") << QStringList{"gnome-tweaks", "xdg-open", "gio"} << none
                                  << QStringList{"gnome-tweaks", "xdg-open", "gio"}
-                                 << QStringList{"gnome-tweaks", "xdg-open @FOLDER@", "gio open @FOLDER@"};
+                                 << QStringList{"gnome-tweaks", "xdg-open @FOLDER@", "gio open @FOLDER@"} << kSettings;
 }
 
 void TestAutostartLoginItems::openSystemSettings()
@@ -1167,6 +1175,7 @@ void TestAutostartLoginItems::openSystemSettings()
     QFETCH(QStringList, notExecutable);
     QFETCH(QStringList, failing);
     QFETCH(QStringList, started);
+    QFETCH(LoginSettingsPlace, place);
 
     Sandbox sandbox;
     const fs::path tools = sandbox.root() / "tools";
@@ -1186,7 +1195,9 @@ void TestAutostartLoginItems::openSystemSettings()
     setup.searchPath = ":.:" + emptyFolder.string() + ":" + tools.string();
     {
         const WorkingDirectory inTools(tools);
-        AutostartLoginItems(setup).openSystemSettings();
+        AutostartLoginItems items(setup);
+        QCOMPARE(items.settingsPlace(), place);
+        items.openSystemSettings();
     }
     started.replaceInStrings("@FOLDER@", pathText(sandbox.folder()));
     QCOMPARE(sandbox.launches(), started);

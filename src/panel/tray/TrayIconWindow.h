@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <xcb/xcb.h>
+
+namespace solvane::platform::x11 {
+class XcbEventFilter;
+}
+
+namespace solvane::panel {
+
+/// Names the window that Qt's XEmbed tray icon docks into the tray, for what the tray and assistive
+/// technologies read of it: the window title (which Qt writes to WM_NAME), the accessible name, and
+/// `_NET_WM_NAME`, which trays read first and which Qt would end with the application's display
+/// name ("…, 13h 55m remaining — Solvane" after a label that starts with it).
+///
+/// Qt keeps that window private: it is the top-level widget it names "QSystemTrayIconSys". Qt makes
+/// it when the icon is shown while a tray owns the X selection, and makes a new one whenever a tray
+/// announces itself (a panel started later, or restarted); each is named as it comes. Nothing
+/// happens on other platforms than xcb, nor where Qt shows the icon as its own status notifier item.
+class TrayIconWindow final : public QObject {
+public:
+    /// For the icon shown already; make it after QSystemTrayIcon::show().
+    explicit TrayIconWindow(QObject* parent = nullptr);
+    TrayIconWindow(const TrayIconWindow&) = delete;
+    TrayIconWindow& operator=(const TrayIconWindow&) = delete;
+    TrayIconWindow(TrayIconWindow&&) = delete;
+    TrayIconWindow& operator=(TrayIconWindow&&) = delete;
+    ~TrayIconWindow() override;
+
+    void setName(const QString& name);
+
+private:
+    void nameWindow() const;
+    void handleEvent(const xcb_generic_event_t& event);
+
+    QString m_name;
+    xcb_atom_t m_manager = XCB_ATOM_NONE;
+    xcb_atom_t m_traySelection = XCB_ATOM_NONE;
+    std::unique_ptr<platform::x11::XcbEventFilter> m_filter;
+};
+
+} // namespace solvane::panel

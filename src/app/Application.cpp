@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/AppDelegate.h"
+#include "app/PopoverDesktop.h"
 #include "panel/X11PanelSurroundings.h"
 #include "platform/bus/BusProbe.h"
 #include "platform/desktop/DesktopSettings.h"
@@ -209,6 +210,7 @@ struct RunningApplication::Parts {
         : services([] { return platform::userCalendar(); }, QCoreApplication::applicationFilePath().toStdString()),
           desktop(bus),
           surroundings(panel::x11PanelSurroundings()),
+          popoverDesktop(x11PopoverDesktop()),
           settingsFile(services.preferences().filePath())
     {
         steady.start();
@@ -223,7 +225,9 @@ struct RunningApplication::Parts {
             .settingText = [this](std::string_view key) { return services.preferences().textValue(key); },
             .surroundings = surroundings.get(),
             .quit = [] { QCoreApplication::exit(0); },
-            .popover = {.steadyNow = [this] { return steady.elapsed(); }, .afterDelay = {}},
+            .popover = {.steadyNow = [this] { return steady.elapsed(); },
+                .afterDelay = {},
+                .desktop = popoverDesktop.get()},
             .panelItem = {},
         });
         // Edits of the settings file while we run: the user's, or another tool's.
@@ -236,6 +240,7 @@ struct RunningApplication::Parts {
     platform::SystemServices services;
     const platform::DesktopSettings desktop;
     const std::unique_ptr<panel::PanelSurroundings> surroundings;
+    const std::unique_ptr<PopoverDesktop> popoverDesktop;
     platform::SettingsFileWatcher settingsFile;
     QElapsedTimer steady;
     /// Last: made from all of the above, and gone before them.

@@ -1,11 +1,14 @@
 #include "app/PopoverHost.h"
 
+#include "app/PopoverDesktop.h"
 #include "app/PopoverPlacement.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQuickItem>
 #include <QScreen>
+#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <utility>
@@ -26,6 +29,13 @@ PopoverHost::PopoverHost(ui::ClockBridge& bridge, Options options, QObject* pare
     m_window.resize(kSize);
     m_window.setMinimumSize(kSize);
     m_window.setMaximumSize(kSize);
+    if (m_options.desktop != nullptr) {
+        // A visual with alpha from the start, since a window cannot change its visual: a compositor
+        // that starts later finds the shadow ready, and without one the shape keeps the corners.
+        QSurfaceFormat format = m_window.requestedFormat();
+        format.setAlphaBufferSize(8);
+        m_window.setFormat(format);
+    }
     connect(&m_window, &QWindow::activeChanged, this, &PopoverHost::onActiveChanged);
     connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
         if (m_state == State::closing) {
@@ -61,7 +71,30 @@ void PopoverHost::setReduceMotion(bool reduce)
     }
 }
 
+namespace {
+const QScreen* screenAt(QPoint point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+} // namespace
+
 void PopoverHost::show(QPoint anchor, bool animated, const QString& activationToken)
+{
+    const QScreen* screen = screenAt(anchor);
+    // Wayland places the window itself; elsewhere this is where it goes.
+    open(screen != nullptr ? popoverGeometry(anchor, kSize, screen->availableGeometry(), m_options.gap) : QRect(),
+        animated, activationToken);
+}
+
+void PopoverHost::showAtTray(const TrayDock& panel, bool animated, const QString& activationToken)
+{
+    const QScreen* screen = screenAt(panel.dock.center());
+    open(screen != nullptr ? popoverAtTray(panel, kSize, screen->geometry(), screen->availableGeometry()) : QRect(),
+        animated, activationToken);
+}
+
+void PopoverHost::open(const QRect& geometry, bool animated, const QString& activationToken)
 {
     if (m_state != State::closed) {
         return;
@@ -69,17 +102,13 @@ void PopoverHost::show(QPoint anchor, bool animated, const QString& activationTo
     m_state = State::open;
     m_animated = animated;
     m_closedByClickElsewhereAt = -1;
-
-    const QScreen* screen = QGuiApplication::screenAt(anchor);
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
+    if (geometry.isValid()) {
+        m_window.setGeometry(geometry);
     }
-    if (screen != nullptr) {
-        // Wayland places the window itself; elsewhere this is where it goes.
-        m_window.setGeometry(popoverGeometry(anchor, kSize, screen->availableGeometry(), m_options.gap));
+    applyEdge();
+    if (m_options.desktop != nullptr) {
+        m_options.desktop->prepareToMap(m_window);
     }
-    // Before the first frame, so that a dark popover never flashes white.
-    m_window.setColor(QGuiApplication::palette().color(QPalette::Window));
 
     m_fade.stop();
     m_window.setOpacity(animated ? 0.0 : 1.0);
@@ -95,6 +124,20 @@ void PopoverHost::show(QPoint anchor, bool animated, const QString& activationTo
         m_fade.setStartValue(0.0);
         m_fade.setEndValue(1.0);
         m_fade.start();
+    }
+}
+
+void PopoverHost::applyEdge()
+{
+    const bool composited = m_options.desktop != nullptr && m_options.desktop->composited();
+    const bool rounded = m_options.desktop != nullptr;
+    // Before the first frame, so that a dark popover never flashes white. Without a compositor
+    // the window's own colour shows wherever nothing is drawn: never transparent (black) there.
+    m_window.setColor(composited ? QColor(Qt::transparent) : QGuiApplication::palette().color(QPalette::Window));
+    m_window.setMask(rounded && !composited ? roundedOutline(kSize, kCornerRadius) : QRegion());
+    if (QQuickItem* root = view()) {
+        root->setProperty("cornerRadius", rounded ? kCornerRadius : 0);
+        root->setProperty("shadowMargin", composited ? kShadowMargin : 0);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PopoverPlacement.h"
 #include "ui/ClockBridge.h"
 #include "ui/PopoverScene.h"
 
@@ -16,6 +17,8 @@
 #include <memory>
 
 namespace solvane::app {
+
+class PopoverDesktop;
 
 /// The popover's window: a frameless, always-on-top tool window of 300 × 282 that holds the popover's
 /// view, opened next to the panel item and closed by a click elsewhere, by Escape (through the
@@ -40,9 +43,18 @@ public:
         /// Fade lengths, in milliseconds.
         int fadeIn = 120;
         int fadeOut = 100;
+        /// The window system's side of the window, where there is one (X11); not owned, and
+        /// outlives the host.
+        PopoverDesktop* desktop = nullptr;
     };
 
     static constexpr QSize kSize{300, 282};
+    /// The edge that sets the popover off a panel or a desktop of its own colour: a border of one
+    /// pixel, corners of this radius where the window system can cut or blend them (X11), and,
+    /// where a compositor blends the window, a shadow this wide inside the window's margin around
+    /// the content. Logical pixels; the content keeps its place in either case.
+    static constexpr int kCornerRadius = 8;
+    static constexpr int kShadowMargin = 6;
     /// How soon after a click elsewhere closed the popover, and how near the pointer was then, an
     /// activation of the panel item counts as that same click: a click on the panel takes the
     /// activation from the popover before the item hears of it. In milliseconds and logical pixels.
@@ -70,6 +82,10 @@ public:
     /// that follows fades the same way. Does nothing while shown.
     void show(QPoint anchor, bool animated, const QString& activationToken);
 
+    /// The same for an opening that no click placed: at the end of `panel` (screen coordinates)
+    /// that holds the tray, right outside the panel.
+    void showAtTray(const TrayDock& panel, bool animated, const QString& activationToken);
+
     /// Closes the window the way it opened, ending in didClose(). Does nothing unless open.
     void performClose();
 
@@ -92,6 +108,10 @@ signals:
 private:
     enum class State { closed, open, closing };
 
+    /// Places the window at `geometry` (when valid) and shows it.
+    void open(const QRect& geometry, bool animated, const QString& activationToken);
+    /// Rounds, borders and shadows the window for the window system as it is now.
+    void applyEdge();
     void onActiveChanged();
     void finishClosing();
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 namespace solvane::app {
@@ -12,6 +14,35 @@ namespace solvane::app {
 /// to lie inside `available`, the screen's area without panels. A popover larger than the area
 /// keeps its top-left corner inside it. Any anchor is taken, however far off the screen.
 [[nodiscard]] QRect popoverGeometry(QPoint anchor, QSize size, const QRect& available, int gap);
+
+/// The panel that holds the tray, in screen coordinates (logical pixels).
+struct TrayDock {
+    QRect dock;
+    /// The tray's own window inside the dock, where the panel has one; else null.
+    QRect tray;
+    /// The space the panel reserves at the screen's left, right, top and bottom edges; none when
+    /// it reserves none (no strut, or no window manager to read one).
+    QMargins strut;
+
+    friend bool operator==(const TrayDock&, const TrayDock&) = default;
+};
+
+enum class ScreenEdge { top, bottom, left, right };
+
+/// The edge of the screen the panel stands on: the one it reserves most space at, else the nearer
+/// of top and bottom for a panel wider than high, of left and right for one higher than wide.
+/// `screen` is the whole area the strut counts from.
+[[nodiscard]] ScreenEdge edgeOf(const TrayDock& panel, const QRect& screen);
+
+/// Where the popover goes when no click says where: at the panel's end that holds the tray (the
+/// right or bottom end, unless the tray's window lies in the panel's first half), right outside the
+/// panel on the side away from the screen's edge, then moved as little as needed to lie inside
+/// `available`, as for a click.
+[[nodiscard]] QRect popoverAtTray(const TrayDock& panel, QSize size, const QRect& screen, const QRect& available);
+
+/// The popover's outline with corners of `radius` cut round, in the window's pixels: whole pixels
+/// in or out, for a window shape where nothing blends the corners' edge.
+[[nodiscard]] QRegion roundedOutline(QSize size, int radius);
 
 /// Whether `a` and `b` are at most `distance` apart, across plus down (the Manhattan length), for
 /// any two points: one of them may be a click position that a bus peer made up.

@@ -16,6 +16,12 @@ Item {
     property url iconSource
 
     readonly property real margin: 22
+    /// The radius of the popover's corners, where the window system cuts or blends them; square
+    /// otherwise.
+    property real cornerRadius: 0
+    /// Where a compositor blends the window: how far in from the window's edge the popover
+    /// starts, with a soft shadow around it in that band. The screens keep their place.
+    property real shadowMargin: 0
     /// The screen shown, or being faded in: a `ClockBridge.Screen` value.
     readonly property int shownScreen: root.currentScreen
     readonly property alias screenArea: area
@@ -89,11 +95,35 @@ Item {
         }
     }
 
-    // The window background fills the whole frame, whatever the screen.
+    // Layers of faint black, each a pixel further in: their overlap darkens towards the popover.
+    Repeater {
+        model: root.shadowMargin
+
+        Rectangle {
+            required property int index
+
+            x: index
+            y: index
+            width: root.width - 2 * index
+            height: root.height - 2 * index
+            radius: root.cornerRadius + root.shadowMargin - index
+            color: Qt.rgba(0, 0, 0, 0.045)
+        }
+    }
+
+    // The window background fills the frame inside the shadow, whatever the screen, ringed by the
+    // separator's colour laid over it: opaque, so that it stands out from a panel or a desktop of
+    // the popover's own colour whatever lies below the window.
     Rectangle {
         objectName: "background"
-        anchors.fill: parent
+        x: root.shadowMargin
+        y: root.shadowMargin
+        width: root.width - 2 * root.shadowMargin
+        height: root.height - 2 * root.shadowMargin
+        radius: root.cornerRadius
         color: root.palette.window
+        border.width: 1
+        border.color: Qt.tint(root.palette.window, Foreground.separator(root.palette.windowText))
     }
 
     Item {

@@ -27,9 +27,6 @@ public:
     /// and the pager. Before every showing, since the window manager forgets it at each hiding.
     virtual void prepareToMap(QWindow& window) = 0;
 
-    /// Whether a compositor blends translucent windows now.
-    [[nodiscard]] virtual bool composited() = 0;
-
     /// The panel that holds the tray, in screen coordinates: the one with the tray's window, or
     /// our `trayIcon`, or else the one at `near`, the last activation point. Nothing when no
     /// panel can be found.

@@ -6,9 +6,7 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QQuickItem>
 #include <QScreen>
-#include <QSurfaceFormat>
 #include <QTimer>
 
 #include <utility>
@@ -29,13 +27,6 @@ PopoverHost::PopoverHost(ui::ClockBridge& bridge, Options options, QObject* pare
     m_window.resize(kSize);
     m_window.setMinimumSize(kSize);
     m_window.setMaximumSize(kSize);
-    if (m_options.desktop != nullptr) {
-        // A visual with alpha from the start, since a window cannot change its visual: a compositor
-        // that starts later finds the shadow ready, and without one the shape keeps the corners.
-        QSurfaceFormat format = m_window.requestedFormat();
-        format.setAlphaBufferSize(8);
-        m_window.setFormat(format);
-    }
     connect(&m_window, &QWindow::activeChanged, this, &PopoverHost::onActiveChanged);
     connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
         if (m_state == State::closing) {
@@ -105,7 +96,8 @@ void PopoverHost::open(const QRect& geometry, bool animated, const QString& acti
     if (geometry.isValid()) {
         m_window.setGeometry(geometry);
     }
-    applyEdge();
+    // Before the first frame, so that a dark popover never flashes white.
+    m_window.setColor(QGuiApplication::palette().color(QPalette::Window));
     if (m_options.desktop != nullptr) {
         m_options.desktop->prepareToMap(m_window);
     }
@@ -124,20 +116,6 @@ void PopoverHost::open(const QRect& geometry, bool animated, const QString& acti
         m_fade.setStartValue(0.0);
         m_fade.setEndValue(1.0);
         m_fade.start();
-    }
-}
-
-void PopoverHost::applyEdge()
-{
-    const bool composited = m_options.desktop != nullptr && m_options.desktop->composited();
-    const bool rounded = m_options.desktop != nullptr;
-    // Before the first frame, so that a dark popover never flashes white. Without a compositor
-    // the window's own colour shows wherever nothing is drawn: never transparent (black) there.
-    m_window.setColor(composited ? QColor(Qt::transparent) : QGuiApplication::palette().color(QPalette::Window));
-    m_window.setMask(rounded && !composited ? roundedOutline(kSize, kCornerRadius) : QRegion());
-    if (QQuickItem* root = view()) {
-        root->setProperty("cornerRadius", rounded ? kCornerRadius : 0);
-        root->setProperty("shadowMargin", composited ? kShadowMargin : 0);
     }
 }
 

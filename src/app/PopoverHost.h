@@ -49,12 +49,6 @@ public:
     };
 
     static constexpr QSize kSize{300, 282};
-    /// The edge that sets the popover off a panel or a desktop of its own colour: a border of one
-    /// pixel, corners of this radius where the window system can cut or blend them (X11), and,
-    /// where a compositor blends the window, a shadow this wide inside the window's margin around
-    /// the content. Logical pixels; the content keeps its place in either case.
-    static constexpr int kCornerRadius = 8;
-    static constexpr int kShadowMargin = 6;
     /// How soon after a click elsewhere closed the popover, and how near the pointer was then, an
     /// activation of the panel item counts as that same click: a click on the panel takes the
     /// activation from the popover before the item hears of it. In milliseconds and logical pixels.
@@ -110,8 +104,6 @@ private:
 
     /// Places the window at `geometry` (when valid) and shows it.
     void open(const QRect& geometry, bool animated, const QString& activationToken);
-    /// Rounds, borders and shadows the window for the window system as it is now.
-    void applyEdge();
     void onActiveChanged();
     void finishClosing();
 

@@ -3,7 +3,6 @@
 #include <QtGlobal>
 
 #include <algorithm>
-#include <cmath>
 
 namespace solvane::app {
 
@@ -77,26 +76,6 @@ QRect popoverAtTray(const TrayDock& panel, QSize size, const QRect& screen, cons
     }
     }
     return clampedInto(x, y, size, available);
-}
-
-QRegion roundedOutline(QSize size, int radius)
-{
-    radius = std::clamp(radius, 0, std::min(size.width(), size.height()) / 2);
-    QRegion outline(QRect(QPoint(), size));
-    // Each corner loses, row by row, the pixels whose centres lie outside its quarter circle.
-    for (int row = 0; row < radius; ++row) {
-        const double down = radius - (row + 0.5);
-        const int kept = static_cast<int>(std::lround(std::sqrt(double(radius) * radius - down * down)));
-        const int cut = radius - kept;
-        if (cut <= 0) {
-            continue;
-        }
-        for (const int y : {row, size.height() - 1 - row}) {
-            outline -= QRect(0, y, cut, 1);
-            outline -= QRect(size.width() - cut, y, cut, 1);
-        }
-    }
-    return outline;
 }
 
 bool isNear(QPoint a, QPoint b, int distance)

@@ -3,7 +3,6 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
-#include <QRegion>
 #include <QSize>
 
 namespace solvane::app {
@@ -39,10 +38,6 @@ enum class ScreenEdge { top, bottom, left, right };
 /// panel on the side away from the screen's edge, then moved as little as needed to lie inside
 /// `available`, as for a click.
 [[nodiscard]] QRect popoverAtTray(const TrayDock& panel, QSize size, const QRect& screen, const QRect& available);
-
-/// The popover's outline with corners of `radius` cut round, in the window's pixels: whole pixels
-/// in or out, for a window shape where nothing blends the corners' edge.
-[[nodiscard]] QRegion roundedOutline(QSize size, int radius);
 
 /// Whether `a` and `b` are at most `distance` apart, across plus down (the Manhattan length), for
 /// any two points: one of them may be a click position that a bus peer made up.

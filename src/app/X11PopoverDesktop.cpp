@@ -33,8 +33,6 @@ public:
         platform::x11::addSkipTaskbarAndPager(m_x.connection, static_cast<xcb_window_t>(window.winId()));
     }
 
-    bool composited() override { return platform::x11::compositorRuns(m_x.connection, m_x.screen); }
-
     std::optional<TrayDock> trayDock(std::optional<QPoint> near, QRect trayIcon) override
     {
         const double scale = deviceScale();

@@ -16,12 +16,6 @@ Item {
     property url iconSource
 
     readonly property real margin: 22
-    /// The radius of the popover's corners, where the window system cuts or blends them; square
-    /// otherwise.
-    property real cornerRadius: 0
-    /// Where a compositor blends the window: how far in from the window's edge the popover
-    /// starts, with a soft shadow around it in that band. The screens keep their place.
-    property real shadowMargin: 0
     /// The screen shown, or being faded in: a `ClockBridge.Screen` value.
     readonly property int shownScreen: root.currentScreen
     readonly property alias screenArea: area
@@ -95,32 +89,11 @@ Item {
         }
     }
 
-    // Layers of faint black, each a pixel further in: their overlap darkens towards the popover.
-    Repeater {
-        model: root.shadowMargin
-
-        Rectangle {
-            required property int index
-
-            x: index
-            y: index
-            width: root.width - 2 * index
-            height: root.height - 2 * index
-            radius: root.cornerRadius + root.shadowMargin - index
-            color: Qt.rgba(0, 0, 0, 0.045)
-        }
-    }
-
-    // The window background fills the frame inside the shadow, whatever the screen, ringed by the
-    // separator's colour laid over it: opaque, so that it stands out from a panel or a desktop of
-    // the popover's own colour whatever lies below the window.
+    // The window background fills the whole frame, whatever the screen, ringed by the separator's
+    // colour laid over it: the edge that sets a dark popover off a dark panel or desktop.
     Rectangle {
         objectName: "background"
-        x: root.shadowMargin
-        y: root.shadowMargin
-        width: root.width - 2 * root.shadowMargin
-        height: root.height - 2 * root.shadowMargin
-        radius: root.cornerRadius
+        anchors.fill: parent
         color: root.palette.window
         border.width: 1
         border.color: Qt.tint(root.palette.window, Foreground.separator(root.palette.windowText))

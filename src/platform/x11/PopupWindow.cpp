@@ -2,8 +2,6 @@
 
 #include "platform/x11/XcbRequests.h"
 
-#include <QByteArray>
-
 #include <algorithm>
 #include <span>
 #include <vector>
@@ -44,21 +42,6 @@ bool addSkipTaskbarAndPager(xcb_connection_t* connection, xcb_window_t window)
         xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, window, atoms[0], XCB_ATOM_ATOM, 32,
             static_cast<std::uint32_t>(states.size()), states.data())));
     return !error;
-}
-
-bool compositorRuns(xcb_connection_t* connection, int screen)
-{
-    if (connection == nullptr || xcb_connection_has_error(connection) != 0) {
-        return false;
-    }
-    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(screen);
-    const auto atoms = internAtoms(connection, {selection});
-    if (atoms[0] == XCB_ATOM_NONE) {
-        return false;
-    }
-    const XcbReply<xcb_get_selection_owner_reply_t> owner(
-        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atoms[0]), nullptr));
-    return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
 } // namespace solvane::platform::x11

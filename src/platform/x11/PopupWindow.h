@@ -11,8 +11,4 @@ namespace solvane::platform::x11 {
 /// map (Qt merges its own states into what it finds there). False when the window is gone.
 bool addSkipTaskbarAndPager(xcb_connection_t* connection, xcb_window_t window);
 
-/// Whether a compositing manager runs on `screen`, that is, owns `_NET_WM_CM_S<screen>`: only then
-/// are a window's translucent pixels blended with what lies below instead of shown as they are.
-[[nodiscard]] bool compositorRuns(xcb_connection_t* connection, int screen);
-
 } // namespace solvane::platform::x11

@@ -67,6 +67,44 @@ std::vector<xcb_window_t> windowsDownFrom(xcb_connection_t* c, xcb_window_t topL
     return found;
 }
 
+/// How deep inside a dock, and how many windows of it, the tray's client is looked for.
+constexpr int kEmbedDepth = 6;
+constexpr std::size_t kMaxWindows = 4096;
+
+/// A window at or below `top` (breadth first, within kEmbedDepth levels) that the X client whose
+/// base is `client` made.
+std::optional<xcb_window_t> windowOfClient(
+    xcb_connection_t* c, xcb_window_t top, std::uint32_t client, std::uint32_t clientBits)
+{
+    std::vector<xcb_window_t> level{top};
+    std::size_t seen = 0;
+    for (int depth = 0; depth <= kEmbedDepth && !level.empty() && seen < kMaxWindows; ++depth) {
+        for (const xcb_window_t window : level) {
+            if ((window & clientBits) == client) {
+                return window;
+            }
+        }
+        seen += level.size();
+        // One round trip a level: every query is sent before the first answer is awaited.
+        std::vector<xcb_query_tree_cookie_t> asked;
+        asked.reserve(level.size());
+        for (const xcb_window_t window : level) {
+            asked.push_back(xcb_query_tree(c, window));
+        }
+        std::vector<xcb_window_t> next;
+        for (const auto cookie : asked) {
+            const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, cookie, nullptr));
+            if (tree) {
+                const std::span children(xcb_query_tree_children(tree.get()),
+                    static_cast<std::size_t>(xcb_query_tree_children_length(tree.get())));
+                next.insert(next.end(), children.begin(), children.end());
+            }
+        }
+        level = std::move(next);
+    }
+    return std::nullopt;
+}
+
 /// The first strut found on `windows`, the partial one before the old one.
 std::array<std::uint32_t, 4> strutOf(
     xcb_connection_t* c, const std::vector<xcb_window_t>& windows, xcb_atom_t partial, xcb_atom_t whole)
@@ -96,7 +134,10 @@ std::optional<TrayDockWindows> findTrayDock(
     }
     xcb_connection_t* const c = connection;
     const xcb_window_t root = ours->root;
-    const std::vector<PanelBackground::Dock> docks = PanelBackground(c, screen).allDocks();
+    // Panels keep hidden docks off the screen (xfce4-panel's autohide helpers).
+    std::vector<PanelBackground::Dock> docks = PanelBackground(c, screen).allDocks();
+    const QRect screenRect(0, 0, ours->width_in_pixels, ours->height_in_pixels);
+    std::erase_if(docks, [&](const PanelBackground::Dock& dock) { return !dock.rect.intersects(screenRect); });
     if (docks.empty()) {
         return std::nullopt;
     }
@@ -130,15 +171,14 @@ std::optional<TrayDockWindows> findTrayDock(
     }
     if (tray != XCB_WINDOW_NONE) {
         // Every window an X client makes carries the client's base in the bits outside the
-        // server's resource mask, the same for all clients.
+        // server's resource mask, the same for all clients. A panel that runs its tray in a
+        // process of its own (xfce4-panel's plugins) embeds a window of that process in the dock.
         const std::uint32_t clientBits = ~xcb_get_setup(c)->resource_id_mask;
-        const auto sameClient = [&](const PanelBackground::Dock& dock) {
-            const auto windows = windowsDownFrom(c, dock.window);
-            return std::any_of(windows.begin(), windows.end(),
-                [&](xcb_window_t each) { return (each & clientBits) == (tray & clientBits); });
-        };
-        if (const auto dock = first(sameClient); dock != docks.rend()) {
-            return result(*dock, QRect());
+        for (auto dock = docks.rbegin(); dock != docks.rend(); ++dock) {
+            if (const auto held = windowOfClient(c, dock->window, tray & clientBits, clientBits)) {
+                const std::optional<Place> heldPlace = placeOf(c, root, *held);
+                return result(*dock, heldPlace ? heldPlace->rect : QRect());
+            }
         }
     }
     if (near) {

@@ -26,8 +26,9 @@ struct TrayDockWindows {
 
 /// Finds the dock of `screen` that holds the tray, asking the server afresh each time: the dock
 /// holding the owner of `_NET_SYSTEM_TRAY_S<screen>`; else the one holding `trayIcon` (our XEmbed
-/// icon, device pixels); else the dock made by the same X client as the tray's owner (a panel that
-/// keeps the selection on a window of its own off the screen); else the topmost dock holding
+/// icon, device pixels); else the dock that holds a window of the X client that owns the selection
+/// (a panel that runs its tray in a process of its own, which owns the selection with a window off
+/// the screen and embeds another in the dock: that one is the tray's window); else the topmost dock holding
 /// `near` (the last activation point); else the only dock there is. Nothing when no dock is
 /// mapped, or the connection has failed.
 [[nodiscard]] std::optional<TrayDockWindows> findTrayDock(

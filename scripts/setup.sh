@@ -31,6 +31,8 @@ if [ "$mode" = test ]; then
     packages+=(qml6-module-qtqml-models appstream)
     # A real panel under a virtual X server, and the tools that look at it and click it.
     packages+=(xvfb xfce4-panel xfconf trayer openbox xdotool x11-apps x11-utils imagemagick)
+    # Xfce's own window manager, with its compositor, for the popover's window.
+    packages+=(xfwm4)
     # Xfce's Generic Monitor plugin for `status --format genmon`, and GLib's command-line splitting.
     packages+=(xfce4-genmon-plugin python3-gi gir1.2-glib-2.0)
     # waybar's tray under a headless sway, its screenshots, and Qt as a Wayland client.

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/PopoverDesktop.h"
 #include "panel/PanelHost.h"
 #include "panel/strip/PanelInk.h"
 #include "panel/strip/StripRenderer.h"
@@ -175,11 +176,7 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
     if (m_popover->justClosedByAClickAt(anchor)) {
         return;
     }
-    if (const QString errors = m_popover->load(); !errors.isEmpty()) {
-        if (!m_reportedLoadFailure) {
-            m_reportedLoadFailure = true;
-            std::fprintf(stderr, "solvane: the popover cannot be shown: %s\n", qPrintable(errors));
-        }
+    if (!viewReady()) {
         return;
     }
     const bool newPlace = m_lastAnchor != anchor;
@@ -194,11 +191,34 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
     m_popover->show(anchor, animated, activationToken);
 }
 
+bool AppDelegate::viewReady()
+{
+    const QString errors = m_popover->load();
+    if (!errors.isEmpty() && !m_reportedLoadFailure) {
+        m_reportedLoadFailure = true;
+        std::fprintf(stderr, "solvane: the popover cannot be shown: %s\n", qPrintable(errors));
+    }
+    return errors.isEmpty();
+}
+
 void AppDelegate::reopen(const QString& activationToken)
 {
-    if (!m_popover->isShown()) {
-        togglePopover(defaultAnchor(), activationToken);
+    if (m_popover->isShown()) {
+        return;
     }
+    PopoverDesktop* desktop = m_parts.popover.desktop;
+    const QRect trayIcon = m_panelItem ? m_panelItem->trayIconGeometry() : QRect();
+    const std::optional<TrayDock> panel = desktop != nullptr ? desktop->trayDock(m_lastAnchor, trayIcon) : std::nullopt;
+    if (panel && !(m_lastAnchor && panel->dock.contains(*m_lastAnchor))) {
+        if (!viewReady()) {
+            return;
+        }
+        m_clock->setScreen(core::DayClock::Screen::progress);
+        m_clock->setVisible(true);
+        m_popover->showAtTray(*panel, !m_parts.desktop.reduceMotion(), activationToken);
+        return;
+    }
+    togglePopover(defaultAnchor(), activationToken);
 }
 
 QPoint AppDelegate::defaultAnchor() const

@@ -71,7 +71,9 @@ public:
     /// (a broken installation) is reported once on standard error, and nothing opens.
     void togglePopover(QPoint anchor, const QString& activationToken = {});
 
-    /// The application was started again: opens the popover when it is closed, else nothing.
+    /// The application was started again: opens the popover when it is closed, else nothing. It
+    /// opens by the last click while that still lies on the panel that holds the tray; with no
+    /// click yet, or once that panel has moved away from it, at the tray's end of the panel.
     void reopen(const QString& activationToken);
 
     /// Stops the clock and takes the item off the panel. Once; also right before destruction.
@@ -92,6 +94,8 @@ private:
     /// Where the popover opens when no click says where: by the last click, else at the top
     /// centre of the primary screen, where most panels keep their items' popups.
     [[nodiscard]] QPoint defaultAnchor() const;
+    /// Makes the view at the first opening; false, reported once, when it cannot be made.
+    [[nodiscard]] bool viewReady();
     void followDesktop();
     void redraw();
     /// Gathers what is known of the panel now; the panel's background is read off the screen again

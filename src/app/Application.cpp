@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/AppDelegate.h"
+#include "app/PopoverDesktop.h"
 #include "app/PopoverHost.h"
 #include "app/SwayPopoverPlacement.h"
 #include "panel/X11PanelSurroundings.h"
@@ -211,6 +212,7 @@ struct RunningApplication::Parts {
         : services([] { return platform::userCalendar(); }, QCoreApplication::applicationFilePath().toStdString()),
           desktop(bus),
           surroundings(panel::x11PanelSurroundings()),
+          popoverDesktop(x11PopoverDesktop()),
           settingsFile(services.preferences().filePath())
     {
         steady.start();
@@ -239,7 +241,8 @@ struct RunningApplication::Parts {
             .popover = {.steadyNow = [this] { return steady.elapsed(); },
                 .afterDelay = {},
                 .placeShown = swayPlacement ? std::function<void()>([this] { swayPlacement->placeOpening(); })
-                                            : std::function<void()>()},
+                                            : std::function<void()>(),
+                .desktop = popoverDesktop.get()},
             .panelItem = {},
         });
         // Edits of the settings file while we run: the user's, or another tool's.
@@ -252,6 +255,7 @@ struct RunningApplication::Parts {
     platform::SystemServices services;
     const platform::DesktopSettings desktop;
     const std::unique_ptr<panel::PanelSurroundings> surroundings;
+    const std::unique_ptr<PopoverDesktop> popoverDesktop;
     platform::SettingsFileWatcher settingsFile;
     QElapsedTimer steady;
     /// Under sway only.

@@ -1,5 +1,6 @@
 #include "app/PopoverHost.h"
 
+#include "app/PopoverDesktop.h"
 #include "app/PopoverPlacement.h"
 
 #include <QCursor>
@@ -61,7 +62,30 @@ void PopoverHost::setReduceMotion(bool reduce)
     }
 }
 
+namespace {
+const QScreen* screenAt(QPoint point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+} // namespace
+
 void PopoverHost::show(QPoint anchor, bool animated, const QString& activationToken)
+{
+    const QScreen* screen = screenAt(anchor);
+    // Wayland places the window itself; elsewhere this is where it goes.
+    open(screen != nullptr ? popoverGeometry(anchor, kSize, screen->availableGeometry(), m_options.gap) : QRect(),
+        animated, activationToken);
+}
+
+void PopoverHost::showAtTray(const TrayDock& panel, bool animated, const QString& activationToken)
+{
+    const QScreen* screen = screenAt(panel.dock.center());
+    open(screen != nullptr ? popoverAtTray(panel, kSize, screen->geometry(), screen->availableGeometry()) : QRect(),
+        animated, activationToken);
+}
+
+void PopoverHost::open(const QRect& geometry, bool animated, const QString& activationToken)
 {
     if (m_state != State::closed) {
         return;
@@ -69,17 +93,14 @@ void PopoverHost::show(QPoint anchor, bool animated, const QString& activationTo
     m_state = State::open;
     m_animated = animated;
     m_closedByClickElsewhereAt = -1;
-
-    const QScreen* screen = QGuiApplication::screenAt(anchor);
-    if (screen == nullptr) {
-        screen = QGuiApplication::primaryScreen();
-    }
-    if (screen != nullptr) {
-        // Wayland places the window itself; elsewhere this is where it goes.
-        m_window.setGeometry(popoverGeometry(anchor, kSize, screen->availableGeometry(), m_options.gap));
+    if (geometry.isValid()) {
+        m_window.setGeometry(geometry);
     }
     // Before the first frame, so that a dark popover never flashes white.
     m_window.setColor(QGuiApplication::palette().color(QPalette::Window));
+    if (m_options.desktop != nullptr) {
+        m_options.desktop->prepareToMap(m_window);
+    }
 
     m_fade.stop();
     m_window.setOpacity(animated ? 0.0 : 1.0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/PopoverPlacement.h"
 #include "ui/ClockBridge.h"
 #include "ui/PopoverScene.h"
 
@@ -16,6 +17,8 @@
 #include <memory>
 
 namespace solvane::app {
+
+class PopoverDesktop;
 
 /// The popover's window: a frameless, always-on-top tool window of 300 × 282 that holds the popover's
 /// view, opened next to the panel item and closed by a click elsewhere, by Escape (through the
@@ -43,6 +46,9 @@ public:
         /// Fade lengths, in milliseconds.
         int fadeIn = 120;
         int fadeOut = 100;
+        /// The window system's side of the window, where there is one (X11); not owned, and
+        /// outlives the host.
+        PopoverDesktop* desktop = nullptr;
     };
 
     static constexpr QSize kSize{300, 282};
@@ -73,6 +79,10 @@ public:
     /// that follows fades the same way. Does nothing while shown.
     void show(QPoint anchor, bool animated, const QString& activationToken);
 
+    /// The same for an opening that no click placed: at the end of `panel` (screen coordinates)
+    /// that holds the tray, right outside the panel.
+    void showAtTray(const TrayDock& panel, bool animated, const QString& activationToken);
+
     /// Closes the window the way it opened, ending in didClose(). Does nothing unless open.
     void performClose();
 
@@ -95,6 +105,8 @@ signals:
 private:
     enum class State { closed, open, closing };
 
+    /// Places the window at `geometry` (when valid) and shows it.
+    void open(const QRect& geometry, bool animated, const QString& activationToken);
     void onActiveChanged();
     void finishClosing();
 

@@ -6,6 +6,18 @@
 
 namespace solvane::app {
 
+namespace {
+/// Moves a rectangle at (`x`, `y`) of `size` as little as needed to lie inside `available`: the
+/// far edge first, then the near one, so that the top-left corner wins when nothing fits. Either
+/// way the result lies on the screen, and so within int.
+QRect clampedInto(qint64 x, qint64 y, QSize size, const QRect& available)
+{
+    x = std::max(std::min(x, qint64{available.right()} + 1 - size.width()), qint64{available.left()});
+    y = std::max(std::min(y, qint64{available.bottom()} + 1 - size.height()), qint64{available.top()});
+    return {QPoint(static_cast<int>(x), static_cast<int>(y)), size};
+}
+} // namespace
+
 QRect popoverGeometry(QPoint anchor, QSize size, const QRect& available, int gap)
 {
     // In 64 bits: the anchor is whatever pair of ints the panel (or any process of the user's) sent
@@ -15,11 +27,55 @@ QRect popoverGeometry(QPoint anchor, QSize size, const QRect& available, int gap
     const bool below = anchor.y() < available.center().y();
     qint64 x = qint64{anchor.x()} - width / 2;
     qint64 y = below ? qint64{anchor.y()} + gap : qint64{anchor.y()} - gap - height;
-    // The far edge first, then the near one, so that the top-left corner wins when nothing fits.
-    // Either way the result lies on the screen, and so within int.
-    x = std::max(std::min(x, qint64{available.right()} + 1 - width), qint64{available.left()});
-    y = std::max(std::min(y, qint64{available.bottom()} + 1 - height), qint64{available.top()});
-    return {QPoint(static_cast<int>(x), static_cast<int>(y)), size};
+    return clampedInto(x, y, size, available);
+}
+
+ScreenEdge edgeOf(const TrayDock& panel, const QRect& screen)
+{
+    const QMargins& strut = panel.strut;
+    const int most = std::max({strut.left(), strut.right(), strut.top(), strut.bottom()});
+    if (most > 0) {
+        if (strut.top() == most) {
+            return ScreenEdge::top;
+        }
+        if (strut.bottom() == most) {
+            return ScreenEdge::bottom;
+        }
+        return strut.left() == most ? ScreenEdge::left : ScreenEdge::right;
+    }
+    const QPoint middle = panel.dock.center();
+    if (panel.dock.width() >= panel.dock.height()) {
+        return middle.y() < screen.center().y() ? ScreenEdge::top : ScreenEdge::bottom;
+    }
+    return middle.x() < screen.center().x() ? ScreenEdge::left : ScreenEdge::right;
+}
+
+QRect popoverAtTray(const TrayDock& panel, QSize size, const QRect& screen, const QRect& available)
+{
+    const QRect& dock = panel.dock;
+    const bool hasTray = panel.tray.isValid();
+    const ScreenEdge edge = edgeOf(panel, screen);
+    const qint64 width = size.width();
+    const qint64 height = size.height();
+    qint64 x = 0;
+    qint64 y = 0;
+    switch (edge) {
+    case ScreenEdge::top:
+    case ScreenEdge::bottom: {
+        const bool atStart = hasTray && panel.tray.center().x() < dock.center().x();
+        x = atStart ? qint64{dock.left()} : qint64{dock.right()} + 1 - width;
+        y = edge == ScreenEdge::top ? qint64{dock.bottom()} + 1 : qint64{dock.top()} - height;
+        break;
+    }
+    case ScreenEdge::left:
+    case ScreenEdge::right: {
+        const bool atStart = hasTray && panel.tray.center().y() < dock.center().y();
+        y = atStart ? qint64{dock.top()} : qint64{dock.bottom()} + 1 - height;
+        x = edge == ScreenEdge::left ? qint64{dock.right()} + 1 : qint64{dock.left()} - width;
+        break;
+    }
+    }
+    return clampedInto(x, y, size, available);
 }
 
 QRect trayCornerGeometry(const QRect& screen, const QRect& available, QSize size)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -19,6 +20,30 @@ namespace solvane::app {
 /// top-right corner, above a bottom one the bottom-right, beside a left or right one the bottom
 /// corner on that side. A popover larger than the area keeps its top-left corner inside it.
 [[nodiscard]] QRect trayCornerGeometry(const QRect& screen, const QRect& available, QSize size);
+/// The panel that holds the tray, in screen coordinates (logical pixels).
+struct TrayDock {
+    QRect dock;
+    /// The tray's own window inside the dock, where the panel has one; else null.
+    QRect tray;
+    /// The space the panel reserves at the screen's left, right, top and bottom edges; none when
+    /// it reserves none (no strut, or no window manager to read one).
+    QMargins strut;
+
+    friend bool operator==(const TrayDock&, const TrayDock&) = default;
+};
+
+enum class ScreenEdge { top, bottom, left, right };
+
+/// The edge of the screen the panel stands on: the one it reserves most space at, else the nearer
+/// of top and bottom for a panel wider than high, of left and right for one higher than wide.
+/// `screen` is the whole area the strut counts from.
+[[nodiscard]] ScreenEdge edgeOf(const TrayDock& panel, const QRect& screen);
+
+/// Where the popover goes when no click says where: at the panel's end that holds the tray (the
+/// right or bottom end, unless the tray's window lies in the panel's first half), right outside the
+/// panel on the side away from the screen's edge, then moved as little as needed to lie inside
+/// `available`, as for a click.
+[[nodiscard]] QRect popoverAtTray(const TrayDock& panel, QSize size, const QRect& screen, const QRect& available);
 
 /// Whether `a` and `b` are at most `distance` apart, across plus down (the Manhattan length), for
 /// any two points: one of them may be a click position that a bus peer made up.

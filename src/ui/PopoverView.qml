@@ -89,11 +89,14 @@ Item {
         }
     }
 
-    // The window background fills the whole frame, whatever the screen.
+    // The window background fills the whole frame, whatever the screen, ringed by the separator's
+    // colour laid over it: the edge that sets a dark popover off a dark panel or desktop.
     Rectangle {
         objectName: "background"
         anchors.fill: parent
         color: root.palette.window
+        border.width: 1
+        border.color: Qt.tint(root.palette.window, Foreground.separator(root.palette.windowText))
     }
 
     Item {

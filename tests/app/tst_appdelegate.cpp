@@ -3,6 +3,7 @@
 // Headless; without a session bus, so the panel has no item; animations step when the test says.
 
 #include "app/AppDelegate.h"
+#include "app/PopoverDesktop.h"
 #include "support/FakeServices.h"
 #include "support/SteppedAnimationDriver.h"
 
@@ -52,6 +53,23 @@ public:
     std::vector<std::pair<QRect, std::optional<QPoint>>> looks;
 };
 
+/// The window system's side of the popover: the panel the test puts there, and what the popover
+/// asked of it.
+class FakePopoverDesktop final : public solvane::app::PopoverDesktop {
+public:
+    void prepareToMap(QWindow& window) override { prepared.push_back(window.isVisible()); }
+    std::optional<solvane::app::TrayDock> trayDock(std::optional<QPoint> near, QRect) override
+    {
+        asked.push_back(near);
+        return panel;
+    }
+
+    std::optional<solvane::app::TrayDock> panel;
+    /// Whether the window was visible at each preparation.
+    std::vector<bool> prepared;
+    std::vector<std::optional<QPoint>> asked;
+};
+
 /// The delegate over fakes, launched.
 struct Rig {
     FakeClockParts parts{kNoon30};
@@ -65,6 +83,7 @@ struct Rig {
     /// The settings file's text values.
     std::map<std::string, QString> settings;
     FakeSurroundings surroundings;
+    FakePopoverDesktop popoverDesktop;
     std::unique_ptr<AppDelegate> delegate;
 
     Rig()
@@ -81,7 +100,8 @@ struct Rig {
             .quit = [this] { ++quits; },
             .popover = {.steadyNow = [this] { return steady; },
                 .afterDelay = [this](int, std::function<void()> task) { delayed.push_back(std::move(task)); },
-                .placeShown = {}},
+                .placeShown = {},
+                .desktop = &popoverDesktop},
             .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }, .processName = {}},
         });
     }
@@ -124,6 +144,8 @@ private slots:
     void anchorsAtTheLimits_data();
     void anchorsAtTheLimits();
     void reopen();
+    void reopenAtTheTray_data();
+    void reopenAtTheTray();
     void quitAndTerminate();
     void settingsFileEdits();
     void panelLookedAtAgain();
@@ -362,6 +384,53 @@ void TestAppDelegate::reopen()
     m_animations->step(200);
     rig.delegate->reopen({});
     QCOMPARE(rig.window().position().x(), rig.window().screen()->availableGeometry().right() + 1 - 300);
+}
+
+// With no click yet, or a last click off the panel that holds the tray (the panel has moved), a
+// reopening goes to the tray's end of the panel; a click on it still places the popover. Every
+// opening readies the window before it maps.
+void TestAppDelegate::reopenAtTheTray_data()
+{
+    QTest::addColumn<std::optional<QPoint>>("click");
+    QTest::addColumn<QRect>("panel");
+    QTest::addColumn<QPoint>("expected");
+
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect top(available.left(), available.top(), available.width(), 27);
+    const QRect bottom(available.left(), available.bottom() - 26, available.width(), 27);
+    const int rightEnd = available.right() + 1 - 300;
+    QTest::newRow("no click yet, top panel") << std::optional<QPoint>() << top << QPoint(rightEnd, top.bottom() + 1);
+    QTest::newRow("no click yet, bottom panel")
+        << std::optional<QPoint>() << bottom << QPoint(rightEnd, bottom.top() - 282);
+    QTest::newRow("the panel moved from the click")
+        << std::optional(QPoint(available.left() + 400, available.top() + 10)) << bottom
+        << QPoint(rightEnd, bottom.top() - 282);
+    QTest::newRow("a click on the panel")
+        << std::optional(QPoint(available.left() + 400, available.top() + 10)) << top
+        << QPoint(available.left() + 250, available.top() + 14);
+}
+
+void TestAppDelegate::reopenAtTheTray()
+{
+    QFETCH(std::optional<QPoint>, click);
+    QFETCH(QRect, panel);
+    QFETCH(QPoint, expected);
+    Rig rig;
+    rig.delegate->launch();
+    rig.popoverDesktop.panel = solvane::app::TrayDock{panel, {}, {}};
+    if (click) {
+        // The click's popover opens and closes.
+        rig.delegate->togglePopover(*click);
+        m_animations->step(200);
+        rig.delegate->togglePopover(*click);
+        m_animations->step(200);
+        QCOMPARE(rig.popover().isShown(), false);
+    }
+    rig.delegate->reopen({});
+    QVERIFY(rig.popover().isShown());
+    QCOMPARE(rig.window().position(), expected);
+    QCOMPARE(rig.popoverDesktop.asked.back(), click);
+    QCOMPARE(rig.popoverDesktop.prepared, std::vector<bool>(click ? 2 : 1, false));
 }
 
 void TestAppDelegate::quitAndTerminate()

@@ -1,6 +1,6 @@
 // Where the popover opens for a click on the panel item: below a top panel, above a bottom one,
 // centred on the click, and always inside the screen's free area, wherever the panel says the
-// click was.
+// click was; and where it opens with no click, at the tray's end of the panel.
 
 #include "app/PopoverPlacement.h"
 
@@ -8,9 +8,16 @@
 
 #include <limits>
 
+using solvane::app::edgeOf;
 using solvane::app::isNear;
+using solvane::app::popoverAtTray;
 using solvane::app::popoverGeometry;
 using solvane::app::trayCornerGeometry;
+using solvane::app::ScreenEdge;
+using solvane::app::TrayDock;
+
+Q_DECLARE_METATYPE(TrayDock)
+Q_DECLARE_METATYPE(ScreenEdge)
 
 class TestPopoverPlacement : public QObject {
     Q_OBJECT
@@ -20,6 +27,8 @@ private slots:
     void placement();
     void trayCorner_data();
     void trayCorner();
+    void atTheTray_data();
+    void atTheTray();
     void nearness_data();
     void nearness();
 };
@@ -101,6 +110,65 @@ void TestPopoverPlacement::trayCorner()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QCOMPARE(trayCornerGeometry(screen, available, QSize(300, 282)), expected);
+}
+
+void TestPopoverPlacement::atTheTray_data()
+{
+    QTest::addColumn<TrayDock>("panel");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<ScreenEdge>("edge");
+    QTest::addColumn<QRect>("expected");
+
+    const QRect belowTop(0, 27, 1920, 1053);
+    const QRect aboveBottom(0, 0, 1920, 1053);
+    const QRect top(0, 0, 1920, 27);
+    const QRect bottom(0, 1053, 1920, 27);
+    const QMargins topStrut(0, 27, 0, 0);
+    const QMargins bottomStrut(0, 0, 0, 27);
+    // The tray's window tells which end; without one, the right end, where panels keep it.
+    QTest::newRow("top panel, no tray window")
+        << TrayDock{top, {}, topStrut} << belowTop << ScreenEdge::top << QRect(1620, 27, 300, 282);
+    QTest::newRow("top panel, tray on the right")
+        << TrayDock{top, QRect(1700, 0, 100, 27), topStrut} << belowTop << ScreenEdge::top
+        << QRect(1620, 27, 300, 282);
+    QTest::newRow("top panel, tray on the left")
+        << TrayDock{top, QRect(100, 0, 100, 27), topStrut} << belowTop << ScreenEdge::top << QRect(0, 27, 300, 282);
+    QTest::newRow("bottom panel")
+        << TrayDock{bottom, {}, bottomStrut} << aboveBottom << ScreenEdge::bottom << QRect(1620, 771, 300, 282);
+    // Without a window manager nothing reserves the panel's space: the panel's own place decides.
+    QTest::newRow("bottom panel, no strut, no work area")
+        << TrayDock{bottom, {}, {}} << QRect(0, 0, 1920, 1080) << ScreenEdge::bottom << QRect(1620, 771, 300, 282);
+    QTest::newRow("top panel, no strut, no work area")
+        << TrayDock{top, {}, {}} << QRect(0, 0, 1920, 1080) << ScreenEdge::top << QRect(1620, 27, 300, 282);
+    // A short panel in the middle of the top edge (a dock of launchers with the tray).
+    QTest::newRow("short top panel")
+        << TrayDock{QRect(600, 0, 700, 40), {}, {}} << QRect(0, 0, 1920, 1080) << ScreenEdge::top
+        << QRect(1000, 40, 300, 282);
+    // The strut wins over the panel's place: a thick panel reaching past the middle.
+    QTest::newRow("strut over place")
+        << TrayDock{QRect(0, 500, 1920, 580), {}, QMargins(0, 0, 0, 580)} << QRect(0, 0, 1920, 500)
+        << ScreenEdge::bottom << QRect(1620, 218, 300, 282);
+    // Vertical panels: beside them, at the bottom end unless the tray is in the upper half.
+    QTest::newRow("left panel")
+        << TrayDock{QRect(0, 0, 48, 1080), {}, QMargins(48, 0, 0, 0)} << QRect(48, 0, 1872, 1080)
+        << ScreenEdge::left << QRect(48, 798, 300, 282);
+    QTest::newRow("right panel, tray at the top")
+        << TrayDock{QRect(1872, 0, 48, 1080), QRect(1872, 10, 48, 100), QMargins(0, 0, 48, 0)}
+        << QRect(0, 0, 1872, 1080) << ScreenEdge::right << QRect(1572, 0, 300, 282);
+    // A panel wider than the screen's free area still leaves the popover on it.
+    QTest::newRow("panel off the screen's side")
+        << TrayDock{QRect(-500, 0, 3000, 27), {}, topStrut} << belowTop << ScreenEdge::top
+        << QRect(1620, 27, 300, 282);
+}
+
+void TestPopoverPlacement::atTheTray()
+{
+    QFETCH(TrayDock, panel);
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    const QRect screen(0, 0, 1920, 1080);
+    QTEST(edgeOf(panel, screen), "edge");
+    QCOMPARE(popoverAtTray(panel, QSize(300, 282), screen, available), expected);
 }
 
 void TestPopoverPlacement::nearness_data()

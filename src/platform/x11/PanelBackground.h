@@ -45,12 +45,20 @@ public:
     /// publishes in `_NET_SYSTEM_TRAY_COLORS`, when it does.
     [[nodiscard]] std::optional<QColor> trayForeground() const;
 
-private:
+    /// A dock as found: its top-level window (a window manager's frame, or the dock itself) and
+    /// where that lies on the root window.
     struct Dock {
         xcb_window_t window = XCB_WINDOW_NONE;
         QRect rect;
     };
 
+    /// Every mapped dock on the screen, bottom to top in stacking order.
+    [[nodiscard]] std::vector<Dock> allDocks() const
+    {
+        return docks([](QRect) { return true; });
+    }
+
+private:
     /// The mapped docks whose rectangle is `wanted`, bottom to top in stacking order.
     [[nodiscard]] std::vector<Dock> docks(const std::function<bool(QRect)>& wanted) const;
     [[nodiscard]] std::optional<QColor> sample(QRect dock, QPoint around, QRect exclude) const;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <xcb/xcb.h>
+
+namespace solvane::platform::x11 {
+
+/// Adds `_NET_WM_STATE_SKIP_TASKBAR` and `_NET_WM_STATE_SKIP_PAGER` to the `_NET_WM_STATE` of
+/// `window`, keeping what it holds, so that taskbars and pagers leave it out as they do a panel's
+/// own popups. For a window that is not mapped: a window manager reads the property when the
+/// window maps, and removes it when the window is withdrawn again, so it is written before every
+/// map (Qt merges its own states into what it finds there). False when the window is gone.
+bool addSkipTaskbarAndPager(xcb_connection_t* connection, xcb_window_t window);
+
+} // namespace solvane::platform::x11

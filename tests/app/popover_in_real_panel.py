@@ -1,0 +1,243 @@
+#!/usr/bin/python3
+"""The popover's window under a real xfce4-panel on a virtual X server, with the window manager
+given (openbox, xfwm4 with its compositor, or none): that the window manager is told to keep it off
+the taskbar and the pager at every opening; that its edge, a ring of the separator's colour, stands
+out from a dark panel and a dark desktop, with no black corners; and that a second launch before any click opens it at the tray's
+end of the panel, below the panel at the top and, once the panel has moved to the bottom, above it.
+
+  popover_in_real_panel.py openbox|xfwm4|none SOLVANE
+
+Every wait polls the real state until it holds: no fixed sleeps. The screenshots are kept in the
+working folder as popover-edge-WM.png. Exits 77 when a tool is missing.
+"""
+
+import ctypes
+import os
+import shutil
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from app_in_real_panel import SCREEN, WATCHER, Desktop, Solvane  # noqa: E402
+from panel_screen import Checks, contrast, find_strip, image_rows, wait_for  # noqa: E402
+from virtual_x import start_xvfb  # noqa: E402
+
+SKIP = 77
+PROMPTLY = 15.0
+SIZE = (300, 282)
+# A dark desktop that is not black, so that a corner drawn black would show.
+ROOT_COLOUR = (0x10, 0x18, 0x30)
+DARK_WINDOW = (0x24, 0x24, 0x24)
+# Clearly visible, yet what a 1 px ring of the separator's colour reaches on a dark popover.
+VISIBLE = 1.3
+BOTTOM = "p=8;x=0;y=0"
+
+# Gives the mock portal (python3-dbusmock) a Settings method that says the desktop prefers dark.
+PORTAL_METHOD = ("ret = dbus.UInt32(1) if (args[0], args[1]) == ('org.freedesktop.appearance', 'color-scheme') "
+                 "else dbus.Boolean(True)")
+WINDOW_MANAGERS = {
+    "openbox": ["openbox", "--sm-disable"],
+    "xfwm4": ["xfwm4", "--compositor=on", "--sm-client-disable"],
+    "none": None,
+}
+
+
+class Xlib:
+    """The few Xlib calls the checks need that no command-line tool answers: selection owners."""
+
+    def __init__(self, display):
+        self.x = ctypes.CDLL("libX11.so.6")
+        self.x.XOpenDisplay.restype = ctypes.c_void_p
+        self.x.XInternAtom.restype = ctypes.c_ulong
+        self.x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        self.x.XGetSelectionOwner.restype = ctypes.c_ulong
+        self.x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.display = self.x.XOpenDisplay(display.encode())
+
+    def owner(self, selection):
+        return self.x.XGetSelectionOwner(self.display, self.x.XInternAtom(self.display, selection.encode(), 0))
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+
+class PanelDesktop(Desktop):
+    """Xvfb with a dark root window, a session bus with a portal that prefers dark, the window
+    manager asked for and xfce4-panel."""
+
+    def __init__(self, manager):
+        self.manager = manager
+        super().__init__()
+
+    def start(self):
+        server, self.env["DISPLAY"] = start_xvfb(*SCREEN, self.env)
+        self.children.append(server)
+        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE)
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
+        import dbus
+        self.bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        self.spawn([sys.executable, "-m", "dbusmock", "--session", "org.freedesktop.portal.Desktop",
+                    "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings"])
+        wait_for(lambda: self.bus.name_has_owner("org.freedesktop.portal.Desktop"), "the mock portal")
+        mock = dbus.Interface(self.bus.get_object("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop"),
+                              "org.freedesktop.DBus.Mock")
+        mock.AddMethod("org.freedesktop.portal.Settings", "ReadOne", "ss", "v", PORTAL_METHOD)
+        self.xlib = Xlib(self.env["DISPLAY"])
+        # The desktop, before the window manager that takes it over: Xvfb's root window stays black whatever colour it is given.
+        colour = "#%02x%02x%02x" % ROOT_COLOUR
+        self.spawn(["xlogo", "-bg", colour, "-fg", colour, "-geometry", "%dx%d+0+0" % SCREEN])
+        wait_for(lambda: self.find_window("--class", "XLogo"), "the desktop's window")
+        command = WINDOW_MANAGERS[self.manager]
+        if command:
+            self.spawn(command)
+            wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
+                     "the window manager")
+        if self.manager == "xfwm4":
+            wait_for(lambda: self.xlib.owner("_NET_WM_CM_S0"), "xfwm4's compositor")
+        self.spawn(["xfce4-panel", "--disable-wm-check"])
+        wait_for(lambda: self.bus.name_has_owner(WATCHER), "the panel's status notifier watcher")
+        wait_for(lambda: self.xlib.owner("_NET_SYSTEM_TRAY_S0"), "the panel's system tray")
+
+    def close(self):
+        if getattr(self, "xlib", None):
+            self.xlib.close()
+        super().close()
+
+    def panel(self):
+        """The geometry of xfce4-panel's main panel: the widest of its docks on the screen."""
+        found = []
+        for window in self.run(["xdotool", "search", "--onlyvisible", "--class", "xfce4-panel"]).split():
+            if "_NET_WM_WINDOW_TYPE_DOCK" in self.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"]):
+                x, y, width, height = self.geometry(window)
+                if x >= 0 and y >= 0:
+                    found.append((width, (x, y, width, height)))
+        return max(found)[1] if found else None
+
+    def states(self, window):
+        return self.run(["xprop", "-id", window, "_NET_WM_STATE"])
+
+    def screen_rows(self):
+        xwd = wait_for(lambda: (lambda r: r.stdout if r.returncode == 0 else None)(
+            subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True)), "a screenshot")
+        return image_rows(xwd, "xwd")[2], xwd
+
+
+def holds_within(predicate, timeout):
+    """Whether `predicate` comes to hold before `timeout` seconds, polling the real state."""
+    try:
+        wait_for(predicate, "", timeout=timeout)
+        return True
+    except AssertionError:
+        return False
+
+
+def main():
+    manager, program = sys.argv[1], os.path.abspath(sys.argv[2])
+    tools = ["Xvfb", "xdpyinfo", "dbus-daemon", "xfce4-panel", "xfconf-query", "xdotool", "xprop", "xwd", "xlogo",
+             "convert"] + (WINDOW_MANAGERS[manager][:1] if WINDOW_MANAGERS[manager] else [])
+    for tool in tools:
+        if shutil.which(tool) is None:
+            print(f"skipped: {tool} is not installed")
+            return SKIP
+    try:
+        import dbusmock  # noqa: F401
+    except ImportError:
+        print("skipped: python3-dbusmock is not installed")
+        return SKIP
+
+    desktop = PanelDesktop(manager)
+    checks = Checks()
+    try:
+        app = Solvane(desktop, program)
+
+        def second_launch(what):
+            second = subprocess.run([program], env=desktop.env, capture_output=True, timeout=PROMPTLY)
+            checks.check(second.returncode == 0, f"{what}: the second launch exits 0, got {second.returncode}")
+            window = wait_for(app.popover, f"{what}: the popover to open")
+            return window, desktop.geometry(window)
+
+        def skips(window, what):
+            states = desktop.states(window)
+            checks.check("_NET_WM_STATE_SKIP_TASKBAR" in states and "_NET_WM_STATE_SKIP_PAGER" in states
+                         and "_NET_WM_STATE_ABOVE" in states, f"{what}: off the taskbar and pager, got {states.strip()}")
+
+        def close(window, item):
+            # Under xfwm4 the popover gets no keyboard (with or without its skip states): there a
+            # click on the item closes it.
+            if holds_within(lambda: desktop.focused() == window, 2.0):
+                desktop.run(["xdotool", "key", "Escape"])
+            else:
+                print(f"{manager}: the popover has no keyboard; closed by a click on the item")
+                desktop.run(["xdotool", "mousemove", *map(str, item), "click", "1"])
+            wait_for(lambda: app.popover() is None, "the popover to close")
+
+        # Before any click: at the tray's end of the top panel, right below it.
+        panel = wait_for(desktop.panel, "the panel")
+        window, (x, y, width, height) = second_launch("no click yet")
+        print(f"{manager}: top panel {panel}, popover at {(x, y, width, height)}")
+        px, py, pw, ph = panel
+        checks.check((width, height) == SIZE, f"300 x 282, got {width} x {height}")
+        checks.check(x + width == px + pw and y == py + ph,
+                     f"at the right end right below the top panel {panel}, got {(x, y)}")
+        skips(window, "the first opening")
+        rows, _ = desktop.screen_rows()
+        strip, _ = find_strip(rows, (px, py, px + pw, py + ph))
+        checks.check(strip is not None and x <= strip[0] < x + width and strip[0] >= px + pw // 2,
+                     f"the item in the panel's right half, above the popover: {strip}")
+        item = (strip[0] + strip[2] // 2, strip[1]) if strip else (px + pw - 40, py + ph // 2)
+        close(window, item)
+
+        # A click on the item: the popover opens below it, off the taskbar again.
+        desktop.run(["xdotool", "mousemove", *map(str, item), "click", "1"])
+        window = wait_for(app.popover, "a click on the item to open the popover")
+        x, y, width, height = desktop.geometry(window)
+        skips(window, "the opening by a click")
+        # Drawn and dark: its background is the dark window colour.
+        wait_for(lambda: desktop.crop_rgb(x + width // 2, y + height - 12, 1, 1) == bytes(DARK_WINDOW),
+                 "the dark popover to be drawn")
+        desktop.run(["xdotool", "mousemove", "10", str(SCREEN[1] - 10)])
+        rows, xwd = desktop.screen_rows()
+        subprocess.run(["convert", "xwd:-", f"popover-edge-{manager}.png"], input=xwd, check=True)
+        middle_x, middle_y = x + width // 2, y + height // 2
+        ring_top = rows[y][middle_x]
+        panel_beside = rows[py + ph - 1][middle_x]
+        ring_side = rows[middle_y][x]
+        root_beside = rows[middle_y][x - 1]
+        inside = rows[middle_y][x + 4]
+        figures = (contrast(ring_top, panel_beside), contrast(ring_side, root_beside), contrast(ring_side, inside))
+        print(f"{manager}: ring {ring_top}, panel {panel_beside}: {figures[0]:.2f}:1; ring {ring_side}, "
+              f"desktop {root_beside}: {figures[1]:.2f}:1; inside {inside}: {figures[2]:.2f}:1")
+        # Where the window manager's work area leaves the panel out, the popover keeps off it;
+        # without one (no window manager; xfwm4 here) it may overlap the panel's lower edge.
+        work_area = desktop.run(["xprop", "-root", "_NET_WORKAREA"]).split("=")[-1].split(",")
+        if len(work_area) >= 4 and int(work_area[1]) >= py + ph:
+            checks.check(y == py + ph, f"the popover touches the panel's bottom ({py + ph}), got y = {y}")
+        else:
+            print(f"{manager}: no work area below the panel; the click's popover at y = {y}")
+        checks.check(figures[0] >= VISIBLE, f"the ring against the panel: {figures[0]:.2f}:1")
+        checks.check(figures[1] >= VISIBLE, f"the ring against the desktop: {figures[1]:.2f}:1")
+        # Never a black corner: square, in the ring's colour.
+        corner = rows[y + height - 1][x]
+        checks.check(corner == ring_side, f"the corner in the ring's colour {ring_side}, got {corner}")
+        close(window, item)
+
+        # The panel moves to the bottom: the last click lies on no panel now, and a second launch
+        # opens at the tray's end right above it.
+        desktop.run(["xfconf-query", "-c", "xfce4-panel", "-p", "/panels/panel-1/position", "-s", BOTTOM])
+        panel = wait_for(lambda: (lambda p: p if p and p[1] + p[3] == SCREEN[1] and p[2] == pw else None)(
+            desktop.panel()), "the panel to move to the bottom")
+        px, py, pw, ph = panel
+        window, (x, y, width, height) = second_launch("after the panel moved")
+        print(f"{manager}: bottom panel {panel}, popover at {(x, y, width, height)}")
+        checks.check(x + width == px + pw and y + height == py,
+                     f"at the right end right above the bottom panel {panel}, got {(x, y)}")
+        skips(window, "the opening after the move")
+    finally:
+        desktop.close()
+    return checks.summary()
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -344,7 +344,7 @@ def figures_in_desktop(table, wanted, rounds, cycles):
         table.add("5 activate to first frame, warm [vs tray_quick_floor]", median(ours["warm"]),
                   median(quick_floor["warm"]), "ms", 0)
     if "cycle" in wanted:
-        table.add(f"6 open+close warm, CPU [vs tray_quick_floor]", median(ours["cycle"]), median(quick_floor["cycle"]),
+        table.add("6 open+close warm, CPU [vs tray_quick_floor]", median(ours["cycle"]), median(quick_floor["cycle"]),
                   "ms", 1)
 
 
@@ -457,9 +457,9 @@ def figures_idle(table, wanted, seconds, verbose):
         if "fetches" in wanted:
             ours_calls, ours_bytes = panel_fetches(capture, ours, runner, verbose)
             floor_calls, floor_bytes = panel_fetches(capture, minute, runner, verbose)
-            table.add(f"7 panel Get/GetAll on the item an hour [vs tray_floor --every-minute]", ours_calls * hour,
+            table.add("7 panel Get/GetAll on the item an hour [vs tray_floor --every-minute]", ours_calls * hour,
                       floor_calls * hour, "", 0)
-            table.add(f"7 bytes of their replies an hour [vs tray_floor --every-minute]", ours_bytes * hour / 1024,
+            table.add("7 bytes of their replies an hour [vs tray_floor --every-minute]", ours_bytes * hour / 1024,
                       floor_bytes * hour / 1024, "kB", 0)
         if "idle" in wanted:
             table.add("8 idle CPU an hour [vs tray_floor --minute-and-percent]", cpu["ours"] * hour,
@@ -501,18 +501,30 @@ def main():
     began = time.monotonic()
     table = Table()
     notes = []
+
+    def attempt(what, measure):
+        # One group that fails leaves the others' figures standing.
+        try:
+            measure()
+            return True
+        except (OSError, RuntimeError, AssertionError, subprocess.SubprocessError) as error:
+            notes.append(f"{what}: not measured: {error}")
+            return False
+
     if "status" in wanted:
         print("status …", file=sys.stderr, flush=True)
-        figure_status(table, options.rounds, env)
-        notes.append(f"1: {options.rounds} rounds x 20 processes each, spawned directly, TZ={env.get('TZ', '(unset)')}")
-    if wanted & DESKTOP_FIGURES:
-        figures_in_desktop(table, wanted, options.rounds, options.cycles)
+        if attempt("1", lambda: figure_status(table, options.rounds, env)):
+            notes.append(f"1: {options.rounds} rounds x 20 processes each, spawned directly, "
+                         f"TZ={env.get('TZ', '(unset)')}")
+    if wanted & DESKTOP_FIGURES and attempt("2-6", lambda: figures_in_desktop(table, wanted, options.rounds,
+                                                                               options.cycles)):
         notes.append(f"2-6: {options.rounds} rounds, a fresh process each; memory read {SETTLE:.0f} s after the "
                      f"start or the closing; frames seen on screen within about 1 ms; {options.cycles} cycles a "
                      f"CPU sample (10 ms ticks)")
-    if wanted & {"fetches", "idle"}:
-        elapsed = figures_idle(table, wanted, options.idle_seconds, options.verbose)
-        notes.append(f"7-8: all three at once over {elapsed:.0f} s of real time, scaled to an hour; CPU from "
+    elapsed = []
+    if wanted & {"fetches", "idle"} and attempt(
+            "7-8", lambda: elapsed.append(figures_idle(table, wanted, options.idle_seconds, options.verbose))):
+        notes.append(f"7-8: all three at once over {elapsed[0]:.0f} s of real time, scaled to an hour; CPU from "
                      f"schedstat; a 0.1 s sample with any context switch is one wake-up")
 
     commit = subprocess.run(["git", "-C", ROOT, "rev-parse", "--short", "HEAD"], capture_output=True,

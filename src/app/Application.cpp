@@ -139,7 +139,7 @@ QIcon applicationIcon(const QString& programFolder)
     return QIcon::fromTheme(id, icon);
 }
 
-int runApplication(int argc, char* argv[])
+int runApplication(int argc, char* argv[], const std::filesystem::path& program)
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const std::optional<QString> platformName = graphicalPlatform(environment, DisplayProbes::ofThisSystem());
@@ -190,12 +190,13 @@ int runApplication(int argc, char* argv[])
         return 0;
     }
 
-    const QIcon icon = applicationIcon(QCoreApplication::applicationDirPath());
+    const QIcon icon = applicationIcon(program.empty() ? QCoreApplication::applicationDirPath()
+                                                       : QString::fromStdString(program.parent_path().string()));
     if (!icon.isNull()) {
         QGuiApplication::setWindowIcon(icon);
     }
 
-    RunningApplication running(sessionBus);
+    RunningApplication running(sessionBus, {}, program);
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
 
@@ -205,8 +206,10 @@ int runApplication(int argc, char* argv[])
 }
 
 struct RunningApplication::Parts {
-    Parts(const QDBusConnection& bus, std::function<core::Instant()> now)
-        : services([] { return platform::userCalendar(); }, QCoreApplication::applicationFilePath().toStdString()),
+    Parts(const QDBusConnection& bus, std::function<core::Instant()> now, std::filesystem::path program)
+        : services([] { return platform::userCalendar(); },
+              program.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
+                              : std::move(program)),
           desktop(bus),
           surroundings(panel::x11PanelSurroundings()),
           settingsFile(services.preferences().filePath())
@@ -242,8 +245,9 @@ struct RunningApplication::Parts {
     std::unique_ptr<AppDelegate> delegate;
 };
 
-RunningApplication::RunningApplication(QDBusConnection sessionBus, std::function<core::Instant()> now)
-    : m_parts(std::make_unique<Parts>(sessionBus, std::move(now)))
+RunningApplication::RunningApplication(
+    QDBusConnection sessionBus, std::function<core::Instant()> now, std::filesystem::path program)
+    : m_parts(std::make_unique<Parts>(sessionBus, std::move(now), std::move(program)))
 {
     m_parts->delegate->launch();
 }

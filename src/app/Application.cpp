@@ -4,6 +4,7 @@
 #include "panel/X11PanelSurroundings.h"
 #include "platform/bus/BusProbe.h"
 #include "platform/desktop/DesktopSettings.h"
+#include "platform/events/ApplicationActiveSource.h"
 #include "platform/instance/InstanceEnvironment.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/posix/Descriptor.h"
@@ -214,6 +215,8 @@ struct RunningApplication::Parts {
           surroundings(panel::x11PanelSurroundings()),
           settingsFile(services.preferences().filePath())
     {
+        QObject::connect(&applicationActive, &platform::ApplicationActiveSource::applicationBecameActive,
+            &services.events(), &platform::SystemEvents::applicationBecameActive);
         steady.start();
         core::DayClock::Services clock = services.clockServices();
         if (now) {
@@ -237,6 +240,7 @@ struct RunningApplication::Parts {
     }
 
     platform::SystemServices services;
+    const platform::ApplicationActiveSource applicationActive;
     const platform::DesktopSettings desktop;
     const std::unique_ptr<panel::PanelSurroundings> surroundings;
     platform::SettingsFileWatcher settingsFile;

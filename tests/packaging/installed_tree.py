@@ -43,8 +43,9 @@ class InstalledTree(unittest.TestCase):
         self.assertTrue(status.stdout.startswith('{"start":0,"end":86400,"fraction":0,'), status.stdout)
 
     def test_the_panel_application_is_found(self):
-        # Without a display the panel program itself answers: it was found and ran.
-        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+        # Without a display the panel program itself answers: it was found and ran. (A platform
+        # chosen in QT_QPA_PLATFORM, such as offscreen, would run the whole application.)
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         result = self.run_front_end(env=env)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertRegex(result.stderr, r"^solvane: no graphical session")

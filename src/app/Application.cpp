@@ -209,8 +209,8 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
 struct RunningApplication::Parts {
     Parts(const QDBusConnection& bus, std::function<core::Instant()> now, std::filesystem::path program)
         : services([] { return platform::userCalendar(); },
-              program.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
-                              : std::move(program)),
+            program.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
+                            : std::move(program)),
           desktop(bus),
           surroundings(panel::x11PanelSurroundings()),
           settingsFile(services.preferences().filePath())

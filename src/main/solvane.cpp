@@ -9,13 +9,12 @@
 #include "platform/posix/StandardDescriptors.h"
 #include "platform/programs/ProgramLayout.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 namespace {

@@ -1,7 +1,6 @@
 #include "platform/programs/ProgramLayout.h"
 
 #include <sys/stat.h>
-
 #include <system_error>
 
 #if !defined(SOLVANE_HELPERS_FROM_FRONT_END) || !defined(SOLVANE_FRONT_END_FROM_HELPERS)
@@ -14,7 +13,7 @@ namespace {
 /// Whether `file` is a regular file (after links): a folder or a device of that name is no program.
 bool isRegularFile(const std::filesystem::path& file)
 {
-    struct stat status {};
+    struct stat status { };
     return ::stat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 

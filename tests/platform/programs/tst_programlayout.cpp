@@ -64,12 +64,15 @@ void TestProgramLayout::helper_data()
     QTest::newRow("installed") << QStringList{"bin/solvane", "libexec/solvane/solvane-panel"} << "bin/solvane"
                                << "libexec/solvane/solvane-panel";
     QTest::newRow("beside first") << QStringList{"bin/solvane", "bin/solvane-panel", "libexec/solvane/solvane-panel"}
-                                  << "bin/solvane" << "bin/solvane-panel";
+                                  << "bin/solvane"
+                                  << "bin/solvane-panel";
     QTest::newRow("a folder is no program")
-        << QStringList{"bin/solvane", "bin/solvane-panel/", "libexec/solvane/solvane-panel/"} << "bin/solvane" << "";
-    QTest::newRow("another helper only") << QStringList{"bin/solvane", "libexec/solvane/solvane-watch"}
-                                         << "bin/solvane" << "";
-    QTest::newRow("this program unknown") << QStringList{"solvane-panel"} << "" << "";
+        << QStringList{"bin/solvane", "bin/solvane-panel/", "libexec/solvane/solvane-panel/"} << "bin/solvane"
+        << "";
+    QTest::newRow("another helper only") << QStringList{"bin/solvane", "libexec/solvane/solvane-watch"} << "bin/solvane"
+                                         << "";
+    QTest::newRow("this program unknown") << QStringList{"solvane-panel"} << ""
+                                          << "";
 }
 
 void TestProgramLayout::helper()
@@ -87,13 +90,16 @@ void TestProgramLayout::frontEnd_data()
     QTest::addColumn<QString>("helper");
     QTest::addColumn<QString>("frontEnd");
 
-    QTest::newRow("build tree: side by side") << QStringList{"src/solvane", "src/solvane-watch"}
-                                              << "src/solvane-watch" << "src/solvane";
+    QTest::newRow("build tree: side by side") << QStringList{"src/solvane", "src/solvane-watch"} << "src/solvane-watch"
+                                              << "src/solvane";
     QTest::newRow("installed") << QStringList{"bin/solvane", "libexec/solvane/solvane-watch"}
-                               << "libexec/solvane/solvane-watch" << "bin/solvane";
-    QTest::newRow("a folder is no program") << QStringList{"bin/solvane/", "libexec/solvane/solvane-watch"}
-                                            << "libexec/solvane/solvane-watch" << "";
-    QTest::newRow("alone") << QStringList{"libexec/solvane/solvane-watch"} << "libexec/solvane/solvane-watch" << "";
+                               << "libexec/solvane/solvane-watch"
+                               << "bin/solvane";
+    QTest::newRow("a folder is no program")
+        << QStringList{"bin/solvane/", "libexec/solvane/solvane-watch"} << "libexec/solvane/solvane-watch"
+        << "";
+    QTest::newRow("alone") << QStringList{"libexec/solvane/solvane-watch"} << "libexec/solvane/solvane-watch"
+                           << "";
 }
 
 void TestProgramLayout::frontEnd()

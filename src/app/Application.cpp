@@ -7,6 +7,7 @@
 #include "panel/X11PanelSurroundings.h"
 #include "platform/bus/BusProbe.h"
 #include "platform/desktop/DesktopSettings.h"
+#include "platform/events/ApplicationActiveSource.h"
 #include "platform/instance/InstanceEnvironment.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/posix/Descriptor.h"
@@ -142,7 +143,7 @@ QIcon applicationIcon(const QString& programFolder)
     return QIcon::fromTheme(id, icon);
 }
 
-int runApplication(int argc, char* argv[])
+int runApplication(int argc, char* argv[], const std::filesystem::path& program)
 {
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const std::optional<QString> platformName = graphicalPlatform(environment, DisplayProbes::ofThisSystem());
@@ -193,12 +194,13 @@ int runApplication(int argc, char* argv[])
         return 0;
     }
 
-    const QIcon icon = applicationIcon(QCoreApplication::applicationDirPath());
+    const QIcon icon = applicationIcon(program.empty() ? QCoreApplication::applicationDirPath()
+                                                       : QString::fromStdString(program.parent_path().string()));
     if (!icon.isNull()) {
         QGuiApplication::setWindowIcon(icon);
     }
 
-    RunningApplication running(sessionBus);
+    RunningApplication running(sessionBus, {}, program);
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
 
@@ -208,13 +210,17 @@ int runApplication(int argc, char* argv[])
 }
 
 struct RunningApplication::Parts {
-    Parts(const QDBusConnection& bus, std::function<core::Instant()> now)
-        : services([] { return platform::userCalendar(); }, QCoreApplication::applicationFilePath().toStdString()),
+    Parts(const QDBusConnection& bus, std::function<core::Instant()> now, std::filesystem::path program)
+        : services([] { return platform::userCalendar(); },
+            program.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
+                            : std::move(program)),
           desktop(bus),
           surroundings(panel::x11PanelSurroundings()),
           popoverDesktop(x11PopoverDesktop()),
           settingsFile(services.preferences().filePath())
     {
+        QObject::connect(&applicationActive, &platform::ApplicationActiveSource::applicationBecameActive,
+            &services.events(), &platform::SystemEvents::applicationBecameActive);
         steady.start();
         // sway puts a new window in the middle of the output and lets a client place none of its
         // own, but moves one when asked over its IPC.
@@ -253,6 +259,7 @@ struct RunningApplication::Parts {
     }
 
     platform::SystemServices services;
+    const platform::ApplicationActiveSource applicationActive;
     const platform::DesktopSettings desktop;
     const std::unique_ptr<panel::PanelSurroundings> surroundings;
     const std::unique_ptr<PopoverDesktop> popoverDesktop;
@@ -264,8 +271,9 @@ struct RunningApplication::Parts {
     std::unique_ptr<AppDelegate> delegate;
 };
 
-RunningApplication::RunningApplication(QDBusConnection sessionBus, std::function<core::Instant()> now)
-    : m_parts(std::make_unique<Parts>(sessionBus, std::move(now)))
+RunningApplication::RunningApplication(
+    QDBusConnection sessionBus, std::function<core::Instant()> now, std::filesystem::path program)
+    : m_parts(std::make_unique<Parts>(sessionBus, std::move(now), std::move(program)))
 {
     m_parts->delegate->launch();
 }

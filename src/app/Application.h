@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -55,7 +56,10 @@ class RunningApplication {
 public:
     /// The panel item, the single instance and the desktop portal are on `sessionBus`, which may be
     /// disconnected. `now` stands in for the system clock where given (a fixed moment of the day).
-    explicit RunningApplication(QDBusConnection sessionBus, std::function<core::Instant()> now = {});
+    /// `program` is what the login item starts: the program the user runs; this executable when
+    /// empty.
+    explicit RunningApplication(
+        QDBusConnection sessionBus, std::function<core::Instant()> now = {}, std::filesystem::path program = {});
     RunningApplication(const RunningApplication&) = delete;
     RunningApplication& operator=(const RunningApplication&) = delete;
     RunningApplication(RunningApplication&&) = delete;
@@ -75,7 +79,8 @@ inline constexpr std::chrono::milliseconds kSessionBusLimit{2'000};
 
 /// Runs the panel application until it is quit, the session ends or a termination signal comes.
 /// A second start opens the first one's popover and returns 0. Without a display it says so on
-/// standard error and returns 1.
-int runApplication(int argc, char* argv[]);
+/// standard error and returns 1. `program` is the program the user runs (the front end), which the
+/// login item starts and beside which the build keeps its icons.
+int runApplication(int argc, char* argv[], const std::filesystem::path& program);
 
 } // namespace solvane::app

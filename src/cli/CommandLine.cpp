@@ -1,9 +1,8 @@
 #include "cli/CommandLine.h"
 
 #include "cli/InstantText.h"
+#include "cli/Shown.h"
 #include "cli/StatusReport.h"
-#include "cli/Utf8.h"
-#include "cli/WatchCommand.h"
 #include "core/DaySnapshot.h"
 #include "platform/zone/ZoneCalendar.h"
 
@@ -51,42 +50,6 @@ Exit status: 0 if OK, 1 if the line could not be written, 2 for bad usage.
 
 constexpr std::string_view kVersion = "solvane " SOLVANE_VERSION "\n";
 
-/// Outside input echoed in a message, so that it can neither drive the terminal nor pass for other
-/// text: every byte of a hidden code point, and every byte that is no UTF-8, is written as \xNN,
-/// and a backslash is doubled so that the escapes read back one way only.
-std::string shown(std::string_view text)
-{
-    constexpr std::string_view kHex = "0123456789abcdef";
-    std::string safe;
-    safe.reserve(text.size());
-    const auto escape = [&](std::string_view bytes) {
-        for (const char c : bytes) {
-            const auto byte = static_cast<unsigned char>(c);
-            safe += "\\x";
-            safe += kHex[byte >> 4U];
-            safe += kHex[byte & 0xfU];
-        }
-    };
-    while (!text.empty()) {
-        const utf8::Decoded decoded = utf8::decodeFirst(text);
-        if (decoded.length == 0) {
-            escape(text.substr(0, 1));
-            text.remove_prefix(1);
-            continue;
-        }
-        const std::string_view bytes = text.substr(0, decoded.length);
-        if (decoded.code == U'\\') {
-            safe += "\\\\";
-        } else if (utf8::isHidden(decoded.code)) {
-            escape(bytes);
-        } else {
-            safe += bytes;
-        }
-        text.remove_prefix(decoded.length);
-    }
-    return safe;
-}
-
 struct StatusOptions {
     StatusFormat format = StatusFormat::Text;
     std::optional<core::Instant> at;
@@ -115,7 +78,11 @@ public:
         }
         const StatusOptions& options = *parsed.options;
         if (options.watch) {
-            return watchStatus(options.format, options.zone, m_context.program, m_out, m_err);
+            if (!m_context.watch) {
+                m_err << "solvane: --watch is not available in this program\n";
+                return kFailure;
+            }
+            return m_context.watch(options.format, options.zone, m_context.program, m_out, m_err);
         }
         const core::Instant instant = options.at ? *options.at : m_context.now();
         const platform::TimeZone zone = options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "cli/StatusReport.h"
 #include "core/Instant.h"
+#include "platform/zone/TimeZone.h"
 #include "platform/zone/UserTimeZone.h"
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -11,12 +14,20 @@
 
 namespace solvane::cli {
 
+/// Runs `status --watch` once its options are read, and returns the exit status: in this process
+/// (watchStatus, which needs Qt), or by handing the whole command line to a program that does.
+using WatchRunner = std::function<int(StatusFormat format, const std::optional<platform::TimeZone>& zone,
+    const std::string& program, std::ostream& out, std::ostream& err)>;
+
 /// What a command reads from the world besides its arguments.
 struct CommandContext {
     std::function<core::Instant()> now;
     platform::ZoneSources zoneSources;
-    /// The absolute path of this program's file, which a click in genmon runs; empty when unknown.
+    /// The absolute path of the program the user runs, which a click in genmon runs; empty when
+    /// unknown.
     std::string program;
+    /// Without one, `--watch` fails with a message.
+    WatchRunner watch = {};
 };
 
 /// Exit statuses, as GNU tools use them.

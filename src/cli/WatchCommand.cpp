@@ -30,7 +30,9 @@ int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zo
         *zoneName = used.name();
         return std::make_unique<platform::ZoneCalendar>(std::move(used));
     };
-    platform::SystemServices services(calendar, QCoreApplication::applicationFilePath().toStdString());
+    // The login item, which the watch never changes, would start the program the user runs.
+    platform::SystemServices services(
+        calendar, program.empty() ? QCoreApplication::applicationFilePath().toStdString() : program);
     auto clockServices = services.clockServices();
     auto lastNow = std::make_shared<core::Instant>(0.0);
     clockServices.now = [lastNow] { return *lastNow = core::systemNow(); };

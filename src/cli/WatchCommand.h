@@ -14,7 +14,7 @@ namespace solvane::cli {
 /// changes, the machine wakes, the session becomes active again or a new day begins), until a
 /// termination signal. In `zone` when given, else the user's zone as it is at each refresh; `program`
 /// as for statusLine.
-/// Returns the exit status: 0 after a signal, 1 when a line could not be written.
+/// Returns the exit status: 0 after a signal, 1 when a line could not be written. A WatchRunner.
 [[nodiscard]] int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zone,
     const std::string& program, std::ostream& out, std::ostream& err);
 

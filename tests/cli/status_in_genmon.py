@@ -44,15 +44,18 @@ def tag(block, name):
 
 class Installed:
     """The solvane program as a file at `folder`/solvane, by the same inode where it can be: the
-    running file's path (/proc/self/exe) is then that path."""
+    running file's path (/proc/self/exe) is then that path. The programs it hands the panel and the
+    watch to go beside it, as in the build tree."""
 
     def __init__(self, root, folder):
         os.makedirs(os.path.join(root, folder))
         self.path = os.path.join(root, folder, "solvane")
-        try:
-            os.link(SOLVANE, self.path)
-        except OSError:
-            shutil.copy2(SOLVANE, self.path)
+        for name in ("solvane", "solvane-panel", "solvane-watch"):
+            original = os.path.join(os.path.dirname(SOLVANE), name)
+            try:
+                os.link(original, os.path.join(root, folder, name))
+            except OSError:
+                shutil.copy2(original, os.path.join(root, folder, name))
 
 
 class GenmonOutput(unittest.TestCase):
@@ -185,7 +188,9 @@ class GenmonInXfcePanel(unittest.TestCase):
                              "Solvane to start from the click")
             started = int(owner[-1])
             try:
-                self.assertEqual(os.readlink(f"/proc/{started}/exe"), program)
+                # The front end became the panel application beside it.
+                self.assertEqual(os.readlink(f"/proc/{started}/exe"),
+                                 os.path.join(os.path.dirname(program), "solvane-panel"))
             finally:
                 with contextlib.suppress(ProcessLookupError):
                     os.kill(started, signal.SIGTERM)

@@ -4,6 +4,7 @@
 #include "cli/Genmon.h"
 #include "cli/InstantText.h"
 #include "cli/Json.h"
+#include "cli/WatchCommand.h"
 #include "support/Exactly.h"
 #include "support/Utc.h"
 
@@ -385,7 +386,8 @@ void TestCommandLine::writeError()
         storage.push_back(word.toStdString());
     }
     const std::vector<std::string_view> args(storage.begin(), storage.end());
-    const CommandContext context{[] { return 0.0; }, {std::string("UTC"), "/nonexistent", "/nonexistent"}, {}};
+    const CommandContext context{
+        [] { return 0.0; }, {std::string("UTC"), "/nonexistent", "/nonexistent"}, {}, solvane::cli::watchStatus};
     QCOMPARE(runCommandLine(args, context, out, err), 1);
     QCOMPARE(err.str(), std::string("solvane: write error\n"));
 }

@@ -34,8 +34,7 @@ SystemEvents::SystemEvents(
       m_zoneFiles(new ZoneFileSource(environment.zoneDirectory, this)),
       m_dayChange(new DayChangeSource(environment.now ? std::move(environment.now) : core::systemNow,
           environment.calendar ? std::move(environment.calendar) : userCalendar,
-          environment.dayTimer ? std::move(environment.dayTimer) : DayChangeSource::qtTimer(), this)),
-      m_application(new ApplicationActiveSource(this))
+          environment.dayTimer ? std::move(environment.dayTimer) : DayChangeSource::qtTimer(), this))
 {
     connect(m_clockSet, &ClockSetSource::clockWasSet, this,
         postingMovedDay(m_dayChange, defaultCenter, names::kSystemClockDidChange));
@@ -43,8 +42,6 @@ SystemEvents::SystemEvents(
         postingMovedDay(m_dayChange, defaultCenter, names::kSystemTimeZoneDidChange));
     connect(m_dayChange, &DayChangeSource::dayChanged, this,
         [&defaultCenter] { defaultCenter.post(names::kCalendarDayChanged); });
-    connect(m_application, &ApplicationActiveSource::applicationBecameActive, this,
-        [&defaultCenter] { defaultCenter.post(names::kApplicationDidBecomeActive); });
 
     m_busProbe = new BusProbe(busAddress(QDBusConnection::SystemBus, QProcessEnvironment::systemEnvironment()), this);
     connect(m_busProbe, &BusProbe::finished, this, [this](BusAnswer answer) {
@@ -58,6 +55,11 @@ SystemEvents::SystemEvents(
             m_busProbe->giveUp();
         }
     });
+}
+
+void SystemEvents::applicationBecameActive()
+{
+    m_defaultCenter.post(names::kApplicationDidBecomeActive);
 }
 
 void SystemEvents::startBusSources(const QDBusConnection& bus)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/bus/BusProbe.h"
-#include "platform/events/ApplicationActiveSource.h"
 #include "platform/events/ClockSetSource.h"
 #include "platform/events/DayChangeSource.h"
 #include "platform/events/EventCenter.h"
@@ -39,7 +38,8 @@ struct SystemEventsEnvironment {
 /// the time zone changed, a new calendar day, the machine woke, the session became active again and
 /// the application became active. The day timer is armed again after each of the others, since each
 /// may move the next day start. A source that the system cannot serve (no system bus, no login
-/// manager, no GUI application) stays silent.
+/// manager) stays silent. The application's own activation comes from outside (see
+/// applicationBecameActive), so that a process without a GUI links none.
 ///
 /// Nothing here waits on the system bus: its daemon is greeted first without blocking (BusProbe),
 /// and only once it answers do the sources that need it connect through QtDBus. One that does not
@@ -59,7 +59,6 @@ public:
     [[nodiscard]] const ClockSetSource& clockSet() const noexcept { return *m_clockSet; }
     [[nodiscard]] const ZoneFileSource& zoneFiles() const noexcept { return *m_zoneFiles; }
     [[nodiscard]] const DayChangeSource& dayChange() const noexcept { return *m_dayChange; }
-    [[nodiscard]] const ApplicationActiveSource& application() const noexcept { return *m_application; }
 
     /// Whether the system bus has answered or been given up: then the sources below exist.
     [[nodiscard]] bool isSystemBusSettled() const noexcept { return m_zoneService != nullptr; }
@@ -67,6 +66,9 @@ public:
     [[nodiscard]] const ZoneServiceSource* zoneService() const noexcept { return m_zoneService; }
     [[nodiscard]] const WakeSource* wake() const noexcept { return m_wake; }
     [[nodiscard]] const SessionActiveSource* session() const noexcept { return m_session; }
+
+    /// Posts that the application became active: for a GUI application's ApplicationActiveSource.
+    void applicationBecameActive();
 
 signals:
     /// The system bus answered, or was given up: isSystemBusSettled() turned true.
@@ -83,7 +85,6 @@ private:
     ClockSetSource* m_clockSet;
     ZoneFileSource* m_zoneFiles;
     DayChangeSource* m_dayChange;
-    ApplicationActiveSource* m_application;
     BusProbe* m_busProbe = nullptr;
     ZoneServiceSource* m_zoneService = nullptr;
     WakeSource* m_wake = nullptr;

@@ -29,6 +29,8 @@ public:
     ~SystemServices() = default;
 
     [[nodiscard]] core::DayClock::Services clockServices();
+    /// The system's events, to which a GUI application adds its own activation.
+    [[nodiscard]] SystemEvents& events() { return m_events; }
     /// The settings file the clock's preference lives in.
     [[nodiscard]] SettingsPreferenceStore& preferences() { return m_preferences; }
 

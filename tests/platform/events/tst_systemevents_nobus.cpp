@@ -112,8 +112,6 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
     QVERIFY(events.zoneFiles().isWatching());
     QCOMPARE(fixture.armed(), 30'000);
     QVERIFY(fixture.busDeadline->armed.has_value());
-    // Not a GUI application.
-    QVERIFY(!events.application().isSubscribed());
 
     if (waitsForDeadline) {
         // Turns of the event loop go by without an answer; the clock's own events still come.

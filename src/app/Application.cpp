@@ -2,7 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/PopoverDesktop.h"
-#include "app/PopoverHost.h"
+#include "app/Popover.h"
 #include "app/SwayPopoverPlacement.h"
 #include "panel/X11PanelSurroundings.h"
 #include "platform/bus/BusProbe.h"
@@ -22,17 +22,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
-
-// The popover's QML module is linked in statically.
-Q_IMPORT_QML_PLUGIN(SolvanePlugin)
 
 #ifndef SOLVANE_VERSION
 #error "SOLVANE_VERSION must be defined by the build"
@@ -166,9 +163,6 @@ int runApplication(int argc, char* argv[])
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
 
-    // A 300 × 282 popover needs no GPU; the software scene graph costs a fraction of the memory
-    // and threads of the default one on a software OpenGL stack.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // Only for the platform plugin: programs we start choose their own.
     if (!platformName->isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platformName->toLatin1());
@@ -198,7 +192,11 @@ int runApplication(int argc, char* argv[])
         QGuiApplication::setWindowIcon(icon);
     }
 
-    RunningApplication running(sessionBus);
+    // The popover module lies beside the program, in the build and installed alike.
+    std::error_code unknown;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    RunningApplication running(sessionBus,
+        popoverModule(unknown ? QString() : QString::fromStdString(program.parent_path().string())));
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
 
@@ -208,7 +206,7 @@ int runApplication(int argc, char* argv[])
 }
 
 struct RunningApplication::Parts {
-    Parts(const QDBusConnection& bus, std::function<core::Instant()> now)
+    Parts(const QDBusConnection& bus, PopoverFactory makePopover, std::function<core::Instant()> now)
         : services([] { return platform::userCalendar(); }, QCoreApplication::applicationFilePath().toStdString()),
           desktop(bus),
           surroundings(panel::x11PanelSurroundings()),
@@ -223,7 +221,7 @@ struct RunningApplication::Parts {
             swayPlacement = std::make_unique<SwayPopoverPlacement>(SwayPopoverPlacement::Options{
                 .socketPath = swaySocket,
                 .pid = QCoreApplication::applicationPid(),
-                .size = PopoverHost::kSize,
+                .size = kPopoverSize,
                 .ipc = {},
             });
         }
@@ -243,6 +241,7 @@ struct RunningApplication::Parts {
                 .placeShown = swayPlacement ? std::function<void()>([this] { swayPlacement->placeOpening(); })
                                             : std::function<void()>(),
                 .desktop = popoverDesktop.get()},
+            .makePopover = std::move(makePopover),
             .panelItem = {},
         });
         // Edits of the settings file while we run: the user's, or another tool's.
@@ -264,8 +263,9 @@ struct RunningApplication::Parts {
     std::unique_ptr<AppDelegate> delegate;
 };
 
-RunningApplication::RunningApplication(QDBusConnection sessionBus, std::function<core::Instant()> now)
-    : m_parts(std::make_unique<Parts>(sessionBus, std::move(now)))
+RunningApplication::RunningApplication(
+    QDBusConnection sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now)
+    : m_parts(std::make_unique<Parts>(sessionBus, std::move(makePopover), std::move(now)))
 {
     m_parts->delegate->launch();
 }

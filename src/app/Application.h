@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Popover.h"
 #include "core/Instant.h"
 
 #include <QDBusConnection>
@@ -54,8 +55,10 @@ inline constexpr std::chrono::milliseconds kDisplayLimit{5'000};
 class RunningApplication {
 public:
     /// The panel item, the single instance and the desktop portal are on `sessionBus`, which may be
-    /// disconnected. `now` stands in for the system clock where given (a fixed moment of the day).
-    explicit RunningApplication(QDBusConnection sessionBus, std::function<core::Instant()> now = {});
+    /// disconnected; `makePopover` makes the popover at its first opening. `now` stands in for the
+    /// system clock where given (a fixed moment of the day).
+    RunningApplication(
+        QDBusConnection sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now = {});
     RunningApplication(const RunningApplication&) = delete;
     RunningApplication& operator=(const RunningApplication&) = delete;
     RunningApplication(RunningApplication&&) = delete;

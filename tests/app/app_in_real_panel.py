@@ -193,6 +193,12 @@ def main():
               f"the label names today's percentage: {title!r}")
         desktop.screenshot("app-panel.png")
 
+        # Qt Quick and QML come with the popover module at the first opening, not before.
+        def quick_mapped():
+            with open(f"/proc/{app.process.pid}/maps") as maps:
+                return any("/libQt6Quick.so" in line or "/libQt6Qml.so" in line for line in maps)
+        check(not quick_mapped(), "no Qt Quick or QML in the idle item's process")
+
         # Activation opens the popover below the point, centred on it, with the keyboard.
         anchor = (400, 14)
         app.activate(*anchor)
@@ -206,6 +212,7 @@ def main():
         window_type = desktop.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"])
         check("_NET_WM_WINDOW_TYPE_UTILITY" in window_type, f"a utility window, got {window_type.strip()!r}")
         wait_for(lambda: len(set(desktop.crop_rgb(x, y + 120, width, 40))) > 8, "the popover to be drawn")
+        check(quick_mapped(), "Qt Quick in the process once the popover is open")
         desktop.screenshot("app-popover.png")
         progress_header = desktop.crop_rgb(x + 22, y + 22, 256, 20)
 

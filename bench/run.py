@@ -451,7 +451,12 @@ def figures_idle(table, wanted, seconds, verbose):
             elapsed = time.monotonic() - start
             cpu = {k: (cpu_ns(c.process.pid) - cpu_before[k]) / 1e6 for k, c in contenders.items()}
             monitor.send_signal(signal.SIGINT)
-            monitor.wait(5)
+            try:
+                monitor.wait(5)
+            except subprocess.TimeoutExpired:
+                # Some dbus-monitor builds ignore SIGINT here; it writes each message as it comes.
+                monitor.terminate()
+                monitor.wait(5)
         hour = 3600 / elapsed
         runner = desktop.bus.get_unique_name()
         if "fetches" in wanted:

@@ -18,20 +18,6 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_platformPalette(QGuiApplication::palette())
 {
     m_clock = std::make_unique<core::DayClock>(m_parts.clock);
-    // The bridge that holds these actions is the delegate's own and goes before it: they cannot run
-    // once the delegate is gone.
-    m_bridge = std::make_unique<ui::ClockBridge>(*m_clock, m_parts.clock.loginItems,
-        ui::PopoverActions{
-            .close = [this] { m_popover->performClose(); },
-            .quit =
-                [this] {
-                    if (m_parts.quit) {
-                        m_parts.quit();
-                    }
-                },
-        });
-    m_popover = std::make_unique<PopoverHost>(*m_bridge, m_parts.popover);
-    connect(m_popover.get(), &PopoverHost::didClose, this, [this] { m_clock->setVisible(false); });
 }
 
 AppDelegate::~AppDelegate()
@@ -142,10 +128,16 @@ const panel::PanelAppearance& AppDelegate::panelAppearance() const
 void AppDelegate::followDesktop()
 {
     const platform::DesktopSettings& desktop = m_parts.desktop;
-    m_popover->setReduceMotion(desktop.reduceMotion());
+    if (m_popover) {
+        m_popover->setReduceMotion(desktop.reduceMotion());
+    }
     QGuiApplication::setPalette(ui::popoverPalette(desktop.colorScheme(), m_platformPalette));
     connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this,
-        [this] { m_popover->setReduceMotion(m_parts.desktop.reduceMotion()); });
+        [this] {
+            if (m_popover) {
+                m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
+            }
+        });
     connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, this, [this] {
         QGuiApplication::setPalette(ui::popoverPalette(m_parts.desktop.colorScheme(), m_platformPalette));
         reviewAppearance(true);
@@ -168,15 +160,15 @@ void AppDelegate::redraw()
 
 void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
 {
-    if (m_popover->isShown()) {
+    if (m_popover && m_popover->isShown()) {
         m_popover->performClose();
         return;
     }
     // The click on the item that took the activation from the open popover has closed it already.
-    if (m_popover->justClosedByAClickAt(anchor)) {
+    if (m_popover && m_popover->justClosedByAClickAt(anchor)) {
         return;
     }
-    if (!viewReady()) {
+    if (!readyPopover()) {
         return;
     }
     const bool newPlace = m_lastAnchor != anchor;
@@ -191,9 +183,32 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
     m_popover->show(anchor, animated, activationToken);
 }
 
-bool AppDelegate::viewReady()
+bool AppDelegate::readyPopover()
 {
-    const QString errors = m_popover->load();
+    QString errors;
+    if (!m_popover) {
+        PopoverMade made = m_parts.makePopover ? m_parts.makePopover(PopoverParts{
+                                                     .clock = *m_clock,
+                                                     .loginItems = m_parts.clock.loginItems,
+                                                     .quit =
+                                                         [this] {
+                                                             if (m_parts.quit) {
+                                                                 m_parts.quit();
+                                                             }
+                                                         },
+                                                     .didClose = [this] { m_clock->setVisible(false); },
+                                                     .options = m_parts.popover,
+                                                 })
+                                               : PopoverMade{.popover = nullptr, .error = QStringLiteral("no popover")};
+        m_popover = std::move(made.popover);
+        errors = made.error;
+        if (m_popover) {
+            m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
+        }
+    }
+    if (m_popover) {
+        errors = m_popover->load();
+    }
     if (!errors.isEmpty() && !m_reportedLoadFailure) {
         m_reportedLoadFailure = true;
         std::fprintf(stderr, "solvane: the popover cannot be shown: %s\n", qPrintable(errors));
@@ -203,14 +218,14 @@ bool AppDelegate::viewReady()
 
 void AppDelegate::reopen(const QString& activationToken)
 {
-    if (m_popover->isShown()) {
+    if (m_popover && m_popover->isShown()) {
         return;
     }
     PopoverDesktop* desktop = m_parts.popover.desktop;
     const QRect trayIcon = m_panelItem ? m_panelItem->trayIconGeometry() : QRect();
     const std::optional<TrayDock> panel = desktop != nullptr ? desktop->trayDock(m_lastAnchor, trayIcon) : std::nullopt;
     if (panel && !(m_lastAnchor && panel->dock.contains(*m_lastAnchor))) {
-        if (!viewReady()) {
+        if (!readyPopover()) {
             return;
         }
         m_clock->setScreen(core::DayClock::Screen::progress);

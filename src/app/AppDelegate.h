@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PopoverHost.h"
+#include "app/Popover.h"
 #include "core/DayClock.h"
 #include "core/Published.h"
 #include "panel/PanelAppearance.h"
@@ -8,7 +8,6 @@
 #include "panel/StatusItem.h"
 #include "panel/tray/PanelItem.h"
 #include "platform/desktop/DesktopSettings.h"
-#include "ui/ClockBridge.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -49,12 +48,14 @@ public:
         panel::PanelSurroundings* surroundings = nullptr;
         /// Ends the event loop through the application's normal termination.
         std::function<void()> quit;
-        PopoverHost::Options popover;
+        PopoverOptions popover;
+        /// Makes the popover at its first opening: the popover module in production.
+        PopoverFactory makePopover;
         panel::PanelItem::Options panelItem;
     };
 
-    /// Makes the clock (which reads its preference and the login item and arms its first timer) and
-    /// the popover, not yet shown anywhere.
+    /// Makes the clock (which reads its preference and the login item and arms its first timer); the
+    /// popover waits for its first opening.
     explicit AppDelegate(Parts parts, QObject* parent = nullptr);
     ~AppDelegate() override;
     AppDelegate(const AppDelegate&) = delete;
@@ -87,15 +88,19 @@ public:
     [[nodiscard]] const panel::PanelAppearance& panelAppearance() const;
 
     [[nodiscard]] core::DayClock& clock() noexcept { return *m_clock; }
-    [[nodiscard]] PopoverHost& popover() noexcept { return *m_popover; }
+    /// Null until the first opening has made it.
+    [[nodiscard]] Popover* popover() noexcept { return m_popover.get(); }
+
+    /// Makes the popover and its view, once: they hold most of the application's memory, and many
+    /// days the popover is never opened. False, reported once on standard error, when they cannot
+    /// be made (a missing or broken module, a broken installation); the panel item goes on.
+    [[nodiscard]] bool readyPopover();
     [[nodiscard]] panel::PanelItem* panelItem() noexcept { return m_panelItem.get(); }
 
 private:
     /// Where the popover opens when no click says where: by the last click, else at the top
     /// centre of the primary screen, where most panels keep their items' popups.
     [[nodiscard]] QPoint defaultAnchor() const;
-    /// Makes the view at the first opening; false, reported once, when it cannot be made.
-    [[nodiscard]] bool viewReady();
     void followDesktop();
     void redraw();
     /// Gathers what is known of the panel now; the panel's background is read off the screen again
@@ -107,8 +112,7 @@ private:
 
     Parts m_parts;
     std::unique_ptr<core::DayClock> m_clock;
-    std::unique_ptr<ui::ClockBridge> m_bridge;
-    std::unique_ptr<PopoverHost> m_popover;
+    std::unique_ptr<Popover> m_popover;
     std::unique_ptr<panel::PanelItem> m_panelItem;
     std::unique_ptr<panel::StatusItem> m_statusItem;
     /// The palette the platform gave before the popover's took its place.

@@ -2,7 +2,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/PopoverDesktop.h"
-#include "app/PopoverHost.h"
+#include "app/Popover.h"
 #include "app/SwayPopoverPlacement.h"
 #include "panel/X11PanelSurroundings.h"
 #include "platform/bus/BusProbe.h"
@@ -23,17 +23,14 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
-
-// The popover's QML module is linked in statically.
-Q_IMPORT_QML_PLUGIN(SolvanePlugin)
 
 #ifndef SOLVANE_VERSION
 #error "SOLVANE_VERSION must be defined by the build"
@@ -167,9 +164,6 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
 
-    // A 300 × 282 popover needs no GPU; the software scene graph costs a fraction of the memory
-    // and threads of the default one on a software OpenGL stack.
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     // Only for the platform plugin: programs we start choose their own.
     if (!platformName->isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platformName->toLatin1());
@@ -200,7 +194,11 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
         QGuiApplication::setWindowIcon(icon);
     }
 
-    RunningApplication running(sessionBus, {}, program);
+    // The popover module lies beside this program, in the build and installed alike.
+    std::error_code unknown;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    RunningApplication running(sessionBus,
+        popoverModule(unknown ? QString() : QString::fromStdString(self.parent_path().string())), {}, program);
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
 
@@ -210,7 +208,8 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
 }
 
 struct RunningApplication::Parts {
-    Parts(const QDBusConnection& bus, std::function<core::Instant()> now, std::filesystem::path program)
+    Parts(const QDBusConnection& bus, PopoverFactory makePopover, std::function<core::Instant()> now,
+        std::filesystem::path program)
         : services([] { return platform::userCalendar(); },
             program.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
                             : std::move(program)),
@@ -229,7 +228,7 @@ struct RunningApplication::Parts {
             swayPlacement = std::make_unique<SwayPopoverPlacement>(SwayPopoverPlacement::Options{
                 .socketPath = swaySocket,
                 .pid = QCoreApplication::applicationPid(),
-                .size = PopoverHost::kSize,
+                .size = kPopoverSize,
                 .ipc = {},
             });
         }
@@ -249,6 +248,7 @@ struct RunningApplication::Parts {
                 .placeShown = swayPlacement ? std::function<void()>([this] { swayPlacement->placeOpening(); })
                                             : std::function<void()>(),
                 .desktop = popoverDesktop.get()},
+            .makePopover = std::move(makePopover),
             .panelItem = {},
         });
         // Edits of the settings file while we run: the user's, or another tool's.
@@ -272,8 +272,9 @@ struct RunningApplication::Parts {
 };
 
 RunningApplication::RunningApplication(
-    QDBusConnection sessionBus, std::function<core::Instant()> now, std::filesystem::path program)
-    : m_parts(std::make_unique<Parts>(sessionBus, std::move(now), std::move(program)))
+    QDBusConnection sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now,
+    std::filesystem::path program)
+    : m_parts(std::make_unique<Parts>(sessionBus, std::move(makePopover), std::move(now), std::move(program)))
 {
     m_parts->delegate->launch();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Popover.h"
 #include "core/Instant.h"
 
 #include <QDBusConnection>
@@ -55,11 +56,11 @@ inline constexpr std::chrono::milliseconds kDisplayLimit{5'000};
 class RunningApplication {
 public:
     /// The panel item, the single instance and the desktop portal are on `sessionBus`, which may be
-    /// disconnected. `now` stands in for the system clock where given (a fixed moment of the day).
-    /// `program` is what the login item starts: the program the user runs; this executable when
-    /// empty.
-    explicit RunningApplication(
-        QDBusConnection sessionBus, std::function<core::Instant()> now = {}, std::filesystem::path program = {});
+    /// disconnected; `makePopover` makes the popover at its first opening. `now` stands in for the
+    /// system clock where given (a fixed moment of the day). `program` is what the login item
+    /// starts: the program the user runs; this executable when empty.
+    RunningApplication(QDBusConnection sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now = {},
+        std::filesystem::path program = {});
     RunningApplication(const RunningApplication&) = delete;
     RunningApplication& operator=(const RunningApplication&) = delete;
     RunningApplication(RunningApplication&&) = delete;

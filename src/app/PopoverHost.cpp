@@ -9,12 +9,28 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <QtQml/qqmlextensionplugin.h>
+
 #include <utility>
+
+// The popover's QML module, linked in statically wherever the popover is.
+Q_IMPORT_QML_PLUGIN(SolvanePlugin)
 
 namespace solvane::app {
 
-PopoverHost::PopoverHost(ui::ClockBridge& bridge, Options options, QObject* parent)
-    : QObject(parent), m_options(std::move(options)), m_bridge(bridge), m_fade(&m_window, "opacity")
+PopoverHost::PopoverHost(PopoverParts parts, QObject* parent)
+    : QObject(parent),
+      m_options(std::move(parts.options)),
+      m_didClose(std::move(parts.didClose)),
+      m_bridge(parts.clock, parts.loginItems,
+          ui::PopoverActions{.close = [this] { performClose(); },
+              .quit =
+                  [quit = std::move(parts.quit)] {
+                      if (quit) {
+                          quit();
+                      }
+                  }}),
+      m_fade(&m_window, "opacity")
 {
     if (!m_options.afterDelay) {
         m_options.afterDelay = [this](int milliseconds, std::function<void()> task) {
@@ -171,7 +187,16 @@ void PopoverHost::finishClosing()
     m_window.hide();
     m_window.setOpacity(1.0);
     m_state = State::closed;
-    emit didClose();
+    if (m_didClose) {
+        m_didClose();
+    }
+}
+
+PopoverFactory PopoverHost::linked()
+{
+    return [](PopoverParts parts) {
+        return PopoverMade{.popover = std::make_unique<PopoverHost>(std::move(parts)), .error = {}};
+    };
 }
 
 } // namespace solvane::app

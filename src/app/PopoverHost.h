@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Popover.h"
 #include "app/PopoverPlacement.h"
 #include "ui/ClockBridge.h"
 #include "ui/PopoverScene.h"
@@ -26,32 +27,15 @@ class PopoverDesktop;
 ///
 /// Not a Qt::Popup: popups are left out of the accessibility tree and, in Qt 6.4, neither grab the
 /// pointer nor close by themselves. The window closes when it stops being the active window instead.
-/// Opening and closing fade the window unless the opening said otherwise; didClose() follows the
-/// end of the closing. Main thread only.
-class PopoverHost final : public QObject {
+/// Opening and closing fade the window unless the opening said otherwise; the parts' didClose follows the
+/// end of the closing. Main thread only. Owns the clock's bridge to the view.
+class PopoverHost final : public QObject, public Popover {
     Q_OBJECT
 
 public:
-    struct Options {
-        /// Milliseconds on a steady clock.
-        std::function<std::int64_t()> steadyNow;
-        /// Runs a task on the main thread after a delay in milliseconds, never after the host has
-        /// gone; by default a Qt timer of the host's.
-        std::function<void(int, std::function<void()>)> afterDelay;
-        /// Called each time the window has been shown, where the compositor places windows itself
-        /// but can be asked to move one (sway); nothing by default.
-        std::function<void()> placeShown;
-        /// Gap between the anchor and the window, in logical pixels.
-        int gap = 4;
-        /// Fade lengths, in milliseconds.
-        int fadeIn = 120;
-        int fadeOut = 100;
-        /// The window system's side of the window, where there is one (X11); not owned, and
-        /// outlives the host.
-        PopoverDesktop* desktop = nullptr;
-    };
+    using Options = PopoverOptions;
 
-    static constexpr QSize kSize{300, 282};
+    static constexpr QSize kSize = kPopoverSize;
     /// How soon after a click elsewhere closed the popover, and how near the pointer was then, an
     /// activation of the panel item counts as that same click: a click on the panel takes the
     /// activation from the popover before the item hears of it. In milliseconds and logical pixels.
@@ -62,7 +46,7 @@ public:
     /// can arrive just after it opens again, followed at once by the new activation.
     static constexpr int kSettle = 150;
 
-    PopoverHost(ui::ClockBridge& bridge, Options options, QObject* parent = nullptr);
+    explicit PopoverHost(PopoverParts parts, QObject* parent = nullptr);
     ~PopoverHost() override;
     PopoverHost(const PopoverHost&) = delete;
     PopoverHost& operator=(const PopoverHost&) = delete;
@@ -72,35 +56,34 @@ public:
     /// Makes the view, once; returns the QML errors, empty on success. The view is made at the
     /// first opening rather than at start: it holds most of the application's memory, and many
     /// days the popover is never opened.
-    [[nodiscard]] QString load();
+    [[nodiscard]] QString load() override;
 
     /// Places the window by `anchor` (screen coordinates), shows it (the view loaded), and asks for the keyboard with
     /// `activationToken` where the desktop hands one out. Fades in when `animated`; the closing
     /// that follows fades the same way. Does nothing while shown.
-    void show(QPoint anchor, bool animated, const QString& activationToken);
+    void show(QPoint anchor, bool animated, const QString& activationToken) override;
 
     /// The same for an opening that no click placed: at the end of `panel` (screen coordinates)
     /// that holds the tray, right outside the panel.
-    void showAtTray(const TrayDock& panel, bool animated, const QString& activationToken);
+    void showAtTray(const TrayDock& panel, bool animated, const QString& activationToken) override;
 
-    /// Closes the window the way it opened, ending in didClose(). Does nothing unless open.
-    void performClose();
+    /// Closes the window the way it opened, ending in the parts' didClose. Does nothing unless open.
+    void performClose() override;
 
-    /// From show() until didClose().
-    [[nodiscard]] bool isShown() const noexcept { return m_state != State::closed; }
+    /// From show() until the closing has ended.
+    [[nodiscard]] bool isShown() const override { return m_state != State::closed; }
     /// Whether an activation at `anchor` is the click that has just closed the popover: the window
     /// lost the activation less than kSameClick ago with the pointer near `anchor`.
-    [[nodiscard]] bool justClosedByAClickAt(QPoint anchor) const;
+    [[nodiscard]] bool justClosedByAClickAt(QPoint anchor) const override;
 
-    void setReduceMotion(bool reduce);
+    void setReduceMotion(bool reduce) override;
 
-    [[nodiscard]] QQuickWindow& window() noexcept { return m_window; }
+    /// Makes popovers in the process that links this: for those that do not load the module.
+    [[nodiscard]] static PopoverFactory linked();
+
+    [[nodiscard]] QQuickWindow& window() override { return m_window; }
     /// The view, once load() has made it; otherwise null.
-    [[nodiscard]] QQuickItem* view() const { return m_scene ? m_scene->view() : nullptr; }
-
-signals:
-    /// The window has finished closing, whatever closed it.
-    void didClose();
+    [[nodiscard]] QQuickItem* view() const override { return m_scene ? m_scene->view() : nullptr; }
 
 private:
     enum class State { closed, open, closing };
@@ -111,7 +94,8 @@ private:
     void finishClosing();
 
     Options m_options;
-    ui::ClockBridge& m_bridge;
+    std::function<void()> m_didClose;
+    ui::ClockBridge m_bridge;
     QQuickWindow m_window;
     // Made by load(), the engine before the scene on it.
     std::unique_ptr<QQmlEngine> m_engine;

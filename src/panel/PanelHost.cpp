@@ -17,14 +17,15 @@ struct KnownHost {
 // named SVG, which it blurs. By their code: Plasma
 // (its watcher lives in kded) fits items into square cells and recolours symbolic SVGs; GNOME
 // Shell's AppIndicator extension shows an item's label as panel text; xfce4-panel's tray squares
-// items (measured at 16 to 24 pixels).
+// items (measured at 16 to 24 pixels) and draws the largest pixmap by area, scaled down to its
+// cell, whatever the others.
 constexpr std::array kKnownHosts{
-    KnownHost{"waybar", {PanelShape::wide, false, false, 16}},
-    KnownHost{"gnome-shell", {PanelShape::square, true, false, 0}},
-    KnownHost{"plasmashell", {PanelShape::square, false, true, 0}},
-    KnownHost{"kded5", {PanelShape::square, false, true, 0}},
-    KnownHost{"kded6", {PanelShape::square, false, true, 0}},
-    KnownHost{"xfce4-panel", {PanelShape::square, false, false, 0}},
+    KnownHost{"waybar", {PanelShape::wide, false, false, 16, false}},
+    KnownHost{"gnome-shell", {PanelShape::square, true, false, 0, false}},
+    KnownHost{"plasmashell", {PanelShape::square, false, true, 0, false}},
+    KnownHost{"kded5", {PanelShape::square, false, true, 0, false}},
+    KnownHost{"kded6", {PanelShape::square, false, true, 0, false}},
+    KnownHost{"xfce4-panel", {PanelShape::square, false, false, 0, true}},
 };
 } // namespace
 

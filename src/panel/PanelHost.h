@@ -31,6 +31,9 @@ struct HostTraits {
     /// Scales the largest pixmap to this height (points), whatever its own: such a host gets one
     /// pixmap, exactly that high. 0: the host picks among sizes.
     int iconHeight = 0;
+    /// Draws only the largest pixmap by area, scaled to its cell: such a host gets only that one,
+    /// since it would fetch the others at every change only to drop them.
+    bool largestOnly = false;
 
     friend bool operator==(const HostTraits&, const HostTraits&) = default;
 };

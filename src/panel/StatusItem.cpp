@@ -26,6 +26,8 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
         const StripLayout layout = renderer.layout(fraction, percentage, showPercentage);
         if (const int height = appearance.host.iconHeight; height > 0) {
             icon.images.append(argb(renderer, layout.withHeight(height), 1, ink));
+        } else if (appearance.host.largestOnly) {
+            icon.images.append(argb(renderer, layout, kScales.back(), ink));
         } else {
             for (const double scale : kScales) {
                 icon.images.append(argb(renderer, layout, scale, ink));
@@ -37,14 +39,19 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
     } else {
         const bool labelled = showPercentage && appearance.host.drawsLabel;
         const bool digits = showPercentage && !labelled;
-        // Every cell at 1× first, so that a size two cells share in pixels is drawn for its own cell.
-        std::set<int> sizes;
-        for (const double scale : kScales) {
-            for (const int cell : kSquareCells) {
-                const int pixels = static_cast<int>(cell * scale);
-                if (sizes.insert(pixels).second) {
-                    icon.images.append(
-                        argb(renderer, renderer.squareLayout(cell, fraction, percentage, digits), scale, ink));
+        const auto cellImage = [&](int cell, double scale) {
+            return argb(renderer, renderer.squareLayout(cell, fraction, percentage, digits), scale, ink);
+        };
+        if (appearance.host.largestOnly) {
+            icon.images.append(cellImage(kSquareCells.back(), kScales.back()));
+        } else {
+            // Every cell at 1× first, so that a size two cells share in pixels is drawn for its own cell.
+            std::set<int> sizes;
+            for (const double scale : kScales) {
+                for (const int cell : kSquareCells) {
+                    if (sizes.insert(static_cast<int>(cell * scale)).second) {
+                        icon.images.append(cellImage(cell, scale));
+                    }
                 }
             }
         }

@@ -186,12 +186,18 @@ def main():
                                            capture_output=True, text=True, check=True).stdout)
         pixmaps = app.item("IconPixmap")
         sizes = [(int(width), int(height)) for width, height, _ in pixmaps]
-        check(sizes and all(width == height for width, height in sizes) and min(sizes)[0] == 16,
-              f"square images from 16 px: {sizes!r}")
+        # xfce4-panel draws the largest pixmap scaled to its cell: that one alone, the 32 px cell at 2x.
+        check(sizes == [(64, 64)], f"one square image of 64 px: {sizes!r}")
         title = str(app.item("Title"))
         check(any(f"{p} percent" in title for p in (status["percentage"], status["percentage"] + 1)),
               f"the label names today's percentage: {title!r}")
         desktop.screenshot("app-panel.png")
+
+        # Qt Quick and QML come with the popover module at the first opening, not before.
+        def quick_mapped():
+            with open(f"/proc/{app.process.pid}/maps") as maps:
+                return any("/libQt6Quick.so" in line or "/libQt6Qml.so" in line for line in maps)
+        check(not quick_mapped(), "no Qt Quick or QML in the idle item's process")
 
         # Activation opens the popover below the point, centred on it, with the keyboard.
         anchor = (400, 14)
@@ -206,6 +212,7 @@ def main():
         window_type = desktop.run(["xprop", "-id", window, "_NET_WM_WINDOW_TYPE"])
         check("_NET_WM_WINDOW_TYPE_UTILITY" in window_type, f"a utility window, got {window_type.strip()!r}")
         wait_for(lambda: len(set(desktop.crop_rgb(x, y + 120, width, 40))) > 8, "the popover to be drawn")
+        check(quick_mapped(), "Qt Quick in the process once the popover is open")
         desktop.screenshot("app-popover.png")
         progress_header = desktop.crop_rgb(x + 22, y + 22, 256, 20)
 

@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/PopoverDesktop.h"
+#include "app/PopoverHost.h"
 #include "support/FakeServices.h"
 #include "support/SteppedAnimationDriver.h"
 
@@ -102,13 +103,21 @@ struct Rig {
                 .afterDelay = [this](int, std::function<void()> task) { delayed.push_back(std::move(task)); },
                 .placeShown = {},
                 .desktop = &popoverDesktop},
+            .makePopover = PopoverHost::linked(),
             .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }, .processName = {}},
         });
     }
 
     [[nodiscard]] DayClock& clock() const { return delegate->clock(); }
-    [[nodiscard]] PopoverHost& popover() const { return delegate->popover(); }
-    [[nodiscard]] QQuickWindow& window() const { return delegate->popover().window(); }
+    /// Once an opening has made it.
+    [[nodiscard]] solvane::app::Popover& popover() const
+    {
+        if (delegate->popover() == nullptr) {
+            qFatal("no popover yet");
+        }
+        return *delegate->popover();
+    }
+    [[nodiscard]] QQuickWindow& window() const { return popover().window(); }
 
     void runDelayed()
     {
@@ -165,11 +174,13 @@ void TestAppDelegate::launches()
     Rig rig;
     rig.delegate->launch();
     QVERIFY(rig.delegate->panelItem() != nullptr);
-    // The view waits for the first opening.
-    QVERIFY(rig.popover().view() == nullptr);
-    QCOMPARE(rig.popover().isShown(), false);
+    // The popover and its view wait for the first opening.
+    QVERIFY(rig.delegate->popover() == nullptr);
     QCOMPARE(rig.clock().isVisible(), false);
     QVERIFY(rig.armedInterval() > 1.0);
+    QVERIFY(rig.delegate->readyPopover());
+    QVERIFY(rig.popover().view() != nullptr);
+    QCOMPARE(rig.popover().isShown(), false);
     QCOMPARE(rig.window().size(), QSize(300, 282));
     // A tool window, not a popup (whose bits it shares).
     QCOMPARE(rig.window().flags() & Qt::WindowType_Mask, Qt::Tool);
@@ -235,7 +246,7 @@ void TestAppDelegate::reducedMotionClosesAtOnce()
     rig.delegate->launch();
     // The desktop's setting is read at each opening; here it is off, and the scene follows the
     // desktop. Closing without an animation is what an opening with reduced motion leads to.
-    QCOMPARE(rig.popover().load(), QString());
+    QVERIFY(rig.delegate->readyPopover());
     rig.popover().show(QPoint(400, 10), false, {});
     rig.clock().setVisible(true);
     QCOMPARE(rig.window().opacity(), 1.0);
@@ -437,7 +448,7 @@ void TestAppDelegate::quitAndTerminate()
 {
     Rig rig;
     rig.delegate->launch();
-    QCOMPARE(rig.popover().load(), QString());
+    QVERIFY(rig.delegate->readyPopover());
     auto* bridge = rig.popover().view()->property("clock").value<QObject*>();
     QVERIFY(QMetaObject::invokeMethod(bridge, "quit"));
     QCOMPARE(rig.quits, 1);

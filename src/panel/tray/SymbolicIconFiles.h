@@ -9,7 +9,8 @@ namespace solvane::panel {
 
 /// The item's symbolic icon as a file in a folder of our own, for hosts that load icons by name
 /// from a theme path. Hosts cache icons by name, so every new image gets a new file name; only the
-/// current file is kept, and it is removed with this object.
+/// current file is kept, and it is removed with this object. The first write also removes the
+/// files that processes no longer running left by our names.
 class SymbolicIconFiles {
 public:
     /// `folder`, an absolute path, and its parent are created (mode 0700) where missing, and must
@@ -27,7 +28,8 @@ public:
     /// the single instance shares.
     [[nodiscard]] static QString defaultFolder();
 
-    /// Makes `svg` the current icon and removes the previous file. Nothing on success; otherwise
+    /// Makes `svg` the current icon and removes the previous file. The file is written whole under a
+    /// hidden name and renamed, without being synced: it lasts no longer than the process. Nothing on success; otherwise
     /// why the file could not be written (or the folders are refused), and the previous icon stays
     /// current.
     std::optional<QString> write(const QByteArray& svg);
@@ -47,6 +49,10 @@ private:
     /// Names differ within one run even for images that repeat: a host may have cached the name
     /// while the file was gone.
     quint64 m_serial = 0;
+    bool m_swept = false;
+
+    /// Removes what processes that have ended left in `folder` (a descriptor of it).
+    void removeLeftovers(int folder);
 };
 
 } // namespace solvane::panel

@@ -4,17 +4,15 @@
 
 #include "app/AppDelegate.h"
 #include "app/Application.h"
+#include "app/PopoverHost.h"
 #include "core/DaySnapshot.h"
 #include "platform/zone/UserTimeZone.h"
 
 #include <QApplication>
 #include <QQuickWindow>
-#include <QtQml/qqmlextensionplugin.h>
 
 #include <chrono>
 #include <cstdio>
-
-Q_IMPORT_QML_PLUGIN(SolvanePlugin)
 
 using namespace solvane;
 
@@ -52,7 +50,7 @@ int main(int argc, char* argv[])
         // Just past 42 %, so that rounding anywhere still gives 42.
         return today.start() + 0.4205 * (today.end() - today.start());
     };
-    app::RunningApplication running(QDBusConnection::sessionBus(), now);
+    app::RunningApplication running(QDBusConnection::sessionBus(), app::PopoverHost::linked(), now);
     panel::PanelItem& item = *running.delegate().panelItem();
     say(QByteArray("item ") + kindName(item.kind()));
     QObject::connect(&item, &panel::PanelItem::kindChanged,

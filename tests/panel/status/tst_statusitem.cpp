@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace solvane;
 using panel::HostTraits;
 using panel::PanelAppearance;
@@ -48,6 +50,8 @@ private slots:
     void shapeSetting();
     void icon_data();
     void icon();
+    void largestOnlyLooksTheSame_data();
+    void largestOnlyLooksTheSame();
     void nothingWithoutAnItem();
 };
 
@@ -121,9 +125,14 @@ void TestStatusItem::icon_data()
         << "waybar" << automatic << false << QList{QSize(44, 16)} << false << "";
     QTest::newRow("waybar: the strip with its text")
         << "waybar" << automatic << true << QList{QSize(0, 16)} << false << "";
-    QTest::newRow("xfce4-panel: cells, digits drawn") << "xfce4-panel" << automatic << true << cells << false << "";
+    // xfce4-panel draws the largest pixmap, scaled to its cell: it gets that one only.
+    QTest::newRow("xfce4-panel: the largest cell, digits drawn")
+        << "xfce4-panel" << automatic << true << squares({64}) << false << "";
     QTest::newRow("xfce4-panel asked for the strip")
-        << "xfce4-panel" << ShapeSetting::wide << false << strip << false << "";
+        << "xfce4-panel" << ShapeSetting::wide << false << QList{QSize(88, 36)} << false << "";
+    QTest::newRow("an unknown host: every cell") << "my-own-bar" << automatic << true << cells << false << "";
+    QTest::newRow("an unknown host asked for the strip")
+        << "my-own-bar" << ShapeSetting::wide << false << strip << false << "";
     QTest::newRow("waybar asked for cells") << "waybar" << ShapeSetting::square << false << cells << false << "";
     QTest::newRow("GNOME Shell: the percentage as the label")
         << "gnome-shell" << automatic << true << cells << false << "42%";
@@ -161,6 +170,29 @@ void TestStatusItem::icon()
     // The same texts whatever the form.
     QCOMPARE(icon.accessibleLabel, QString("Solvane, 42 percent of today elapsed, 13h 55m remaining"));
     QCOMPARE(icon.tooltip, QString("42% of today \u00b7 13h 55m remaining"));
+}
+
+void TestStatusItem::largestOnlyLooksTheSame_data()
+{
+    QTest::addColumn<ShapeSetting>("setting");
+    QTest::newRow("cells") << ShapeSetting::automatic;
+    QTest::newRow("the strip") << ShapeSetting::wide;
+}
+
+// A host that draws only the largest pixmap draws the same pixels as when it had them all.
+void TestStatusItem::largestOnlyLooksTheSame()
+{
+    QFETCH(ShapeSetting, setting);
+    const panel::StripRenderer renderer;
+    const auto iconFor = [&](const char* host) {
+        const PanelAppearance appearance{.ink = {}, .shape = setting, .host = panel::hostTraitsOf(host)};
+        return panel::panelIcon(renderer, 0.4237, 42, "13h 49m remaining", true, appearance);
+    };
+    const auto all = iconFor("my-own-bar").images;
+    const auto largest = std::max_element(all.cbegin(), all.cend(), [](const QImage& a, const QImage& b) {
+        return a.width() * a.height() < b.width() * b.height();
+    });
+    QCOMPARE(iconFor("xfce4-panel").images, QList{*largest});
 }
 
 void TestStatusItem::nothingWithoutAnItem()

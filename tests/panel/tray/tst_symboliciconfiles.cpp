@@ -91,6 +91,8 @@ private slots:
     void folders();
     void anotherUserCannotSwapTheIcon();
     void removedWithTheObject();
+    void leftoversOfEndedProcesses_data();
+    void leftoversOfEndedProcesses();
     void unwritableFolderKeepsTheIcon();
     void defaultFolder_data();
     void defaultFolder();
@@ -250,6 +252,57 @@ void TestSymbolicIconFiles::anotherUserCannotSwapTheIcon()
     QVERIFY2(error->contains(QStringLiteral("belongs to user 65534")), qPrintable(*error));
     QCOMPARE(files.iconName(), QString());
     QCOMPARE(QDir(m_fallback).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestSymbolicIconFiles::leftoversOfEndedProcesses_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+
+    // No pid above the kernel's greatest names a process.
+    const QString ended = QStringLiteral("2147483646");
+    const QString running = QString::number(::getppid());
+    QTest::newRow("an ended process's icon") << "solvane-" + ended + "-3-0123456789ab.svg" << "file" << true;
+    QTest::newRow("an ended process's icon cut off") << ".solvane-" + ended + "-3.tmp" << "file" << true;
+    QTest::newRow("a running process's icon") << "solvane-" + running + "-3-0123456789ab.svg" << "file" << false;
+    QTest::newRow("another name") << "solvane-" + ended + ".svg" << "file" << false;
+    QTest::newRow("a link by our name") << "solvane-" + ended + "-3-0123456789ab.svg" << "link" << false;
+    QTest::newRow("a folder by our name") << "solvane-" + ended + "-3-0123456789ab.svg" << "folder" << false;
+}
+
+// The first icon of a run removes what runs that ended left behind, and only that: regular files
+// by our names of processes that no longer run.
+void TestSymbolicIconFiles::leftoversOfEndedProcesses()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    QTemporaryDir root;
+    const QString folder = root.filePath("icons");
+    QVERIFY(makeFolder(root.filePath("icons"), 0700));
+    const QString path = folder + '/' + name;
+    const QString target = root.filePath("target.svg");
+    {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    if (kind == "file") {
+        QVERIFY(QFile::copy(target, path));
+    } else if (kind == "link") {
+        QVERIFY(QFile::link(target, path));
+    } else {
+        QVERIFY(makeFolder(path, 0700));
+    }
+
+    SymbolicIconFiles files(folder);
+    QCOMPARE(files.write("<svg/>"), std::nullopt);
+    QCOMPARE(QFileInfo::exists(path) || QFileInfo(path).isSymLink(), !removed);
+    QVERIFY(QFileInfo::exists(target));
+    QVERIFY(QFileInfo::exists(files.currentPath()));
+    // Nothing of the writing stays beside the icon.
+    const QStringList hidden = QDir(folder).entryList(QStringList{".solvane-*"}, QDir::Files | QDir::Hidden);
+    QCOMPARE(hidden, name.startsWith('.') && !removed ? QStringList{name} : QStringList{});
 }
 
 void TestSymbolicIconFiles::removedWithTheObject()

@@ -24,7 +24,8 @@ public:
     PopoverDesktop& operator=(PopoverDesktop&&) = delete;
 
     /// Readies `window`, made but not mapped, for its mapping as a panel's popup: off the taskbar
-    /// and the pager. Before every showing, since the window manager forgets it at each hiding.
+    /// and the pager, and read by screen captures as it shows, its cut-off corners too. Before
+    /// every showing, since the window manager forgets the states at each hiding.
     virtual void prepareToMap(QWindow& window) = 0;
 
     /// The panel that holds the tray, in screen coordinates: the one with the tray's window, or

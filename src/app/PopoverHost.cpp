@@ -43,6 +43,11 @@ PopoverHost::PopoverHost(PopoverParts parts, QObject* parent)
     m_window.resize(kSize);
     m_window.setMinimumSize(kSize);
     m_window.setMaximumSize(kSize);
+    if (m_options.desktop != nullptr) {
+        // A native popup's rounded corners; only where the window system cuts the window to its
+        // shape, since elsewhere the corners would show the window's own colour around the edge.
+        m_window.setMask(roundedWindowShape(kSize, kCornerRadius));
+    }
     connect(&m_window, &QWindow::activeChanged, this, &PopoverHost::onActiveChanged);
     connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
         if (m_state == State::closing) {
@@ -67,7 +72,12 @@ QString PopoverHost::load()
         m_scene = std::make_unique<ui::PopoverScene>(*m_engine, m_bridge);
         m_scene->setReduceMotion(m_reduceMotion);
     }
-    return m_scene->load(m_window);
+    QString errors = m_scene->load(m_window);
+    if (errors.isEmpty() && m_options.desktop != nullptr) {
+        // Drawn along the window's shape, so that the edge follows the rounded corners.
+        view()->setProperty("cornerRadius", kCornerRadius);
+    }
+    return errors;
 }
 
 void PopoverHost::setReduceMotion(bool reduce)

@@ -36,6 +36,8 @@ public:
     using Options = PopoverOptions;
 
     static constexpr QSize kSize = kPopoverSize;
+    /// The radius of the window's corners where the window system shapes it, in logical pixels.
+    static constexpr int kCornerRadius = 8;
     /// How soon after a click elsewhere closed the popover, and how near the pointer was then, an
     /// activation of the panel item counts as that same click: a click on the panel takes the
     /// activation from the popover before the item hears of it. In milliseconds and logical pixels.

@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 
 namespace solvane::app {
 
@@ -99,6 +100,30 @@ bool isNear(QPoint a, QPoint b, int distance)
     const qint64 across = qAbs(qint64{a.x()} - b.x());
     const qint64 down = qAbs(qint64{a.y()} - b.y());
     return across + down <= distance;
+}
+
+QRegion roundedWindowShape(QSize size, int radius)
+{
+    radius = std::clamp(radius, 0, std::min(size.width(), size.height()) / 2);
+    QRegion shape(QRect(QPoint(0, 0), size));
+    if (radius == 0) {
+        return shape;
+    }
+    // Each row of a corner keeps the pixels whose centres lie inside the circle, the same at all
+    // four corners by symmetry.
+    for (int row = 0; row < radius; ++row) {
+        const double dy = radius - (row + 0.5);
+        const double inside = std::sqrt(double(radius) * radius - dy * dy);
+        const int cut = static_cast<int>(std::lround(radius - inside));
+        if (cut <= 0) {
+            continue;
+        }
+        for (const int y : {row, size.height() - 1 - row}) {
+            shape -= QRegion(0, y, cut, 1);
+            shape -= QRegion(size.width() - cut, y, cut, 1);
+        }
+    }
+    return shape;
 }
 
 } // namespace solvane::app

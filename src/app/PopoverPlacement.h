@@ -3,6 +3,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QSize>
 
 namespace solvane::app {
@@ -44,6 +45,11 @@ enum class ScreenEdge { top, bottom, left, right };
 /// panel on the side away from the screen's edge, then moved as little as needed to lie inside
 /// `available`, as for a click.
 [[nodiscard]] QRect popoverAtTray(const TrayDock& panel, QSize size, const QRect& screen, const QRect& available);
+
+/// The window's shape for corners rounded with `radius` (logical pixels): the whole `size` but
+/// the four corners outside quarter circles, to the pixel. Where the window system shapes
+/// windows (X11), what is cut off shows the desktop behind, with or without a compositor.
+[[nodiscard]] QRegion roundedWindowShape(QSize size, int radius);
 
 /// Whether `a` and `b` are at most `distance` apart, across plus down (the Manhattan length), for
 /// any two points: one of them may be a click position that a bus peer made up.

@@ -1,5 +1,4 @@
 #include "app/PopoverDesktop.h"
-
 #include "platform/x11/ApplicationConnection.h"
 #include "platform/x11/PopupWindow.h"
 #include "platform/x11/TrayDock.h"
@@ -26,11 +25,13 @@ QRect scaled(const QRect& rect, double scale)
 
 class X11PopoverDesktop final : public PopoverDesktop {
 public:
-    explicit X11PopoverDesktop(platform::x11::Connection connection) : m_x(connection) {}
+    explicit X11PopoverDesktop(platform::x11::Connection connection) : m_x(connection) { }
 
     void prepareToMap(QWindow& window) override
     {
-        platform::x11::addSkipTaskbarAndPager(m_x.connection, static_cast<xcb_window_t>(window.winId()));
+        const auto id = static_cast<xcb_window_t>(window.winId());
+        platform::x11::addSkipTaskbarAndPager(m_x.connection, id);
+        platform::x11::useScreenColormap(m_x.connection, id);
     }
 
     std::optional<TrayDock> trayDock(std::optional<QPoint> near, QRect trayIcon) override

@@ -15,6 +15,8 @@ Item {
     /// The application's icon, for the About screen.
     property url iconSource
 
+    /// The radius of the window's corners, where the window is cut to that shape; square otherwise.
+    property real cornerRadius: 0
     readonly property real margin: 22
     /// The screen shown, or being faded in: a `ClockBridge.Screen` value.
     readonly property int shownScreen: root.currentScreen
@@ -90,11 +92,13 @@ Item {
     }
 
     // The window background fills the whole frame, whatever the screen, ringed by the separator's
-    // colour laid over it: the edge that sets a dark popover off a dark panel or desktop.
+    // colour laid over it and rounded with the window's shape: the edge that sets a dark popover
+    // off a dark panel or desktop.
     Rectangle {
         objectName: "background"
         anchors.fill: parent
         color: root.palette.window
+        radius: root.cornerRadius
         border.width: 1
         border.color: Qt.tint(root.palette.window, Foreground.separator(root.palette.windowText))
     }

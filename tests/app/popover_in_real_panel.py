@@ -2,7 +2,7 @@
 """The popover's window under a real xfce4-panel on a virtual X server, with the window manager
 given (openbox, xfwm4 with its compositor, or none): that the window manager is told to keep it off
 the taskbar and the pager at every opening; that its edge, a ring of the separator's colour, stands
-out from a dark panel and a dark desktop, with no black corners; and that a second launch before any click opens it at the tray's
+out from a dark panel and a dark desktop, with rounded corners that show the desktop; and that a second launch before any click opens it at the tray's
 end of the panel, below the panel at the top and, once the panel has moved to the bottom, above it.
 
   popover_in_real_panel.py openbox|xfwm4|none SOLVANE
@@ -218,9 +218,13 @@ def main():
             print(f"{manager}: no work area below the panel; the click's popover at y = {y}")
         checks.check(figures[0] >= VISIBLE, f"the ring against the panel: {figures[0]:.2f}:1")
         checks.check(figures[1] >= VISIBLE, f"the ring against the desktop: {figures[1]:.2f}:1")
-        # Never a black corner: square, in the ring's colour.
+        # Rounded corners, never black: the corner pixel shows the desktop behind, and the ring
+        # runs on past the curve.
         corner = rows[y + height - 1][x]
-        checks.check(corner == ring_side, f"the corner in the ring's colour {ring_side}, got {corner}")
+        checks.check(corner == root_beside, f"the corner shows the desktop {root_beside}, got {corner}")
+        checks.check(rows[y + height - 1][x + 12] == ring_side and rows[y + height - 12][x] == ring_side,
+                     f"the ring along the edges past the corner: {rows[y + height - 1][x + 12]}, "
+                     f"{rows[y + height - 12][x]}")
         close(window, item)
 
         # The panel moves to the bottom: the last click lies on no panel now, and a second launch

@@ -12,8 +12,9 @@ using solvane::app::edgeOf;
 using solvane::app::isNear;
 using solvane::app::popoverAtTray;
 using solvane::app::popoverGeometry;
-using solvane::app::trayCornerGeometry;
+using solvane::app::roundedWindowShape;
 using solvane::app::ScreenEdge;
+using solvane::app::trayCornerGeometry;
 using solvane::app::TrayDock;
 
 Q_DECLARE_METATYPE(TrayDock)
@@ -31,6 +32,8 @@ private slots:
     void atTheTray();
     void nearness_data();
     void nearness();
+    void roundedShape_data();
+    void roundedShape();
 };
 
 void TestPopoverPlacement::placement_data()
@@ -129,36 +132,31 @@ void TestPopoverPlacement::atTheTray_data()
     QTest::newRow("top panel, no tray window")
         << TrayDock{top, {}, topStrut} << belowTop << ScreenEdge::top << QRect(1620, 27, 300, 282);
     QTest::newRow("top panel, tray on the right")
-        << TrayDock{top, QRect(1700, 0, 100, 27), topStrut} << belowTop << ScreenEdge::top
-        << QRect(1620, 27, 300, 282);
+        << TrayDock{top, QRect(1700, 0, 100, 27), topStrut} << belowTop << ScreenEdge::top << QRect(1620, 27, 300, 282);
     QTest::newRow("top panel, tray on the left")
         << TrayDock{top, QRect(100, 0, 100, 27), topStrut} << belowTop << ScreenEdge::top << QRect(0, 27, 300, 282);
-    QTest::newRow("bottom panel")
-        << TrayDock{bottom, {}, bottomStrut} << aboveBottom << ScreenEdge::bottom << QRect(1620, 771, 300, 282);
+    QTest::newRow("bottom panel") << TrayDock{bottom, {}, bottomStrut} << aboveBottom << ScreenEdge::bottom
+                                  << QRect(1620, 771, 300, 282);
     // Without a window manager nothing reserves the panel's space: the panel's own place decides.
     QTest::newRow("bottom panel, no strut, no work area")
         << TrayDock{bottom, {}, {}} << QRect(0, 0, 1920, 1080) << ScreenEdge::bottom << QRect(1620, 771, 300, 282);
     QTest::newRow("top panel, no strut, no work area")
         << TrayDock{top, {}, {}} << QRect(0, 0, 1920, 1080) << ScreenEdge::top << QRect(1620, 27, 300, 282);
     // A short panel in the middle of the top edge (a dock of launchers with the tray).
-    QTest::newRow("short top panel")
-        << TrayDock{QRect(600, 0, 700, 40), {}, {}} << QRect(0, 0, 1920, 1080) << ScreenEdge::top
-        << QRect(1000, 40, 300, 282);
+    QTest::newRow("short top panel") << TrayDock{QRect(600, 0, 700, 40), {}, {}} << QRect(0, 0, 1920, 1080)
+                                     << ScreenEdge::top << QRect(1000, 40, 300, 282);
     // The strut wins over the panel's place: a thick panel reaching past the middle.
-    QTest::newRow("strut over place")
-        << TrayDock{QRect(0, 500, 1920, 580), {}, QMargins(0, 0, 0, 580)} << QRect(0, 0, 1920, 500)
-        << ScreenEdge::bottom << QRect(1620, 218, 300, 282);
+    QTest::newRow("strut over place") << TrayDock{QRect(0, 500, 1920, 580), {}, QMargins(0, 0, 0, 580)}
+                                      << QRect(0, 0, 1920, 500) << ScreenEdge::bottom << QRect(1620, 218, 300, 282);
     // Vertical panels: beside them, at the bottom end unless the tray is in the upper half.
-    QTest::newRow("left panel")
-        << TrayDock{QRect(0, 0, 48, 1080), {}, QMargins(48, 0, 0, 0)} << QRect(48, 0, 1872, 1080)
-        << ScreenEdge::left << QRect(48, 798, 300, 282);
+    QTest::newRow("left panel") << TrayDock{QRect(0, 0, 48, 1080), {}, QMargins(48, 0, 0, 0)}
+                                << QRect(48, 0, 1872, 1080) << ScreenEdge::left << QRect(48, 798, 300, 282);
     QTest::newRow("right panel, tray at the top")
         << TrayDock{QRect(1872, 0, 48, 1080), QRect(1872, 10, 48, 100), QMargins(0, 0, 48, 0)}
         << QRect(0, 0, 1872, 1080) << ScreenEdge::right << QRect(1572, 0, 300, 282);
     // A panel wider than the screen's free area still leaves the popover on it.
     QTest::newRow("panel off the screen's side")
-        << TrayDock{QRect(-500, 0, 3000, 27), {}, topStrut} << belowTop << ScreenEdge::top
-        << QRect(1620, 27, 300, 282);
+        << TrayDock{QRect(-500, 0, 3000, 27), {}, topStrut} << belowTop << ScreenEdge::top << QRect(1620, 27, 300, 282);
 }
 
 void TestPopoverPlacement::atTheTray()
@@ -195,6 +193,39 @@ void TestPopoverPlacement::nearness()
     QFETCH(QPoint, a);
     QFETCH(QPoint, b);
     QTEST(isNear(a, b, 48), "near");
+}
+
+// The corners are cut symmetrically and no further than the radius; the edges between them stay.
+void TestPopoverPlacement::roundedShape_data()
+{
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<bool>("inside");
+
+    for (const QPoint corner : {QPoint(0, 0), QPoint(299, 0), QPoint(0, 281), QPoint(299, 281)}) {
+        const QString at = QStringLiteral("(%1, %2)").arg(corner.x()).arg(corner.y());
+        QTest::addRow("r 8, corner %s", qPrintable(at)) << 8 << corner << false;
+        QTest::addRow("r 0, corner %s", qPrintable(at)) << 0 << corner << true;
+    }
+    // Along the top edge: cut within the radius, whole past it.
+    QTest::newRow("r 8, (1, 1)") << 8 << QPoint(1, 1) << false;
+    QTest::newRow("r 8, (2, 2)") << 8 << QPoint(2, 2) << true;
+    QTest::newRow("r 8, (8, 0)") << 8 << QPoint(8, 0) << true;
+    QTest::newRow("r 8, (0, 8)") << 8 << QPoint(0, 8) << true;
+    QTest::newRow("r 8, (291, 0)") << 8 << QPoint(291, 0) << true;
+    QTest::newRow("r 8, (298, 280)") << 8 << QPoint(298, 280) << false;
+    QTest::newRow("r 8, middle of the bottom edge") << 8 << QPoint(150, 281) << true;
+    QTest::newRow("r 8, outside") << 8 << QPoint(300, 10) << false;
+    // A radius past half the window is held at half.
+    QTest::newRow("r 1000, middle of the top edge") << 1000 << QPoint(150, 0) << true;
+    QTest::newRow("r 1000, left end of the middle row") << 1000 << QPoint(0, 141) << true;
+}
+
+void TestPopoverPlacement::roundedShape()
+{
+    QFETCH(int, radius);
+    QFETCH(QPoint, point);
+    QTEST(roundedWindowShape(QSize(300, 282), radius).contains(point), "inside");
 }
 
 QTEST_APPLESS_MAIN(TestPopoverPlacement)

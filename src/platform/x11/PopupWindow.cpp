@@ -3,6 +3,7 @@
 #include "platform/x11/XcbRequests.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -13,7 +14,8 @@ bool addSkipTaskbarAndPager(xcb_connection_t* connection, xcb_window_t window)
     if (connection == nullptr || xcb_connection_has_error(connection) != 0 || window == XCB_WINDOW_NONE) {
         return false;
     }
-    const auto atoms = internAtoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    const auto atoms
+        = internAtoms(connection, {"_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
     if (std::find(atoms.begin(), atoms.end(), xcb_atom_t{XCB_ATOM_NONE}) != atoms.end()) {
         return false;
     }
@@ -42,6 +44,36 @@ bool addSkipTaskbarAndPager(xcb_connection_t* connection, xcb_window_t window)
         xcb_change_property_checked(connection, XCB_PROP_MODE_REPLACE, window, atoms[0], XCB_ATOM_ATOM, 32,
             static_cast<std::uint32_t>(states.size()), states.data())));
     return !error;
+}
+
+bool useScreenColormap(xcb_connection_t* connection, xcb_window_t window)
+{
+    if (connection == nullptr || xcb_connection_has_error(connection) != 0 || window == XCB_WINDOW_NONE) {
+        return false;
+    }
+    const auto attributesCookie = xcb_get_window_attributes(connection, window);
+    const auto geometryCookie = xcb_get_geometry(connection, window);
+    const XcbReply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, attributesCookie, nullptr));
+    const XcbReply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(connection, geometryCookie, nullptr));
+    if (!attributes || !geometry) {
+        return false;
+    }
+    for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(connection)); roots.rem > 0; xcb_screen_next(&roots)) {
+        const xcb_screen_t& screen = *roots.data;
+        if (screen.root != geometry->root) {
+            continue;
+        }
+        // Another visual (an ARGB one) needs a colormap of its own.
+        if (attributes->visual != screen.root_visual || attributes->colormap == screen.default_colormap) {
+            return true;
+        }
+        const std::uint32_t colormap = screen.default_colormap;
+        const XcbReply<xcb_generic_error_t> error(xcb_request_check(
+            connection, xcb_change_window_attributes_checked(connection, window, XCB_CW_COLORMAP, &colormap)));
+        return !error;
+    }
+    return false;
 }
 
 } // namespace solvane::platform::x11

@@ -11,4 +11,12 @@ namespace solvane::platform::x11 {
 /// map (Qt merges its own states into what it finds there). False when the window is gone.
 bool addSkipTaskbarAndPager(xcb_connection_t* connection, xcb_window_t window);
 
+/// Gives `window`, where it has the screen's own visual, the screen's default colormap in place of
+/// the private one Qt makes for every window. A screen capture that reads the screen colormap by
+/// colormap (xwd) takes a window with a colormap of its own as its whole rectangle, and so shows
+/// what the window's shape cuts off (rounded corners) as black rather than what lies behind. For
+/// a window that is not mapped yet. False when the window is gone or the server refused; true when
+/// there was nothing to change.
+bool useScreenColormap(xcb_connection_t* connection, xcb_window_t window);
+
 } // namespace solvane::platform::x11

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """The Debian package as a packager sees it: `dpkg-buildpackage -us -uc -b` on a copy of the source
-tree (with nocheck: the test suite that the build would run is this one), lintian without errors
+tree (with nocheck: the test suite that the build would run is this one; without the debug symbols'
+package), lintian without errors
 or warnings, and the unpacked package's files: the front end runs and finds its programs, the
 desktop entry and the metadata validate, the man page renders, and each shell's completion loads
 (bash's completes the formats). Prints the package's files.
@@ -46,7 +47,7 @@ class DebianPackage(unittest.TestCase):
         shutil.copytree(SOURCE, tree, ignore=NOT_SOURCE, symlinks=True)
         # Builds left in the copy by an earlier package build of the source tree itself.
         shutil.rmtree(os.path.join(tree, "debian", "build"), ignore_errors=True)
-        env = dict(os.environ, DEB_BUILD_OPTIONS=f"nocheck parallel={os.cpu_count() or 2}")
+        env = dict(os.environ, DEB_BUILD_OPTIONS=f"nocheck noautodbgsym parallel={os.cpu_count() or 2}")
         with open(os.path.join(cls.work, "build.log"), "w", encoding="utf-8") as log:
             built = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=tree, env=env, stdout=log,
                                    stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, timeout=840)

@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
+#include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -30,7 +31,8 @@ QList<int> iconSizes()
 /// Every file of the icon theme, relative to the folder that holds `hicolor`.
 QStringList expectedIconFiles()
 {
-    QStringList files{QStringLiteral("hicolor/scalable/apps/%1.svg").arg(applicationId())};
+    QStringList files{QStringLiteral("hicolor/scalable/apps/%1.svg").arg(applicationId()),
+        QStringLiteral("hicolor/symbolic/apps/%1-symbolic.svg").arg(applicationId())};
     for (const int size : iconSizes()) {
         files << QStringLiteral("hicolor/%1x%1/apps/%2.png").arg(size).arg(applicationId());
     }
@@ -80,7 +82,9 @@ private slots:
     void iconTreeHoldsNothingElse();
     void pngFitsItsFolder_data();
     void pngFitsItsFolder();
+    void svgIsSquare_data();
     void svgIsSquare();
+    void symbolicIconHasOneColour();
     void buildTreeHasTheIcons_data();
     void buildTreeHasTheIcons();
 };
@@ -158,9 +162,17 @@ void TestPackaging::pngFitsItsFolder()
     QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
 }
 
+void TestPackaging::svgIsSquare_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("scalable") << kIcons + QStringLiteral("/hicolor/scalable/apps/%1.svg").arg(applicationId());
+    QTest::newRow("symbolic") << kIcons
+            + QStringLiteral("/hicolor/symbolic/apps/%1-symbolic.svg").arg(applicationId());
+}
+
 void TestPackaging::svgIsSquare()
 {
-    const QString path = kIcons + QStringLiteral("/hicolor/scalable/apps/%1.svg").arg(applicationId());
+    QFETCH(QString, path);
     QXmlStreamReader xml(contents(path));
     QVERIFY(xml.readNextStartElement());
     QCOMPARE(xml.name(), u"svg");
@@ -172,6 +184,29 @@ void TestPackaging::svgIsSquare()
         xml.readNext();
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+}
+
+// Desktops recolour a symbolic icon by replacing its colour: a second colour or a gradient would
+// stay as drawn, against a panel of any colour.
+void TestPackaging::symbolicIconHasOneColour()
+{
+    const QString path = kIcons + QStringLiteral("/hicolor/symbolic/apps/%1-symbolic.svg").arg(applicationId());
+    QXmlStreamReader xml(contents(path));
+    QSet<QString> colours;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) {
+            continue;
+        }
+        QVERIFY2(!xml.name().contains(u"Gradient") && xml.name() != u"image", qPrintable(xml.name().toString()));
+        for (const char* paint : {"fill", "stroke", "stop-color", "style"}) {
+            const QString value = xml.attributes().value(QLatin1String(paint)).toString();
+            if (!value.isEmpty() && value != u"none") {
+                colours.insert(value);
+            }
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(colours.size(), 1);
 }
 
 void TestPackaging::buildTreeHasTheIcons_data()

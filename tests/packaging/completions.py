@@ -1,0 +1,97 @@
+#!/usr/bin/python3
+"""The shells' completions in packaging/completions: the command, status's options, the formats,
+and the zone names of the system's database (from tzdata.zi, else by walking the zone folder,
+without the posix/ and right/ copies and the folder's tables).
+Usage: completions.py COMPLETIONS_DIR. A shell that is not installed is skipped."""
+
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import shell_completions as shells  # noqa: E402
+
+FORMATS = ["genmon", "json", "text", "waybar"]
+STATUS_OPTIONS = ["--at", "--format", "--help", "--tz", "--version", "--watch"]
+
+# (words after "solvane", the candidates): the last word is the one completed.
+CASES = [
+    ([""], ["--help", "--version", "status"]),
+    (["st"], ["status"]),
+    (["status", "--"], STATUS_OPTIONS),
+    (["status", "--format", ""], FORMATS),
+    (["status", "--format", "j"], ["json"]),
+    (["status", "--tz", "UTC", "--format", "w"], ["waybar"]),
+    # bash splits "--format=j" at the '=' of COMP_WORDBREAKS.
+    (["status", "--format", "=", ""], FORMATS),
+    (["status", "--format", "=", "ge"], ["genmon"]),
+    (["status", "--tz", "Europe/Pari"], ["Europe/Paris"]),
+    (["status", "--watch", "--w"], ["--watch"]),
+]
+
+
+class Completions(unittest.TestCase):
+    def script(self, name):
+        return os.path.join(FOLDER, name)
+
+    def setUp(self):
+        # A zone folder of its own without tzdata.zi: what is listed is what walking finds.
+        self.zones = tempfile.TemporaryDirectory()
+        for path in ("Europe/Paris", "UTC", "America/Argentina/Salta", "posix/Europe/Paris", "right/UTC",
+                     "zone1970.tab", "posixrules", "leapseconds"):
+            full = os.path.join(self.zones.name, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "wb") as file:
+                file.write(b"TZif")
+        self.walked = ["America/Argentina/Salta", "Europe/Paris", "UTC"]
+
+    def tearDown(self):
+        self.zones.cleanup()
+
+    def test_bash(self):
+        if not shells.have("bash"):
+            self.skipTest("bash is not installed")
+        for words, expected in CASES:
+            with self.subTest(words=words):
+                self.assertEqual(sorted(shells.bash_candidates(self.script("solvane.bash"), ["solvane", *words])),
+                                 expected)
+        zones = shells.bash_candidates(self.script("solvane.bash"), ["solvane", "status", "--tz", ""])
+        self.check_system_zones(zones)
+        walked = shells.bash_candidates(self.script("solvane.bash"), ["solvane", "status", "--tz", ""],
+                                        env=dict(os.environ, TZDIR=self.zones.name))
+        self.assertEqual(sorted(walked), self.walked)
+
+    def test_fish(self):
+        if not shells.have("fish"):
+            self.skipTest("fish is not installed")
+        # fish offers options only once a word starts with "-"; "=" is bash's splitting.
+        cases = [([""], ["status"]), (["--"], ["--help", "--version"])]
+        cases += [case for case in CASES if case[0] != [""] and "=" not in case[0]]
+        for words, expected in cases:
+            with self.subTest(words=words):
+                line = " ".join(["solvane", *words])
+                self.assertEqual(sorted(shells.fish_candidates(self.script("solvane.fish"), line)), expected)
+        self.check_system_zones(shells.fish_candidates(self.script("solvane.fish"), "solvane status --tz "))
+        walked = shells.fish_candidates(self.script("solvane.fish"), "solvane status --tz ",
+                                        env=dict(os.environ, TZDIR=self.zones.name))
+        self.assertEqual(sorted(walked), self.walked)
+
+    def test_zsh_loads(self):
+        if not shells.have("zsh"):
+            self.skipTest("zsh is not installed")
+        self.assertTrue(shells.zsh_loads(FOLDER))
+
+    def check_system_zones(self, zones):
+        self.assertIn("Europe/Paris", zones)
+        self.assertIn("UTC", zones)
+        self.assertFalse([zone for zone in zones if zone.startswith(("posix/", "right/"))])
+        self.assertEqual(len(zones), len(set(zones)))
+        # Each one is a zone glibc can load from the system's folder.
+        folder = os.environ.get("TZDIR", "/usr/share/zoneinfo")
+        self.assertFalse([zone for zone in zones if not os.path.isfile(os.path.join(folder, zone))])
+
+
+if __name__ == "__main__":
+    FOLDER = sys.argv.pop(1)
+    unittest.main(verbosity=2)

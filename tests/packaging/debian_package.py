@@ -1,0 +1,151 @@
+#!/usr/bin/python3
+"""The Debian package as a packager sees it: `dpkg-buildpackage -us -uc -b` on a copy of the source
+tree (with nocheck: the test suite that the build would run is this one; without the debug symbols'
+package), lintian without errors
+or warnings, and the unpacked package's files: the front end runs and finds its programs, the
+desktop entry and the metadata validate, the man page renders, and each shell's completion loads
+(bash's completes the formats). Prints the package's files.
+Usage: debian_package.py SOURCE_DIR. Exits 77 when a packaging tool is missing."""
+
+import glob
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import shell_completions as shells  # noqa: E402
+
+SKIP = 77
+PROMPTLY = 30
+APP_ID = "org.solvane.Solvane"
+# Left out of the copy: builds, and what is not the project's.
+NOT_SOURCE = shutil.ignore_patterns("build", ".git", ".cache", "__pycache__", "*.pyc", "compile_commands.json")
+
+
+def run(command, **kwargs):
+    kwargs.setdefault("timeout", PROMPTLY)
+    return subprocess.run(command, capture_output=True, text=True, **kwargs)
+
+
+class DebianPackage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.work = tempfile.mkdtemp(prefix="solvane-deb-")
+        try:
+            cls.build()
+        except BaseException:
+            shutil.rmtree(cls.work, ignore_errors=True)
+            raise
+
+    @classmethod
+    def build(cls):
+        tree = os.path.join(cls.work, "solvane")
+        shutil.copytree(SOURCE, tree, ignore=NOT_SOURCE, symlinks=True)
+        # Builds left in the copy by an earlier package build of the source tree itself.
+        shutil.rmtree(os.path.join(tree, "debian", "build"), ignore_errors=True)
+        env = dict(os.environ, DEB_BUILD_OPTIONS=f"nocheck noautodbgsym parallel={os.cpu_count() or 2}")
+        with open(os.path.join(cls.work, "build.log"), "w", encoding="utf-8") as log:
+            built = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=tree, env=env, stdout=log,
+                                   stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL, timeout=840)
+        if built.returncode != 0:
+            with open(os.path.join(cls.work, "build.log"), encoding="utf-8", errors="replace") as log:
+                print(log.read()[-6000:])
+            raise AssertionError(f"dpkg-buildpackage failed: {built.returncode}")
+        (cls.deb,) = glob.glob(os.path.join(cls.work, "solvane_*.deb"))
+        (cls.changes,) = glob.glob(os.path.join(cls.work, "solvane_*.changes"))
+        cls.root = os.path.join(cls.work, "root")
+        subprocess.run(["dpkg-deb", "-x", cls.deb, cls.root], check=True)
+        cls.files = sorted("/" + line.split(None, 5)[5].removeprefix("./").split(" -> ")[0]
+                           for line in run(["dpkg-deb", "-c", cls.deb], check=True).stdout.splitlines()
+                           if not line.startswith("d"))
+        print("The package's files:\n  " + "\n  ".join(cls.files), flush=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.work, ignore_errors=True)
+
+    def installed(self, path):
+        return os.path.join(self.root, path.lstrip("/"))
+
+    def test_files(self):
+        for path in ("/usr/bin/solvane", "/usr/libexec/solvane/solvane-panel", "/usr/libexec/solvane/solvane-watch",
+                     f"/usr/share/applications/{APP_ID}.desktop", f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
+                     f"/usr/share/dbus-1/services/{APP_ID}.service",
+                     f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+                     f"/usr/share/icons/hicolor/symbolic/apps/{APP_ID}-symbolic.svg",
+                     "/usr/share/man/man1/solvane.1.gz", "/usr/share/bash-completion/completions/solvane",
+                     "/usr/share/zsh/vendor-completions/_solvane", "/usr/share/fish/vendor_completions.d/solvane.fish",
+                     "/usr/share/doc/solvane/copyright"):
+            with self.subTest(path=path):
+                self.assertIn(path, self.files)
+
+    def test_lintian(self):
+        result = run(["lintian", "--pedantic", "-I", "--fail-on", "error,warning", self.changes], timeout=300)
+        print(result.stdout, end="")
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+        self.assertFalse(re.findall(r"(?m)^[EW]: .*", result.stdout))
+
+    def test_front_end_runs(self):
+        solvane = self.installed("/usr/bin/solvane")
+        version = run([solvane, "--version"])
+        self.assertEqual((version.returncode, version.stdout.split()[0]), (0, "solvane"))
+        status = run([solvane, "status"])
+        self.assertEqual(status.returncode, 0, status.stderr)
+        self.assertRegex(status.stdout, r"^\d+% of today")
+        json = run([solvane, "status", "--format", "json", "--at", "@0", "--tz", "UTC"])
+        self.assertTrue(json.stdout.startswith('{"start":0,"end":86400,'), json.stdout + json.stderr)
+        # Without a display, the panel program itself answers: found in libexec beside the front end.
+        env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+        panel = run([solvane], env=env)
+        self.assertEqual(panel.returncode, 1, panel.stderr)
+        self.assertRegex(panel.stderr, r"^solvane: no graphical session")
+
+    def test_desktop_entry_and_service(self):
+        entry = self.installed(f"/usr/share/applications/{APP_ID}.desktop")
+        result = run(["desktop-file-validate", entry])
+        self.assertEqual((result.returncode, result.stdout + result.stderr), (0, ""))
+        with open(entry, encoding="utf-8") as file:
+            self.assertIn("DBusActivatable=true\n", file.read())
+        with open(self.installed(f"/usr/share/dbus-1/services/{APP_ID}.service"), encoding="utf-8") as file:
+            service = file.read()
+        self.assertIn(f"Name={APP_ID}\n", service)
+        self.assertIn("Exec=/usr/bin/solvane\n", service)
+
+    def test_metainfo(self):
+        result = run(["appstreamcli", "validate", "--no-net", "--pedantic",
+                      self.installed(f"/usr/share/metainfo/{APP_ID}.metainfo.xml")])
+        self.assertEqual(result.returncode, 0, result.stdout)
+        issues = re.findall(r"(?m)^[EWI]: .*", result.stdout)
+        # AppStream before 1.0 knows no <developer> element: tests/packaging/CMakeLists.txt.
+        if "version: 0." in run(["appstreamcli", "--version"]).stdout:
+            issues = [issue for issue in issues if not issue.endswith(" unknown-tag developer")]
+        self.assertEqual(issues, [])
+
+    def test_man_page(self):
+        result = run(["man", "--warnings", "-l", self.installed("/usr/share/man/man1/solvane.1.gz")],
+                     env=dict(os.environ, MANWIDTH="80", LC_ALL="C.UTF-8"))
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        self.assertIn("status", result.stdout)
+
+    def test_completions(self):
+        bash = self.installed("/usr/share/bash-completion/completions/solvane")
+        self.assertEqual(sorted(shells.bash_candidates(bash, ["solvane", "status", "--format", ""])),
+                         ["genmon", "json", "text", "waybar"])
+        if shells.have("zsh"):
+            self.assertTrue(shells.zsh_loads(self.installed("/usr/share/zsh/vendor-completions")))
+        if shells.have("fish"):
+            fish = self.installed("/usr/share/fish/vendor_completions.d/solvane.fish")
+            self.assertIn("json", shells.fish_candidates(fish, "solvane status --format "))
+
+
+if __name__ == "__main__":
+    SOURCE = os.path.abspath(sys.argv.pop(1))
+    for tool in ("dpkg-buildpackage", "dh", "lintian", "fakeroot", "man", "desktop-file-validate", "appstreamcli"):
+        if shutil.which(tool) is None:
+            print(f"skipped: {tool} is not installed")
+            sys.exit(SKIP)
+    unittest.main(verbosity=2)

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 # Sets Solvane up on Debian 12: installs the Debian packages that are missing, builds, and then
 #   start  runs Solvane in the panel (arguments after "start" go to it: `start status` prints
 #          today's status instead)

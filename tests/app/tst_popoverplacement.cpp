@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Where the popover opens for a click on the panel item: below a top panel, above a bottom one,
 // centred on the click, and always inside the screen's free area, wherever the panel says the
 // click was; and where it opens with no click, at the tray's end of the panel.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The day clock over fakes: construction, the publishing contract, the cadences, the six
 // notifications, stop, and the login item.
 

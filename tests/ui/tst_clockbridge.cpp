@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover's bridge over a day clock built on fakes: the values it shows, the signals every publish
 // raises, navigation, and the operations of the settings screen.
 

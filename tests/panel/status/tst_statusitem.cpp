@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The status item: which form each panel host gets (the wide strip or the square cells, the label,
 // the symbolic SVG), the settings that override it, and the icon one moment of the day gives the
 // panel, with and without an item to show it in.

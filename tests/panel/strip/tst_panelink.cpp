@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The ink of the panel's pixmap: which evidence decides it, and the contrast the drawn strip, wide
 // and square, reaches on the panel.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The strip's geometry in points, over fonts whose digits differ in width and fonts whose do not.
 
 #include "panel/strip/StripLayout.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Greeting a bus daemon before QtDBus connects to it: the address read as libdbus reads it, and
 // each kind of thing at the address answered for without waiting on it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The application-active source on a GUI application (offscreen).
 
 #include "platform/events/ApplicationActiveSource.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The new-day timer: what it is armed for in real zones, what it reports when it fires, and
 // re-arming after the clock or the zone moved; with a fake clock and timer, never a wait.
 

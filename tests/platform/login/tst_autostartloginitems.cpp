@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The login item as the user's XDG Autostart entry: the status read from it, writing it, switching
 // the user's own edited entries on and off in place with a copy kept, through links and past what
 // cannot be read; what the validator and a real launcher make of it, and which settings program is

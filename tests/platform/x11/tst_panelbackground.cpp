@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The panel's colour read from a real X server's pixels: docks made with known backgrounds,
 // bare or inside a window manager's frames, with our icon on them or not, among other windows;
 // and the tray's published foreground.

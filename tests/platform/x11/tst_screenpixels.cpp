@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The screen's pixels as the X server returns them, in each layout a TrueColor screen can have,
 // and the colour that covers most of them.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The XSETTINGS property taken apart: what managers write, in both byte orders, and what a
 // broken or hostile client could write instead, which must give nothing rather than a crash, an
 // over-read or half a table.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Finding the user's zone from TZ and the system zone link, the way glibc does.
 
 #include "platform/zone/UserTimeZone.h"

@@ -6,6 +6,7 @@
 // click was; and where it opens with no click, at the tray's end of the panel.
 
 #include "app/PopoverPlacement.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -18,9 +19,6 @@ using solvane::app::popoverGeometry;
 using solvane::app::trayCornerGeometry;
 using solvane::app::ScreenEdge;
 using solvane::app::TrayDock;
-
-Q_DECLARE_METATYPE(TrayDock)
-Q_DECLARE_METATYPE(ScreenEdge)
 
 class TestPopoverPlacement : public QObject {
     Q_OBJECT

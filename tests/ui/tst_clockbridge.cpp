@@ -6,6 +6,7 @@
 
 #include "core/DayClock.h"
 #include "support/FakeServices.h"
+#include "support/MetaTypes.h"
 #include "ui/ClockBridge.h"
 
 #include <QMetaProperty>
@@ -147,8 +148,6 @@ void perform(Rig& rig, Action action)
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
-Q_DECLARE_METATYPE(DayClock::Screen)
-Q_DECLARE_METATYPE(LoginItemStatus)
 
 class TestClockBridge : public QObject {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 namespace solvane::panel {
@@ -29,3 +30,6 @@ struct PanelIcon {
 };
 
 } // namespace solvane::panel
+
+// Queued signals, signal spies and data-driven tests carry it in a QVariant.
+Q_DECLARE_METATYPE(solvane::panel::PanelIcon)

@@ -7,6 +7,7 @@
 
 #include "panel/PanelHost.h"
 #include "panel/StatusItem.h"
+#include "support/MetaTypes.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -17,9 +18,6 @@ using panel::HostTraits;
 using panel::PanelAppearance;
 using panel::PanelShape;
 using panel::ShapeSetting;
-
-Q_DECLARE_METATYPE(PanelShape)
-Q_DECLARE_METATYPE(ShapeSetting)
 
 namespace {
 QList<QSize> sizesOf(const QList<QImage>& images)

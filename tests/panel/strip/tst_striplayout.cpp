@@ -5,6 +5,7 @@
 
 #include "panel/strip/StripLayout.h"
 #include "support/Exactly.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -15,8 +16,6 @@
 using solvane::panel::StripLayout;
 using solvane::panel::StripMetrics;
 using solvane::test::exactly;
-
-Q_DECLARE_METATYPE(StripMetrics)
 
 namespace {
 /// A font with tabular digits 7.5 wide.

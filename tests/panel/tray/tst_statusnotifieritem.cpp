@@ -547,7 +547,5 @@ void TestStatusNotifierItem::secondItemOnTheSamePathFails()
     QCOMPARE(property(QStringLiteral("Id")).toString(), QStringLiteral("org.solvane.Solvane"));
 }
 
-Q_DECLARE_METATYPE(PanelIcon)
-
 QTEST_GUILESS_MAIN(TestStatusNotifierItem)
 #include "tst_statusnotifieritem.moc"

@@ -7,6 +7,7 @@
 #include "platform/bus/BusAddress.h"
 #include "platform/bus/BusProbe.h"
 #include "support/ChildProcess.h"
+#include "support/MetaTypes.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -34,8 +35,6 @@ enum class Peer { nothing, daemon, daemonAbstract, stoppedDaemon, closing, silen
 } // namespace
 
 Q_DECLARE_METATYPE(Peer)
-Q_DECLARE_METATYPE(BusAnswer)
-Q_DECLARE_METATYPE(std::vector<BusEndpoint>)
 
 class TestBusProbe : public QObject {
     Q_OBJECT

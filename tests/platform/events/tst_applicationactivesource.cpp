@@ -4,6 +4,7 @@
 // The application-active source on a GUI application (offscreen).
 
 #include "platform/events/ApplicationActiveSource.h"
+#include "support/MetaTypes.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -11,8 +12,6 @@
 #include <QWindow>
 
 using solvane::platform::ApplicationActiveSource;
-
-Q_DECLARE_METATYPE(QList<Qt::ApplicationState>)
 
 class TestApplicationActiveSource : public QObject {
     Q_OBJECT

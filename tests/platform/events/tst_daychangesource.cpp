@@ -8,6 +8,7 @@
 #include "platform/events/DayChangeSource.h"
 #include "platform/zone/ZoneCalendar.h"
 #include "support/FixedDayCalendar.h"
+#include "support/MetaTypes.h"
 #include "support/Utc.h"
 
 #include <QSignalSpy>
@@ -23,8 +24,6 @@ using solvane::platform::ZoneCalendar;
 using solvane::test::FakeDayTimer;
 using solvane::test::FixedDayCalendar;
 using solvane::test::utc;
-
-Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 /// A day timer on a fake clock in a zone the test chooses.

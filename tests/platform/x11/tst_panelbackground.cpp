@@ -7,6 +7,7 @@
 
 #include "XScene.h"
 #include "platform/x11/PanelBackground.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -111,8 +112,6 @@ QString named(const std::optional<QColor>& colour)
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
-Q_DECLARE_METATYPE(std::optional<QColor>)
-Q_DECLARE_METATYPE(std::vector<std::uint32_t>)
 
 class TestPanelBackground : public QObject {
     Q_OBJECT

@@ -5,6 +5,7 @@
 // and the colour that covers most of them.
 
 #include "platform/x11/ScreenPixels.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -13,9 +14,6 @@
 using solvane::platform::x11::dominantColour;
 using solvane::platform::x11::PixelFormat;
 using solvane::platform::x11::rowStride;
-
-Q_DECLARE_METATYPE(PixelFormat)
-Q_DECLARE_METATYPE(std::optional<QColor>)
 
 namespace {
 PixelFormat format(int bitsPerPixel, int scanlinePad, bool msbFirst, std::uint32_t red = 0xff0000,

@@ -7,6 +7,7 @@
 
 #include "XSettingsBytes.h"
 #include "platform/x11/XSettingsProperty.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -14,8 +15,6 @@ using solvane::platform::x11::parseXSettingsProperty;
 using solvane::platform::x11::XSettingsTable;
 using solvane::platform::x11::XSettingValue;
 using solvane::test::XSettingsBytes;
-
-Q_DECLARE_METATYPE(XSettingsTable)
 
 namespace {
 QString describe(const XSettingsTable& table)

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """The running application's costs, under the same virtual desktop as the end-to-end test (Xvfb,
 openbox, xfce4-panel, a private session bus):
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // How often the clock wakes in the panel's cadence over whole simulated days (fake time, fake
 // timers): every timer firing and every refresh counted, against the floor of one wake-up per
 // whole minute plus one per whole percent (a moment that is both counts once).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The cost of one look at the panel's colour on a real X server: a 26-pixel panel across the top
 // of the screen, with tray icons on it, among ordinary windows some of which sit in frames as a
 // reparenting window manager makes them. Run by hand against a server of its own:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // How long the popover's view takes to its first frame, and how much memory the QML engine adds.
 //   bench_popover [--platform xcb]    (headless by default)
 // Prints, in milliseconds: the first view (engine, module and view made, window shown, first frame),

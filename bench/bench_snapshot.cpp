@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The cost of one refresh's day arithmetic: a snapshot over a calendar at hand, and the whole of
 // it as the clock does it, the user's zone found afresh first.
 

@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 The Solvane developers */
+/* SPDX-License-Identifier: MIT */
+
 /* Watches a region of an X screen for a window's first frame and for its going away:
  *   frame_watch X Y WIDTH HEIGHT
  * takes the region as it is now, prints "ready", then answers each line on standard input:

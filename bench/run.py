@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """Solvane's running costs against floor programs that do the same job with nothing else, measured
 side by side in one run, the two interleaved (A B A B …, several rounds), as medians; the machines
 are noisy, so only the ratio means much.

@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 The Solvane developers */
+/* SPDX-License-Identifier: MIT */
+
 /* Whole processes timed from spawn to exit, stdout to /dev/null; one line a run:
  *   spawn_time RUNS PROGRAM [ARGUMENT]...
  * prints "WALL_US USER_US SYSTEM_US" for each run. The program is spawned directly (no shell),

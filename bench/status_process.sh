@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 # Wall time of whole `solvane status` processes, start to exit, averaged over many runs.
 # Usage: bench/status_process.sh [RUNS] (after `cmake --preset bench && cmake --build --preset bench`)
 set -euo pipefail

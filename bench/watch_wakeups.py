@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """Wake-ups of a real `solvane status --watch` over a stretch of real time (two minutes unless told
 otherwise), against the timer firings the panel's cadence calls for in that stretch: one just after
 each whole minute and each whole percent of the day.

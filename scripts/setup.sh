@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 # Sets Solvane up on Debian 12: installs the Debian packages that are missing, builds, and then
 #   start  runs Solvane in the panel (arguments after "start" go to it: `start status` prints
 #          today's status instead)
-#   test   runs the whole test suite, with sanitizers and warnings as errors
+#   test   builds and runs the whole test suite twice, warnings as errors both times: with the
+#          sanitizers, then optimised as distributions build it (RelWithDebInfo)
 set -euo pipefail
 
 mode=${1:-}
@@ -71,6 +74,10 @@ if [ "$mode" = start ]; then
     exec build/release/src/solvane "$@"
 fi
 
-cmake --preset ci
-cmake --build --preset ci -j "$jobs"
-ctest --preset ci -j "$jobs"
+# The sanitizers find memory and undefined-behaviour faults; the optimised build finds what only
+# -O2 shows (the compiler's deeper warnings, code that relied on -O0).
+for preset in ci ci-optimised; do
+    cmake --preset "$preset"
+    cmake --build --preset "$preset" -j "$jobs"
+    ctest --preset "$preset" -j "$jobs"
+done

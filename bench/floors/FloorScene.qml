@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The quick floor's scene: a heading, a row of 24 cells and lines of text, about what a popover shows.
 import QtQuick
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 // The floors' tray item: a QSystemTrayIcon with a 22 px image, registered as Qt does it (a status
 // notifier item with the watcher where one runs, else XEmbed), and the updates an item of this kind

@@ -1,3 +1,6 @@
+/* SPDX-FileCopyrightText: 2026 The Solvane developers */
+/* SPDX-License-Identifier: MIT */
+
 /* The floor for `solvane status --format json`: the same object from libc alone (localtime_r and
  * mktime read the zone), as one whole process costs at the least. Its day is the local one from
  * midnight to the next; days that begin after a skipped midnight are out of its scope.

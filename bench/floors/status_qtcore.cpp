@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The floor for `solvane status --format json` with QtCore alone and no application object: the
 // same object, the day's bounds from QTimeZone (local midnight to the next), printed through stdio.
 // What loading and starting QtCore adds to a whole process, with no Gui, Quick or DBus.

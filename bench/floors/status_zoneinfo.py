@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """The floor for `solvane status --format json` in Python: the same object, the day's bounds from
 zoneinfo (local midnight to the next; days that begin after a skipped midnight are out of its
 scope). The zone is TZ, else the name /etc/localtime links to."""

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The floor of a minimal tray application: QApplication and one QSystemTrayIcon with a 22 px image.
 //   tray_floor [--every-minute | --minute-and-percent]
 // Without options the item never changes; with one, its image and tooltip change just after every

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The floor of a tray application with a popover: tray_floor's item, and a 300 × 282 QQuickView on
 // the software scene graph showing a small QML scene, made at the first activation of the item
 // (as a popover is) and shown or hidden at each one.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 #include "app/PopoverDesktop.h"
 #include "platform/x11/ApplicationConnection.h"
 #include "platform/x11/PopupWindow.h"

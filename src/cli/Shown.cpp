@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 #include "cli/Shown.h"
 
 #include "cli/Utf8.h"

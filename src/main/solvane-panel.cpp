@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // `solvane-panel`: the panel application, which the front end `solvane` becomes when run without
 // arguments. It acts for the front end: the login item starts the front end, and the build's icons
 // are found beside it.

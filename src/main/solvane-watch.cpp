@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // `solvane-watch`: `solvane status --watch`, which the front end `solvane` becomes for it. It reads
 // the same command line and follows the clock on the Qt event loop, with the system's events over
 // D-Bus. A click in genmon runs the front end.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // `solvane`, the program the user runs. A one-shot `solvane status`, --help, --version and bad usage
 // are answered here, in plain C++ without Qt, so that a panel polling the command every few seconds
 // pays for no more than it prints. The panel application (`solvane` alone) and `status --watch`

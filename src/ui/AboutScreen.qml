@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover's About screen: the application's icon, name, version and a short note.
 pragma ComponentBehavior: Bound
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // A chevron pointing left or right, drawn from two strokes, sized like a glyph of the font size `size`.
 pragma ComponentBehavior: Bound
 import QtQuick

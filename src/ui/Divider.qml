@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // A thin horizontal separator line across its column.
 import QtQuick
 import QtQuick.Layouts

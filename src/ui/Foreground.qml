@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The levels of the foreground colour that the popover draws with, over the palette's window text.
 pragma Singleton
 

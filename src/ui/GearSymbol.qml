@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // A gear drawn as one shape with a hole, sized like a glyph of the font size `size`.
 pragma ComponentBehavior: Bound
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The day as 24 cells, one per twenty-fourth of it, each filling from the bottom as its share passes.
 pragma ComponentBehavior: Bound
 

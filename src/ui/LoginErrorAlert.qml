@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The alert for a change of launch at login that failed: a card over the whole popover with the
 // failure's text and one OK button that dismisses it.
 pragma ComponentBehavior: Bound

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover's animation timings: durations in milliseconds and the easing curves they use.
 pragma Singleton
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The header row of a popover screen: a back button to `destination`, then the screen's title.
 pragma ComponentBehavior: Bound
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // A small tooltip shown after the pointer has rested on its parent for a moment.
 pragma ComponentBehavior: Bound
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover's content: one of its three screens in a fixed frame, the cross-fade from one to the
 // next, Escape to close, the quit shortcut, and the alert for a failed change of launch at login.
 pragma ComponentBehavior: Bound

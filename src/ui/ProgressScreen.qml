@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover's first screen: the title with the settings button, the day's percentage, the hour
 // strip with its scale, and the time left.
 pragma ComponentBehavior: Bound

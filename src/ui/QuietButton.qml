@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // A plain popover button: no bezel, a faint rounded highlight behind its label on hover and on press.
 pragma ComponentBehavior: Bound
 

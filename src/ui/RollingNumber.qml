@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // A whole number in equal-width digits; when it changes, the digits that differ roll in the
 // direction of the change, and the row eases to its new width.
 pragma ComponentBehavior: Bound

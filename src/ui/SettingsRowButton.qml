@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // A full-width quiet button row of the settings screen: the title on the leading side and the
 // row's children (a chevron, a shortcut's text) on the trailing side, all of it clickable.
 pragma ComponentBehavior: Bound

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover's settings: the percentage beside the panel strip, launch at login (with the way to
 // allow it where the desktop holds it back), About, and Quit.
 pragma ComponentBehavior: Bound

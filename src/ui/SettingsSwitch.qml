@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // A settings row: the title on the leading side, a small switch on the trailing side.
 pragma ComponentBehavior: Bound
 

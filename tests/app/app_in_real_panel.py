@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """Solvane as a user runs it, end to end: a virtual X server with a window manager (openbox), a real
 panel (xfce4-panel, the status notifier watcher) and a private session bus. Checks that the item
 shows today's strip; that activating it opens the popover below the click on the progress screen

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """Where the popover opens under sway, end to end: the whole application in a headless sway with
 waybar, its bar at the top and then at the bottom. A click on the item in waybar's tray must open
 the popover in the corner of the free area at the bar's right-hand end, under (above) the tray item:

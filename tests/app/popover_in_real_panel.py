@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """The popover's window under a real xfce4-panel on a virtual X server, with the window manager
 given (openbox, xfwm4 with its compositor, or none): that the window manager is told to keep it off
 the taskbar and the pager at every opening; that its edge, a ring of the separator's colour, stands

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """Solvane never hangs on the world outside it: a system or session bus whose daemon is stopped or
 whose socket never answers, a FIFO or /dev/zero in place of a file it reads, closed standard
 descriptors, a first line that cannot be written, a display with no server behind it. Each run is a

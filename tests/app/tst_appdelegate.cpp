@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The running application over a clock on fakes: opening and closing the popover, what the clock is
 // told and when, the click that closes it from elsewhere, reopening, quitting and termination.
 // Headless; without a session bus, so the panel has no item; animations step when the test says.

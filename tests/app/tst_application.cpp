@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The start-up decisions that need no display: whether there is a graphical session, and where the
 // application's icon comes from for an installed or an uninstalled build.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Without XDG_RUNTIME_DIR, the panel item's icon and the single instance share one folder of the
 // user's own in the temporary folder. A launch on a session bus, under a panel that loads symbolic
 // icons by name, writes its icon there; later launches without a bus must still keep to one

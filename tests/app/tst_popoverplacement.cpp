@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Where the popover opens for a click on the panel item: below a top panel, above a bottom one,
 // centred on the click, and always inside the screen's free area, wherever the panel says the
 // click was; and where it opens with no click, at the tray's end of the panel.
 
 #include "app/PopoverPlacement.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -16,9 +20,6 @@ using solvane::app::roundedWindowShape;
 using solvane::app::ScreenEdge;
 using solvane::app::trayCornerGeometry;
 using solvane::app::TrayDock;
-
-Q_DECLARE_METATYPE(TrayDock)
-Q_DECLARE_METATYPE(ScreenEdge)
 
 class TestPopoverPlacement : public QObject {
     Q_OBJECT

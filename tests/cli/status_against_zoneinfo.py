@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """Cross-checks `solvane status --format json` with a computation of its own, in every zone of the
 system tz database and a sample of its leap-second copies, to the last bit of every double.
 

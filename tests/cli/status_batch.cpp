@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Reads lines "ZONE<TAB>INSTANT" and prints, for each, what `solvane status --format json --at
 // INSTANT --tz ZONE` prints (an error as "! " and its message): the same code path, without a
 // process for each of the cross-check's many cases.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """`solvane status --format genmon` as Xfce's Generic Monitor plugin reads it. The click's command,
 split as the plugin splits it (GLib's g_shell_parse_argv), must be exactly the path of the running
 file, wherever that file lives and whatever its path holds; under a real xfce4-panel on Xvfb the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """What each way of running `solvane` loads: a one-shot command (every format, --at, --tz, errors,
 --help, --version) no Qt library at all; the watch QtCore and QtDBus and no Qt GUI, Quick, QML or
 Network; and a front end whose helper programs are missing says so in one line with status 127.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """`solvane status --watch` on a private system bus with mock login and time-date services: each
 event that moves the day prints exactly one new line, at once, and the others print none.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // `solvane status`: its four formats, its reading of instants, and its answers to bad input.
 
 #include "cli/CommandLine.h"

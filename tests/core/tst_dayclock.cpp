@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The day clock over fakes: construction, the publishing contract, the cadences, the six
 // notifications, stop, and the login item.
 
 #include "core/DayClock.h"
 #include "support/FakeServices.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -12,8 +16,6 @@ using solvane::core::LoginItemStatus;
 using solvane::core::Subscription;
 namespace names = solvane::core::notifications;
 using namespace solvane::test;
-
-Q_DECLARE_METATYPE(LoginItemStatus)
 
 namespace {
 // 2026-12-18 12:00:30 UTC: percent 50, the next whole minute 30 s away.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The day model's arithmetic over a calendar of one known day.
 
 #include "core/DaySnapshot.h"

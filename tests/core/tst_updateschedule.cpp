@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // How long the clock sleeps: the panel's sparse cadence and the popover's one-second cadence.
 
 #include "core/UpdateSchedule.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """The installation as `cmake --install` lays it out under a fresh prefix: the front end in bin/,
 its programs in libexec/solvane/, and each finding the other there.
 Usage: installed_tree.py CMAKE BUILD_DIR"""

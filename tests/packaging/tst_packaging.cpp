@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The installed files under packaging/ against each other and the program: one name for the
 // desktop entry, the metadata, the icon and the autostart entry; icons the size their folders say,
 // transparent around the tile; and the build tree's copy of the icon theme.

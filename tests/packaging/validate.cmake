@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
+
 # cmake -DTOOL=<program> -DPACKAGE=<Debian package> [-DSILENT=ON] [-DSTRICT_BUT=<regex>] -P validate.cmake -- <arguments>
 #
 # Runs TOOL with the arguments and fails when it fails. With SILENT it also fails when TOOL says

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
+
 """What the end-to-end runs read off a screen: waiting on real state, screenshots as rows of pixels,
 WCAG contrast, and the strip found among a panel's pixels."""
 

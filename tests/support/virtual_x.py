@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
+
 """A virtual X server for the end-to-end tests."""
 
 import os

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
+
 """A Wayland desktop for the end-to-end tests: a headless sway with waybar as its bar, on a private
 session bus, with a program of the test's own running in it and screenshots taken with grim.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Renders one component of the Solvane module to a PNG, headless, for looking at it:
 //   render_item [--dark] HourStrip out.png fraction=0.5 width=256 height=21
 // `width` and `height` size the item and the window; every other name=value is an initial (usually

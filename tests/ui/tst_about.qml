@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The About screen: its version line, the icon's place, the note, the spacers and the way back.
 import QtQuick
 import QtTest

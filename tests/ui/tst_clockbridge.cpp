@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover's bridge over a day clock built on fakes: the values it shows, the signals every publish
 // raises, navigation, and the operations of the settings screen.
 
 #include "core/DayClock.h"
 #include "support/FakeServices.h"
+#include "support/MetaTypes.h"
 #include "ui/ClockBridge.h"
 
 #include <QMetaProperty>
@@ -144,8 +148,6 @@ void perform(Rig& rig, Action action)
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
-Q_DECLARE_METATYPE(DayClock::Screen)
-Q_DECLARE_METATYPE(LoginItemStatus)
 
 class TestClockBridge : public QObject {
     Q_OBJECT

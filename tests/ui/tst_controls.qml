@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover's shared controls: the quiet button's highlight, the header row and the switch row.
 import QtQuick
 import QtQuick.Layouts

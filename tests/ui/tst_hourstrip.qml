@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The hour strip's cells: their levels, bottom alignment, widths and colours, read from the item tree.
 import QtQuick
 import QtTest

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover's root: its frame, screen changes with their fade, Escape, the quit shortcut and the
 // alert for a failed change of launch at login, over a clock on fakes.
 import QtQuick

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover's view as the application makes it: loaded into a window over a clock on fakes, its
 // palette for the desktop's light or dark preference, what screen readers meet on each screen, and
 // a screenshot of each screen in light and dark (kept as popover-SCREEN-APPEARANCE.png in the

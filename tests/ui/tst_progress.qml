@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The progress screen: its layout in the 256 x 238 area, its texts, the percentage's label, the
 // digits that roll only when the percentage changes, and the row's layout through such a roll.
 import QtQuick

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The settings screen: the switches and what they ask of the clock, the approval link for each
 // login status and for what it opens, the rows' shared height, About and Quit.
 import QtQuick

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Runs the Qt Quick tests of the Solvane module, headless, on the software scene graph, with a clock
 // on fakes (`FakeDay`) and animations that move only when a test steps them (`AnimationClock`).
 

@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QByteArray>
 #include <QImage>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 namespace solvane::panel {
@@ -26,3 +30,6 @@ struct PanelIcon {
 };
 
 } // namespace solvane::panel
+
+// Queued signals, signal spies and data-driven tests carry it in a QVariant.
+Q_DECLARE_METATYPE(solvane::panel::PanelIcon)

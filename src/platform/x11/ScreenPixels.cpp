@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 #include "platform/x11/ScreenPixels.h"
 
 #include <array>

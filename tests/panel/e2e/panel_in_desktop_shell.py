@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """The panel item in the two most used desktop shells, under Xvfb on a private session bus, as a new
 user meets it (no settings file, no desktop portal):
 

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """The panel item as a new user meets it, in a real panel on a private session bus, with no settings
 file and no desktop portal: under Xvfb, Debian's xfce4-panel in its dark look (`xfce`) and its light
 one (`xfce-light`), whose tray takes our StatusNotifierItem, and trayer, which speaks XEmbed only (so

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The application as it runs, but at a fixed moment: 42 % of today in the user's zone. For the
 // end-to-end runs in real panels: says on stdout which form the item took ("item KIND"), which host
 // shows it ("host NAME") and where each activation asked the popover to anchor ("activated X Y").

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The status item: which form each panel host gets (the wide strip or the square cells, the label,
 // the symbolic SVG), the settings that override it, and the icon one moment of the day gives the
 // panel, with and without an item to show it in.
 
 #include "panel/PanelHost.h"
 #include "panel/StatusItem.h"
+#include "support/MetaTypes.h"
 
 #include <QDBusConnection>
 #include <QGuiApplication>
@@ -16,9 +20,6 @@ using panel::HostTraits;
 using panel::PanelAppearance;
 using panel::PanelShape;
 using panel::ShapeSetting;
-
-Q_DECLARE_METATYPE(PanelShape)
-Q_DECLARE_METATYPE(ShapeSetting)
 
 namespace {
 QList<QSize> sizesOf(const QList<QImage>& images)

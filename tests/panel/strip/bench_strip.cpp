@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The time to lay out and draw one image of each form (the wide strip, a square cell), and the
 // whole icon one redraw gives each kind of host, each beside its floor: a blank image of the same
 // size, which is what any drawing costs at least. Run by hand:

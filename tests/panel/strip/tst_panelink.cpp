@@ -1,8 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The ink of the panel's pixmap: which evidence decides it, and the contrast the drawn strip, wide
 // and square, reaches on the panel.
 
 #include "panel/strip/PanelInk.h"
 #include "panel/strip/StripRenderer.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -18,12 +22,6 @@ using solvane::panel::InkEvidence;
 using solvane::panel::InkReason;
 using solvane::panel::lightInk;
 using solvane::panel::StripRenderer;
-
-Q_DECLARE_METATYPE(std::optional<QColor>)
-Q_DECLARE_METATYPE(ColorScheme)
-Q_DECLARE_METATYPE(GlyphSetting)
-Q_DECLARE_METATYPE(InkEvidence)
-Q_DECLARE_METATYPE(InkReason)
 
 namespace {
 /// The pixel `premultiplied` composited source-over on an opaque `background`.

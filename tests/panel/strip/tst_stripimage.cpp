@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The strip's pixels: every pixel of the strip checked against the area its rectangles cover, at
 // whole and fractional device scales, and the percentage inside its box.
 

@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The strip's geometry in points, over fonts whose digits differ in width and fonts whose do not.
 
 #include "panel/strip/StripLayout.h"
 #include "support/Exactly.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -12,8 +16,6 @@
 using solvane::panel::StripLayout;
 using solvane::panel::StripMetrics;
 using solvane::test::exactly;
-
-Q_DECLARE_METATYPE(StripMetrics)
 
 namespace {
 /// A font with tabular digits 7.5 wide.

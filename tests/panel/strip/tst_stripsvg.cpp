@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The symbolic SVG: a well-formed document whose shapes have the image's geometry and take the
 // panel's foreground colour.
 

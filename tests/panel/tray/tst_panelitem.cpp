@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Which form the panel item takes: our own item when a watcher is on the bus, nothing when there
 // is neither a watcher nor a tray (updates then show nothing), and the move from the tray icon to
 // our own item when a panel with a watcher starts later.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The item as a panel sees it, on a private session bus with a fake watcher and a fake host on
 // connections of their own: registration, the properties on the wire, the icon file, the change
 // signals, activation, the menu, a panel restart, and leaving the bus.
@@ -543,8 +546,6 @@ void TestStatusNotifierItem::secondItemOnTheSamePathFails()
     // The first item is untouched.
     QCOMPARE(property(QStringLiteral("Id")).toString(), QStringLiteral("org.solvane.Solvane"));
 }
-
-Q_DECLARE_METATYPE(PanelIcon)
 
 QTEST_GUILESS_MAIN(TestStatusNotifierItem)
 #include "tst_statusnotifieritem.moc"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The symbolic icon's files: a private folder, a new name for every image, only the current file
 // kept, nothing left behind, and a clear error when the folder cannot be used: also when another
 // user has a hand in it, as in a shared temporary folder without a runtime folder.

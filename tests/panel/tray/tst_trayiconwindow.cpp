@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The XEmbed tray icon's window as a tray and a screen reader meet it: under an X server of its own,
 // with a tray of the test's that owns the tray selection and takes the dock requests, the window
 // that docks carries the accessible label as its names (_NET_WM_NAME as UTF-8, WM_NAME, the title and

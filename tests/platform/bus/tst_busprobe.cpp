@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Greeting a bus daemon before QtDBus connects to it: the address read as libdbus reads it, and
 // each kind of thing at the address answered for without waiting on it.
 
 #include "platform/bus/BusAddress.h"
 #include "platform/bus/BusProbe.h"
 #include "support/ChildProcess.h"
+#include "support/MetaTypes.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -31,8 +35,6 @@ enum class Peer { nothing, daemon, daemonAbstract, stoppedDaemon, closing, silen
 } // namespace
 
 Q_DECLARE_METATYPE(Peer)
-Q_DECLARE_METATYPE(BusAnswer)
-Q_DECLARE_METATYPE(std::vector<BusEndpoint>)
 
 class TestBusProbe : public QObject {
     Q_OBJECT

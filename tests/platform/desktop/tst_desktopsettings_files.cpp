@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // KDE's settings file as the source of reduced motion, read at start and followed while it is
 // edited or replaced; and the settings without any bus.
 

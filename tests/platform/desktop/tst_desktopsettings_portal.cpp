@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The colour scheme and reduced motion from a mock desktop portal on a private session bus: the
 // first answers in both shapes that portals give them, the failures that leave the defaults, and
 // the changes the portal announces.

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The application-active source on a GUI application (offscreen).
 
 #include "platform/events/ApplicationActiveSource.h"
+#include "support/MetaTypes.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -8,8 +12,6 @@
 #include <QWindow>
 
 using solvane::platform::ApplicationActiveSource;
-
-Q_DECLARE_METATYPE(QList<Qt::ApplicationState>)
 
 class TestApplicationActiveSource : public QObject {
     Q_OBJECT

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The clock-set source over a stand-in for the kernel's cancel-on-set timer, and the real calls
 // as far as a test may go without setting the clock.
 

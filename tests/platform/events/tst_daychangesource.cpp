@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The new-day timer: what it is armed for in real zones, what it reports when it fires, and
 // re-arming after the clock or the zone moved; with a fake clock and timer, never a wait.
 
@@ -5,6 +8,7 @@
 #include "platform/events/DayChangeSource.h"
 #include "platform/zone/ZoneCalendar.h"
 #include "support/FixedDayCalendar.h"
+#include "support/MetaTypes.h"
 #include "support/Utc.h"
 
 #include <QSignalSpy>
@@ -20,8 +24,6 @@ using solvane::platform::ZoneCalendar;
 using solvane::test::FakeDayTimer;
 using solvane::test::FixedDayCalendar;
 using solvane::test::utc;
-
-Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 /// A day timer on a fake clock in a zone the test chooses.

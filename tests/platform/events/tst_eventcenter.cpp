@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Delivery of named notifications: order, names, and handlers that change the centre while it
 // delivers.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The system events against mock login and time-date services on a private bus standing in for
 // the system bus: each real trigger posts exactly one notification, into the right centre, and
 // the look-alikes post none.

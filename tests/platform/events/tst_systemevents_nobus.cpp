@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The system events with no system bus that answers: nothing waits on it, the bus sources are
 // silent, the others still post into the right centre, and the day timer is armed again after each
 // event that moves midnight.

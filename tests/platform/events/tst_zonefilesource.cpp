@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The time-zone files watch on a directory of our own, changed the ways that tools change /etc.
 
 #include "platform/events/ZoneFileSource.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Claims the single instance as the application does, in a process of its own, so that tests can
 // run launches side by side and end them as they like.
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Who may activate the running instance: the user that the kernel records for a socket's peer or
 // that the bus daemon reports for a caller, and the decision on it, including the users and the
 // answers that the other tests cannot produce.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The single instance over a private session bus, between real processes: later launches hand
 // their tokens to the first, a primary that ends frees the name for the next, launches at once
 // leave one primary, and the primary answers only its own user's callers and no actions.

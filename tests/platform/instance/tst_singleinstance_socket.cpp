@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The single instance without a session bus: the lock file and the socket in a folder of the
 // user's own. Later launches hand their tokens to the first over the socket, a primary that ends
 // leaves nothing in the next launch's way, launches at once leave one primary, folders that others

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The login item as the user's XDG Autostart entry: the status read from it, writing it, switching
 // the user's own edited entries on and off in place with a copy kept, through links and past what
 // cannot be read; what the validator and a real launcher make of it, and which settings program is
@@ -5,6 +8,7 @@
 
 #include "platform/login/AutostartLoginItems.h"
 #include "platform/login/DesktopEntry.h"
+#include "support/MetaTypes.h"
 
 #include <QFile>
 #include <QProcess>
@@ -17,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,9 +32,6 @@ using solvane::core::LoginSettingsPlace;
 using solvane::platform::AutostartLoginItems;
 using solvane::platform::AutostartSetup;
 using solvane::platform::DesktopEntry;
-
-Q_DECLARE_METATYPE(LoginItemStatus)
-Q_DECLARE_METATYPE(LoginSettingsPlace)
 
 namespace solvane::core {
 char* toString(LoginItemStatus status)
@@ -68,8 +70,12 @@ const std::vector<std::string> kArguments = {
 
 std::string readFile(const fs::path& path)
 {
+    // Through the stream buffer as a whole: GCC 12 sees a possible null buffer in
+    // istreambuf_iterator's inlined reads at -O2 and warns (-Wnull-dereference).
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 void writeFile(const fs::path& path, std::string_view text)

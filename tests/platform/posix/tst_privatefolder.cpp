@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The private-folder rule for the runtime folder and its fallback in the temporary folder: what is
 // created, what is taken as it is, and what is refused: links, files, open modes, folders of
 // another user (made by that user), and folders in places where another user could swap them.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Reading a file as the application does: only a regular file, never blocking on what stands in
 // its place, and never more than the cap.
 

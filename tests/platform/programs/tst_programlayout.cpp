@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // How the front end and its helper programs find each other, in a build tree and an installation.
 
 #include "platform/programs/ProgramLayout.h"

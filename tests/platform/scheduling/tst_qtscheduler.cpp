@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The Qt scheduler: order of tasks and timers on the event loop, cancellation, and intervals in
 // milliseconds. Only zero-length timers run here: nothing waits on the wall clock.
 

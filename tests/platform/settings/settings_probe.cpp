@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Opens the preference store on a file in a process of its own, so that tests can show what a new
 // process reads back.
 //

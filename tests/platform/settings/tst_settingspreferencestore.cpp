@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The preference store over QSettings: which texts count as a boolean, what a write keeps (other
 // keys, and a copy of any file that a rewrite would not reproduce), what a new process reads back,
 // locations that cannot be written and that every failed write is reported, an over-large file set

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // sway's IPC as we speak it: frames cut out of any split of the bytes and refused when they are
 // not i3-ipc or too long; the focused output's free area read from sway's replies; and a
 // conversation with a fake sway that answers in order among events, ends at its deadline, and

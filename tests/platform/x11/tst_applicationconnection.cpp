@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The application's own X connection: on Qt's xcb platform the panel and the XSETTINGS are read
 // over it, and the settings' events come through Qt's event loop; on any other platform there is
 // nothing, at once. Run once on each platform.

@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The panel's colour read from a real X server's pixels: docks made with known backgrounds,
 // bare or inside a window manager's frames, with our icon on them or not, among other windows;
 // and the tray's published foreground.
 
 #include "XScene.h"
 #include "platform/x11/PanelBackground.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -108,8 +112,6 @@ QString named(const std::optional<QColor>& colour)
 } // namespace
 
 Q_DECLARE_METATYPE(Scene)
-Q_DECLARE_METATYPE(std::optional<QColor>)
-Q_DECLARE_METATYPE(std::vector<std::uint32_t>)
 
 class TestPanelBackground : public QObject {
     Q_OBJECT

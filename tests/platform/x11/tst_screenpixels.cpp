@@ -1,7 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The screen's pixels as the X server returns them, in each layout a TrueColor screen can have,
 // and the colour that covers most of them.
 
 #include "platform/x11/ScreenPixels.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -10,9 +14,6 @@
 using solvane::platform::x11::dominantColour;
 using solvane::platform::x11::PixelFormat;
 using solvane::platform::x11::rowStride;
-
-Q_DECLARE_METATYPE(PixelFormat)
-Q_DECLARE_METATYPE(std::optional<QColor>)
 
 namespace {
 PixelFormat format(int bitsPerPixel, int scanlinePad, bool msbFirst, std::uint32_t red = 0xff0000,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The XSETTINGS followed live on a real X server, on a connection of the test's own whose events
 // an XcbEventPump hands over: Debian's xsettingsd serving a file that is edited and reloaded, and
 // hand-made managers that take the selection over, write bytes of either order, or spoil them.

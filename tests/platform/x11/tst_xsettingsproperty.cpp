@@ -1,9 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The XSETTINGS property taken apart: what managers write, in both byte orders, and what a
 // broken or hostile client could write instead, which must give nothing rather than a crash, an
 // over-read or half a table.
 
 #include "XSettingsBytes.h"
 #include "platform/x11/XSettingsProperty.h"
+#include "support/MetaTypes.h"
 
 #include <QTest>
 
@@ -11,8 +15,6 @@ using solvane::platform::x11::parseXSettingsProperty;
 using solvane::platform::x11::XSettingsTable;
 using solvane::platform::x11::XSettingValue;
 using solvane::test::XSettingsBytes;
-
-Q_DECLARE_METATYPE(XSettingsTable)
 
 namespace {
 QString describe(const XSettingsTable& table)

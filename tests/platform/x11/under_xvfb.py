@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """Runs a test program against a virtual X server of its own: under_xvfb.py PROGRAM [ARGUMENT...].
 
 The program's exit status is this script's; 77 (skipped) when there is no Xvfb to start.

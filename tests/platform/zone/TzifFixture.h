@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Compiled zone files written byte by byte, for the cases the system's database does not hold:

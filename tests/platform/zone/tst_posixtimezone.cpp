@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // POSIX TZ rules: what they parse to, and that their days match the database zone they describe.
 
 #include "platform/zone/ZoneCalendar.h"

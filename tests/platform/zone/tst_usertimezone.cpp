@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Finding the user's zone from TZ and the system zone link, the way glibc does.
 
 #include "platform/zone/UserTimeZone.h"
@@ -7,6 +10,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -45,8 +49,12 @@ private:
 
 std::string fileText(const fs::path& path)
 {
+    // Through the stream buffer as a whole: GCC 12 sees a possible null buffer in
+    // istreambuf_iterator's inlined reads at -O2 and warns (-Wnull-dereference).
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 } // namespace
 

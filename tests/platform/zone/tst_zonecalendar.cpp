@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Civil days of real zones of the tz database, and the day model over them.
 
 #include "core/DaySnapshot.h"

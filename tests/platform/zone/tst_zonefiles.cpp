@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // Compiled zone files read as glibc reads them: every file of the system's database, hand-made
 // files of each version with leap seconds and odd footers, and files that must be refused. glibc
 // itself is the reference: localtime_r under the same TZ.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover module's entry: everything of Qt Quick and QML the application uses comes with this
 // file's library, loaded at the popover's first opening.
 

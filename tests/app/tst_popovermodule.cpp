@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The popover module as the application loads it at the first opening: nothing of Qt Quick or QML
 // is in the process before, the real module brings its view, and a missing or broken one is
 // refused with the file named. This program links no Qt Quick of its own. Headless.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """The shells' completions in packaging/completions: the command, status's options, the formats,
 and the zone names of the system's database (from tzdata.zi, else by walking the zone folder,
 without the posix/ and right/ copies and the folder's tables).

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """D-Bus activation as a launcher does it for a DBusActivatable desktop entry: with the service file
 in a private session bus's service folder, org.freedesktop.Application.Activate on the application
 id makes the bus start Solvane, which takes the name and opens its popover; once that is closed,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """The Debian package as a packager sees it: `dpkg-buildpackage -us -uc -b` on a copy of the source
 tree (with nocheck: the test suite that the build would run is this one; without the debug symbols'
 package), lintian without errors

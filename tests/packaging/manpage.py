@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """The man page, written by hand, against the program: each option that `solvane --help` lists is
 documented, the page names the program's version, and groff renders it without a warning.
 Usage: manpage.py SOLVANE PAGE. Exits 77 when man is not installed."""

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
 """Drives the shells' completions for `solvane` outside an interactive shell: bash's function with
 COMP_WORDS as bash sets them, fish's `complete -C`, and zsh's loading through compinit. Used on the
 source tree's files and on those of the installed package."""

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // useScreenColormap() on a real X server: a window with a colormap of its own on the screen's
 // visual, as Qt makes them, ends with the screen's; windows that need their own keep it.
 

@@ -75,9 +75,8 @@ if [ "$mode" = start ]; then
 fi
 
 # The sanitizers find memory and undefined-behaviour faults; the optimised build finds what only
-# -O2 shows (the compiler's deeper warnings, code that relied on -O0).
-# The Debian package is built once, in the
-# first pass: it compiles the tree optimised itself.
+# -O2 shows (the compiler's deeper warnings, code that relied on -O0). The Debian package is built
+# in the first pass only: it compiles the tree optimised itself.
 for preset in ci ci-optimised; do
     cmake --preset "$preset"
     cmake --build --preset "$preset" -j "$jobs"

@@ -250,6 +250,7 @@ struct RunningApplication::Parts {
                 .desktop = popoverDesktop.get()},
             .makePopover = std::move(makePopover),
             .panelItem = {},
+            .drawIcon = {},
         });
         // Edits of the settings file while we run: the user's, or another tool's.
         QObject::connect(&settingsFile, &platform::SettingsFileWatcher::changed, delegate.get(), [this] {

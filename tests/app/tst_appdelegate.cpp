@@ -105,6 +105,7 @@ struct Rig {
                 .desktop = &popoverDesktop},
             .makePopover = PopoverHost::linked(),
             .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }, .processName = {}},
+            .drawIcon = {},
         });
     }
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
 // The item's first image, drawn once and for the host that reads it: the application launched on a
 // private session bus whose watcher the test runs, on a connection of its own, under the process
 // name of each host. A draw before the host is known would be thrown away, or worse, read.

@@ -108,7 +108,6 @@ struct Rig {
                 .desktop = &popoverDesktop},
             .makePopover = PopoverHost::linked(),
             .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }, .processName = {}},
-            .drawIcon = {},
         });
     }
 

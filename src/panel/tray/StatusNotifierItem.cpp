@@ -77,23 +77,12 @@ std::optional<QString> StatusNotifierItem::start()
             m_hostHasRead = false;
             if (newOwner.isEmpty()) {
                 ++m_attempt; // a late answer of the watcher that left does not count
-            } else if (!m_registrationHeld) {
+            } else {
                 registerWithWatcher();
             }
         });
-    if (!m_registrationHeld) {
-        registerWithWatcher();
-    }
+    registerWithWatcher();
     return std::nullopt;
-}
-
-void StatusNotifierItem::holdRegistration(bool held)
-{
-    const bool released = m_registrationHeld && !held;
-    m_registrationHeld = held;
-    if (released && m_started && !m_registered) {
-        registerWithWatcher();
-    }
 }
 
 void StatusNotifierItem::registerWithWatcher()

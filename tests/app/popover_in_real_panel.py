@@ -185,7 +185,9 @@ def main():
                      f"at the right end right below the top panel {panel}, got {(x, y)}")
         skips(window, "the first opening")
         rows, _ = desktop.screen_rows()
-        strip, _ = find_strip(rows, (px, py, px + pw, py + ph))
+        # The app shows the real day: just after midnight its fill is too short to find, and the
+        # fainter track alone marks the item.
+        strip = find_strip(rows, (px, py, px + pw, py + ph))[0] or find_strip(rows, (px, py, px + pw, py + ph), 1.5)[0]
         checks.check(strip is not None and x <= strip[0] < x + width and strip[0] >= px + pw // 2,
                      f"the item in the panel's right half, above the popover: {strip}")
         item = (strip[0] + strip[2] // 2, strip[1]) if strip else (px + pw - 40, py + ph // 2)

@@ -30,7 +30,6 @@ AppDelegate::~AppDelegate()
 
 void AppDelegate::launch()
 {
-    // The panel item, shown first with the plain name until the subscription below draws it.
     m_panelItem = std::make_unique<panel::PanelItem>(m_parts.bus, m_parts.panelItem);
     connect(m_panelItem.get(), &panel::PanelItem::activated, this,
         [this](QPoint anchor) { togglePopover(anchor, m_panelItem->takeActivationToken()); });
@@ -39,8 +38,15 @@ void AppDelegate::launch()
             m_parts.quit();
         }
     });
-    m_statusItem = std::make_unique<panel::StatusItem>(*m_panelItem);
+    m_statusItem = std::make_unique<panel::StatusItem>(*m_panelItem, panel::PanelAppearance{}, m_parts.drawIcon);
     readPanelSettings();
+    // Put in the panel undrawn: its form decides how it is drawn, and no host reads it before this
+    // returns to the event loop (our own item not before its host is known).
+    {
+        panel::PanelIcon undrawn;
+        undrawn.accessibleLabel = QStringLiteral("Solvane");
+        m_panelItem->show(undrawn);
+    }
     // An item that arrives with a panel started later is drawn from the clock's current state, for
     // that panel.
     connect(m_panelItem.get(), &panel::PanelItem::kindChanged, this, [this] {
@@ -48,24 +54,26 @@ void AppDelegate::launch()
         redraw();
     });
     connect(m_panelItem.get(), &panel::PanelItem::hostChanged, this, [this] { reviewAppearance(true); });
-    {
-        const core::DaySnapshot& snapshot = m_clock->snapshot().get();
-        panel::PanelIcon icon = panel::panelIcon(panel::StripRenderer(), snapshot.fraction(), snapshot.percentage(),
-            snapshot.remainingText(), m_clock->showPercentage().get(), {});
-        icon.accessibleLabel = QStringLiteral("Solvane");
-        m_panelItem->show(icon);
-    }
+    connect(m_panelItem.get(), &panel::PanelItem::hostLookedUp, this, [this] {
+        if (!m_drawn) {
+            redraw();
+        }
+    });
     m_statusItem->setAppearance(currentAppearance(true));
 
     followDesktop();
 
+    // Our own item, whose host is still being looked up, is drawn once that host is known.
+    m_skipFirstDraw = m_panelItem->kind() == panel::PanelItem::Kind::statusNotifierItem && !m_drawn;
     // Every new snapshot or preference redraws the item, at once for the current ones.
     m_subscription = core::combineLatest(
         m_clock->snapshot(), m_clock->showPercentage(), [this](const core::DaySnapshot& snapshot, bool showPercentage) {
             m_statusItem->setAppearance(currentAppearance(false));
-            m_statusItem->updateStatus(
-                snapshot.fraction(), snapshot.percentage(), snapshot.remainingText(), showPercentage);
+            if (!std::exchange(m_skipFirstDraw, false)) {
+                draw(snapshot, showPercentage);
+            }
         });
+    m_skipFirstDraw = false;
 }
 
 panel::PanelAppearance AppDelegate::currentAppearance(bool resample)
@@ -156,9 +164,13 @@ void AppDelegate::redraw()
     if (!m_statusItem) {
         return;
     }
-    const core::DaySnapshot& snapshot = m_clock->snapshot().get();
-    m_statusItem->updateStatus(
-        snapshot.fraction(), snapshot.percentage(), snapshot.remainingText(), m_clock->showPercentage().get());
+    draw(m_clock->snapshot().get(), m_clock->showPercentage().get());
+}
+
+void AppDelegate::draw(const core::DaySnapshot& snapshot, bool showPercentage)
+{
+    m_drawn = m_drawn || m_panelItem->hasItem();
+    m_statusItem->updateStatus(snapshot.fraction(), snapshot.percentage(), snapshot.remainingText(), showPercentage);
 }
 
 void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)

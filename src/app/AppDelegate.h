@@ -55,6 +55,8 @@ public:
         /// Makes the popover at its first opening: the popover module in production.
         PopoverFactory makePopover;
         panel::PanelItem::Options panelItem;
+        /// Draws the item's image for a moment of the day; empty: the strip renderer.
+        panel::IconDrawing drawIcon;
     };
 
     /// Makes the clock (which reads its preference and the login item and arms its first timer); the
@@ -66,8 +68,9 @@ public:
     AppDelegate(AppDelegate&&) = delete;
     AppDelegate& operator=(AppDelegate&&) = delete;
 
-    /// Puts the item in the panel, drawn from the clock before this returns, and follows the
-    /// desktop's appearance and motion settings.
+    /// Puts the item in the panel and follows the desktop's appearance and motion settings. The
+    /// item is drawn once before any host can read it: before this returns, or, for our own item,
+    /// once its host is known and before it registers with the panel.
     void launch();
 
     /// The panel item was clicked at `anchor`: closes an open popover, otherwise opens it there on
@@ -106,6 +109,7 @@ private:
     [[nodiscard]] QPoint defaultAnchor() const;
     void followDesktop();
     void redraw();
+    void draw(const core::DaySnapshot& snapshot, bool showPercentage);
     /// Gathers what is known of the panel now; the panel's background is read off the screen again
     /// when `resample`, else at most once every kResampleInterval.
     [[nodiscard]] panel::PanelAppearance currentAppearance(bool resample);
@@ -127,6 +131,10 @@ private:
     std::optional<QColor> m_sampledBackground;
     /// When the panel was last sampled, on the popover's steady clock (ms); none yet.
     std::optional<qint64> m_sampledAt;
+    /// Whether the item has been drawn since launch; until then it shows no image.
+    bool m_drawn = false;
+    /// Set while launch subscribes to the clock, when the item waits for its host to be drawn.
+    bool m_skipFirstDraw = false;
     bool m_terminated = false;
     bool m_reportedLoadFailure = false;
     /// Last: cancelled first, before what it draws on goes.

@@ -26,10 +26,16 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QIconEngine>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <system_error>
 #include <cstring>
 #include <sys/socket.h>
@@ -129,18 +135,87 @@ DisplayProbes DisplayProbes::ofThisSystem()
     return {.x11 = x11, .wayland = wayland};
 }
 
+namespace {
+/// Square PNG files of known sizes, each read when a size it serves is first asked for, as PNG:
+/// QIcon::addFile probes every image format plugin to tell a file's format, and loads them all.
+class PngFilesIconEngine final : public QIconEngine {
+public:
+    /// Pixels of a side → the file.
+    explicit PngFilesIconEngine(std::map<int, QString> files) : m_files(std::move(files)) {}
+
+    /// `size` in device pixels, as QIcon asks, whatever the scale it then sets.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal /*scale*/) override
+    {
+        return pixmap(size, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        const int wanted = std::max(size.width(), size.height());
+        if (m_files.empty() || wanted <= 0) {
+            return {};
+        }
+        // The smallest file at least as large, else the largest.
+        auto file = m_files.lower_bound(wanted);
+        if (file == m_files.end()) {
+            file = std::prev(file);
+        }
+        QPixmap& read = m_read[file->first];
+        if (read.isNull()) {
+            QImageReader reader(file->second, "png");
+            read = QPixmap::fromImage(reader.read());
+        }
+        if (read.isNull() || read.width() <= wanted) {
+            return read;
+        }
+        return read.scaled(wanted, wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() != nullptr ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * scale, mode, state));
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        const int wanted = std::max(size.width(), size.height());
+        const int largest = m_files.empty() ? 0 : m_files.rbegin()->first;
+        const int side = std::min(wanted, largest);
+        return {side, side};
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode /*mode*/, QIcon::State /*state*/) override
+    {
+        QList<QSize> sizes;
+        for (const auto& [side, file] : m_files) {
+            sizes.append(QSize(side, side));
+        }
+        return sizes;
+    }
+
+    bool isNull() override { return m_files.empty(); }
+    [[nodiscard]] QString key() const override { return QStringLiteral("PngFilesIconEngine"); }
+    [[nodiscard]] QIconEngine* clone() const override { return new PngFilesIconEngine(*this); }
+
+private:
+    std::map<int, QString> m_files;
+    std::map<int, QPixmap> m_read;
+};
+} // namespace
+
 QIcon applicationIcon(const QString& programFolder)
 {
     const QString id = QString::fromLatin1(kApplicationId);
-    QIcon icon;
+    std::map<int, QString> files;
     const QDir icons(programFolder + QStringLiteral("/../share/icons/hicolor"));
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QString file = icons.filePath(QStringLiteral("%1x%1/apps/%2.png").arg(size).arg(id));
         if (QFileInfo::exists(file)) {
-            icon.addFile(file, QSize(size, size));
+            files.emplace(size, file);
         }
     }
-    return QIcon::fromTheme(id, icon);
+    return QIcon::fromTheme(id, files.empty() ? QIcon() : QIcon(new PngFilesIconEngine(std::move(files))));
 }
 
 int runApplication(int argc, char* argv[], const std::filesystem::path& program)
@@ -253,6 +328,7 @@ struct RunningApplication::Parts {
                 .desktop = popoverDesktop.get()},
             .makePopover = std::move(makePopover),
             .panelItem = {},
+            .drawIcon = {},
         });
         // Edits of the settings file while we run: the user's, or another tool's.
         QObject::connect(&settingsFile, &platform::SettingsFileWatcher::changed, delegate.get(), [this] {

@@ -72,8 +72,15 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
     return icon;
 }
 
-StatusItem::StatusItem(PanelItem& item, PanelAppearance appearance) : m_item(item), m_appearance(std::move(appearance))
+StatusItem::StatusItem(PanelItem& item, PanelAppearance appearance, IconDrawing draw)
+    : m_item(item), m_draw(std::move(draw)), m_appearance(std::move(appearance))
 {
+    if (!m_draw) {
+        m_draw = [renderer = StripRenderer()](double fraction, std::int64_t percentage, const std::string& remaining,
+                     bool showPercentage, const PanelAppearance& drawnFor) {
+            return panelIcon(renderer, fraction, percentage, remaining, showPercentage, drawnFor);
+        };
+    }
 }
 
 void StatusItem::updateStatus(
@@ -82,7 +89,7 @@ void StatusItem::updateStatus(
     if (!m_item.hasItem()) {
         return;
     }
-    m_item.update(panelIcon(m_renderer, fraction, percentage, remaining, showPercentage, m_appearance));
+    m_item.update(m_draw(fraction, percentage, remaining, showPercentage, m_appearance));
 }
 
 } // namespace solvane::panel

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace solvane::panel {
@@ -23,10 +24,15 @@ inline constexpr std::array kSquareCells{16, 22, 24, 32};
 [[nodiscard]] PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t percentage,
     const std::string& remaining, bool showPercentage, const PanelAppearance& appearance);
 
+/// Draws the item for one moment of the day, as panelIcon() does with a StripRenderer.
+using IconDrawing = std::function<PanelIcon(double fraction, std::int64_t percentage, const std::string& remaining,
+    bool showPercentage, const PanelAppearance& appearance)>;
+
 /// The application's status item: the panel item, redrawn for each new snapshot or preference.
 class StatusItem {
 public:
-    explicit StatusItem(PanelItem& item, PanelAppearance appearance = {});
+    /// An empty `draw` draws with a StripRenderer.
+    explicit StatusItem(PanelItem& item, PanelAppearance appearance = {}, IconDrawing draw = {});
 
     /// Replaces the image, the accessibility label and the tooltip together. Does nothing while the
     /// panel has no item (no watcher and no tray).
@@ -38,7 +44,7 @@ public:
 
 private:
     PanelItem& m_item;
-    StripRenderer m_renderer;
+    IconDrawing m_draw;
     PanelAppearance m_appearance;
 };
 

@@ -195,11 +195,17 @@ def main():
               f"the label names today's percentage: {title!r}")
         desktop.screenshot("app-panel.png")
 
-        # Qt Quick and QML come with the popover module at the first opening, not before.
-        def quick_mapped():
+        # Qt Quick and QML come with the popover module at the first opening, not before; the
+        # application icon is read as PNG, without the image format plugins.
+        def mapped(*names):
             with open(f"/proc/{app.process.pid}/maps") as maps:
-                return any("/libQt6Quick.so" in line or "/libQt6Qml.so" in line for line in maps)
+                return sorted({line.split()[-1] for line in maps if any(name in line for name in names)})
+
+        def quick_mapped():
+            return bool(mapped("/libQt6Quick.so", "/libQt6Qml.so"))
         check(not quick_mapped(), "no Qt Quick or QML in the idle item's process")
+        plugins = mapped("/imageformats/")
+        check(not plugins, f"no image format plugin in the idle item's process: {plugins!r}")
 
         # Activation opens the popover below the point, centred on it, with the keyboard.
         anchor = (400, 14)

@@ -108,6 +108,7 @@ struct Rig {
                 .desktop = &popoverDesktop},
             .makePopover = PopoverHost::linked(),
             .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }, .processName = {}},
+            .drawIcon = {},
         });
     }
 

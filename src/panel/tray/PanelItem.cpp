@@ -98,6 +98,9 @@ void PanelItem::update(const PanelIcon& icon)
     } else if (m_tray) {
         m_tray->setIcon(trayIcon(icon));
         m_tray->setToolTip(icon.tooltip);
+        if (m_shown && !m_tray->isVisible() && !icon.images.isEmpty()) {
+            m_tray->show();
+        }
         if (m_trayWindow) {
             m_trayWindow->setName(icon.accessibleLabel);
         }
@@ -141,6 +144,8 @@ void PanelItem::useStatusNotifierItem()
     if (!m_sni) {
         auto sni = std::make_unique<StatusNotifierItem>(m_bus, m_options.iconFolder);
         sni->setIcon(m_icon);
+        // Registered once the host is known, so that what it reads first is drawn for it.
+        sni->holdRegistration(true);
         if (auto error = sni->start()) {
             qWarning("solvane: the panel item cannot go on the bus: %s", qUtf8Printable(*error));
             if (m_tray) {
@@ -178,7 +183,8 @@ void PanelItem::lookUpHost()
         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("org.freedesktop.DBus"),
         QStringLiteral("GetConnectionUnixProcessID"));
     call << QString::fromLatin1(StatusNotifierItem::kWatcherService);
-    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call), this);
+    // The bus daemon answers at once; the item's registration waits for this answer.
+    auto* pending = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kHostLookupLimit), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this, lookup](QDBusPendingCallWatcher* watcher) {
         watcher->deleteLater();
         if (lookup != m_hostLookup || !m_sni) {
@@ -186,6 +192,10 @@ void PanelItem::lookUpHost()
         }
         const QDBusPendingReply<quint32> reply = *watcher;
         setHostProcess(reply.isError() ? QString() : m_options.processName(reply.value()));
+        emit hostLookedUp();
+        if (m_sni) {
+            m_sni->holdRegistration(false);
+        }
     });
 }
 
@@ -217,7 +227,10 @@ void PanelItem::useTrayIcon()
     }
     m_tray->setIcon(trayIcon(m_icon));
     m_tray->setToolTip(m_icon.tooltip);
-    m_tray->show();
+    // A tray icon without an image is not shown (Qt warns): it shows with its first drawing.
+    if (!m_icon.images.isEmpty()) {
+        m_tray->show();
+    }
     // What the tray and screen readers have of the item until the pointer rests on it.
     if (!m_trayWindow) {
         m_trayWindow = std::make_unique<TrayIconWindow>();

@@ -88,8 +88,16 @@ signals:
     void kindChanged(solvane::panel::PanelItem::Kind kind);
     /// hostProcess() changed.
     void hostChanged();
+    /// The host of our own item has been looked up (after hostChanged, when it changed); the item
+    /// registers with the watcher right after, and the host reads it then: what the item shows by
+    /// the end of this signal is the first image it sees.
+    void hostLookedUp();
 
 private:
+    /// How long the bus daemon may take to name the watcher's process (ms) before the item
+    /// registers without knowing its host.
+    static constexpr int kHostLookupLimit = 2'000;
+
     void choose();
     void useStatusNotifierItem();
     void useTrayIcon();

@@ -77,12 +77,23 @@ std::optional<QString> StatusNotifierItem::start()
             m_hostHasRead = false;
             if (newOwner.isEmpty()) {
                 ++m_attempt; // a late answer of the watcher that left does not count
-            } else {
+            } else if (!m_registrationHeld) {
                 registerWithWatcher();
             }
         });
-    registerWithWatcher();
+    if (!m_registrationHeld) {
+        registerWithWatcher();
+    }
     return std::nullopt;
+}
+
+void StatusNotifierItem::holdRegistration(bool held)
+{
+    const bool released = m_registrationHeld && !held;
+    m_registrationHeld = held;
+    if (released && m_started && !m_registered) {
+        registerWithWatcher();
+    }
 }
 
 void StatusNotifierItem::registerWithWatcher()

@@ -49,6 +49,10 @@ public:
     /// could not be exported; then nothing of it stays on the bus.
     std::optional<QString> start();
 
+    /// While held, the item stays off the watcher: the first image a host can read is drawn for
+    /// that host. Releasing registers a started item that is not registered yet.
+    void holdRegistration(bool held);
+
     /// Releases the bus name and the objects, so that hosts drop the item, and removes the icon
     /// file. Does nothing when not started.
     void stop();
@@ -133,6 +137,7 @@ private:
     QDBusServiceWatcher* m_watcher = nullptr;
     bool m_started = false;
     bool m_registered = false;
+    bool m_registrationHeld = false;
     /// Changes made before a host has read the accepted item: announced once one has.
     Changes m_heldChanges;
     bool m_hostHasRead = false;

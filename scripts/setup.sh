@@ -43,7 +43,7 @@ if [ "$mode" = test ]; then
     # An XSETTINGS manager whose settings the tests edit.
     packages+=(xsettingsd)
     # The Debian package built, checked and unpacked; the man page rendered; the shells' completions.
-    packages+=(dpkg-dev debhelper fakeroot lintian man-db bash-completion zsh fish)
+    packages+=(build-essential dpkg-dev debhelper fakeroot lintian man-db bash-completion zsh fish)
     # Plasma's panel and GNOME Shell with its AppIndicator extension, the two most used hosts of
     # panel items (about 330 MB to download and 1.1 GB on disk beyond the packages above).
     packages+=(plasma-workspace kded5 plasma-desktop-data gnome-shell gnome-shell-extension-appindicator)

@@ -10,7 +10,7 @@ end of the panel, below the panel at the top and, once the panel has moved to th
   popover_in_real_panel.py openbox|xfwm4|none SOLVANE
 
 Every wait polls the real state until it holds: no fixed sleeps. The screenshots are kept in the
-working folder as popover-edge-WM.png. Exits 77 when a tool is missing.
+working folder as popover-edge-WM.png (WM-default for the run without the mock portal). Exits 77 when a tool is missing.
 """
 
 import ctypes
@@ -69,8 +69,9 @@ class PanelDesktop(Desktop):
     """Xvfb with a dark root window, a session bus with a portal that prefers dark, the window
     manager asked for and xfce4-panel."""
 
-    def __init__(self, manager):
+    def __init__(self, manager, portal=True):
         self.manager = manager
+        self.portal = portal
         super().__init__()
 
     def start(self):
@@ -80,12 +81,14 @@ class PanelDesktop(Desktop):
         self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
         import dbus
         self.bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
-        self.spawn([sys.executable, "-m", "dbusmock", "--session", "org.freedesktop.portal.Desktop",
-                    "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings"])
-        wait_for(lambda: self.bus.name_has_owner("org.freedesktop.portal.Desktop"), "the mock portal")
-        mock = dbus.Interface(self.bus.get_object("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop"),
-                              "org.freedesktop.DBus.Mock")
-        mock.AddMethod("org.freedesktop.portal.Settings", "ReadOne", "ss", "v", PORTAL_METHOD)
+        if self.portal:
+            self.spawn([sys.executable, "-m", "dbusmock", "--session", "org.freedesktop.portal.Desktop",
+                        "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings"])
+            wait_for(lambda: self.bus.name_has_owner("org.freedesktop.portal.Desktop"), "the mock portal")
+            mock = dbus.Interface(
+                self.bus.get_object("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop"),
+                "org.freedesktop.DBus.Mock")
+            mock.AddMethod("org.freedesktop.portal.Settings", "ReadOne", "ss", "v", PORTAL_METHOD)
         self.xlib = Xlib(self.env["DISPLAY"])
         # The desktop, before the window manager that takes it over: Xvfb's root window stays black whatever colour it is given.
         colour = "#%02x%02x%02x" % ROOT_COLOUR
@@ -136,7 +139,11 @@ def holds_within(predicate, timeout):
 
 
 def main():
-    manager, program = sys.argv[1], os.path.abspath(sys.argv[2])
+    name, program = sys.argv[1], os.path.abspath(sys.argv[2])
+    # "<manager>-default": what a new user meets, without the mock portal (and no settings file, as
+    # in every run here): the light popover.
+    manager, _, variant = name.partition("-")
+    portal = variant != "default"
     tools = ["Xvfb", "xdpyinfo", "dbus-daemon", "xfce4-panel", "xfconf-query", "xdotool", "xprop", "xwd", "xlogo",
              "convert"] + (WINDOW_MANAGERS[manager][:1] if WINDOW_MANAGERS[manager] else [])
     for tool in tools:
@@ -149,7 +156,7 @@ def main():
         print("skipped: python3-dbusmock is not installed")
         return SKIP
 
-    desktop = PanelDesktop(manager)
+    desktop = PanelDesktop(manager, portal)
     checks = Checks()
     try:
         app = Solvane(desktop, program)
@@ -198,12 +205,13 @@ def main():
         window = wait_for(app.popover, "a click on the item to open the popover")
         x, y, width, height = desktop.geometry(window)
         skips(window, "the opening by a click")
-        # Drawn and dark: its background is the dark window colour.
-        wait_for(lambda: desktop.crop_rgb(x + width // 2, y + height - 12, 1, 1) == bytes(DARK_WINDOW),
-                 "the dark popover to be drawn")
+        # Drawn: its background is the dark window colour with the portal, a light one without.
+        drawn = (lambda p: p == bytes(DARK_WINDOW)) if portal else (lambda p: len(p) == 3 and min(p) >= 0xc0)
+        wait_for(lambda: drawn(desktop.crop_rgb(x + width // 2, y + height - 12, 1, 1)),
+                 "the popover to be drawn in the desktop's scheme")
         desktop.run(["xdotool", "mousemove", "10", str(SCREEN[1] - 10)])
         rows, xwd = desktop.screen_rows()
-        subprocess.run(["convert", "xwd:-", f"popover-edge-{manager}.png"], input=xwd, check=True)
+        subprocess.run(["convert", "xwd:-", f"popover-edge-{name}.png"], input=xwd, check=True)
         middle_x, middle_y = x + width // 2, y + height // 2
         ring_top = rows[y][middle_x]
         panel_beside = rows[py + ph - 1][middle_x]

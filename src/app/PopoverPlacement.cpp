@@ -84,18 +84,26 @@ QRect popoverAtTray(const TrayDock& panel, QSize size, const QRect& screen, cons
 
 QRect trayCornerGeometry(const QRect& screen, const QRect& available, QSize size)
 {
-    // What each edge's panels take from the screen, in logical pixels.
-    const int top = available.top() - screen.top();
-    const int bottom = screen.bottom() - available.bottom();
-    const int left = available.left() - screen.left();
-    const int right = screen.right() - available.right();
-    const int most = std::max({top, bottom, left, right});
-    const bool onTheLeft = most > 0 && left == most && top < most && bottom < most;
-    const bool atTheTop = most <= 0 || top == most;
-    const int x = onTheLeft ? available.left() : available.right() + 1 - size.width();
-    const int y = atTheTop ? available.top() : available.bottom() + 1 - size.height();
-    // Larger than the area: its top-left corner.
-    return {QPoint(std::max(x, available.left()), std::max(y, available.top())), size};
+    // The panels as one dock along the edge that loses the most to them, reserving what they take;
+    // without panels, a dock of no height along the top.
+    const QMargins taken(available.left() - screen.left(), available.top() - screen.top(),
+        screen.right() - available.right(), screen.bottom() - available.bottom());
+    TrayDock panels{.dock = QRect(screen.topLeft(), QSize(screen.width(), 0)), .tray = {}, .strut = taken};
+    switch (edgeOf(panels, screen)) {
+    case ScreenEdge::top:
+        panels.dock.setHeight(std::max(taken.top(), 0));
+        break;
+    case ScreenEdge::bottom:
+        panels.dock = QRect(screen.left(), available.bottom() + 1, screen.width(), taken.bottom());
+        break;
+    case ScreenEdge::left:
+        panels.dock = QRect(screen.left(), screen.top(), taken.left(), screen.height());
+        break;
+    case ScreenEdge::right:
+        panels.dock = QRect(available.right() + 1, screen.top(), taken.right(), screen.height());
+        break;
+    }
+    return popoverAtTray(panels, size, screen, available);
 }
 
 bool isNear(QPoint a, QPoint b, int distance)

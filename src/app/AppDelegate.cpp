@@ -170,7 +170,7 @@ void AppDelegate::redraw()
 void AppDelegate::draw(const core::DaySnapshot& snapshot, bool showPercentage)
 {
     m_drawn = m_drawn || m_panelItem->hasItem();
-    m_statusItem->updateStatus(snapshot.fraction(), snapshot.percentage(), snapshot.remainingText(), showPercentage);
+    m_statusItem->updateStatus(snapshot.fraction(), snapshot.percentage(), snapshot.remainingMinutes(), showPercentage);
 }
 
 void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)

@@ -7,6 +7,7 @@
 #include "app/PopoverDesktop.h"
 #include "app/Popover.h"
 #include "app/SwayPopoverPlacement.h"
+#include "l10n/qt/Translations.h"
 #include "panel/X11PanelSurroundings.h"
 #include "platform/bus/BusProbe.h"
 #include "platform/desktop/DesktopSettings.h"
@@ -33,6 +34,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <map>
@@ -257,6 +259,8 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
     // The popover is the only window; closing it must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before the item's first texts and before the popover's module makes its QML engine.
+    l10n::installTranslations([](const char* name) { return std::getenv(name); });
 
     // From here on a termination signal ends the event loop, or stops it from starting.
     const platform::QuitOnTerminationSignals terminationSignals;

@@ -7,6 +7,7 @@
 #include "cli/Shown.h"
 #include "cli/StatusReport.h"
 #include "core/DaySnapshot.h"
+#include "l10n/TranslationMarks.h"
 #include "platform/zone/ZoneCalendar.h"
 
 #include <optional>
@@ -19,7 +20,10 @@
 namespace solvane::cli {
 namespace {
 
-constexpr std::string_view kHelp = R"(Usage: solvane
+//: The whole of `solvane --help`. Keep the lines within 80 columns, the options, the format names
+//: and the commands in quotes as they are, and the example line in the text format as your
+//: language prints it.
+constexpr l10n::Message kHelp = QT_TRANSLATE_NOOP3("CommandLine", R"(Usage: solvane
   or:  solvane status [OPTION]...
 Without a command, run Solvane in the panel: a strip that fills as the day
 passes, and a popover with the day's percentage and the time left.
@@ -35,6 +39,8 @@ line.
                      Monitor plugin, which runs the command itself every
                      period and reads its output once it ends: enter
                      'solvane status --format genmon' there, without --watch
+                   text and genmon are in the user's language; json and
+                     waybar, for scripts, are the same in every language
   --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
                    fraction allowed), or an ISO 8601 date and time with an
                    offset or Z, such as 2026-12-18T09:30:00+01:00; in the
@@ -49,7 +55,39 @@ line.
       --version    output version information and exit
 
 Exit status: 0 if OK, 1 if the line could not be written, 2 for bad usage.
-)";
+)",
+    "--help");
+
+// The error messages, after "solvane: ". %1 is what the user typed, already quoted where quotes
+// belong.
+//: The --watch option where this program cannot follow the clock.
+constexpr l10n::Message kNoWatch
+    = QT_TRANSLATE_NOOP3("CommandLine", "--watch is not available in this program", "error");
+//: Standard output could not be written (a full disk, a closed pipe).
+constexpr l10n::Message kWriteError = QT_TRANSLATE_NOOP3("CommandLine", "write error", "error");
+constexpr l10n::Message kUnexpectedArgument
+    = QT_TRANSLATE_NOOP3("CommandLine", "unexpected argument '%1'", "error");
+constexpr l10n::Message kUnrecognizedOption
+    = QT_TRANSLATE_NOOP3("CommandLine", "unrecognized option '%1'", "error");
+constexpr l10n::Message kRequiresArgument
+    = QT_TRANSLATE_NOOP3("CommandLine", "option '%1' requires an argument", "error");
+//: Keep the format names as they are: they are what the user types.
+constexpr l10n::Message kInvalidFormat = QT_TRANSLATE_NOOP3(
+    "CommandLine", "invalid format '%1': expected text, json, waybar or genmon", "error");
+//: %1 says what is wrong with the instant, in English.
+constexpr l10n::Message kInvalidAt = QT_TRANSLATE_NOOP3("CommandLine", "invalid --at: %1", "error");
+constexpr l10n::Message kTzNeedsName
+    = QT_TRANSLATE_NOOP3("CommandLine", "--tz needs a time zone name, such as Europe/Paris", "error");
+constexpr l10n::Message kUnknownZone = QT_TRANSLATE_NOOP3(
+    "CommandLine", "unknown time zone '%1': expected an IANA name, such as Europe/Paris", "error");
+constexpr l10n::Message kWatchWithAt = QT_TRANSLATE_NOOP3(
+    "CommandLine", "--watch follows the clock: it cannot be combined with --at", "error");
+//: Keep the commands in quotes as they are.
+constexpr l10n::Message kMissingCommand = QT_TRANSLATE_NOOP3(
+    "CommandLine", "missing command; try 'solvane status' or 'solvane --help'", "error");
+//: Keep the command in quotes as it is.
+constexpr l10n::Message kUnknownCommand
+    = QT_TRANSLATE_NOOP3("CommandLine", "unknown command '%1'; try 'solvane --help'", "error");
 
 constexpr std::string_view kVersion = "solvane " SOLVANE_VERSION "\n";
 
@@ -82,19 +120,26 @@ public:
         const StatusOptions& options = *parsed.options;
         if (options.watch) {
             if (!m_context.watch) {
-                m_err << "solvane: --watch is not available in this program\n";
+                m_err << "solvane: " << tr(kNoWatch) << '\n';
                 return kFailure;
             }
-            return m_context.watch(options.format, options.zone, m_context.program, m_out, m_err);
+            return m_context.watch(options.format, options.zone, m_context.program, m_context.messages, m_out, m_err);
         }
         const core::Instant instant = options.at ? *options.at : m_context.now();
         const platform::TimeZone zone = options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);
         const platform::ZoneCalendar calendar(zone);
         const core::DaySnapshot snapshot(instant, calendar);
-        return write(statusLine(options.format, snapshot, instant, zone.name(), m_context.program) + '\n');
+        return write(
+            statusLine(options.format, snapshot, instant, zone.name(), m_context.program, m_context.messages) + '\n');
     }
 
 private:
+    /// `message` in the user's language, with `%1` replaced by `argument`.
+    [[nodiscard]] std::string tr(const l10n::Message& message, std::string_view argument = {}) const
+    {
+        return l10n::withArguments(m_context.messages.translate(message), {argument});
+    }
+
     int usageError(const std::string& message)
     {
         m_err << "solvane: " << message << '\n';
@@ -106,7 +151,7 @@ private:
         m_out << text;
         m_out.flush();
         if (!m_out) {
-            m_err << "solvane: write error\n";
+            m_err << "solvane: " << tr(kWriteError) << '\n';
             return kFailure;
         }
         return kSuccess;
@@ -118,13 +163,13 @@ private:
         for (std::size_t i = 0; i < args.size(); ++i) {
             std::string_view arg = args[i];
             if (arg == "--help") {
-                return {std::nullopt, write(kHelp)};
+                return {std::nullopt, write(m_context.messages.translate(kHelp))};
             }
             if (arg == "--version") {
                 return {std::nullopt, write(kVersion)};
             }
             if (!arg.starts_with("--") || arg == "--") {
-                return {std::nullopt, usageError("unexpected argument '" + shown(arg) + "'")};
+                return {std::nullopt, usageError(tr(kUnexpectedArgument, shown(arg)))};
             }
 
             if (arg == "--watch") {
@@ -139,11 +184,11 @@ private:
                 value = arg.substr(equals + 1);
             }
             if (name != "--format" && name != "--at" && name != "--tz") {
-                return {std::nullopt, usageError("unrecognized option '" + shown(name) + "'")};
+                return {std::nullopt, usageError(tr(kUnrecognizedOption, shown(name)))};
             }
             if (!value) {
                 if (i + 1 == args.size()) {
-                    return {std::nullopt, usageError("option '" + std::string(name) + "' requires an argument")};
+                    return {std::nullopt, usageError(tr(kRequiresArgument, name))};
                 }
                 value = args[++i];
             }
@@ -159,28 +204,26 @@ private:
                     options.format = StatusFormat::Genmon;
                 } else {
                     return {std::nullopt,
-                        usageError("invalid format '" + shown(*value) + "': expected text, json, waybar or genmon")};
+                        usageError(tr(kInvalidFormat, shown(*value)))};
                 }
             } else if (name == "--at") {
                 const auto instant = parseInstant(*value);
                 if (const auto* error = std::get_if<std::string>(&instant)) {
-                    return {std::nullopt, usageError("invalid --at: " + shown(*error))};
+                    return {std::nullopt, usageError(tr(kInvalidAt, shown(*error)))};
                 }
                 options.at = std::get<core::Instant>(instant);
             } else {
                 if (value->empty()) {
-                    return {std::nullopt, usageError("--tz needs a time zone name, such as Europe/Paris")};
+                    return {std::nullopt, usageError(tr(kTzNeedsName))};
                 }
                 options.zone = platform::TimeZone::named(*value);
                 if (!options.zone) {
-                    return {std::nullopt,
-                        usageError(
-                            "unknown time zone '" + shown(*value) + "': expected an IANA name, such as Europe/Paris")};
+                    return {std::nullopt, usageError(tr(kUnknownZone, shown(*value)))};
                 }
             }
         }
         if (options.watch && options.at) {
-            return {std::nullopt, usageError("--watch follows the clock: it cannot be combined with --at")};
+            return {std::nullopt, usageError(tr(kWatchWithAt))};
         }
         return {options, kSuccess};
     }
@@ -196,7 +239,7 @@ int runCommandLine(
     std::span<const std::string_view> args, const CommandContext& context, std::ostream& out, std::ostream& err)
 {
     if (args.empty()) {
-        err << "solvane: missing command; try 'solvane status' or 'solvane --help'\n";
+        err << "solvane: " << context.messages.translate(kMissingCommand) << '\n';
         return kUsage;
     }
     const std::string_view command = args.front();
@@ -206,7 +249,7 @@ int runCommandLine(
     if (command == "--help" || command == "--version") {
         return StatusCommand(context, out, err).run(args);
     }
-    err << "solvane: unknown command '" << shown(command) << "'; try 'solvane --help'\n";
+    err << "solvane: " << l10n::withArguments(context.messages.translate(kUnknownCommand), {shown(command)}) << '\n';
     return kUsage;
 }
 

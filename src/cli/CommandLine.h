@@ -5,6 +5,7 @@
 
 #include "cli/StatusReport.h"
 #include "core/Instant.h"
+#include "l10n/Catalog.h"
 #include "platform/zone/TimeZone.h"
 #include "platform/zone/UserTimeZone.h"
 
@@ -20,7 +21,7 @@ namespace solvane::cli {
 /// Runs `status --watch` once its options are read, and returns the exit status: in this process
 /// (watchStatus, which needs Qt), or by handing the whole command line to a program that does.
 using WatchRunner = std::function<int(StatusFormat format, const std::optional<platform::TimeZone>& zone,
-    const std::string& program, std::ostream& out, std::ostream& err)>;
+    const std::string& program, const l10n::Translator& translator, std::ostream& out, std::ostream& err)>;
 
 /// What a command reads from the world besides its arguments.
 struct CommandContext {
@@ -31,6 +32,8 @@ struct CommandContext {
     std::string program;
     /// Without one, `--watch` fails with a message.
     WatchRunner watch = {};
+    /// The language of the texts people read: help, errors, and the text and genmon formats.
+    l10n::Catalog messages = {};
 };
 
 /// Exit statuses, as GNU tools use them.

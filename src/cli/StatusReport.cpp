@@ -7,16 +7,18 @@
 #include "cli/Json.h"
 #include "core/StatusText.h"
 #include "core/UpdateSchedule.h"
+#include "l10n/DayTexts.h"
 
 namespace solvane::cli {
 
 std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
-    const std::string& zone, const std::string& program)
+    const std::string& zone, const std::string& program, const l10n::Translator& translator)
 {
     const std::string remaining = snapshot.remainingText();
+    const core::RemainingTime remainingTime = core::remainingTime(snapshot.remainingMinutes());
     switch (format) {
     case StatusFormat::Text:
-        return core::tooltipText(snapshot.percentage(), remaining);
+        return l10n::tooltipText(translator, snapshot.percentage(), remainingTime);
     case StatusFormat::Json: {
         // What the clock would sleep for in the panel's cadence, had it just stored this snapshot.
         const auto next = core::nextUpdate(snapshot, instant, /*visible=*/false);
@@ -39,9 +41,11 @@ std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, c
             .add("class", "solvane")
             .text();
     case StatusFormat::Genmon: {
+        // Read by people in the panel: in their language, with the plugin's bar as a plain number.
         const std::string percent = std::to_string(snapshot.percentage());
-        std::string block = "<txt>" + markupEscaped(percent + "%") + "</txt><bar>" + percent + "</bar><tool>"
-            + markupEscaped(core::tooltipText(snapshot.percentage(), remaining)) + "</tool>";
+        std::string block = "<txt>" + markupEscaped(l10n::percentageText(translator, snapshot.percentage()))
+            + "</txt><bar>" + percent + "</bar><tool>"
+            + markupEscaped(l10n::tooltipText(translator, snapshot.percentage(), remainingTime)) + "</tool>";
         // <txtclick> makes the text a button. The plugin reads <click> only beside an <img>, which a
         // script that wraps this output may add.
         if (const auto command = genmonCommand(program)) {

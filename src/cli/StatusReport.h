@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/DaySnapshot.h"
+#include "l10n/Translator.h"
 
 #include <string>
 
@@ -13,7 +14,10 @@ enum class StatusFormat { Text, Json, Waybar, Genmon };
 
 /// One line describing `snapshot`, taken at `instant` in the zone named `zone`; no newline. A click
 /// on genmon's text runs `program`, the absolute path of this program (empty: no click).
+///
+/// The text and genmon formats, which people read, are in the language of `translator`; json and
+/// waybar, which scripts read, keep the untranslated texts and ASCII numbers in every locale.
 [[nodiscard]] std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
-    const std::string& zone, const std::string& program);
+    const std::string& zone, const std::string& program, const l10n::Translator& translator);
 
 } // namespace solvane::cli

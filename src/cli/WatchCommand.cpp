@@ -15,7 +15,7 @@
 namespace solvane::cli {
 
 int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zone, const std::string& program,
-    std::ostream& out, std::ostream& err)
+    const l10n::Translator& translator, std::ostream& out, std::ostream& err)
 {
     // The command line runs before any Qt application object exists; the watch needs an event loop.
     static int argc = 1;
@@ -44,7 +44,7 @@ int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zo
     core::DayClock clock(clockServices);
     int status = 0;
     const core::Subscription lines = clock.snapshot().subscribe([&](const core::DaySnapshot& snapshot) {
-        out << statusLine(format, snapshot, *lastNow, *zoneName, program) << '\n';
+        out << statusLine(format, snapshot, *lastNow, *zoneName, program, translator) << '\n';
         out.flush();
         if (!out && status == 0) {
             err << "solvane: write error\n";

@@ -3,6 +3,8 @@
 
 #include "core/DaySnapshot.h"
 
+#include "core/StatusText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -87,15 +89,16 @@ std::string DaySnapshot::remainingText() const
 
 std::string remainingText(std::int64_t minutes)
 {
-    const std::int64_t hours = minutes / 60;
-    const std::int64_t rest = minutes % 60;
-    if (hours == 0) {
-        return std::to_string(rest) + "m remaining";
+    const RemainingTime time = remainingTime(minutes);
+    switch (time.form) {
+    case RemainingTime::Form::minutes:
+        return std::to_string(time.minutes) + "m remaining";
+    case RemainingTime::Form::hours:
+        return std::to_string(time.hours) + "h remaining";
+    case RemainingTime::Form::hoursAndMinutes:
+        return std::to_string(time.hours) + "h " + std::to_string(time.minutes) + "m remaining";
     }
-    if (rest == 0) {
-        return std::to_string(hours) + "h remaining";
-    }
-    return std::to_string(hours) + "h " + std::to_string(rest) + "m remaining";
+    return {};
 }
 
 } // namespace solvane::core

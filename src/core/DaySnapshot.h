@@ -31,7 +31,7 @@ public:
     [[nodiscard]] std::int64_t percentage() const noexcept { return m_percentage; }
     [[nodiscard]] std::int64_t remainingMinutes() const noexcept { return m_remainingMinutes; }
 
-    /// "13h 55m remaining", made afresh from remainingMinutes on every call.
+    /// "13h 55m remaining", made afresh from remainingMinutes on every call; untranslated, for scripts.
     [[nodiscard]] std::string remainingText() const;
 
     friend bool operator==(const DaySnapshot&, const DaySnapshot&) = default;

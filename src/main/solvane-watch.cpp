@@ -10,6 +10,7 @@
 #include "platform/posix/StandardDescriptors.h"
 #include "platform/programs/ProgramLayout.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     const std::filesystem::path frontEnd = solvane::platform::ProgramLayout::ofThisBuild().frontEnd(self);
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const solvane::cli::CommandContext context{solvane::core::systemNow,
-        solvane::platform::ZoneSources::ofThisProcess(), frontEnd.string(), solvane::cli::watchStatus};
+        solvane::platform::ZoneSources::ofThisProcess(), frontEnd.string(), solvane::cli::watchStatus,
+        solvane::l10n::Catalog::forEnvironment([](const char* variable) { return std::getenv(variable); })};
     return solvane::cli::runCommandLine(args, context, std::cout, std::cerr);
 }

@@ -15,6 +15,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <unistd.h>
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
     const solvane::cli::CommandContext context{solvane::core::systemNow,
         solvane::platform::ZoneSources::ofThisProcess(), self.string(),
         // The watch program reads the same command line again, and runs the watch itself.
-        [&](auto&&...) { return handOver(self, solvane::platform::kWatchProgramName, handed); }};
+        [&](auto&&...) { return handOver(self, solvane::platform::kWatchProgramName, handed); },
+        solvane::l10n::Catalog::forEnvironment([](const char* variable) { return std::getenv(variable); })};
     return solvane::cli::runCommandLine(args, context, std::cout, std::cerr);
 }

@@ -4,6 +4,8 @@
 #include "panel/StatusItem.h"
 
 #include "core/StatusText.h"
+#include "l10n/DayTexts.h"
+#include "l10n/qt/QtTranslator.h"
 
 #include <set>
 
@@ -21,8 +23,9 @@ QImage argb(const StripRenderer& renderer, const StripLayout& layout, double sca
 } // namespace
 
 PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t percentage,
-    const std::string& remaining, bool showPercentage, const PanelAppearance& appearance)
+    std::int64_t remainingMinutes, bool showPercentage, const PanelAppearance& appearance)
 {
+    const l10n::QtTranslator translator;
     const QColor ink = chooseInk(appearance.ink).ink;
     PanelIcon icon;
     if (shapeFor(appearance.shape, appearance.host) == PanelShape::wide) {
@@ -62,13 +65,14 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
             icon.symbolicSvg = renderer.svg(renderer.squareLayout(22, fraction, percentage, digits), ink).toUtf8();
         }
         if (labelled) {
-            icon.label = QString::number(percentage) + u'%';
-            icon.labelGuide = QStringLiteral("99%");
+            icon.label = QString::fromStdString(l10n::percentageText(translator, percentage));
+            icon.labelGuide = QString::fromStdString(l10n::percentageText(translator, 99));
         }
     }
     // Built the same way whether or not the percentage is drawn.
-    icon.accessibleLabel = QString::fromStdString(core::accessibilityLabel(percentage, remaining));
-    icon.tooltip = QString::fromStdString(core::tooltipText(percentage, remaining));
+    const core::RemainingTime remaining = core::remainingTime(remainingMinutes);
+    icon.accessibleLabel = QString::fromStdString(l10n::accessibilityLabel(translator, percentage, remaining));
+    icon.tooltip = QString::fromStdString(l10n::tooltipText(translator, percentage, remaining));
     return icon;
 }
 
@@ -76,20 +80,20 @@ StatusItem::StatusItem(PanelItem& item, PanelAppearance appearance, IconDrawing 
     : m_item(item), m_draw(std::move(draw)), m_appearance(std::move(appearance))
 {
     if (!m_draw) {
-        m_draw = [renderer = StripRenderer()](double fraction, std::int64_t percentage, const std::string& remaining,
+        m_draw = [renderer = StripRenderer()](double fraction, std::int64_t percentage, std::int64_t remainingMinutes,
                      bool showPercentage, const PanelAppearance& drawnFor) {
-            return panelIcon(renderer, fraction, percentage, remaining, showPercentage, drawnFor);
+            return panelIcon(renderer, fraction, percentage, remainingMinutes, showPercentage, drawnFor);
         };
     }
 }
 
 void StatusItem::updateStatus(
-    double fraction, std::int64_t percentage, const std::string& remaining, bool showPercentage)
+    double fraction, std::int64_t percentage, std::int64_t remainingMinutes, bool showPercentage)
 {
     if (!m_item.hasItem()) {
         return;
     }
-    m_item.update(m_draw(fraction, percentage, remaining, showPercentage, m_appearance));
+    m_item.update(m_draw(fraction, percentage, remainingMinutes, showPercentage, m_appearance));
 }
 
 } // namespace solvane::panel

@@ -19,13 +19,13 @@ namespace solvane::panel {
 /// trays 22, Plasma and GNOME 16 to 32); each is drawn at 1× and 2×.
 inline constexpr std::array kSquareCells{16, 22, 24, 32};
 
-/// The image, label and tooltip of one moment of the day, ready for the panel described by
-/// `appearance`.
+/// The image, label and tooltip of one moment of the day, with `remainingMinutes` left, ready for the
+/// panel described by `appearance`; the texts in the installed translation and the user's locale.
 [[nodiscard]] PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t percentage,
-    const std::string& remaining, bool showPercentage, const PanelAppearance& appearance);
+    std::int64_t remainingMinutes, bool showPercentage, const PanelAppearance& appearance);
 
 /// Draws the item for one moment of the day, as panelIcon() does with a StripRenderer.
-using IconDrawing = std::function<PanelIcon(double fraction, std::int64_t percentage, const std::string& remaining,
+using IconDrawing = std::function<PanelIcon(double fraction, std::int64_t percentage, std::int64_t remainingMinutes,
     bool showPercentage, const PanelAppearance& appearance)>;
 
 /// The application's status item: the panel item, redrawn for each new snapshot or preference.
@@ -36,7 +36,7 @@ public:
 
     /// Replaces the image, the accessibility label and the tooltip together. Does nothing while the
     /// panel has no item (no watcher and no tray).
-    void updateStatus(double fraction, std::int64_t percentage, const std::string& remaining, bool showPercentage);
+    void updateStatus(double fraction, std::int64_t percentage, std::int64_t remainingMinutes, bool showPercentage);
 
     /// Takes effect with the next updateStatus: the caller redraws with the clock's latest values.
     void setAppearance(PanelAppearance appearance) { m_appearance = std::move(appearance); }

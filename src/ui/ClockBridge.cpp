@@ -3,6 +3,13 @@
 
 #include "ui/ClockBridge.h"
 
+#include "core/StatusText.h"
+#include "l10n/DayTexts.h"
+#include "l10n/qt/LocaleFormat.h"
+#include "l10n/qt/QtTranslator.h"
+
+#include <QLocale>
+
 #include <utility>
 #include <vector>
 
@@ -40,6 +47,15 @@ ClockBridge::ClockBridge(
     core::DayClock& clock, core::LoginItemService& loginItems, PopoverActions actions, QObject* parent)
     : QObject(parent), m_clock(clock), m_loginItems(loginItems), m_actions(std::move(actions))
 {
+    // In the translation the application installed and the user's locale, as the panel item.
+    const QLocale locale;
+    m_zeroDigit = locale.zeroDigit();
+    const auto sign = l10n::percentageParts(QString::fromStdString(l10n::percentagePattern(l10n::QtTranslator())));
+    m_percentBefore = sign.before;
+    m_percentAfter = sign.after;
+    m_dayStartLabel = l10n::dayStartLabel(locale);
+    m_dayEndLabel = l10n::dayEndLabel(locale);
+
     // Each subscription delivers the current value at once, which fills in every field.
     std::vector<core::Subscription> parts;
     parts.push_back(clock.snapshot().subscribe([this](const core::DaySnapshot& snapshot) {
@@ -48,7 +64,9 @@ ClockBridge::ClockBridge(
                 m_fraction = snapshot.fraction();
                 // The snapshot keeps the percentage within 0...99.
                 m_percentage = static_cast<int>(snapshot.percentage());
-                m_remainingText = QString::fromStdString(snapshot.remainingText());
+                m_remainingText = QString::fromStdString(
+                    l10n::remainingText(l10n::QtTranslator(), core::remainingTime(snapshot.remainingMinutes())));
+                m_percentageDigits = QLocale().toString(m_percentage);
             },
             &ClockBridge::snapshotChanged);
     }));

@@ -42,6 +42,16 @@ class ClockBridge : public QObject {
     Q_PROPERTY(double fraction READ fraction NOTIFY snapshotChanged)
     Q_PROPERTY(int percentage READ percentage NOTIFY snapshotChanged)
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY snapshotChanged)
+    /// The percentage in the locale's digits ("42"), for what is said rather than drawn.
+    Q_PROPERTY(QString percentageDigits READ percentageDigits NOTIFY snapshotChanged)
+    /// The locale's texts that do not change with the day: the locale's zero digit (its nine others
+    /// follow it in Unicode), the text before and after a drawn percentage ("" and " %"), and the
+    /// hours at the start and end of the day ("00:00", "24:00").
+    Q_PROPERTY(QString zeroDigit READ zeroDigit CONSTANT)
+    Q_PROPERTY(QString percentBefore READ percentBefore CONSTANT)
+    Q_PROPERTY(QString percentAfter READ percentAfter CONSTANT)
+    Q_PROPERTY(QString dayStartLabel READ dayStartLabel CONSTANT)
+    Q_PROPERTY(QString dayEndLabel READ dayEndLabel CONSTANT)
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(bool showPercentage READ showPercentage WRITE setShowPercentage NOTIFY showPercentageChanged)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY loginStatusChanged)
@@ -77,6 +87,12 @@ public:
     [[nodiscard]] double fraction() const noexcept { return m_fraction; }
     [[nodiscard]] int percentage() const noexcept { return m_percentage; }
     [[nodiscard]] QString remainingText() const { return m_remainingText; }
+    [[nodiscard]] QString percentageDigits() const { return m_percentageDigits; }
+    [[nodiscard]] QString zeroDigit() const { return m_zeroDigit; }
+    [[nodiscard]] QString percentBefore() const { return m_percentBefore; }
+    [[nodiscard]] QString percentAfter() const { return m_percentAfter; }
+    [[nodiscard]] QString dayStartLabel() const { return m_dayStartLabel; }
+    [[nodiscard]] QString dayEndLabel() const { return m_dayEndLabel; }
     [[nodiscard]] Screen screen() const noexcept { return m_screen; }
     [[nodiscard]] bool showPercentage() const noexcept { return m_showPercentage; }
     /// Registered in a way that starts the application at login, allowed or awaiting approval.
@@ -125,6 +141,12 @@ private:
     double m_fraction = 0;
     int m_percentage = 0;
     QString m_remainingText;
+    QString m_percentageDigits;
+    QString m_zeroDigit;
+    QString m_percentBefore;
+    QString m_percentAfter;
+    QString m_dayStartLabel;
+    QString m_dayEndLabel;
     Screen m_screen = Screen::Progress;
     bool m_showPercentage = true;
     LoginStatus m_loginStatus = LoginStatus::NotRegistered;

@@ -200,7 +200,7 @@ Item {
         objectName: "loginErrorAlert"
         anchors.fill: parent
         shown: root.clock.hasLoginError
-        message: root.clock.hasLoginError ? root.clock.loginError : "Please try again."
+        message: root.clock.hasLoginError ? root.clock.loginError : qsTr("Please try again.")
         onDismissed: root.clock.clearLoginError()
     }
 }

@@ -75,17 +75,33 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 76
         Accessible.role: Accessible.StaticText
-        Accessible.name: qsTr("%1 percent of today elapsed").arg(root.clock.percentage)
+        Accessible.name: qsTr("%1 percent of today elapsed").arg(root.clock.percentageDigits)
 
         // Anchored rather than laid out: the sign follows the number's width on every frame of
         // its ease, not a frame behind it.
+        // Before the number where the language writes the sign first.
+        Text {
+            id: signBefore
+
+            objectName: "percentSignBefore"
+            anchors.left: parent.left
+            anchors.baseline: number.baseline
+            text: root.clock.percentBefore
+            visible: text !== ""
+            color: root.palette.windowText
+            font.pixelSize: 34
+            font.weight: Font.Light
+            Accessible.ignored: true
+        }
+
         RollingNumber {
             id: number
 
             objectName: "number"
-            anchors.left: parent.left
+            anchors.left: signBefore.visible ? signBefore.right : parent.left
             anchors.verticalCenter: parent.verticalCenter
             value: root.clock.percentage
+            zeroDigit: root.clock.zeroDigit
             animated: !root.reduceMotion
             color: root.palette.windowText
             font.pixelSize: 64
@@ -98,7 +114,8 @@ ColumnLayout {
             anchors.left: number.right
             anchors.leftMargin: 1
             anchors.baseline: number.baseline
-            text: qsTr("%")
+            // The language's sign with its spacing (" %" in French and German).
+            text: root.clock.percentAfter
             color: root.palette.windowText
             font.pixelSize: 34
             font.weight: Font.Light
@@ -133,7 +150,7 @@ ColumnLayout {
 
             objectName: "scaleStart"
             anchors.left: parent.left
-            text: qsTr("00:00")
+            text: root.clock.dayStartLabel
             color: Foreground.secondary(root.palette.windowText)
             font.pixelSize: 11
         }
@@ -141,7 +158,7 @@ ColumnLayout {
         ScreenText {
             objectName: "scaleEnd"
             anchors.right: parent.right
-            text: qsTr("24:00")
+            text: root.clock.dayEndLabel
             color: Foreground.secondary(root.palette.windowText)
             font.pixelSize: 11
         }

@@ -16,6 +16,9 @@ Item {
     /// Slots kept however many digits the value has, so that a digit coming or going rolls like
     /// any other instead of the row being rebuilt.
     property int slotCount: 2
+    /// The locale's zero; its other nine digits follow it in Unicode, as in every decimal system of
+    /// digits.
+    property string zeroDigit: "0"
     /// Off: a new value replaces the old at once.
     property bool animated: true
     /// Milliseconds of the ease-out roll.
@@ -28,10 +31,10 @@ Item {
     property string digits
 
     readonly property real digitWidth: {
-        // Equal widths for all digits, whichever font: the widest digit's advance.
+        // Equal widths for all digits, whichever font and digits: the widest digit's advance.
         let widest = 0;
         for (let d = 0; d <= 9; ++d)
-            widest = Math.max(widest, metrics.advanceWidth(String(d)));
+            widest = Math.max(widest, metrics.advanceWidth(root.shown(String(d))));
         return widest;
     }
 
@@ -52,6 +55,17 @@ Item {
 
     /// The row's width for `count` digits, rounded up to whole pixels so that the sign after the
     /// number starts on a pixel's edge.
+    /// `ascii` (digits 0 to 9) in the locale's digits.
+    function shown(ascii: string): string {
+        const zero = root.zeroDigit.charCodeAt(0);
+        if (zero === 48 || isNaN(zero))
+            return ascii;
+        let text = "";
+        for (let i = 0; i < ascii.length; ++i)
+            text += String.fromCharCode(zero + ascii.charCodeAt(i) - 48);
+        return text;
+    }
+
     function widthFor(count: int): real {
         return Math.ceil(count * root.digitWidth);
     }
@@ -128,7 +142,7 @@ Item {
                 const wasAt = root.placeOf(slot.index, before.length);
                 if (was === slot.digit && wasAt === entering.x)
                     return;
-                leaving.text = was;
+                leaving.text = root.shown(was);
                 leaving.x = wasAt;
                 roll.stop();
                 if (root.animated)
@@ -147,7 +161,7 @@ Item {
                 x: root.placeOf(slot.index, root.digits.length)
                 width: root.digitWidth
                 horizontalAlignment: Text.AlignHCenter
-                text: slot.digit
+                text: root.shown(slot.digit)
                 font: root.font
                 color: root.color
                 Accessible.ignored: true

@@ -27,7 +27,7 @@ ColumnLayout {
     NavigationHeader {
         objectName: "header"
         Layout.bottomMargin: 12
-        title: "Settings"
+        title: qsTr("Settings")
         destination: ClockBridge.Progress
         reduceMotion: root.reduceMotion
         onNavigateRequested: screen => root.navigateRequested(screen)
@@ -40,7 +40,7 @@ ColumnLayout {
 
         objectName: "percentageSwitch"
         Layout.preferredHeight: 0
-        title: "Show percentage"
+        title: qsTr("Show percentage")
         isOn: root.clock.showPercentage
         onToggled: value => root.clock.showPercentage = value
         toolTip: qsTr("Show the percentage beside the panel strip")
@@ -51,7 +51,7 @@ ColumnLayout {
     SettingsSwitch {
         objectName: "launchSwitch"
         Layout.preferredHeight: 0
-        title: "Launch at login"
+        title: qsTr("Launch at login")
         isOn: root.clock.launchAtLogin
         onToggled: value => root.clock.setLaunchAtLogin(value)
     }

@@ -71,7 +71,7 @@ void TestLaunchDraw::drawnOnceForTheHostBeforeRegistering()
             .trayAvailable = [] { return false; },
             .processName = [host](quint32) { return host; }},
         .drawIcon =
-            [&drawnFor](double fraction, std::int64_t percentage, const std::string& remaining, bool showPercentage,
+            [&drawnFor](double fraction, std::int64_t percentage, std::int64_t remaining, bool showPercentage,
                 const PanelAppearance& appearance) {
                 drawnFor.push_back(appearance.host);
                 return solvane::panel::panelIcon(solvane::panel::StripRenderer(), fraction, percentage, remaining,

@@ -151,7 +151,7 @@ void TestStatusItem::icon()
 
     const panel::StripRenderer renderer;
     const PanelAppearance appearance{.ink = {}, .shape = setting, .host = panel::hostTraitsOf(host.toStdString())};
-    const auto icon = panel::panelIcon(renderer, 0.42, 42, "13h 55m remaining", showPercentage, appearance);
+    const auto icon = panel::panelIcon(renderer, 0.42, 42, 13 * 60 + 55, showPercentage, appearance);
 
     const int textWidth = static_cast<int>(renderer.layout(0.42, 42, true).width);
     for (QSize& size : sizes) {
@@ -187,7 +187,7 @@ void TestStatusItem::largestOnlyLooksTheSame()
     const panel::StripRenderer renderer;
     const auto iconFor = [&](const char* host) {
         const PanelAppearance appearance{.ink = {}, .shape = setting, .host = panel::hostTraitsOf(host)};
-        return panel::panelIcon(renderer, 0.4237, 42, "13h 49m remaining", true, appearance);
+        return panel::panelIcon(renderer, 0.4237, 42, 13 * 60 + 49, true, appearance);
     };
     const auto all = iconFor("my-own-bar").images;
     const auto largest = std::max_element(all.cbegin(), all.cend(), [](const QImage& a, const QImage& b) {
@@ -204,7 +204,7 @@ void TestStatusItem::nothingWithoutAnItem()
     panel::StatusItem status(item);
     item.show(panel::PanelIcon{});
     QVERIFY(!item.hasItem());
-    status.updateStatus(0.5, 50, "12h remaining", true);
+    status.updateStatus(0.5, 50, 12 * 60, true);
     QCOMPARE(item.kind(), panel::PanelItem::Kind::none);
 }
 

@@ -90,7 +90,7 @@ void BenchStrip::icon()
     QBENCHMARK {
         percentage = (percentage + 1) % 100;
         const auto drawn = solvane::panel::panelIcon(
-            m_renderer, double(percentage) / 100, percentage, "13h 55m remaining", true, appearance);
+            m_renderer, double(percentage) / 100, percentage, 13 * 60 + 55, true, appearance);
         QVERIFY(!drawn.images.isEmpty());
     }
 }

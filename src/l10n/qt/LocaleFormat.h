@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace solvane::l10n {
+
+/// The hour at the start of the day in `locale`'s short time format, without seconds: "00:00",
+/// "0:00", "12:00 AM".
+[[nodiscard]] QString dayStartLabel(const QLocale& locale);
+
+/// The hour at the end of the day: "24:00" where the locale counts the hours from 0 ("24:00" then,
+/// not "00:00": the end, not the start); midnight in its 12-hour form ("12:00 AM") where it counts
+/// from 1.
+[[nodiscard]] QString dayEndLabel(const QLocale& locale);
+
+/// The text around the number in a translated percentage ("%1%" → "" and "%", "%1 %" → "" and
+/// " %"), for a view that draws the number itself.
+struct PercentageParts {
+    QString before;
+    QString after;
+};
+[[nodiscard]] PercentageParts percentageParts(const QString& pattern);
+
+} // namespace solvane::l10n

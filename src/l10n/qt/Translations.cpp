@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
+#include "l10n/qt/Translations.h"
+
+#include "l10n/Catalog.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+namespace solvane::l10n {
+
+std::unique_ptr<QTranslator> loadTranslations(const QString& language)
+{
+    auto translator = std::make_unique<QTranslator>();
+    // Built in by qt_add_translations under this prefix, one file a language.
+    if (language.isEmpty() || !translator->load(QStringLiteral(":/i18n/solvane_%1.qm").arg(language))) {
+        return nullptr;
+    }
+    return translator;
+}
+
+QString installTranslations(const Environment& environment)
+{
+    // The command line's catalog is compiled from the same files: the languages are the same.
+    const QString language
+        = QString::fromStdString(chooseLanguage(requestedLanguages(environment), Catalog::languages()));
+    auto translator = loadTranslations(language);
+    if (!translator || QCoreApplication::instance() == nullptr) {
+        return {};
+    }
+    // Owned by the application, which outlives every text it translates.
+    translator->setParent(QCoreApplication::instance());
+    QCoreApplication::installTranslator(translator.release());
+    return language;
+}
+
+} // namespace solvane::l10n

@@ -1,0 +1,302 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Solvane</source>
+        <translation>Solvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Solvane.
+That’s it.</source>
+        <translation>Solvane.
+Mehr nicht.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--watch is not available in this program</source>
+        <comment>error</comment>
+        <extracomment>The --watch option where this program cannot follow the clock.</extracomment>
+        <translation>--watch ist in diesem Programm nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <comment>error</comment>
+        <extracomment>Standard output could not be written (a full disk, a closed pipe).</extracomment>
+        <translation>Schreibfehler</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <comment>error</comment>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <comment>error</comment>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <comment>error</comment>
+        <translation>Option „%1“ erfordert ein Argument</translation>
+    </message>
+    <message>
+        <source>invalid format &apos;%1&apos;: expected text, json, waybar or genmon</source>
+        <comment>error</comment>
+        <extracomment>Keep the format names as they are: they are what the user types.</extracomment>
+        <translation>ungültiges Format „%1“: erwartet wird text, json, waybar oder genmon</translation>
+    </message>
+    <message>
+        <source>invalid --at: %1</source>
+        <comment>error</comment>
+        <extracomment>%1 says what is wrong with the instant, in English.</extracomment>
+        <translation>ungültiges --at: %1</translation>
+    </message>
+    <message>
+        <source>--tz needs a time zone name, such as Europe/Paris</source>
+        <comment>error</comment>
+        <translation>--tz braucht den Namen einer Zeitzone, etwa Europe/Berlin</translation>
+    </message>
+    <message>
+        <source>unknown time zone &apos;%1&apos;: expected an IANA name, such as Europe/Paris</source>
+        <comment>error</comment>
+        <translation>unbekannte Zeitzone „%1“: erwartet wird ein IANA-Name, etwa Europe/Berlin</translation>
+    </message>
+    <message>
+        <source>--watch follows the clock: it cannot be combined with --at</source>
+        <comment>error</comment>
+        <translation>--watch folgt der Uhr: es lässt sich nicht mit --at verbinden</translation>
+    </message>
+    <message>
+        <source>missing command; try &apos;solvane status&apos; or &apos;solvane --help&apos;</source>
+        <comment>error</comment>
+        <extracomment>Keep the commands in quotes as they are.</extracomment>
+        <translation>Befehl fehlt; versuchen Sie „solvane status“ oder „solvane --help“</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; try &apos;solvane --help&apos;</source>
+        <comment>error</comment>
+        <extracomment>Keep the command in quotes as it is.</extracomment>
+        <translation>unbekannter Befehl „%1“; versuchen Sie „solvane --help“</translation>
+    </message>
+    <message>
+        <source>Usage: solvane
+  or:  solvane status [OPTION]...
+Without a command, run Solvane in the panel: a strip that fills as the day
+passes, and a popover with the day&apos;s percentage and the time left.
+With &apos;status&apos;, print how much of the current calendar day has elapsed, as one
+line.
+
+  --format=FORMAT  text (the default): 42% of today · 13h 55m remaining
+                   json: the day&apos;s start and end in seconds since 1970, the
+                     fraction, percentage, minutes and text remaining, the
+                     seconds until the panel would next update, and the zone
+                   waybar: an object for a waybar custom module
+                   genmon: the text, bar, tooltip and click for Xfce&apos;s Generic
+                     Monitor plugin, which runs the command itself every
+                     period and reads its output once it ends: enter
+                     &apos;solvane status --format genmon&apos; there, without --watch
+                   text and genmon are in the user&apos;s language; json and
+                     waybar, for scripts, are the same in every language
+  --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
+                   fraction allowed), or an ISO 8601 date and time with an
+                   offset or Z, such as 2026-12-18T09:30:00+01:00; in the
+                   years 0000 to 9999 (UTC)
+  --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
+                   of the user&apos;s (TZ, else the system&apos;s)
+      --watch      print a new line whenever the panel would update: just
+                   after each whole percent and each whole minute, and at once
+                   when the clock is set, the time zone changes, the machine
+                   wakes or a new day begins; until interrupted
+      --help       display this help and exit
+      --version    output version information and exit
+
+Exit status: 0 if OK, 1 if the line could not be written, 2 for bad usage.
+</source>
+        <comment>--help</comment>
+        <extracomment>The whole of `solvane --help`. Keep the lines within 80 columns, the options, the format names and the commands in quotes as they are, and the example line in the text format as your language prints it.</extracomment>
+        <translation>Aufruf: solvane
+  oder: solvane status [OPTION]...
+Ohne Befehl läuft Solvane in der Leiste: ein Balken, der sich im Lauf des Tages
+füllt, und ein Fenster mit dem Prozentwert des Tages und der restlichen Zeit.
+Mit „status“ gibt es in einer Zeile aus, wie viel vom aktuellen Kalendertag
+vergangen ist.
+
+  --format=FORMAT  text (Vorgabe): 42&#xa0;% des Tages · noch 13 Std. 55 Min.
+                   json: Beginn und Ende des Tages in Sekunden seit 1970, der
+                     Anteil, der Prozentwert, die verbleibenden Minuten und
+                     der Text dazu, die Sekunden bis zur nächsten
+                     Aktualisierung der Leiste und die Zeitzone
+                   waybar: ein Objekt für ein eigenes Modul (custom) von waybar
+                   genmon: Text, Balken, Tooltip und Klick für das Xfce-Plugin
+                     Generic Monitor, das den Befehl selbst in jedem Intervall
+                     ausführt und seine Ausgabe liest, sobald er endet: dort
+                     &apos;solvane status --format genmon&apos; eintragen, ohne --watch
+                   text und genmon sind in der Sprache des Benutzers; json und
+                     waybar, für Skripte, sind in jeder Sprache gleich
+  --at=ZEITPUNKT   ZEITPUNKT statt jetzt beschreiben: @SEKUNDEN seit 1970
+                   (mit Nachkommastellen) oder Datum und Uhrzeit nach ISO 8601
+                   mit Versatz oder Z, etwa 2026-12-18T09:30:00+01:00; in den
+                   Jahren 0000 bis 9999 (UTC)
+  --tz=ZONE        die IANA-Zeitzone ZONE verwenden, etwa Europe/Berlin, statt
+                   der des Benutzers (TZ, sonst die des Systems)
+      --watch      eine neue Zeile ausgeben, sobald die Leiste sich erneuern
+                   würde: kurz nach jedem vollen Prozent und jeder vollen
+                   Minute, und sofort, wenn die Uhr gestellt wird, die Zeitzone
+                   wechselt, der Rechner aufwacht oder ein neuer Tag beginnt;
+                   bis zur Unterbrechung
+      --help       diese Hilfe anzeigen und beenden
+      --version    Versionsinformation anzeigen und beenden
+
+Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
+2 bei falscher Verwendung.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DayTexts</name>
+    <message>
+        <source>%1%</source>
+        <comment>whole percentage</comment>
+        <extracomment>The day&apos;s elapsed share as a whole percentage (%1, a number). Spell the sign and its spacing as your language writes a percentage; a space belongs there as a no-break space.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnm remaining</source>
+        <comment>time left: minutes only</comment>
+        <extracomment>The time left in the day when less than an hour is left; %n is the number of minutes. Keep it short: it follows the percentage in the panel item&apos;s tooltip.</extracomment>
+        <translation>
+            <numerusform>noch %Ln Min.</numerusform>
+            <numerusform>noch %Ln Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnh remaining</source>
+        <comment>time left: hours only</comment>
+        <extracomment>The time left in the day in whole hours; %n is the number of hours.</extracomment>
+        <translation>
+            <numerusform>noch %Ln Std.</numerusform>
+            <numerusform>noch %Ln Std.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1h %2m remaining</source>
+        <comment>time left: hours and minutes</comment>
+        <extracomment>The time left in the day: %1 hours and %2 minutes (1 to 59).</extracomment>
+        <translation>noch %1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1 of today · %2</source>
+        <comment>panel item tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage as written above (&quot;42%&quot;), %2 the time left (&quot;13h 55m remaining&quot;).</extracomment>
+        <translation>%1 des Tages · %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of today elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13h 55m remaining&quot;). Solvane is the application&apos;s name.</extracomment>
+        <translation>Solvane, %1 Prozent des Tages vergangen, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LoginErrorAlert</name>
+    <message>
+        <source>Couldn’t update launch at login</source>
+        <translation>Der Start bei der Anmeldung ließ sich nicht ändern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>PopoverView</name>
+    <message>
+        <source>Please try again.</source>
+        <translation>Bitte versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>Solvane</source>
+        <translation>Solvane</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>%1 percent of today elapsed</source>
+        <translation>%1 Prozent des Tages vergangen</translation>
+    </message>
+    <message>
+        <source>of today</source>
+        <translation>des Tages</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Show percentage</source>
+        <translation>Prozentwert anzeigen</translation>
+    </message>
+    <message>
+        <source>Show the percentage beside the panel strip</source>
+        <translation>Den Prozentwert neben dem Balken in der Leiste anzeigen</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Bei Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Open the Autostart Folder…</source>
+        <translation>Autostart-Ordner öffnen…</translation>
+    </message>
+    <message>
+        <source>Allow in Startup Applications…</source>
+        <translation>In den Startprogrammen erlauben…</translation>
+    </message>
+    <message>
+        <source>About Solvane</source>
+        <translation>Über Solvane</translation>
+    </message>
+    <message>
+        <source>Quit Solvane</source>
+        <translation>Solvane beenden</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>solvane::panel::DBusMenu</name>
+    <message>
+        <source>Open Solvane</source>
+        <translation>Solvane öffnen</translation>
+    </message>
+    <message>
+        <source>Quit Solvane</source>
+        <translation>Solvane beenden</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,303 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Solvane</source>
+        <translation>Solvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Versión %1</translation>
+    </message>
+    <message>
+        <source>Solvane.
+That’s it.</source>
+        <translation>Solvane.
+Y ya está.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--watch is not available in this program</source>
+        <comment>error</comment>
+        <extracomment>The --watch option where this program cannot follow the clock.</extracomment>
+        <translation>--watch no está disponible en este programa</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <comment>error</comment>
+        <extracomment>Standard output could not be written (a full disk, a closed pipe).</extracomment>
+        <translation>error de escritura</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <comment>error</comment>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <comment>error</comment>
+        <translation>opción no reconocida «%1»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <comment>error</comment>
+        <translation>la opción «%1» requiere un argumento</translation>
+    </message>
+    <message>
+        <source>invalid format &apos;%1&apos;: expected text, json, waybar or genmon</source>
+        <comment>error</comment>
+        <extracomment>Keep the format names as they are: they are what the user types.</extracomment>
+        <translation>formato «%1» no válido: se esperaba text, json, waybar o genmon</translation>
+    </message>
+    <message>
+        <source>invalid --at: %1</source>
+        <comment>error</comment>
+        <extracomment>%1 says what is wrong with the instant, in English.</extracomment>
+        <translation>--at no válido: %1</translation>
+    </message>
+    <message>
+        <source>--tz needs a time zone name, such as Europe/Paris</source>
+        <comment>error</comment>
+        <translation>--tz necesita el nombre de una zona horaria, como Europe/Madrid</translation>
+    </message>
+    <message>
+        <source>unknown time zone &apos;%1&apos;: expected an IANA name, such as Europe/Paris</source>
+        <comment>error</comment>
+        <translation>zona horaria «%1» desconocida: se esperaba un nombre IANA, como Europe/Madrid</translation>
+    </message>
+    <message>
+        <source>--watch follows the clock: it cannot be combined with --at</source>
+        <comment>error</comment>
+        <translation>--watch sigue al reloj: no se puede combinar con --at</translation>
+    </message>
+    <message>
+        <source>missing command; try &apos;solvane status&apos; or &apos;solvane --help&apos;</source>
+        <comment>error</comment>
+        <extracomment>Keep the commands in quotes as they are.</extracomment>
+        <translation>falta la orden; pruebe «solvane status» o «solvane --help»</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; try &apos;solvane --help&apos;</source>
+        <comment>error</comment>
+        <extracomment>Keep the command in quotes as it is.</extracomment>
+        <translation>orden «%1» desconocida; pruebe «solvane --help»</translation>
+    </message>
+    <message>
+        <source>Usage: solvane
+  or:  solvane status [OPTION]...
+Without a command, run Solvane in the panel: a strip that fills as the day
+passes, and a popover with the day&apos;s percentage and the time left.
+With &apos;status&apos;, print how much of the current calendar day has elapsed, as one
+line.
+
+  --format=FORMAT  text (the default): 42% of today · 13h 55m remaining
+                   json: the day&apos;s start and end in seconds since 1970, the
+                     fraction, percentage, minutes and text remaining, the
+                     seconds until the panel would next update, and the zone
+                   waybar: an object for a waybar custom module
+                   genmon: the text, bar, tooltip and click for Xfce&apos;s Generic
+                     Monitor plugin, which runs the command itself every
+                     period and reads its output once it ends: enter
+                     &apos;solvane status --format genmon&apos; there, without --watch
+                   text and genmon are in the user&apos;s language; json and
+                     waybar, for scripts, are the same in every language
+  --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
+                   fraction allowed), or an ISO 8601 date and time with an
+                   offset or Z, such as 2026-12-18T09:30:00+01:00; in the
+                   years 0000 to 9999 (UTC)
+  --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
+                   of the user&apos;s (TZ, else the system&apos;s)
+      --watch      print a new line whenever the panel would update: just
+                   after each whole percent and each whole minute, and at once
+                   when the clock is set, the time zone changes, the machine
+                   wakes or a new day begins; until interrupted
+      --help       display this help and exit
+      --version    output version information and exit
+
+Exit status: 0 if OK, 1 if the line could not be written, 2 for bad usage.
+</source>
+        <comment>--help</comment>
+        <extracomment>The whole of `solvane --help`. Keep the lines within 80 columns, the options, the format names and the commands in quotes as they are, and the example line in the text format as your language prints it.</extracomment>
+        <translation>Uso: solvane
+  o: solvane status [OPCIÓN]...
+Sin orden, ejecuta Solvane en el panel: una barra que se llena a medida que
+pasa el día, y una ventana con el porcentaje del día y el tiempo que queda.
+Con «status», muestra en una línea cuánto ha transcurrido del día natural en
+curso.
+
+  --format=FORMATO text (predeterminado): 42&#xa0;% del día · quedan 13 h 55 min
+                   json: el comienzo y el final del día en segundos desde
+                     1970, la fracción, el porcentaje, los minutos y el texto
+                     del tiempo restante, los segundos hasta la próxima
+                     actualización del panel, y la zona horaria
+                   waybar: un objeto para un módulo personalizado de waybar
+                   genmon: el texto, la barra, la descripción emergente y el
+                     clic para el complemento Generic Monitor de Xfce, que
+                     ejecuta la orden por sí mismo en cada periodo y lee su
+                     salida cuando termina: escriba allí
+                     &apos;solvane status --format genmon&apos;, sin --watch
+                   text y genmon están en el idioma del usuario; json y
+                     waybar, para scripts, son iguales en todos los idiomas
+  --at=INSTANTE    describir INSTANTE en lugar de ahora: @SEGUNDOS desde 1970
+                   (se admite una fracción), o una fecha y hora ISO 8601 con
+                   un desfase o Z, como 2026-12-18T09:30:00+01:00; en los
+                   años 0000 a 9999 (UTC)
+  --tz=ZONA        usar la zona horaria IANA ZONA, como Europe/Madrid, en
+                   lugar de la del usuario (TZ, si no, la del sistema)
+      --watch      mostrar una línea nueva cada vez que el panel se
+                   actualizaría: justo después de cada porcentaje entero y de
+                   cada minuto entero, y en el acto cuando se ajusta el reloj,
+                   cambia la zona horaria, el equipo se reanuda o empieza un
+                   día nuevo; hasta que se interrumpa
+      --help       mostrar esta ayuda y salir
+      --version    mostrar la información de la versión y salir
+
+Estado de salida: 0 si todo va bien, 1 si no se pudo escribir la línea, 2 si
+el uso es incorrecto.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DayTexts</name>
+    <message>
+        <source>%1%</source>
+        <comment>whole percentage</comment>
+        <extracomment>The day&apos;s elapsed share as a whole percentage (%1, a number). Spell the sign and its spacing as your language writes a percentage; a space belongs there as a no-break space.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnm remaining</source>
+        <comment>time left: minutes only</comment>
+        <extracomment>The time left in the day when less than an hour is left; %n is the number of minutes. Keep it short: it follows the percentage in the panel item&apos;s tooltip.</extracomment>
+        <translation>
+            <numerusform>queda %Ln min</numerusform>
+            <numerusform>quedan %Ln min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnh remaining</source>
+        <comment>time left: hours only</comment>
+        <extracomment>The time left in the day in whole hours; %n is the number of hours.</extracomment>
+        <translation>
+            <numerusform>queda %Ln h</numerusform>
+            <numerusform>quedan %Ln h</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1h %2m remaining</source>
+        <comment>time left: hours and minutes</comment>
+        <extracomment>The time left in the day: %1 hours and %2 minutes (1 to 59).</extracomment>
+        <translation>quedan %1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 of today · %2</source>
+        <comment>panel item tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage as written above (&quot;42%&quot;), %2 the time left (&quot;13h 55m remaining&quot;).</extracomment>
+        <translation>%1 del día · %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of today elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13h 55m remaining&quot;). Solvane is the application&apos;s name.</extracomment>
+        <translation>Solvane, ha transcurrido el %1 por ciento del día, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LoginErrorAlert</name>
+    <message>
+        <source>Couldn’t update launch at login</source>
+        <translation>No se pudo cambiar el inicio al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+</context>
+<context>
+    <name>PopoverView</name>
+    <message>
+        <source>Please try again.</source>
+        <translation>Vuelva a intentarlo.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>Solvane</source>
+        <translation>Solvane</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>%1 percent of today elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento del día</translation>
+    </message>
+    <message>
+        <source>of today</source>
+        <translation>del día</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Show percentage</source>
+        <translation>Mostrar porcentaje</translation>
+    </message>
+    <message>
+        <source>Show the percentage beside the panel strip</source>
+        <translation>Mostrar el porcentaje junto a la barra del panel</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Abrir al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Open the Autostart Folder…</source>
+        <translation>Abrir la carpeta autostart…</translation>
+    </message>
+    <message>
+        <source>Allow in Startup Applications…</source>
+        <translation>Permitir en las aplicaciones al inicio…</translation>
+    </message>
+    <message>
+        <source>About Solvane</source>
+        <translation>Acerca de Solvane</translation>
+    </message>
+    <message>
+        <source>Quit Solvane</source>
+        <translation>Salir de Solvane</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>solvane::panel::DBusMenu</name>
+    <message>
+        <source>Open Solvane</source>
+        <translation>Abrir Solvane</translation>
+    </message>
+    <message>
+        <source>Quit Solvane</source>
+        <translation>Salir de Solvane</translation>
+    </message>
+</context>
+</TS>

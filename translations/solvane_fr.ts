@@ -1,0 +1,309 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>AboutScreen</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Solvane</source>
+        <translation>Solvane</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>Solvane.
+That’s it.</source>
+        <translation>Solvane.
+C’est tout.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>--watch is not available in this program</source>
+        <comment>error</comment>
+        <extracomment>The --watch option where this program cannot follow the clock.</extracomment>
+        <translation>--watch n’est pas disponible dans ce programme</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <comment>error</comment>
+        <extracomment>Standard output could not be written (a full disk, a closed pipe).</extracomment>
+        <translation>erreur d’écriture</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <comment>error</comment>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unrecognized option &apos;%1&apos;</source>
+        <comment>error</comment>
+        <translation>option non reconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; requires an argument</source>
+        <comment>error</comment>
+        <translation>l’option «&#xa0;%1&#xa0;» nécessite un argument</translation>
+    </message>
+    <message>
+        <source>invalid format &apos;%1&apos;: expected text, json, waybar or genmon</source>
+        <comment>error</comment>
+        <extracomment>Keep the format names as they are: they are what the user types.</extracomment>
+        <translation>format «&#xa0;%1&#xa0;» non valide&#xa0;: text, json, waybar ou genmon attendu</translation>
+    </message>
+    <message>
+        <source>invalid --at: %1</source>
+        <comment>error</comment>
+        <extracomment>%1 says what is wrong with the instant, in English.</extracomment>
+        <translation>--at non valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--tz needs a time zone name, such as Europe/Paris</source>
+        <comment>error</comment>
+        <translation>--tz attend le nom d’un fuseau horaire, comme Europe/Paris</translation>
+    </message>
+    <message>
+        <source>unknown time zone &apos;%1&apos;: expected an IANA name, such as Europe/Paris</source>
+        <comment>error</comment>
+        <translation>fuseau horaire «&#xa0;%1&#xa0;» inconnu&#xa0;: un nom IANA est attendu, comme Europe/Paris</translation>
+    </message>
+    <message>
+        <source>--watch follows the clock: it cannot be combined with --at</source>
+        <comment>error</comment>
+        <translation>--watch suit l’horloge&#xa0;: il ne se combine pas avec --at</translation>
+    </message>
+    <message>
+        <source>missing command; try &apos;solvane status&apos; or &apos;solvane --help&apos;</source>
+        <comment>error</comment>
+        <extracomment>Keep the commands in quotes as they are.</extracomment>
+        <translation>commande manquante&#xa0;; essayez «&#xa0;solvane status&#xa0;» ou «&#xa0;solvane --help&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;; try &apos;solvane --help&apos;</source>
+        <comment>error</comment>
+        <extracomment>Keep the command in quotes as it is.</extracomment>
+        <translation>commande «&#xa0;%1&#xa0;» inconnue&#xa0;; essayez «&#xa0;solvane --help&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Usage: solvane
+  or:  solvane status [OPTION]...
+Without a command, run Solvane in the panel: a strip that fills as the day
+passes, and a popover with the day&apos;s percentage and the time left.
+With &apos;status&apos;, print how much of the current calendar day has elapsed, as one
+line.
+
+  --format=FORMAT  text (the default): 42% of today · 13h 55m remaining
+                   json: the day&apos;s start and end in seconds since 1970, the
+                     fraction, percentage, minutes and text remaining, the
+                     seconds until the panel would next update, and the zone
+                   waybar: an object for a waybar custom module
+                   genmon: the text, bar, tooltip and click for Xfce&apos;s Generic
+                     Monitor plugin, which runs the command itself every
+                     period and reads its output once it ends: enter
+                     &apos;solvane status --format genmon&apos; there, without --watch
+                   text and genmon are in the user&apos;s language; json and
+                     waybar, for scripts, are the same in every language
+  --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
+                   fraction allowed), or an ISO 8601 date and time with an
+                   offset or Z, such as 2026-12-18T09:30:00+01:00; in the
+                   years 0000 to 9999 (UTC)
+  --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
+                   of the user&apos;s (TZ, else the system&apos;s)
+      --watch      print a new line whenever the panel would update: just
+                   after each whole percent and each whole minute, and at once
+                   when the clock is set, the time zone changes, the machine
+                   wakes or a new day begins; until interrupted
+      --help       display this help and exit
+      --version    output version information and exit
+
+Exit status: 0 if OK, 1 if the line could not be written, 2 for bad usage.
+</source>
+        <comment>--help</comment>
+        <extracomment>The whole of `solvane --help`. Keep the lines within 80 columns, the options, the format names and the commands in quotes as they are, and the example line in the text format as your language prints it.</extracomment>
+        <translation>Utilisation&#xa0;: solvane
+         ou&#xa0;: solvane status [OPTION]...
+Sans commande, lance Solvane dans le tableau de bord&#xa0;: une barre qui se
+remplit au fil de la journée, et une fenêtre avec le pourcentage de la journée
+et le temps restant.
+Avec «&#xa0;status&#xa0;», affiche sur une ligne la part écoulée du jour civil en
+cours.
+
+  --format=FORMAT  text (par défaut)&#xa0;:
+                     42&#x202f;% de la journée · 13 h 55 min restantes
+                   json&#xa0;: le début et la fin du jour en secondes depuis 1970,
+                     la fraction, le pourcentage, les minutes et le texte du
+                     temps restant, les secondes avant la prochaine mise à
+                     jour du tableau de bord, et le fuseau horaire
+                   waybar&#xa0;: un objet pour un module personnalisé de waybar
+                   genmon&#xa0;: le texte, la barre, l’infobulle et le clic pour
+                     le greffon Generic Monitor de Xfce, qui lance lui-même la
+                     commande à chaque période et lit sa sortie quand elle se
+                     termine&#xa0;: y saisir &apos;solvane status --format genmon&apos;,
+                     sans --watch
+                   text et genmon sont dans la langue de l’utilisateur&#xa0;;
+                     json et waybar, pour les scripts, sont les mêmes dans
+                     toutes les langues
+  --at=INSTANT     décrire INSTANT au lieu de maintenant&#xa0;: @SECONDES depuis
+                   1970 (une fraction est permise), ou une date et une heure
+                   ISO 8601 avec un décalage ou Z, comme
+                   2026-12-18T09:30:00+01:00&#xa0;; entre les années 0000 et
+                   9999 (UTC)
+  --tz=FUSEAU      utiliser le fuseau horaire IANA FUSEAU, comme Europe/Paris,
+                   au lieu de celui de l’utilisateur (TZ, sinon celui du
+                   système)
+      --watch      afficher une nouvelle ligne chaque fois que le tableau de
+                   bord se mettrait à jour&#xa0;: juste après chaque pour cent
+                   entier et chaque minute entière, et aussitôt quand l’heure
+                   est réglée, que le fuseau horaire change, que la machine
+                   sort de veille ou qu’un nouveau jour commence&#xa0;; jusqu’à
+                   interruption
+      --help       afficher cette aide et quitter
+      --version    afficher les informations de version et quitter
+
+Code de sortie&#xa0;: 0 si tout va bien, 1 si la ligne n’a pas pu être écrite, 2
+en cas de mauvaise utilisation.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DayTexts</name>
+    <message>
+        <source>%1%</source>
+        <comment>whole percentage</comment>
+        <extracomment>The day&apos;s elapsed share as a whole percentage (%1, a number). Spell the sign and its spacing as your language writes a percentage; a space belongs there as a no-break space.</extracomment>
+        <translation>%1&#x202f;%</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnm remaining</source>
+        <comment>time left: minutes only</comment>
+        <extracomment>The time left in the day when less than an hour is left; %n is the number of minutes. Keep it short: it follows the percentage in the panel item&apos;s tooltip.</extracomment>
+        <translation>
+            <numerusform>%Ln min restante</numerusform>
+            <numerusform>%Ln min restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnh remaining</source>
+        <comment>time left: hours only</comment>
+        <extracomment>The time left in the day in whole hours; %n is the number of hours.</extracomment>
+        <translation>
+            <numerusform>%Ln h restante</numerusform>
+            <numerusform>%Ln h restantes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1h %2m remaining</source>
+        <comment>time left: hours and minutes</comment>
+        <extracomment>The time left in the day: %1 hours and %2 minutes (1 to 59).</extracomment>
+        <translation>%1 h %2 min restantes</translation>
+    </message>
+    <message>
+        <source>%1 of today · %2</source>
+        <comment>panel item tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage as written above (&quot;42%&quot;), %2 the time left (&quot;13h 55m remaining&quot;).</extracomment>
+        <translation>%1 de la journée · %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of today elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13h 55m remaining&quot;). Solvane is the application&apos;s name.</extracomment>
+        <translation>Solvane, %1 pour cent de la journée écoulée, %2</translation>
+    </message>
+</context>
+<context>
+    <name>LoginErrorAlert</name>
+    <message>
+        <source>Couldn’t update launch at login</source>
+        <translation>Impossible de modifier le lancement à la connexion</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>NavigationHeader</name>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+</context>
+<context>
+    <name>PopoverView</name>
+    <message>
+        <source>Please try again.</source>
+        <translation>Veuillez réessayer.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressScreen</name>
+    <message>
+        <source>Solvane</source>
+        <translation>Solvane</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>%1 percent of today elapsed</source>
+        <translation>%1 pour cent de la journée écoulée</translation>
+    </message>
+    <message>
+        <source>of today</source>
+        <translation>de la journée</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsScreen</name>
+    <message>
+        <source>Show percentage</source>
+        <translation>Afficher le pourcentage</translation>
+    </message>
+    <message>
+        <source>Show the percentage beside the panel strip</source>
+        <translation>Afficher le pourcentage à côté de la barre du tableau de bord</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Lancer à la connexion</translation>
+    </message>
+    <message>
+        <source>Open the Autostart Folder…</source>
+        <translation>Ouvrir le dossier autostart…</translation>
+    </message>
+    <message>
+        <source>Allow in Startup Applications…</source>
+        <translation>Autoriser dans les applications au démarrage…</translation>
+    </message>
+    <message>
+        <source>About Solvane</source>
+        <translation>À propos de Solvane</translation>
+    </message>
+    <message>
+        <source>Quit Solvane</source>
+        <translation>Quitter Solvane</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>solvane::panel::DBusMenu</name>
+    <message>
+        <source>Open Solvane</source>
+        <translation>Ouvrir Solvane</translation>
+    </message>
+    <message>
+        <source>Quit Solvane</source>
+        <translation>Quitter Solvane</translation>
+    </message>
+</context>
+</TS>

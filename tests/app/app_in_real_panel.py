@@ -17,6 +17,7 @@ Screenshots are kept in the working folder as app-*.png. Exits 77 when a tool is
 
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -79,7 +80,8 @@ class Desktop:
 
     def spawn(self, command, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
-        child = subprocess.Popen(command, env=self.env, stderr=subprocess.DEVNULL, **kwargs)
+        kwargs.setdefault("env", self.env)
+        child = subprocess.Popen(command, stderr=subprocess.DEVNULL, **kwargs)
         self.children.append(child)
         return child
 
@@ -126,9 +128,9 @@ class Desktop:
 class Solvane:
     """One running application and its item on the bus."""
 
-    def __init__(self, desktop, program):
+    def __init__(self, desktop, program, **env):
         self.desktop = desktop
-        self.process = desktop.spawn([program])
+        self.process = desktop.spawn([program], env=dict(desktop.env, **env))
         self.service = wait_for(self.registered, "the item to register")
 
     def registered(self):
@@ -293,6 +295,26 @@ def main():
         for p in running:
             p.send_signal(signal.SIGTERM)
             p.wait(PROMPTLY)
+
+        # In German as the environment asks (LANGUAGE before LANG): the label and the tooltip that
+        # hosts read over the bus, the item's menu, and `solvane status` in the same words.
+        app = Solvane(desktop, program, LANGUAGE="de", LANG="de_DE.UTF-8")
+        german = subprocess.run([program, "status"], env=dict(desktop.env, LANGUAGE="de"), capture_output=True,
+                                text=True, check=True).stdout.strip()
+        title = str(app.item("Title"))
+        tooltip = str(app.item("ToolTip")[2])
+        remaining = r"noch \d+ (Std\.|Min\.)( \d+ Min\.)?"
+        check(re.fullmatch(r"Solvane, \d+ Prozent des Tages vergangen, " + remaining, title),
+              f"the label in German: {title!r}")
+        # `status` and the item may straddle a minute: both have the same form.
+        for text, what in ((tooltip, "the tooltip"), (german, "`solvane status`")):
+            check(re.fullmatch(r"\d+\u00a0% des Tages \u00b7 " + remaining, text), f"{what} in German: {text!r}")
+        menu = desktop.bus.get_object(app.service, MENU_PATH)
+        _, layout = menu.GetLayout(0, -1, ["label"], dbus_interface="com.canonical.dbusmenu")
+        labels = [str(child[1]["label"]) for child in layout[2]]
+        check(labels == ["Solvane öffnen", "Solvane beenden"], f"the menu in German: {labels!r}")
+        app.process.send_signal(signal.SIGTERM)
+        wait_for(app.gone_from_the_panel, "SIGTERM to end the German one")
     finally:
         desktop.close()
 

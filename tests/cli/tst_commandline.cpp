@@ -34,17 +34,17 @@ struct Result {
 constexpr auto kProgram = "/usr/bin/solvane";
 
 /// Runs the command line as a shell would split `words`, with the clock stopped at `now`, TZ set to
-/// `tz`, and this program's file at `program`.
+/// `tz`, this program's file at `program`, and the texts in `language` (empty: untranslated).
 Result run(const QStringList& words, double now = utc(2026, 12, 18, 12), std::optional<std::string> tz = "UTC",
-    const QString& program = kProgram)
+    const QString& program = kProgram, std::string_view language = {})
 {
     std::vector<std::string> storage;
     for (const auto& word : words) {
         storage.push_back(word.toStdString());
     }
     const std::vector<std::string_view> args(storage.begin(), storage.end());
-    const CommandContext context{
-        [now] { return now; }, {std::move(tz), "/nonexistent", "/nonexistent"}, program.toStdString()};
+    const CommandContext context{[now] { return now; }, {std::move(tz), "/nonexistent", "/nonexistent"},
+        program.toStdString(), {}, solvane::l10n::Catalog::forLanguage(language)};
     std::ostringstream out;
     std::ostringstream err;
     const int status = runCommandLine(args, context, out, err);
@@ -78,6 +78,10 @@ private slots:
     void jsonStrings_data();
     void jsonStrings();
     void helpAndVersion();
+    void inTheUsersLanguage_data();
+    void inTheUsersLanguage();
+    void scriptFormatsInEveryLanguage_data();
+    void scriptFormatsInEveryLanguage();
     void writeError_data();
     void writeError();
     void instants_data();
@@ -351,6 +355,71 @@ void TestCommandLine::jsonStrings()
     QTEST(QByteArray::fromStdString(jsonString(text.toStdString())), "json");
 }
 
+void TestCommandLine::inTheUsersLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+
+    // 2026-12-18 08:05 in New York: 485 of 1440 minutes gone; 23:59, one minute left.
+    const QStringList at{"--at", "2026-12-18T08:05:00-05:00", "--tz", "America/New_York"};
+    const QStringList late{"--at", "2026-12-18T23:59:00Z", "--tz", "UTC"};
+    const QString click = "<txtclick>'/usr/bin/solvane'</txtclick><click>'/usr/bin/solvane'</click>\n";
+    QTest::newRow("de text") << "de" << (QStringList{"status"} + at) << 0
+                             << "33\u00a0% des Tages \u00b7 noch 15 Std. 55 Min.\n" << "";
+    QTest::newRow("fr text, one minute") << "fr" << (QStringList{"status"} + late) << 0
+                                         << "99\u202f% de la journ\u00e9e \u00b7 1 min restante\n" << "";
+    QTest::newRow("es text, one minute") << "es" << (QStringList{"status"} + late) << 0
+                                         << "99\u00a0% del d\u00eda \u00b7 queda 1 min\n" << "";
+    QTest::newRow("de genmon") << "de" << (QStringList{"status", "--format=genmon"} + at) << 0
+                               << "<txt>33\u00a0%</txt><bar>33</bar><tool>33\u00a0% des Tages \u00b7 noch 15 Std. "
+                                  "55 Min.</tool>"
+                                      + click
+                               << "";
+    QTest::newRow("de usage error") << "de" << QStringList{"status", "--bogus"} << 2 << ""
+                                    << "solvane: unbekannte Option \u201e--bogus\u201c\n";
+    QTest::newRow("fr unknown command") << "fr" << QStringList{"stats"} << 2 << ""
+                                        << "solvane: commande \u00ab\u00a0stats\u00a0\u00bb inconnue\u00a0; "
+                                           "essayez \u00ab\u00a0solvane --help\u00a0\u00bb\n";
+    // The user's text goes in as it is, even where it looks like a placeholder.
+    QTest::newRow("es zone named like a placeholder") << "es" << QStringList{"status", "--tz=%1%2"} << 2 << ""
+                                                      << "solvane: zona horaria \u00ab%1%2\u00bb desconocida: se "
+                                                         "esperaba un nombre IANA, como Europe/Madrid\n";
+}
+
+void TestCommandLine::inTheUsersLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, args);
+    const auto result = run(args, utc(2026, 12, 18, 12), "UTC", kProgram, language.toStdString());
+    QTEST(result.err, "err");
+    QTEST(result.out, "out");
+    QTEST(result.status, "status");
+}
+
+void TestCommandLine::scriptFormatsInEveryLanguage_data()
+{
+    QTest::addColumn<QStringList>("args");
+    const QStringList at{"--at", "2026-12-18T23:59:30+01:00", "--tz", "Europe/Paris"};
+    QTest::newRow("json") << (QStringList{"status", "--format=json"} + at);
+    QTest::newRow("waybar") << (QStringList{"status", "--format", "waybar"} + at);
+}
+
+// What scripts read is the same, byte for byte, whatever the language.
+void TestCommandLine::scriptFormatsInEveryLanguage()
+{
+    QFETCH(QStringList, args);
+    const auto untranslated = run(args);
+    QCOMPARE(untranslated.status, 0);
+    QVERIFY(untranslated.out.contains("1m remaining"));
+    QVERIFY(!solvane::l10n::Catalog::languages().empty());
+    for (const std::string_view language : solvane::l10n::Catalog::languages()) {
+        QCOMPARE(run(args, 0, "UTC", kProgram, language).out, untranslated.out);
+    }
+}
+
 void TestCommandLine::helpAndVersion()
 {
     for (const QStringList& args : {QStringList{"--help"}, QStringList{"status", "--help"},
@@ -359,6 +428,16 @@ void TestCommandLine::helpAndVersion()
         QCOMPARE(result.status, 0);
         QVERIFY(result.out.startsWith("Usage: solvane\n  or:  solvane status [OPTION]..."));
         QCOMPARE(result.err, QString());
+    }
+    // Translated, every line within the 80 columns of a terminal.
+    for (const auto& [language, start] : {std::pair{"de", "Aufruf: solvane\n"}, std::pair{"fr", "Utilisation\u00a0: solvane\n"},
+             std::pair{"es", "Uso: solvane\n"}}) {
+        const auto result = run({"--help"}, 0, "UTC", kProgram, language);
+        QCOMPARE(result.status, 0);
+        QVERIFY2(result.out.startsWith(QString::fromUtf8(start)), qPrintable(result.out.left(40)));
+        for (const QString& line : result.out.split('\n')) {
+            QVERIFY2(line.size() < 80, qPrintable(line));
+        }
     }
     for (const QStringList& args : {QStringList{"--version"}, QStringList{"status", "--version"}}) {
         const auto result = run(args);

@@ -26,6 +26,9 @@ packages=(
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-layouts qml6-module-qtquick-templates
     qml6-module-qtquick-shapes
     libhowardhinnant-date-dev tzdata
+    # The translations: Qt's lupdate and lrelease with their CMake functions, and Python for the
+    # command line's table of them.
+    qt6-l10n-tools qt6-tools-dev python3
 )
 if [ "$mode" = test ]; then
     # Private D-Bus buses with mock system services, and real desktop-entry tools.

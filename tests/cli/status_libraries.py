@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Solvane developers
 # SPDX-License-Identifier: MIT
 """What each way of running `solvane` loads: a one-shot command (every format, --at, --tz, errors,
---help, --version) no Qt library at all; the watch QtCore and QtDBus and no Qt GUI, Quick, QML or
+--help, --version, untranslated or translated) no Qt library at all; the watch QtCore and QtDBus and no Qt GUI, Quick, QML or
 Network; and a front end whose helper programs are missing says so in one line with status 127.
 Usage: status_libraries.py SOLVANE"""
 
@@ -59,9 +59,10 @@ def mapped_objects(pid):
 
 class Libraries(unittest.TestCase):
     def test_a_one_shot_command_loads_no_qt(self):
-        for case, args in ONE_SHOT.items():
-            with self.subTest(case=case):
-                status, names = loaded_objects([SOLVANE] + args)
+        # Translated too: the command line's texts are compiled in, not read through Qt.
+        for (case, args), language in [(case, language) for case in ONE_SHOT.items() for language in ("", "de")]:
+            with self.subTest(case=case, language=language):
+                status, names = loaded_objects([SOLVANE] + args, dict(os.environ, LANGUAGE=language))
                 self.assertIn(status, (0, 2))
                 # The report was read: the C library is in every process.
                 self.assertTrue(any(name.startswith("libc.so") for name in names), names)

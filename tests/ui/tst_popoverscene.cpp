@@ -8,6 +8,7 @@
 // settings gear as that screenshot shows it.
 
 #include "FakeDay.h"
+#include "l10n/qt/Translations.h"
 #include "ui/PopoverPalette.h"
 #include "ui/PopoverScene.h"
 
@@ -21,6 +22,8 @@
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QTest>
+#include <QScopeGuard>
+#include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
@@ -336,18 +339,44 @@ void TestPopoverScene::screenshots_data()
 {
     QTest::addColumn<ClockBridge::Screen>("screen");
     QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("language");
+    // A text of the screen in that language, by the object that shows it, and the text.
+    QTest::addColumn<QString>("textObject");
+    QTest::addColumn<QString>("text");
 
     for (const auto& [name, screen] : {std::pair{"progress", ClockBridge::Screen::Progress},
              std::pair{"settings", ClockBridge::Screen::Settings}, std::pair{"about", ClockBridge::Screen::About}}) {
-        QTest::addRow("%s-light", name) << screen << false;
-        QTest::addRow("%s-dark", name) << screen << true;
+        QTest::addRow("%s-light", name) << screen << false << "" << "" << "";
+        QTest::addRow("%s-dark", name) << screen << true << "" << "" << "";
     }
+    // Light, in German and French, with the locale's numbers and hours.
+    QTest::addRow("progress-de-light") << ClockBridge::Screen::Progress << false << "de" << "caption" << "des Tages";
+    QTest::addRow("settings-de-light") << ClockBridge::Screen::Settings << false << "de" << "title" << "Einstellungen";
+    QTest::addRow("about-de-light") << ClockBridge::Screen::About << false << "de" << "note" << "Solvane.\nMehr nicht.";
+    QTest::addRow("progress-fr-light") << ClockBridge::Screen::Progress << false << "fr" << "percentSign"
+                                       << "\u202f%";
+    QTest::addRow("settings-fr-light") << ClockBridge::Screen::Settings << false << "fr" << "title" << "R\u00e9glages";
+    QTest::addRow("about-fr-light") << ClockBridge::Screen::About << false << "fr" << "note"
+                                    << "Solvane.\nC\u2019est tout.";
 }
 
 void TestPopoverScene::screenshots()
 {
     QFETCH(ClockBridge::Screen, screen);
     QFETCH(bool, dark);
+    QFETCH(QString, language);
+    QFETCH(QString, textObject);
+    QFETCH(QString, text);
+
+    // Installed before the view is made, as the application installs them before loading the module.
+    const auto translator = solvane::l10n::loadTranslations(language);
+    QCOMPARE(translator != nullptr, !language.isEmpty());
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    const QLocale before;
+    QLocale::setDefault(language.isEmpty() ? before : QLocale(language));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
 
     const QPalette palette = popoverPalette(dark ? ColorScheme::preferDark : ColorScheme::preferLight,
         paletteOf(kLightWindow, kLightText));
@@ -360,6 +389,17 @@ void TestPopoverScene::screenshots()
     popover.day.setLoginStatus(ClockBridge::LoginStatus::RequiresApproval);
     popover.day.setScreen(screen);
     QVERIFY(popover.show());
+    if (!textObject.isEmpty()) {
+        // The screen shown is the one whose text is looked for: another screen's is hidden.
+        const auto found = popover.scene->view()->findChildren<QQuickItem*>(textObject);
+        QStringList texts;
+        for (const QQuickItem* item : found) {
+            if (item->isVisible() && item->opacity() > 0) {
+                texts.append(item->property("text").toString());
+            }
+        }
+        QVERIFY2(texts.contains(text), qPrintable(texts.join(" | ")));
+    }
 
     const QImage image = popover.window.grabWindow();
     const qreal ratio = popover.window.devicePixelRatio();

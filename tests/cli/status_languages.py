@@ -1,0 +1,73 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Solvane developers
+# SPDX-License-Identifier: MIT
+"""`solvane` in the user's language, chosen from the environment as GNU programs choose it
+(LANGUAGE, then the first of LC_ALL, LC_MESSAGES and LANG), and the formats for scripts the same,
+byte for byte, in every one of them.
+Usage: status_languages.py SOLVANE"""
+
+import os
+import subprocess
+import sys
+import unittest
+
+PROMPTLY = 10
+AT = ["--at", "2026-12-18T08:05:00-05:00", "--tz", "America/New_York"]
+LOCALE_VARIABLES = ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")
+
+
+def run(args, **variables):
+    """`solvane ARGS` with only the locale variables given set."""
+    env = {name: value for name, value in os.environ.items() if name not in LOCALE_VARIABLES}
+    env.update(variables)
+    return subprocess.run([SOLVANE] + args, env=env, capture_output=True, text=True, timeout=PROMPTLY)
+
+
+ENVIRONMENTS = {
+    "none": {},
+    "C": {"LANG": "C.UTF-8"},
+    "LANGUAGE=de": {"LANGUAGE": "de"},
+    "LANG=fr_FR.UTF-8": {"LANG": "fr_FR.UTF-8"},
+    "LC_ALL=es_ES.UTF-8 over LANG": {"LC_ALL": "es_ES.UTF-8", "LANG": "de_DE.UTF-8"},
+    "LC_MESSAGES=de_AT": {"LC_MESSAGES": "de_AT.UTF-8"},
+    "LANGUAGE with an unknown first": {"LANGUAGE": "pt_BR:fr", "LANG": "de_DE.UTF-8"},
+}
+
+
+class Languages(unittest.TestCase):
+    def test_the_text_follows_the_environment(self):
+        expected = {
+            "none": "33% of today · 15h 55m remaining",
+            "C": "33% of today · 15h 55m remaining",
+            "LANGUAGE=de": "33\u00a0% des Tages · noch 15 Std. 55 Min.",
+            "LANG=fr_FR.UTF-8": "33\u202f% de la journée · 15 h 55 min restantes",
+            "LC_ALL=es_ES.UTF-8 over LANG": "33\u00a0% del día · quedan 15 h 55 min",
+            "LC_MESSAGES=de_AT": "33\u00a0% des Tages · noch 15 Std. 55 Min.",
+            "LANGUAGE with an unknown first": "33\u202f% de la journée · 15 h 55 min restantes",
+        }
+        for case, variables in ENVIRONMENTS.items():
+            with self.subTest(case=case):
+                result = run(["status"] + AT, **variables)
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertEqual(result.stdout, expected[case] + "\n")
+
+    def test_scripts_read_the_same_bytes_everywhere(self):
+        for args in (["status", "--format", "json"], ["status", "--format=waybar"]):
+            outputs = {case: run(args + AT, **variables).stdout for case, variables in ENVIRONMENTS.items()}
+            with self.subTest(format=args[-1]):
+                self.assertIn("15h 55m remaining", outputs["none"])
+                self.assertEqual(set(outputs.values()), {outputs["none"]}, outputs)
+
+    def test_help_and_errors(self):
+        self.assertTrue(run(["--help"], LANGUAGE="de").stdout.startswith("Aufruf: solvane\n"))
+        self.assertTrue(run(["--help"], LANG="es_ES.UTF-8").stdout.startswith("Uso: solvane\n"))
+        bad = run(["status", "--format=xml"], LANGUAGE="fr")
+        self.assertEqual(bad.returncode, 2)
+        self.assertEqual(bad.stdout, "")
+        self.assertEqual(bad.stderr, "solvane: format «\u00a0xml\u00a0» non valide\u00a0: text, json, waybar ou genmon "
+                                     "attendu\n")
+
+
+if __name__ == "__main__":
+    SOLVANE = os.path.abspath(sys.argv.pop(1))
+    unittest.main()

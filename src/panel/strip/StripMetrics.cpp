@@ -9,20 +9,32 @@
 
 namespace solvane::panel {
 
-StripMetrics StripMetrics::of(const QFont& font)
+StripMetrics StripMetrics::of(const QFont& font, char16_t zeroDigit)
 {
     const QFontMetricsF metrics(font);
     StripMetrics result;
+    result.zeroDigit = zeroDigit;
+    QString digits;
     for (std::size_t digit = 0; digit < result.digitAdvances.size(); ++digit) {
-        result.digitAdvances.at(digit) = metrics.horizontalAdvance(QChar(u'0' + static_cast<char16_t>(digit)));
+        const QChar shown(static_cast<char16_t>(zeroDigit + digit));
+        result.digitAdvances.at(digit) = metrics.horizontalAdvance(shown);
+        digits += shown;
     }
     result.minusAdvance = metrics.horizontalAdvance(QChar(u'-'));
     result.percentAdvance = metrics.horizontalAdvance(QChar(u'%'));
     result.ascent = metrics.ascent();
     result.descent = metrics.descent();
     result.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : metrics.height();
-    result.digitHeight = -metrics.tightBoundingRect(QStringLiteral("0123456789")).top();
+    result.digitHeight = -metrics.tightBoundingRect(digits).top();
     return result;
+}
+
+QChar StripMetrics::shown(char character) const
+{
+    if (character >= '0' && character <= '9') {
+        return QChar(static_cast<char16_t>(zeroDigit + static_cast<char16_t>(character - '0')));
+    }
+    return QChar::fromLatin1(character);
 }
 
 StripMetrics StripMetrics::scaledTo(double pixels) const

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QChar>
 #include <QFont>
 
 #include <array>
@@ -11,7 +12,9 @@ namespace solvane::panel {
 
 /// What the strip's layout needs to know of the percentage font, in points (logical pixels).
 struct StripMetrics {
-    std::array<double, 10> digitAdvances{}; ///< advance of '0' … '9', in that order
+    /// The locale's zero; its other nine digits follow it in Unicode, as in every decimal system.
+    char16_t zeroDigit = u'0';
+    std::array<double, 10> digitAdvances{}; ///< advance of the digits 0 … 9 (from zeroDigit), in that order
     double minusAdvance = 0;
     double percentAdvance = 0;
     double ascent = 0;
@@ -22,7 +25,12 @@ struct StripMetrics {
     double digitHeight = 0;
 
     /// The font's own advances and line metrics, unkerned: the strip places every glyph itself.
-    [[nodiscard]] static StripMetrics of(const QFont& font);
+    /// The digits drawn are those from `zeroDigit` on.
+    [[nodiscard]] static StripMetrics of(const QFont& font, char16_t zeroDigit = u'0');
+
+    /// The character drawn for `character` of a strip's text: a digit in the locale's digits, the
+    /// sign as it is.
+    [[nodiscard]] QChar shown(char character) const;
 
     /// The width of a digit's cell: the widest digit's advance, so that every number with the same
     /// count of digits takes the same width whatever the font's digits look like.

@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QLocale>
 #include <QPainterPath>
 #include <QtDebug>
 
@@ -70,11 +71,22 @@ QString rectElement(const QString& id, const QRectF& rect, const QString& extra)
 }
 } // namespace
 
-StripRenderer::StripRenderer() : StripRenderer(defaultFont())
+namespace {
+/// The default locale's zero, where it is one UTF-16 unit (every decimal system of digits in the
+/// Basic Multilingual Plane); ASCII otherwise.
+char16_t localeZero()
+{
+    const QString zero = QLocale().zeroDigit();
+    return zero.size() == 1 ? zero.front().unicode() : u'0';
+}
+} // namespace
+
+StripRenderer::StripRenderer() : StripRenderer(defaultFont(), localeZero())
 {
 }
 
-StripRenderer::StripRenderer(QFont font) : m_font(std::move(font)), m_metrics(StripMetrics::of(m_font))
+StripRenderer::StripRenderer(QFont font, char16_t zeroDigit)
+    : m_font(std::move(font)), m_metrics(StripMetrics::of(m_font, zeroDigit))
 {
 }
 
@@ -126,7 +138,7 @@ QImage StripRenderer::image(const StripLayout& layout, double scale, const QColo
         painter.setFont(fontFor(*layout.text));
         painter.setPen(ink);
         for (const StripGlyph& glyph : layout.text->glyphs) {
-            painter.drawText(QPointF(glyph.x, layout.text->baseline), QString(QChar(glyph.character)));
+            painter.drawText(QPointF(glyph.x, layout.text->baseline), QString(m_metrics.shown(glyph.character)));
         }
     }
     return image;
@@ -153,7 +165,7 @@ QString StripRenderer::svg(const StripLayout& layout, const QColor& ink) const
         outlines.setFillRule(Qt::WindingFill);
         for (const StripGlyph& glyph : layout.text->glyphs) {
             outlines.addText(
-                QPointF(glyph.x, layout.text->baseline), fontFor(*layout.text), QString(QChar(glyph.character)));
+                QPointF(glyph.x, layout.text->baseline), fontFor(*layout.text), QString(m_metrics.shown(glyph.character)));
         }
         document += QStringLiteral(R"(<path id="percentage" class="ColorScheme-Text" fill="currentColor" )"
                                    R"(fill-rule="nonzero" d="%1"/>)")

@@ -23,9 +23,11 @@ public:
     /// Device scales beyond this are refused: they would only ask for needlessly large images.
     static constexpr double kMaxScale = 16;
 
-    /// With the desktop's default UI font at 13 pixels, regular weight.
+    /// With the desktop's default UI font at 13 pixels, regular weight, and the default locale's
+    /// digits.
     StripRenderer();
-    explicit StripRenderer(QFont font);
+    /// Digits from `zeroDigit` on: the locale's (QLocale::zeroDigit()).
+    explicit StripRenderer(QFont font, char16_t zeroDigit = u'0');
 
     /// The desktop's default UI family (QGuiApplication::font()) at 13 pixels, regular, upright.
     /// Pixels rather than points, so the size does not follow the screen's dots per inch.

@@ -7,6 +7,7 @@
 #include "panel/strip/StripRenderer.h"
 
 #include <QRegularExpression>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <algorithm>
@@ -68,7 +69,10 @@ private slots:
     void doubleScaleIsTheSameGeometry();
     void textInsideItsBox_data();
     void textInsideItsBox();
+    void equalWidthForEqualDigitCount_data();
     void equalWidthForEqualDigitCount();
+    void localeDigits_data();
+    void localeDigits();
     void inkColour();
     void refusedScales_data();
     void refusedScales();
@@ -251,11 +255,21 @@ void TestStripImage::textInsideItsBox()
     QVERIFY2(strongest > 160, qPrintable(QString::number(strongest)));
 }
 
+void TestStripImage::equalWidthForEqualDigitCount_data()
+{
+    QTest::addColumn<int>("zeroDigit");
+    QTest::newRow("ASCII digits") << int(u'0');
+    QTest::newRow("Arabic-Indic digits") << int(u'\u0660');
+    QTest::newRow("Persian digits") << int(u'\u06f0');
+}
+
 void TestStripImage::equalWidthForEqualDigitCount()
 {
-    // With the desktop's font, whatever its digits look like.
+    QFETCH(int, zeroDigit);
+    // With the desktop's font, whatever its digits look like, in the locale's digits.
+    const StripRenderer renderer(StripRenderer::defaultFont(), static_cast<char16_t>(zeroDigit));
     const auto width
-        = [&](qint64 percentage) { return m_renderer.image(m_renderer.layout(0.5, percentage, true), 2).width(); };
+        = [&](qint64 percentage) { return renderer.image(renderer.layout(0.5, percentage, true), 2).width(); };
     for (qint64 percentage = 1; percentage <= 9; ++percentage) {
         QCOMPARE(width(percentage), width(0));
     }
@@ -263,6 +277,35 @@ void TestStripImage::equalWidthForEqualDigitCount()
         QCOMPARE(width(percentage), width(10));
     }
     QVERIFY(width(10) > width(9));
+}
+
+void TestStripImage::localeDigits_data()
+{
+    equalWidthForEqualDigitCount_data();
+}
+
+// The digits measured and drawn are the locale's: each cell the widest of them, and the ink theirs.
+void TestStripImage::localeDigits()
+{
+    QFETCH(int, zeroDigit);
+    const auto zero = static_cast<char16_t>(zeroDigit);
+    const StripRenderer renderer(StripRenderer::defaultFont(), zero);
+    const QFontMetricsF font(renderer.font());
+    double widest = 0;
+    for (char16_t digit = 0; digit < 10; ++digit) {
+        const double advance = font.horizontalAdvance(QChar(static_cast<char16_t>(zero + digit)));
+        QCOMPARE(renderer.metrics().digitAdvances.at(digit), advance);
+        widest = std::max(widest, advance);
+    }
+    QCOMPARE(renderer.metrics().digitCell(), widest);
+    QCOMPARE(renderer.metrics().shown('4'), QChar(static_cast<char16_t>(zero + 4)));
+    QCOMPARE(renderer.metrics().shown('%'), QChar(u'%'));
+
+    // The same layout drawn in ASCII digits has other ink, unless the digits are ASCII.
+    const StripRenderer ascii(StripRenderer::defaultFont(), u'0');
+    const StripLayout layout = ascii.layout(0.5, 42, true);
+    QCOMPARE(renderer.image(layout, 1) == ascii.image(layout, 1), zero == u'0');
+    QCOMPARE(renderer.svg(layout, Qt::black) == ascii.svg(layout, Qt::black), zero == u'0');
 }
 
 void TestStripImage::inkColour()

@@ -39,7 +39,7 @@ public:
     [[nodiscard]] std::string number(std::int64_t value) const override;
 
 private:
-    explicit Catalog(const catalog::Language* language) : m_language(language) {}
+    explicit Catalog(const catalog::Language* language) : m_language(language) { }
 
     const catalog::Language* m_language = nullptr;
 };

@@ -48,9 +48,8 @@ std::vector<std::string> requestedLanguages(const Environment& environment)
 
 std::string chooseLanguage(const std::vector<std::string>& requested, std::span<const std::string_view> available)
 {
-    const auto has = [&](std::string_view name) {
-        return std::find(available.begin(), available.end(), name) != available.end();
-    };
+    const auto has
+        = [&](std::string_view name) { return std::find(available.begin(), available.end(), name) != available.end(); };
     for (const std::string& entry : requested) {
         const std::string name = localeName(entry);
         if (name.empty()) {

@@ -11,7 +11,9 @@
 #ifdef QT_TRANSLATE_NOOP3
 #error "l10n/TranslationMarks.h defines the translation marks itself: include it where no Qt header is included"
 #endif
+// clang-format off
 #define QT_TRANSLATE_NOOP3(context, source, disambiguation)                                                      \
     ::solvane::l10n::Message { context, source, disambiguation, false }
 #define QT_TRANSLATE_N_NOOP3(context, source, disambiguation)                                                    \
     ::solvane::l10n::Message { context, source, disambiguation, true }
+// clang-format on

@@ -140,13 +140,17 @@ void TestDayTexts::tooltipAndLabel_data()
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("untranslated") << "" << "42% of today \u00b7 13h 55m remaining"
+    QTest::newRow("untranslated") << ""
+                                  << "42% of today \u00b7 13h 55m remaining"
                                   << "Solvane, 42 percent of today elapsed, 13h 55m remaining";
-    QTest::newRow("de") << "de" << "42\u00a0% des Tages \u00b7 noch 13 Std. 55 Min."
+    QTest::newRow("de") << "de"
+                        << "42\u00a0% des Tages \u00b7 noch 13 Std. 55 Min."
                         << "Solvane, 42 Prozent des Tages vergangen, noch 13 Std. 55 Min.";
-    QTest::newRow("fr") << "fr" << "42\u202f% de la journ\u00e9e \u00b7 13 h 55 min restantes"
+    QTest::newRow("fr") << "fr"
+                        << "42\u202f% de la journ\u00e9e \u00b7 13 h 55 min restantes"
                         << "Solvane, 42 pour cent de la journ\u00e9e \u00e9coul\u00e9e, 13 h 55 min restantes";
-    QTest::newRow("es") << "es" << "42\u00a0% del d\u00eda \u00b7 quedan 13 h 55 min"
+    QTest::newRow("es") << "es"
+                        << "42\u00a0% del d\u00eda \u00b7 quedan 13 h 55 min"
                         << "Solvane, ha transcurrido el 42 por ciento del d\u00eda, quedan 13 h 55 min";
 }
 
@@ -166,14 +170,24 @@ void TestDayTexts::hourLabels_data()
     QTest::addColumn<QString>("end");
 
     // The C locale's short format has seconds, which the scale leaves out.
-    QTest::newRow("C") << "C" << "00:00" << "24:00";
+    QTest::newRow("C") << "C"
+                       << "00:00"
+                       << "24:00";
     // Persian: 24-hour, in its own digits, the 24 too.
-    QTest::newRow("fa_IR") << "fa_IR" << "\u06f0:\u06f0\u06f0" << "\u06f2\u06f4:\u06f0\u06f0";
+    QTest::newRow("fa_IR") << "fa_IR"
+                           << "\u06f0:\u06f0\u06f0"
+                           << "\u06f2\u06f4:\u06f0\u06f0";
     // Egyptian Arabic: 12-hour in Arabic-Indic digits; the end is midnight as the start.
-    QTest::newRow("ar_EG") << "ar_EG" << "\u0661\u0662:\u0660\u0660 \u0635" << "\u0661\u0662:\u0660\u0660 \u0635";
+    QTest::newRow("ar_EG") << "ar_EG"
+                           << "\u0661\u0662:\u0660\u0660 \u0635"
+                           << "\u0661\u0662:\u0660\u0660 \u0635";
     // Korean puts the AM/PM marker first.
-    QTest::newRow("ko_KR") << "ko_KR" << "\uc624\uc804 12:00" << "\uc624\uc804 12:00";
-    QTest::newRow("zh_CN") << "zh_CN" << "00:00" << "24:00";
+    QTest::newRow("ko_KR") << "ko_KR"
+                           << "\uc624\uc804 12:00"
+                           << "\uc624\uc804 12:00";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "00:00"
+                           << "24:00";
 }
 
 void TestDayTexts::hourLabels()
@@ -189,10 +203,18 @@ void TestDayTexts::percentageParts_data()
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
 
-    QTest::newRow("sign after") << "%1%" << "" << "%";
-    QTest::newRow("spaced sign after") << "%1\u00a0%" << "" << "\u00a0%";
-    QTest::newRow("sign before") << "%%1" << "%" << "";
-    QTest::newRow("no placeholder") << "%" << "" << "%";
+    QTest::newRow("sign after") << "%1%"
+                                << ""
+                                << "%";
+    QTest::newRow("spaced sign after") << "%1\u00a0%"
+                                       << ""
+                                       << "\u00a0%";
+    QTest::newRow("sign before") << "%%1"
+                                 << "%"
+                                 << "";
+    QTest::newRow("no placeholder") << "%"
+                                    << ""
+                                    << "%";
 }
 
 void TestDayTexts::percentageParts()
@@ -216,7 +238,8 @@ void TestDayTexts::commandLineSaysTheSame()
         for (std::int64_t minutes = 0; minutes <= 1500; ++minutes) {
             const auto left = remainingTime(minutes);
             const std::int64_t percentage = minutes % 100;
-            QCOMPARE(solvane::l10n::tooltipText(catalog, percentage, left), solvane::l10n::tooltipText(qt, percentage, left));
+            QCOMPARE(solvane::l10n::tooltipText(catalog, percentage, left),
+                solvane::l10n::tooltipText(qt, percentage, left));
             QCOMPARE(solvane::l10n::accessibilityLabel(catalog, percentage, left),
                 solvane::l10n::accessibilityLabel(qt, percentage, left));
         }
@@ -234,7 +257,8 @@ void TestDayTexts::untranslatedIsTheScriptsText()
         QCOMPARE(solvane::l10n::remainingText(QtTranslator(), left), solvane::core::remainingText(minutes));
         const std::string english = solvane::core::remainingText(minutes);
         QCOMPARE(solvane::l10n::tooltipText(untranslated, 42, left), solvane::core::tooltipText(42, english));
-        QCOMPARE(solvane::l10n::accessibilityLabel(untranslated, 42, left), solvane::core::accessibilityLabel(42, english));
+        QCOMPARE(
+            solvane::l10n::accessibilityLabel(untranslated, 42, left), solvane::core::accessibilityLabel(42, english));
     }
 }
 

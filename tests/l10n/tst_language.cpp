@@ -65,7 +65,8 @@ void TestLanguage::choice_data()
     QTest::newRow("LANGUAGE with empty entries") << QStringList{"LANGUAGE=::fr::"} << "fr";
     QTest::newRow("English first in LANGUAGE") << QStringList{"LANGUAGE=en_GB:de", "LANG=fr_FR.UTF-8"} << "";
     QTest::newRow("none of LANGUAGE: the locale") << QStringList{"LANGUAGE=pt:ja", "LANG=es_ES.UTF-8"} << "es";
-    QTest::newRow("LC_ALL before LC_MESSAGES") << QStringList{"LC_ALL=fr_FR", "LC_MESSAGES=de_DE", "LANG=es_ES"} << "fr";
+    QTest::newRow("LC_ALL before LC_MESSAGES")
+        << QStringList{"LC_ALL=fr_FR", "LC_MESSAGES=de_DE", "LANG=es_ES"} << "fr";
     QTest::newRow("LC_MESSAGES before LANG") << QStringList{"LC_MESSAGES=de_DE", "LANG=es_ES"} << "de";
     QTest::newRow("an empty LC_ALL counts as unset") << QStringList{"LC_ALL=", "LANG=de_DE"} << "de";
     // As gettext: only the first of LC_ALL, LC_MESSAGES and LANG that is set decides.
@@ -130,13 +131,20 @@ void TestLanguage::arguments_data()
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("in order") << "%1 of today · %2" << "A of today · B";
-    QTest::newRow("reordered") << "%2, %1" << "B, A";
-    QTest::newRow("repeated") << "%1%1" << "AA";
-    QTest::newRow("no value for %3") << "%1 %3" << "A %3";
-    QTest::newRow("a sign after") << "%1%" << "A%";
-    QTest::newRow("a trailing sign") << "100%" << "100%";
-    QTest::newRow("not a placeholder") << "%n %x %%1" << "%n %x %A";
+    QTest::newRow("in order") << "%1 of today · %2"
+                              << "A of today · B";
+    QTest::newRow("reordered") << "%2, %1"
+                               << "B, A";
+    QTest::newRow("repeated") << "%1%1"
+                              << "AA";
+    QTest::newRow("no value for %3") << "%1 %3"
+                                     << "A %3";
+    QTest::newRow("a sign after") << "%1%"
+                                  << "A%";
+    QTest::newRow("a trailing sign") << "100%"
+                                     << "100%";
+    QTest::newRow("not a placeholder") << "%n %x %%1"
+                                       << "%n %x %A";
 }
 
 void TestLanguage::arguments()

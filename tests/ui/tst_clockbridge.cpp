@@ -5,13 +5,16 @@
 // raises, navigation, and the operations of the settings screen.
 
 #include "core/DayClock.h"
+#include "l10n/qt/Translations.h"
 #include "support/FakeServices.h"
 #include "support/MetaTypes.h"
 #include "ui/ClockBridge.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 
 #include <memory>
 
@@ -154,6 +157,8 @@ class TestClockBridge : public QObject {
 
 private slots:
     void startsWithTheClocksValues();
+    void inTheLocale_data();
+    void inTheLocale();
     void everyPublishNotifies_data();
     void everyPublishNotifies();
     void navigate_data();
@@ -405,6 +410,48 @@ void TestClockBridge::destroyedBeforeTheClock()
     rig.clock->setScreen(DayClock::Screen::settings);
     rig.clock->setLoginError("Permission denied");
     QCOMPARE(rig.clock->screen().get(), DayClock::Screen::settings);
+}
+
+void TestClockBridge::inTheLocale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("zero");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<QString>("percentage");
+
+    QTest::newRow("C") << "" << "C" << "0" << "%" << "00:00" << "24:00" << "12h remaining" << "50";
+    QTest::newRow("fr_FR") << "fr" << "fr_FR" << "0" << "\u202f%" << "00:00" << "24:00" << "12 h restantes" << "50";
+    QTest::newRow("es_ES") << "es" << "es_ES" << "0" << "\u00a0%" << "0:00" << "24:00" << "quedan 12 h" << "50";
+    QTest::newRow("en_US") << "" << "en_US" << "0" << "%" << "12:00 AM" << "12:00 AM" << "12h remaining" << "50";
+    QTest::newRow("fa_IR, untranslated") << "" << "fa_IR" << "\u06f0" << "%" << "\u06f0:\u06f0\u06f0"
+                                         << "\u06f2\u06f4:\u06f0\u06f0" << "\u06f1\u06f2h remaining" << "\u06f5\u06f0";
+}
+
+// What the popover draws of the locale and the translation: digits, sign, hours, time left.
+void TestClockBridge::inTheLocale()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    const auto translator = solvane::l10n::loadTranslations(language);
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+    Rig rig;
+    QTEST(rig.bridge->zeroDigit(), "zero");
+    QCOMPARE(rig.bridge->percentBefore(), QString());
+    QTEST(rig.bridge->percentAfter(), "after");
+    QTEST(rig.bridge->dayStartLabel(), "start");
+    QTEST(rig.bridge->dayEndLabel(), "end");
+    QTEST(rig.bridge->remainingText(), "remaining");
+    QTEST(rig.bridge->percentageDigits(), "percentage");
 }
 
 QTEST_GUILESS_MAIN(TestClockBridge)

@@ -39,7 +39,8 @@ QString dayEndLabel(const QLocale& locale)
     }
     QString end = format;
     // A quoted literal in the locale's digits; the minutes stay a field, for their zero digits.
-    end.replace(match.capturedStart(), match.capturedLength(), QLatin1Char('\'') + locale.toString(24) + QLatin1Char('\''));
+    end.replace(
+        match.capturedStart(), match.capturedLength(), QLatin1Char('\'') + locale.toString(24) + QLatin1Char('\''));
     return locale.toString(QTime(0, 0), end);
 }
 

@@ -15,8 +15,8 @@ QString QtTranslator::translated(const Message& message, std::int64_t count)
 {
     // Qt counts in int; the day's counts are far below its limit. %Ln is written in the default
     // locale's digits, %n in ASCII ones.
-    const int n = message.numerus ? static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max()))
-                                  : -1;
+    const int n
+        = message.numerus ? static_cast<int>(std::clamp<std::int64_t>(count, 0, std::numeric_limits<int>::max())) : -1;
     return QCoreApplication::translate(message.context, message.source, message.disambiguation, n);
 }
 

@@ -15,7 +15,6 @@
 using solvane::l10n::Catalog;
 using solvane::l10n::Message;
 
-Q_DECLARE_METATYPE(std::string)
 
 namespace {
 /// An environment of `variables`, "NAME=value" each.

@@ -5,6 +5,8 @@
 
 #include "core/StatusText.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace solvane::panel {
@@ -46,7 +48,8 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
             return argb(renderer, renderer.squareLayout(cell, fraction, percentage, digits), scale, ink);
         };
         if (appearance.host.largestOnly) {
-            icon.images.append(cellImage(kSquareCells.back(), kScales.back()));
+            const double scale = std::clamp(appearance.deviceScale, 1.0, StripRenderer::kMaxScale);
+            icon.images.append(cellImage(kLargestOnlyCell, std::isfinite(scale) ? scale : 1.0));
         } else {
             // Every cell at 1× first, so that a size two cells share in pixels is drawn for its own cell.
             std::set<int> sizes;
@@ -68,6 +71,7 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
     }
     // Built the same way whether or not the percentage is drawn.
     icon.accessibleLabel = QString::fromStdString(core::accessibilityLabel(percentage, remaining));
+    icon.title = QString::fromStdString(core::itemTitle(percentage));
     icon.tooltip = QString::fromStdString(core::tooltipText(percentage, remaining));
     return icon;
 }

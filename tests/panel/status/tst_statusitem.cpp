@@ -152,7 +152,8 @@ void TestStatusItem::icon()
     QFETCH(QString, label);
 
     const panel::StripRenderer renderer;
-    const PanelAppearance appearance{.ink = {}, .shape = setting, .host = panel::hostTraitsOf(host.toStdString())};
+    const PanelAppearance appearance{
+        .ink = {}, .shape = setting, .host = panel::hostTraitsOf(host.toStdString()), .deviceScale = 1};
     const auto icon = panel::panelIcon(renderer, 0.42, 42, "13h 55m remaining", showPercentage, appearance);
 
     const int textWidth = static_cast<int>(renderer.layout(0.42, 42, true).width);

@@ -204,13 +204,12 @@ void TestStatusItem::largestOnlyLooksTheSame()
         return panel::panelIcon(renderer, 0.4237, 42, "13h 49m remaining", true, appearance);
     };
     const auto all = iconFor("my-own-bar").images;
+    const auto byArea
+        = [](const QImage& a, const QImage& b) { return a.width() * a.height() < b.width() * b.height(); };
+    const auto ofSize = [&](const QImage& image) { return image.size() == size; };
     // No size: the largest by area.
-    const auto same = size.isEmpty() ? std::max_element(all.cbegin(), all.cend(), [](const QImage& a, const QImage& b) {
-        return a.width() * a.height() < b.width() * b.height();
-    })
-                                     : std::find_if(all.cbegin(), all.cend(), [&](const QImage& image) {
-                                           return image.size() == size;
-                                       });
+    const auto same = size.isEmpty() ? std::max_element(all.cbegin(), all.cend(), byArea)
+                                     : std::find_if(all.cbegin(), all.cend(), ofSize);
     QVERIFY(same != all.cend());
     QCOMPARE(iconFor("xfce4-panel").images, QList{*same});
 }

@@ -208,6 +208,12 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
         <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13h 55m remaining&quot;). Solvane is the application&apos;s name.</extracomment>
         <translation>Solvane, %1 Prozent des Tages vergangen, %2</translation>
     </message>
+    <message>
+        <source>Solvane, %1 percent of today elapsed</source>
+        <comment>panel item title</comment>
+        <extracomment>The panel item&apos;s title, which panels may read out as its name: %1 is a number of percent. Solvane is the application&apos;s name. It leaves out the time left, so that it changes only with the percentage.</extracomment>
+        <translation>Solvane, %1 Prozent des Tages vergangen</translation>
+    </message>
 </context>
 <context>
     <name>LoginErrorAlert</name>

@@ -215,6 +215,12 @@ en cas de mauvaise utilisation.
         <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13h 55m remaining&quot;). Solvane is the application&apos;s name.</extracomment>
         <translation>Solvane, %1 pour cent de la journée écoulée, %2</translation>
     </message>
+    <message>
+        <source>Solvane, %1 percent of today elapsed</source>
+        <comment>panel item title</comment>
+        <extracomment>The panel item&apos;s title, which panels may read out as its name: %1 is a number of percent. Solvane is the application&apos;s name. It leaves out the time left, so that it changes only with the percentage.</extracomment>
+        <translation>Solvane, %1 pour cent de la journée écoulée</translation>
+    </message>
 </context>
 <context>
     <name>LoginErrorAlert</name>

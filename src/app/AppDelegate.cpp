@@ -45,6 +45,7 @@ void AppDelegate::launch()
     {
         panel::PanelIcon undrawn;
         undrawn.accessibleLabel = QStringLiteral("Solvane");
+        undrawn.title = undrawn.accessibleLabel;
         m_panelItem->show(undrawn);
     }
     // An item that arrives with a panel started later is drawn from the clock's current state, for
@@ -83,6 +84,10 @@ panel::PanelAppearance AppDelegate::currentAppearance(bool resample)
     appearance.shape = m_shapeSetting;
     appearance.ink.portalScheme = panel::schemeOf(m_parts.desktop.colorScheme());
     appearance.ink.kdeScheme = panel::schemeOf(m_parts.desktop.kdeColorScheme());
+    // The highest of the screens': a panel on any of them scales the image down, never up.
+    if (const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        appearance.deviceScale = gui->devicePixelRatio();
+    }
     if (m_panelItem) {
         appearance.host = m_panelItem->kind() == panel::PanelItem::Kind::trayIcon
             ? panel::xembedTrayTraits()

@@ -36,8 +36,11 @@ class AppDelegate final : public QObject {
 
 public:
     /// The panel's pixels are read again with the next redraw after this long (ms): a panel can
-    /// change its colours without telling anyone, and a redraw comes at least once a minute.
-    static constexpr qint64 kResampleInterval = 60'000;
+    /// change its colours without telling anyone. A quarter of an hour, about the percentage's
+    /// cadence: each reading walks the screen's windows, and at the minute's redraw it was more than
+    /// half of the idle process's CPU time. Theme and colour-scheme changes, and an activation at
+    /// a new place, are read at once.
+    static constexpr qint64 kResampleInterval = 15 * 60'000;
 
     struct Parts {
         core::DayClock::Services clock;

@@ -35,4 +35,8 @@ struct RemainingTime {
 /// remaining".
 [[nodiscard]] std::string accessibilityLabel(std::int64_t percentage, const std::string& remaining);
 
+/// The accessibility label without the time left: "Solvane, 42 percent of today elapsed". It
+/// changes with the percentage only, for a name that panels read again at every change.
+[[nodiscard]] std::string itemTitle(std::int64_t percentage);
+
 } // namespace solvane::core

@@ -29,6 +29,11 @@ constexpr Message kTooltip = QT_TRANSLATE_NOOP3("DayTexts", "%1 of today · %2",
 constexpr Message kAccessibilityLabel
     = QT_TRANSLATE_NOOP3("DayTexts", "Solvane, %1 percent of today elapsed, %2", "panel item, spoken");
 
+//: The panel item's title, which panels may read out as its name: %1 is a number of percent.
+//: Solvane is the application's name. It leaves out the time left, so that it changes only with
+//: the percentage.
+constexpr Message kTitle = QT_TRANSLATE_NOOP3("DayTexts", "Solvane, %1 percent of today elapsed", "panel item title");
+
 } // namespace
 
 std::string percentagePattern(const Translator& translator)
@@ -65,6 +70,11 @@ std::string accessibilityLabel(const Translator& translator, std::int64_t percen
 {
     return withArguments(translator.translate(kAccessibilityLabel),
         {translator.number(percentage), remainingText(translator, remaining)});
+}
+
+std::string itemTitle(const Translator& translator, std::int64_t percentage)
+{
+    return withArguments(translator.translate(kTitle), {translator.number(percentage)});
 }
 
 } // namespace solvane::l10n

@@ -32,4 +32,8 @@ namespace solvane::l10n {
 [[nodiscard]] std::string accessibilityLabel(
     const Translator& translator, std::int64_t percentage, core::RemainingTime remaining);
 
+/// The panel item's title, the spoken label without the time left: "Solvane, 42 percent of today
+/// elapsed".
+[[nodiscard]] std::string itemTitle(const Translator& translator, std::int64_t percentage);
+
 } // namespace solvane::l10n

@@ -22,6 +22,9 @@ struct PanelAppearance {
     ShapeSetting shape = ShapeSetting::automatic;
     /// The host that shows the item.
     HostTraits host;
+    /// Device pixels per point of the screen the panel is on: the scale of the one pixmap that a
+    /// host drawing only the largest gets.
+    double deviceScale = 1;
 
     friend bool operator==(const PanelAppearance&, const PanelAppearance&) = default;
 };

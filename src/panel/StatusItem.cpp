@@ -7,6 +7,8 @@
 #include "l10n/DayTexts.h"
 #include "l10n/qt/QtTranslator.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace solvane::panel {
@@ -49,7 +51,8 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
             return argb(renderer, renderer.squareLayout(cell, fraction, percentage, digits), scale, ink);
         };
         if (appearance.host.largestOnly) {
-            icon.images.append(cellImage(kSquareCells.back(), kScales.back()));
+            const double scale = std::clamp(appearance.deviceScale, 1.0, StripRenderer::kMaxScale);
+            icon.images.append(cellImage(kLargestOnlyCell, std::isfinite(scale) ? scale : 1.0));
         } else {
             // Every cell at 1× first, so that a size two cells share in pixels is drawn for its own cell.
             std::set<int> sizes;
@@ -72,6 +75,7 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
     // Built the same way whether or not the percentage is drawn.
     const core::RemainingTime remaining = core::remainingTime(remainingMinutes);
     icon.accessibleLabel = QString::fromStdString(l10n::accessibilityLabel(translator, percentage, remaining));
+    icon.title = QString::fromStdString(l10n::itemTitle(translator, percentage));
     icon.tooltip = QString::fromStdString(l10n::tooltipText(translator, percentage, remaining));
     return icon;
 }

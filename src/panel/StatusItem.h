@@ -19,6 +19,11 @@ namespace solvane::panel {
 /// trays 22, Plasma and GNOME 16 to 32); each is drawn at 1× and 2×.
 inline constexpr std::array kSquareCells{16, 22, 24, 32};
 
+/// The cell drawn for a host that draws only the largest pixmap, scaled to its own cell: the
+/// largest xfce4-panel is measured to use, so that it only ever scales the image down. Every byte
+/// of that one pixmap goes to the panel again at each change.
+inline constexpr int kLargestOnlyCell = 24;
+
 /// The image, label and tooltip of one moment of the day, with `remainingMinutes` left, ready for the
 /// panel described by `appearance`; the texts in the installed translation and the user's locale.
 [[nodiscard]] PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t percentage,

@@ -190,8 +190,9 @@ def main():
                                            capture_output=True, text=True, check=True).stdout)
         pixmaps = app.item("IconPixmap")
         sizes = [(int(width), int(height)) for width, height, _ in pixmaps]
-        # xfce4-panel draws the largest pixmap scaled to its cell: that one alone, the 32 px cell at 2x.
-        check(sizes == [(64, 64)], f"one square image of 64 px: {sizes!r}")
+        # xfce4-panel draws the largest pixmap scaled to its cell: that one alone, drawn for the largest
+        # cell it uses (24 px) at the screen's scale (1 under Xvfb).
+        check(sizes == [(24, 24)], f"one square image of 24 px: {sizes!r}")
         title = str(app.item("Title"))
         check(any(f"{p} percent" in title for p in (status["percentage"], status["percentage"] + 1)),
               f"the label names today's percentage: {title!r}")
@@ -304,8 +305,8 @@ def main():
         title = str(app.item("Title"))
         tooltip = str(app.item("ToolTip")[2])
         remaining = r"noch \d+ (Std\.|Min\.)( \d+ Min\.)?"
-        check(re.fullmatch(r"Solvane, \d+ Prozent des Tages vergangen, " + remaining, title),
-              f"the label in German: {title!r}")
+        # The title leaves the time left to the tooltip, so that it changes only with the percentage.
+        check(re.fullmatch(r"Solvane, \d+ Prozent des Tages vergangen", title), f"the title in German: {title!r}")
         # `status` and the item may straddle a minute: both have the same form.
         for text, what in ((tooltip, "the tooltip"), (german, "`solvane status`")):
             check(re.fullmatch(r"\d+\u00a0% des Tages \u00b7 " + remaining, text), f"{what} in German: {text!r}")

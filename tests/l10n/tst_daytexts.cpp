@@ -139,19 +139,24 @@ void TestDayTexts::tooltipAndLabel_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("title");
 
     QTest::newRow("untranslated") << ""
                                   << "42% of today \u00b7 13h 55m remaining"
-                                  << "Solvane, 42 percent of today elapsed, 13h 55m remaining";
+                                  << "Solvane, 42 percent of today elapsed, 13h 55m remaining"
+                        << "Solvane, 42 percent of today elapsed";
     QTest::newRow("de") << "de"
                         << "42\u00a0% des Tages \u00b7 noch 13 Std. 55 Min."
-                        << "Solvane, 42 Prozent des Tages vergangen, noch 13 Std. 55 Min.";
+                        << "Solvane, 42 Prozent des Tages vergangen, noch 13 Std. 55 Min."
+                        << "Solvane, 42 Prozent des Tages vergangen";
     QTest::newRow("fr") << "fr"
                         << "42\u202f% de la journ\u00e9e \u00b7 13 h 55 min restantes"
-                        << "Solvane, 42 pour cent de la journ\u00e9e \u00e9coul\u00e9e, 13 h 55 min restantes";
+                        << "Solvane, 42 pour cent de la journ\u00e9e \u00e9coul\u00e9e, 13 h 55 min restantes"
+                        << "Solvane, 42 pour cent de la journ\u00e9e \u00e9coul\u00e9e";
     QTest::newRow("es") << "es"
                         << "42\u00a0% del d\u00eda \u00b7 quedan 13 h 55 min"
-                        << "Solvane, ha transcurrido el 42 por ciento del d\u00eda, quedan 13 h 55 min";
+                        << "Solvane, ha transcurrido el 42 por ciento del d\u00eda, quedan 13 h 55 min"
+                        << "Solvane, ha transcurrido el 42 por ciento del d\u00eda";
 }
 
 void TestDayTexts::tooltipAndLabel()
@@ -161,6 +166,7 @@ void TestDayTexts::tooltipAndLabel()
     const auto left = remainingTime(13 * 60 + 55);
     QTEST(q(solvane::l10n::tooltipText(QtTranslator(), 42, left)), "tooltip");
     QTEST(q(solvane::l10n::accessibilityLabel(QtTranslator(), 42, left)), "label");
+    QTEST(q(solvane::l10n::itemTitle(QtTranslator(), 42)), "title");
 }
 
 void TestDayTexts::hourLabels_data()
@@ -242,6 +248,7 @@ void TestDayTexts::commandLineSaysTheSame()
                 solvane::l10n::tooltipText(qt, percentage, left));
             QCOMPARE(solvane::l10n::accessibilityLabel(catalog, percentage, left),
                 solvane::l10n::accessibilityLabel(qt, percentage, left));
+            QCOMPARE(solvane::l10n::itemTitle(catalog, percentage), solvane::l10n::itemTitle(qt, percentage));
         }
     }
 }
@@ -259,6 +266,7 @@ void TestDayTexts::untranslatedIsTheScriptsText()
         QCOMPARE(solvane::l10n::tooltipText(untranslated, 42, left), solvane::core::tooltipText(42, english));
         QCOMPARE(
             solvane::l10n::accessibilityLabel(untranslated, 42, left), solvane::core::accessibilityLabel(42, english));
+        QCOMPARE(solvane::l10n::itemTitle(untranslated, 42), solvane::core::itemTitle(42));
     }
 }
 

@@ -26,6 +26,10 @@ struct PanelIcon {
     QString labelGuide;
     /// What assistive technologies read for the item.
     QString accessibleLabel;
+    /// The item's name where a host reads it again at every change (a status notifier item's
+    /// Title): the accessible label without the time left, so that it changes with the percentage
+    /// and not every minute; the tooltip carries the time left.
+    QString title;
     QString tooltip;
 };
 

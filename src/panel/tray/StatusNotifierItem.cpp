@@ -145,8 +145,12 @@ void StatusNotifierItem::unexport()
 
 void StatusNotifierItem::setIcon(const PanelIcon& icon)
 {
-    const bool newImage = icon.images != m_images || icon.symbolicSvg != m_svg;
-    const bool newTitle = icon.accessibleLabel != m_title;
+    // The pixmaps are the image at every device scale a host is given: when none of them differs,
+    // the SVG drawn from the same geometry differs by less than a host shows, and a NewIcon would
+    // only make the host fetch the same image again (with the popover open, every second).
+    const bool newImage = icon.images != m_images || icon.symbolicSvg.isEmpty() != m_svg.isEmpty()
+        || (icon.images.isEmpty() && icon.symbolicSvg != m_svg);
+    const bool newTitle = icon.title != m_title;
     const bool newToolTip = icon.tooltip != m_toolTip;
     const bool newLabel = icon.label != m_label || icon.labelGuide != m_labelGuide;
 
@@ -172,7 +176,7 @@ void StatusNotifierItem::setIcon(const PanelIcon& icon)
             }
         }
     }
-    m_title = icon.accessibleLabel;
+    m_title = icon.title;
     m_toolTip = icon.tooltip;
     m_label = icon.label;
     m_labelGuide = icon.labelGuide;

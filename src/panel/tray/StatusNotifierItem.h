@@ -57,7 +57,8 @@ public:
     /// file. Does nothing when not started.
     void stop();
 
-    /// Replaces image, label and tooltip together. `NewIcon` goes out only when an image changed,
+    /// Replaces image, label and tooltip together. `NewIcon` goes out only when the pixels of an
+    /// image changed (an SVG that changed alone is not taken: it differs below what any pixmap shows),
     /// `NewTitle`, `NewToolTip` and `XAyatanaNewLabel` only when their texts changed; and none
     /// before the watcher has accepted the item and a host has read it, when they go out once each: hosts read the
     /// properties again on every signal, and a redraw a minute should not cost them a round trip for each.

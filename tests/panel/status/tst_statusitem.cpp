@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace solvane;
 using panel::HostTraits;
@@ -126,9 +127,10 @@ void TestStatusItem::icon_data()
         << "waybar" << automatic << false << QList{QSize(44, 16)} << false << "";
     QTest::newRow("waybar: the strip with its text")
         << "waybar" << automatic << true << QList{QSize(0, 16)} << false << "";
-    // xfce4-panel draws the largest pixmap, scaled to its cell: it gets that one only.
-    QTest::newRow("xfce4-panel: the largest cell, digits drawn")
-        << "xfce4-panel" << automatic << true << squares({64}) << false << "";
+    // xfce4-panel draws the largest pixmap, scaled to its cell: it gets one, for the largest cell
+    // it uses.
+    QTest::newRow("xfce4-panel: one cell, digits drawn")
+        << "xfce4-panel" << automatic << true << squares({24}) << false << "";
     QTest::newRow("xfce4-panel asked for the strip")
         << "xfce4-panel" << ShapeSetting::wide << false << QList{QSize(88, 36)} << false << "";
     QTest::newRow("an unknown host: every cell") << "my-own-bar" << automatic << true << cells << false << "";
@@ -150,7 +152,8 @@ void TestStatusItem::icon()
     QFETCH(QString, label);
 
     const panel::StripRenderer renderer;
-    const PanelAppearance appearance{.ink = {}, .shape = setting, .host = panel::hostTraitsOf(host.toStdString())};
+    const PanelAppearance appearance{
+        .ink = {}, .shape = setting, .host = panel::hostTraitsOf(host.toStdString()), .deviceScale = 1};
     const auto icon = panel::panelIcon(renderer, 0.42, 42, 13 * 60 + 55, showPercentage, appearance);
 
     const int textWidth = static_cast<int>(renderer.layout(0.42, 42, true).width);
@@ -170,30 +173,45 @@ void TestStatusItem::icon()
     QCOMPARE(icon.labelGuide.isEmpty(), label.isEmpty());
     // The same texts whatever the form.
     QCOMPARE(icon.accessibleLabel, QString("Solvane, 42 percent of today elapsed, 13h 55m remaining"));
+    // Without the time left, which changes every minute: the tooltip carries that.
+    QCOMPARE(icon.title, QString("Solvane, 42 percent of today elapsed"));
     QCOMPARE(icon.tooltip, QString("42% of today \u00b7 13h 55m remaining"));
 }
 
 void TestStatusItem::largestOnlyLooksTheSame_data()
 {
     QTest::addColumn<ShapeSetting>("setting");
-    QTest::newRow("cells") << ShapeSetting::automatic;
-    QTest::newRow("the strip") << ShapeSetting::wide;
+    QTest::addColumn<double>("deviceScale");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the cell on a 1x screen") << ShapeSetting::automatic << 1.0 << QSize(24, 24);
+    QTest::newRow("the cell on a 2x screen") << ShapeSetting::automatic << 2.0 << QSize(48, 48);
+    QTest::newRow("a scale under 1 is taken as 1") << ShapeSetting::automatic << 0.5 << QSize(24, 24);
+    QTest::newRow("a scale that is no number is taken as 1")
+        << ShapeSetting::automatic << std::nan("") << QSize(24, 24);
+    QTest::newRow("the strip: the largest") << ShapeSetting::wide << 1.0 << QSize();
 }
 
-// A host that draws only the largest pixmap draws the same pixels as when it had them all.
+// A host that draws only the largest pixmap gets one, with the pixels another host gets at that size.
 void TestStatusItem::largestOnlyLooksTheSame()
 {
     QFETCH(ShapeSetting, setting);
+    QFETCH(double, deviceScale);
+    QFETCH(QSize, size);
     const panel::StripRenderer renderer;
     const auto iconFor = [&](const char* host) {
-        const PanelAppearance appearance{.ink = {}, .shape = setting, .host = panel::hostTraitsOf(host)};
+        const PanelAppearance appearance{
+            .ink = {}, .shape = setting, .host = panel::hostTraitsOf(host), .deviceScale = deviceScale};
         return panel::panelIcon(renderer, 0.4237, 42, 13 * 60 + 49, true, appearance);
     };
     const auto all = iconFor("my-own-bar").images;
-    const auto largest = std::max_element(all.cbegin(), all.cend(), [](const QImage& a, const QImage& b) {
-        return a.width() * a.height() < b.width() * b.height();
-    });
-    QCOMPARE(iconFor("xfce4-panel").images, QList{*largest});
+    const auto byArea
+        = [](const QImage& a, const QImage& b) { return a.width() * a.height() < b.width() * b.height(); };
+    const auto ofSize = [&](const QImage& image) { return image.size() == size; };
+    // No size: the largest by area.
+    const auto same = size.isEmpty() ? std::max_element(all.cbegin(), all.cend(), byArea)
+                                     : std::find_if(all.cbegin(), all.cend(), ofSize);
+    QVERIFY(same != all.cend());
+    QCOMPARE(iconFor("xfce4-panel").images, QList{*same});
 }
 
 void TestStatusItem::nothingWithoutAnItem()

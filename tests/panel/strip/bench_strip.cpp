@@ -85,7 +85,7 @@ void BenchStrip::icon()
 {
     QFETCH(QString, host);
     const solvane::panel::PanelAppearance appearance{
-        .ink = {}, .shape = {}, .host = solvane::panel::hostTraitsOf(host.toStdString())};
+        .ink = {}, .shape = {}, .host = solvane::panel::hostTraitsOf(host.toStdString()), .deviceScale = 1};
     qint64 percentage = 0;
     QBENCHMARK {
         percentage = (percentage + 1) % 100;

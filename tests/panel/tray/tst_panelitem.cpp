@@ -41,6 +41,7 @@ PanelIcon icon(const QString& label)
         .label = {},
         .labelGuide = {},
         .accessibleLabel = label,
+        .title = label,
         .tooltip = label};
 }
 

@@ -7,6 +7,8 @@
 
 #include "BusCalls.h"
 #include "FakeWatcher.h"
+#include "panel/PanelHost.h"
+#include "panel/StatusItem.h"
 #include "panel/tray/StatusNotifierItem.h"
 
 #include <QDBusConnectionInterface>
@@ -20,6 +22,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <cmath>
 #include <memory>
 
 using solvane::panel::PanelIcon;
@@ -67,7 +70,44 @@ PanelIcon icon(int width, const QString& label = QStringLiteral("Day 30% elapsed
         .label = panelLabel,
         .labelGuide = QStringLiteral("99%"),
         .accessibleLabel = label,
+        .title = label,
         .tooltip = tooltip};
+}
+
+/// `base` a minute later: the accessible label and the tooltip name the time left, the title and
+/// the pixels are the same.
+PanelIcon aMinuteLater(PanelIcon base)
+{
+    base.accessibleLabel += QStringLiteral(", 16 h 47 min left");
+    base.tooltip = QStringLiteral("16 h 47 min left");
+    return base;
+}
+
+/// `base` with the SVG's fill a hair longer than any of the pixmaps show.
+PanelIcon finerSvg(PanelIcon base)
+{
+    base.symbolicSvg.replace("width=\"40\"", "width=\"40.0001\"");
+    return base;
+}
+
+/// `base` with one pixel of its 2x pixmap changed.
+PanelIcon oneNewPixel(PanelIcon base)
+{
+    base.images[1].setPixel(0, 0, qRgba(0, 0, 0, 1));
+    return base;
+}
+
+/// The item as the application draws it for `host` at `second` of a 24-hour day.
+PanelIcon drawnAt(const QString& host, int second, bool showPercentage)
+{
+    static const solvane::panel::StripRenderer renderer;
+    constexpr int kDay = 86'400;
+    const double fraction = static_cast<double>(second) / kDay;
+    const auto percentage = static_cast<std::int64_t>(std::floor(fraction * 100));
+    const int minutesLeft = (kDay - second + 59) / 60;
+    const solvane::panel::PanelAppearance appearance{
+        .ink = {}, .shape = {}, .host = solvane::panel::hostTraitsOf(host.toStdString()), .deviceScale = 1};
+    return solvane::panel::panelIcon(renderer, fraction, percentage, minutesLeft, showPercentage, appearance);
 }
 
 struct WirePixmap {
@@ -131,6 +171,8 @@ private slots:
     void symbolicIconFile();
     void changeSignals_data();
     void changeSignals();
+    void changesOfTheDay_data();
+    void changesOfTheDay();
     void activation_data();
     void activation();
     void activationToken();
@@ -322,6 +364,9 @@ void TestStatusNotifierItem::changeSignals_data()
 
     QTest::newRow("identical icon") << icon(44) << QStringList{} << false;
     QTest::newRow("new image") << icon(50) << QStringList{"NewIcon"} << true;
+    QTest::newRow("a minute: the tooltip alone") << aMinuteLater(icon(44)) << QStringList{"NewToolTip"} << false;
+    QTest::newRow("an SVG finer than its pixmaps") << finerSvg(icon(44)) << QStringList{} << false;
+    QTest::newRow("one pixel of one pixmap") << oneNewPixel(icon(44)) << QStringList{"NewIcon"} << true;
     QTest::newRow("new label") << icon(44, "Day 31% elapsed") << QStringList{"NewTitle"} << false;
     QTest::newRow("new tooltip") << icon(44, "Day 30% elapsed", "16 h 47 min left") << QStringList{"NewToolTip"}
                                  << false;
@@ -347,9 +392,64 @@ void TestStatusNotifierItem::changeSignals()
 
     const QString after = property(QStringLiteral("IconName")).toString();
     QCOMPARE(after != before, newFile);
-    QCOMPARE(property(QStringLiteral("Title")).toString(), next.accessibleLabel);
+    QCOMPARE(property(QStringLiteral("Title")).toString(), next.title);
     // Only the current file is kept.
     QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{after + ".svg"});
+}
+
+void TestStatusNotifierItem::changesOfTheDay_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("from"); // s since midnight
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("showPercentage");
+    QTest::addColumn<QStringList>("expected");
+
+    // 10:00 is 41.67 % of the day; 42 % begins at 10:04:48.
+    const int ten = 36'000;
+    const QStringList minute{"NewIcon", "NewToolTip"};
+    const QStringList percent{"NewIcon", "NewTitle", "NewToolTip"};
+    for (const char* host : {"xfce4-panel", "kded5", "waybar", "my-own-bar"}) {
+        // With the popover open the day is redrawn every second: the panel is told only when a
+        // pixmap shows it. One pixmap of 24 px or less shows it after several seconds; at every
+        // size up to 64 px, most seconds change one: the first second that changes none.
+        int second = ten;
+        while (drawnAt(host, second + 1, true).images != drawnAt(host, second, true).images) {
+            ++second;
+        }
+        QTest::addRow("%s: a second", host) << host << second << second + 1 << true << QStringList{};
+        QTest::addRow("%s: a minute", host) << host << ten << ten + 60 << true << minute;
+        QTest::addRow("%s: a whole percent", host) << host << ten + 240 << ten + 300 << true << percent;
+        QTest::addRow("%s: a minute, no percentage", host) << host << ten << ten + 60 << false << minute;
+    }
+    QTest::newRow("GNOME Shell: a whole percent, as the label")
+        << "gnome-shell" << ten + 240 << ten + 300 << true
+        << QStringList{"NewIcon", "NewTitle", "NewToolTip", "XAyatanaNewLabel"};
+}
+
+// What the panel is told as the day goes by, each change once and only what changed: every
+// signal costs each host a fetch of the whole item.
+void TestStatusNotifierItem::changesOfTheDay()
+{
+    QFETCH(QString, host);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, showPercentage);
+
+    m_item->setIcon(drawnAt(host, from, showPercentage));
+    syncWithItem();
+    HostSignals received(m_host, m_item->serviceName());
+    const PanelIcon next = drawnAt(host, to, showPercentage);
+    m_item->setIcon(next);
+    syncWithItem();
+    QTEST(received.log, "expected");
+    if (from + 1 == to) {
+        QVERIFY2(next.symbolicSvg.isEmpty() || next.symbolicSvg != drawnAt(host, from, showPercentage).symbolicSvg,
+            "a second moves the SVG's fill");
+    }
+    // What the host fetches then is the new moment, whatever it was told.
+    QCOMPARE(property(QStringLiteral("Title")).toString(), next.title);
+    QCOMPARE(readPixmaps(property(QStringLiteral("IconPixmap")).value<QDBusArgument>()).size(), next.images.size());
 }
 
 void TestStatusNotifierItem::activation_data()
@@ -547,5 +647,6 @@ void TestStatusNotifierItem::secondItemOnTheSamePathFails()
     QCOMPARE(property(QStringLiteral("Id")).toString(), QStringLiteral("org.solvane.Solvane"));
 }
 
-QTEST_GUILESS_MAIN(TestStatusNotifierItem)
+// A GUI application: the moments of the day are drawn with the desktop's font.
+QTEST_MAIN(TestStatusNotifierItem)
 #include "tst_statusnotifieritem.moc"

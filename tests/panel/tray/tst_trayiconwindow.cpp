@@ -39,6 +39,7 @@ PanelIcon icon(const QString& label)
         .label = {},
         .labelGuide = {},
         .accessibleLabel = label,
+        .title = label,
         .tooltip = QStringLiteral("a tooltip")};
 }
 

@@ -206,6 +206,9 @@ def main():
         check(not quick_mapped(), "no Qt Quick or QML in the idle item's process")
         plugins = mapped("/imageformats/")
         check(not plugins, f"no image format plugin in the idle item's process: {plugins!r}")
+        # Its local sockets (the single instance's, sway's IPC) are its own: no network library.
+        network = mapped("/libQt6Network.so")
+        check(not network, f"no network library in the idle item's process: {network!r}")
 
         # Activation opens the popover below the point, centred on it, with the keyboard.
         anchor = (400, 14)

@@ -163,6 +163,9 @@ public:
         QPixmap& read = m_read[file->first];
         if (read.isNull()) {
             QImageReader reader(file->second, "png");
+            // Given the format, the reader still asks every image format plugin, loading each,
+            // whether it knows the file better.
+            reader.setAutoDetectImageFormat(false);
             read = QPixmap::fromImage(reader.read());
         }
         if (read.isNull() || read.width() <= wanted) {

@@ -40,7 +40,9 @@
 #include <malloc.h>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <cstring>
+#include <fontconfig/fontconfig.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -308,8 +310,13 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     if (!platformName->isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platformName->toLatin1());
     }
+    // fontconfig's configuration, which Qt's font database reads before the item's first drawing
+    // (the percentage), takes as long to load as the application object to make: the two at once.
+    // fontconfig is safe across threads; Qt reads no font while the application object is made.
+    std::thread fontConfiguration([] { FcInit(); });
     // Widgets only for the XEmbed tray that some panels still offer instead of status notifier items.
     QApplication application(argc, argv);
+    fontConfiguration.join();
     if (!platformName->isEmpty()) {
         qunsetenv("QT_QPA_PLATFORM");
     }

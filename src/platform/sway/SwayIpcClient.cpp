@@ -39,7 +39,19 @@ SwayIpcClient::~SwayIpcClient()
 {
     // Quietly: whoever destroys the client no longer waits for its answers.
     m_ended = true;
-    m_socket.reset();
+    dropSocket();
+}
+
+void SwayIpcClient::dropSocket()
+{
+    if (!m_socket) {
+        return;
+    }
+    // Closed now, and deleted from the event loop: this may run inside one of the connection's
+    // own signals.
+    m_socket->disconnect(this);
+    m_socket->abort();
+    m_socket.release()->deleteLater();
 }
 
 void SwayIpcClient::connectToSway()
@@ -85,7 +97,7 @@ void SwayIpcClient::end()
         return;
     }
     m_ended = true;
-    m_socket.reset();
+    dropSocket();
     const QPointer<SwayIpcClient> alive(this);
     // Each answer may end the caller's interest in this client, and destroy it.
     while (!alive.isNull() && !m_waiting.empty()) {

@@ -68,6 +68,7 @@ private:
     /// Connects, or tries again shortly while sway's queue of new connections is full.
     void connectToSway();
     void onReadable();
+    void dropSocket();
 
     QString m_socketPath;
     Options m_options;

@@ -20,7 +20,7 @@ esac
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(
-    cmake ninja-build g++ pkg-config libxcb1-dev
+    cmake ninja-build g++ pkg-config libxcb1-dev libfontconfig-dev
     qt6-base-dev
     qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtquick-layouts qml6-module-qtquick-templates

@@ -54,7 +54,10 @@ void AppDelegate::launch()
         reviewAppearance(true);
         redraw();
     });
-    connect(m_panelItem.get(), &panel::PanelItem::hostChanged, this, [this] { reviewAppearance(true); });
+    // Another host may be on another panel, which is sampled again; not the first, found moments
+    // after the sample below, of the panel the item has just gone into.
+    connect(m_panelItem.get(), &panel::PanelItem::hostChanged, this,
+        [this] { reviewAppearance(std::exchange(m_hostKnown, true)); });
     connect(m_panelItem.get(), &panel::PanelItem::hostLookedUp, this, [this] {
         if (!m_drawn) {
             redraw();

@@ -134,6 +134,8 @@ private:
     std::optional<QColor> m_sampledBackground;
     /// When the panel was last sampled, on the popover's steady clock (ms); none yet.
     std::optional<qint64> m_sampledAt;
+    /// Whether the item has had a host since launch.
+    bool m_hostKnown = false;
     /// Whether the item has been drawn since launch; until then it shows no image.
     bool m_drawn = false;
     /// Set while launch subscribes to the clock, when the item waits for its host to be drawn.

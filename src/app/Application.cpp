@@ -31,6 +31,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,8 +39,12 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
+#include <malloc.h>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <cstring>
+#include <fontconfig/fontconfig.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 
@@ -165,6 +170,9 @@ public:
         QPixmap& read = m_read[file->first];
         if (read.isNull()) {
             QImageReader reader(file->second, "png");
+            // Given the format, the reader still asks every image format plugin, loading each,
+            // whether it knows the file better.
+            reader.setAutoDetectImageFormat(false);
             read = QPixmap::fromImage(reader.read());
         }
         if (read.isNull() || read.width() <= wanted) {
@@ -206,6 +214,62 @@ private:
 };
 } // namespace
 
+namespace {
+/// The icon theme's icon of a name, else a fallback, looked up when first drawn or measured: the
+/// lookup reads the theme's index and visits its folders, a few milliseconds that the start of
+/// the application does not wait for, as only a window shows the icon.
+class ThemeIconEngine final : public QIconEngine {
+public:
+    ThemeIconEngine(QString name, QIcon fallback) : m_name(std::move(name)), m_fallback(std::move(fallback)) {}
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        const QIcon& found = icon();
+        // QIcon's own scaled form is not public API before Qt 6.8; its pixmap at a scale is.
+        return found.pixmap(size / scale, scale, mode, state);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+
+    // The theme's icon, or else the fallback: null only when both are.
+    bool isNull() override { return m_fallback.isNull() && icon().isNull(); }
+    [[nodiscard]] QString iconName() override { return icon().name(); }
+    [[nodiscard]] QString key() const override { return QStringLiteral("ThemeIconEngine"); }
+    [[nodiscard]] QIconEngine* clone() const override { return new ThemeIconEngine(*this); }
+
+private:
+    const QIcon& icon()
+    {
+        if (!m_icon) {
+            m_icon = QIcon::fromTheme(m_name, m_fallback);
+        }
+        return *m_icon;
+    }
+
+    QString m_name;
+    QIcon m_fallback;
+    std::optional<QIcon> m_icon;
+};
+} // namespace
+
 QIcon applicationIcon(const QString& programFolder)
 {
     const QString id = QString::fromLatin1(kApplicationId);
@@ -217,7 +281,7 @@ QIcon applicationIcon(const QString& programFolder)
             files.emplace(size, file);
         }
     }
-    return QIcon::fromTheme(id, files.empty() ? QIcon() : QIcon(new PngFilesIconEngine(std::move(files))));
+    return QIcon(new ThemeIconEngine(id, files.empty() ? QIcon() : QIcon(new PngFilesIconEngine(std::move(files)))));
 }
 
 int runApplication(int argc, char* argv[], const std::filesystem::path& program)
@@ -248,8 +312,13 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     if (!platformName->isEmpty()) {
         qputenv("QT_QPA_PLATFORM", platformName->toLatin1());
     }
+    // fontconfig's configuration, which Qt's font database reads before the item's first drawing
+    // (the percentage), takes as long to load as the application object to make: the two at once.
+    // fontconfig is safe across threads; Qt reads no font while the application object is made.
+    std::thread fontConfiguration([] { FcInit(); });
     // Widgets only for the XEmbed tray that some panels still offer instead of status notifier items.
     QApplication application(argc, argv);
+    fontConfiguration.join();
     if (!platformName->isEmpty()) {
         qunsetenv("QT_QPA_PLATFORM");
     }
@@ -284,6 +353,16 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
 
+    // Once the item is in the panel, which takes tens of milliseconds: the window icon is looked
+    // up in the theme, so that the first opening does not wait for it, and the memory that the
+    // start used and gave back (the font configuration, the first drawing) goes back to the
+    // system; glibc keeps it otherwise.
+    QTimer::singleShot(kSettleAfterStart, &application, [] {
+        if (!QGuiApplication::windowIcon().isNull()) {
+            static_cast<void>(QGuiApplication::windowIcon().availableSizes());
+        }
+        ::malloc_trim(0);
+    });
     const int status = QApplication::exec();
     running.delegate().terminate();
     return status;

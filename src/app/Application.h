@@ -81,6 +81,10 @@ private:
 /// it (the XEmbed tray, and a lock and a socket for the single instance).
 inline constexpr std::chrono::milliseconds kSessionBusLimit{2'000};
 
+/// After the event loop starts, when the start's left-overs are put away: well after the item has
+/// registered.
+inline constexpr std::chrono::milliseconds kSettleAfterStart{1'000};
+
 /// Runs the panel application until it is quit, the session ends or a termination signal comes.
 /// A second start opens the first one's popover and returns 0. Without a display it says so on
 /// standard error and returns 1. `program` is the program the user runs (the front end), which the

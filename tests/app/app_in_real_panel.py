@@ -209,6 +209,9 @@ def main():
         check(not quick_mapped(), "no Qt Quick or QML in the idle item's process")
         plugins = mapped("/imageformats/")
         check(not plugins, f"no image format plugin in the idle item's process: {plugins!r}")
+        # Its local sockets (the single instance's, sway's IPC) are its own: no network library.
+        network = mapped("/libQt6Network.so")
+        check(not network, f"no network library in the idle item's process: {network!r}")
 
         # Activation opens the popover below the point, centred on it, with the keyboard.
         anchor = (400, 14)
@@ -224,6 +227,9 @@ def main():
         check("_NET_WM_WINDOW_TYPE_UTILITY" in window_type, f"a utility window, got {window_type.strip()!r}")
         wait_for(lambda: len(set(desktop.crop_rgb(x, y + 120, width, 40))) > 8, "the popover to be drawn")
         check(quick_mapped(), "Qt Quick in the process once the popover is open")
+        # The popover's window has the application icon, read as PNG still.
+        plugins = mapped("/imageformats/")
+        check(not plugins, f"no image format plugin once the popover is open: {plugins!r}")
         desktop.screenshot("app-popover.png")
         progress_header = desktop.crop_rgb(x + 22, y + 22, 256, 20)
 

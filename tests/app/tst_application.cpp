@@ -6,7 +6,9 @@
 
 #include "app/Application.h"
 
+#include <QColor>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -28,6 +30,8 @@ private slots:
     void graphicalSession();
     void iconBesideTheProgram();
     void noIconAnywhere();
+    void themeIconFirst_data();
+    void themeIconFirst();
     void withoutADisplay_data();
     void withoutADisplay();
 };
@@ -119,6 +123,57 @@ void TestApplication::noIconAnywhere()
     QVERIFY(root.isValid());
     QIcon::setThemeSearchPaths({root.path()});
     QVERIFY(applicationIcon(root.path()).isNull());
+}
+
+void TestApplication::themeIconFirst_data()
+{
+    QTest::addColumn<bool>("inTheme");
+    QTest::addColumn<bool>("beside");
+    QTest::addColumn<QColor>("drawn");
+
+    QTest::newRow("in the theme and beside the program") << true << true << QColor(Qt::green);
+    QTest::newRow("in the theme only") << true << false << QColor(Qt::green);
+    QTest::newRow("beside the program only") << false << true << QColor(Qt::blue);
+}
+
+// The icon theme's icon, which a theme may draw in its own style, wins over the one beside the
+// program, however late it is looked up.
+void TestApplication::themeIconFirst()
+{
+    QFETCH(bool, inTheme);
+    QFETCH(bool, beside);
+    QFETCH(QColor, drawn);
+
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString theme = root.filePath(QStringLiteral("icons/Test"));
+    QVERIFY(QDir().mkpath(theme + QStringLiteral("/64x64/apps")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=Test\nDirectories=64x64/apps\n\n[64x64/apps]\nSize=64\nType=Fixed\n");
+    index.close();
+    const auto save = [](const QString& folder, Qt::GlobalColor colour) {
+        QImage image(64, 64, QImage::Format_ARGB32);
+        image.fill(colour);
+        return QDir().mkpath(folder) && image.save(folder + QStringLiteral("/org.solvane.Solvane.png"));
+    };
+    if (inTheme) {
+        QVERIFY(save(theme + QStringLiteral("/64x64/apps"), Qt::green));
+    }
+    if (beside) {
+        QVERIFY(save(root.filePath(QStringLiteral("share/icons/hicolor/64x64/apps")), Qt::blue));
+    }
+    QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({root.filePath(QStringLiteral("icons"))});
+    QIcon::setThemeName(QStringLiteral("Test"));
+
+    const QIcon icon = applicationIcon(root.filePath(QStringLiteral("bin")));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.pixmap(QSize(64, 64)).toImage().pixelColor(32, 32), drawn);
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
 }
 
 void TestApplication::withoutADisplay_data()

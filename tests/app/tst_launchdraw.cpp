@@ -3,10 +3,12 @@
 
 // The item's first image, drawn once and for the host that reads it: the application launched on a
 // private session bus whose watcher the test runs, on a connection of its own, under the process
-// name of each host. A draw before the host is known would be thrown away, or worse, read.
+// name of each host. A draw before the host is known would be thrown away, or worse, read. The
+// panel is looked at once for it: each look is a few round trips to the X server and a screenshot.
 
 #include "app/AppDelegate.h"
 #include "panel/PanelHost.h"
+#include "panel/PanelSurroundings.h"
 #include "panel/tray/FakeWatcher.h"
 #include "panel/tray/StatusNotifierItem.h"
 #include "support/FakeServices.h"
@@ -27,6 +29,20 @@ using solvane::test::FakeWatcherAdaptor;
 namespace {
 // 2026-12-18 12:00:30 UTC.
 constexpr double kNoon30 = 1'797'595'230.0;
+
+/// A dark panel, which counts the looks at it.
+class CountedSurroundings final : public solvane::panel::PanelSurroundings {
+public:
+    std::optional<QColor> panelBackground(const QRect& /*trayIcon*/, std::optional<QPoint> /*near*/) override
+    {
+        ++looks;
+        return QColor(0x20, 0x20, 0x20);
+    }
+    std::optional<QColor> trayForeground() override { return std::nullopt; }
+    std::optional<QString> gtkThemeName() override { return std::nullopt; }
+
+    int looks = 0;
+};
 } // namespace
 
 class TestLaunchDraw : public QObject {
@@ -58,12 +74,13 @@ void TestLaunchDraw::drawnOnceForTheHostBeforeRegistering()
     const solvane::platform::DesktopSettings desktop(
         QDBusConnection(QStringLiteral("no-bus")), QStringLiteral("/nonexistent/kdeglobals"));
     std::vector<HostTraits> drawnFor;
+    CountedSurroundings surroundings;
     AppDelegate delegate(AppDelegate::Parts{
         .clock = parts.services(),
         .bus = QDBusConnection::sessionBus(),
         .desktop = desktop,
         .settingText = {},
-        .surroundings = nullptr,
+        .surroundings = &surroundings,
         .quit = {},
         .popover = {},
         .makePopover = {},
@@ -84,8 +101,10 @@ void TestLaunchDraw::drawnOnceForTheHostBeforeRegistering()
     QVERIFY(adaptor != nullptr);
     std::vector<HostTraits> drawnAtRegistration;
     qsizetype imagesAtRegistration = -1;
+    int looksAtRegistration = -1;
     connect(adaptor, &FakeWatcherAdaptor::StatusNotifierItemRegistered, this, [&] {
         drawnAtRegistration = drawnFor;
+        looksAtRegistration = surroundings.looks;
         imagesAtRegistration = delegate.panelItem()->statusNotifierItem()->pixmaps().size();
     });
 
@@ -96,6 +115,7 @@ void TestLaunchDraw::drawnOnceForTheHostBeforeRegistering()
     QCOMPARE(drawnAtRegistration, once);
     QVERIFY(imagesAtRegistration > 0);
     QCOMPARE(drawnFor, once);
+    QCOMPARE(looksAtRegistration, 1);
     delegate.terminate();
 }
 

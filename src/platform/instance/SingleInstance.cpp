@@ -8,6 +8,9 @@
 #include "platform/instance/PeerUser.h"
 #include "platform/posix/Descriptor.h"
 #include "platform/posix/PrivateFolder.h"
+#include "platform/socket/LocalConnection.h"
+#include "platform/socket/LocalListener.h"
+#include "platform/socket/UnixSocket.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusError>
@@ -15,8 +18,6 @@
 #include <QDBusReply>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -24,6 +25,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <optional>
+#include <string>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -126,22 +128,25 @@ std::optional<QString> tokenOfLine(const QByteArray& line)
 /// Hands this launch to the instance listening at `path`: true once it has acknowledged.
 bool activateOverSocket(const QString& path, const QString& token, std::chrono::milliseconds timeout)
 {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    const QDeadlineTimer deadline(timeout);
-    // Fails at once where nobody listens.
-    if (!socket.waitForConnected(remainingOf(deadline))) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    // Fails at once where nobody listens; waits while the listener's queue is full.
+    const unixsocket::Opened opened = unixsocket::connectWithin(QFile::encodeName(path).toStdString(), timeout);
+    if (opened.descriptor < 0) {
         return false;
     }
-    socket.write(activationLineOf(token));
-    socket.flush();
-    while (!socket.canReadLine()) {
-        if (socket.bytesAvailable() > kLongestLine || deadline.hasExpired()
-            || !socket.waitForReadyRead(remainingOf(deadline))) {
+    const Descriptor socket(opened.descriptor);
+    const QByteArray line = activationLineOf(token);
+    if (!unixsocket::sendAll(socket.get(), line.constData(), static_cast<std::size_t>(line.size()), deadline)) {
+        return false;
+    }
+    std::string answer;
+    while (answer.find('\n') == std::string::npos) {
+        if (answer.size() > static_cast<std::size_t>(kLongestLine)
+            || !unixsocket::receiveSome(socket.get(), answer, static_cast<std::size_t>(kAcknowledged.size()), deadline)) {
             return false;
         }
     }
-    return socket.readLine(kLongestLine) == kAcknowledged;
+    return answer.substr(0, answer.find('\n') + 1) == kAcknowledged.toStdString();
 }
 
 } // namespace
@@ -276,53 +281,55 @@ SingleInstance::Role SingleInstance::listenLocally(int lock, const QString& sock
 {
     Descriptor held(lock);
     // Whatever is there was left by an instance that ended without removing it: only the holder
-    // of the lock listens there. (QLocalServer does not replace a socket file without options, and
-    // with them replaces even a live one.)
+    // of the lock listens there.
     ::unlink(QFile::encodeName(socketPath).constData());
-    auto server = std::make_unique<QLocalServer>();
-    if (!server->listen(socketPath)) {
-        qCWarning(lcInstance) << "cannot listen on" << socketPath << server->errorString();
+    LocalListener::Attempt server = LocalListener::listenAt(socketPath);
+    if (!server.listener) {
+        qCWarning(lcInstance) << "cannot listen on" << socketPath << std::strerror(server.error);
         return Role::unavailable;
     }
-    connect(server.get(), &QLocalServer::newConnection, this, &SingleInstance::acceptLocalConnections);
-    m_server = std::move(server);
+    connect(server.listener.get(), &LocalListener::pending, this, &SingleInstance::acceptLocalConnections);
+    m_server = std::move(server.listener);
     m_lock = held.release();
     return Role::primary;
 }
 
 void SingleInstance::acceptLocalConnections()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        const std::optional<uid_t> peer = peeruser::ofSocket(static_cast<int>(socket->socketDescriptor()));
+    while (std::unique_ptr<LocalConnection> accepted = m_server->nextPendingConnection()) {
+        const std::optional<uid_t> peer = peeruser::ofSocket(accepted->descriptor());
         if (!peeruser::mayActivate(peer, ::geteuid())) {
             qCWarning(lcInstance) << "refused an activation over the socket from"
                                   << (peer ? QStringLiteral("user %1").arg(*peer) : QStringLiteral("an unknown user"));
-            socket->abort();
-            socket->deleteLater();
             continue;
         }
-        // A connection that never sends a line stays open until we end: it is one of our own user's.
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readLocalActivation(socket); });
-        readLocalActivation(socket);
+        // Ours until it closes, or we end: a connection that never sends a line stays open until
+        // then, as it is one of our own user's.
+        LocalConnection* connection = accepted.release();
+        connection->setParent(this);
+        connect(connection, &LocalConnection::closed, connection, &QObject::deleteLater);
+        connect(connection, &LocalConnection::readable, this, [this, connection] { readLocalActivation(connection); });
+        readLocalActivation(connection);
     }
 }
 
-void SingleInstance::readLocalActivation(QLocalSocket* socket)
+void SingleInstance::readLocalActivation(LocalConnection* connection)
 {
-    if (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > kLongestLine) {
-            socket->abort();
+    if (!connection->canReadLine()) {
+        if (connection->bytesAvailable() > kLongestLine) {
+            connection->abort();
+            connection->deleteLater();
         }
         return;
     }
-    const std::optional<QString> token = tokenOfLine(socket->readLine(kLongestLine + 1));
+    const std::optional<QString> token = tokenOfLine(connection->readLine(kLongestLine + 1));
     if (!token) {
-        socket->abort();
+        connection->abort();
+        connection->deleteLater();
         return;
     }
-    socket->write(kAcknowledged);
-    socket->disconnectFromServer();
+    connection->write(kAcknowledged);
+    connection->closeAfterWriting();
     emit activateRequested(*token);
 }
 

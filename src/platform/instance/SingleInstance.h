@@ -12,12 +12,11 @@
 #include <chrono>
 #include <memory>
 
-class QLocalServer;
-class QLocalSocket;
-
 namespace solvane::platform {
 
 class FreedesktopApplication;
+class LocalConnection;
+class LocalListener;
 
 /// How long a launch waits for the running instance.
 struct InstanceTimeouts {
@@ -82,7 +81,7 @@ private:
     /// Serves the socket at `socketPath`, holding the lock `lock`; unavailable when it cannot.
     Role listenLocally(int lock, const QString& socketPath);
     void acceptLocalConnections();
-    void readLocalActivation(QLocalSocket* socket);
+    void readLocalActivation(LocalConnection* connection);
 
     QString m_appId;
     QString m_objectPath;
@@ -95,7 +94,7 @@ private:
     /// A primary's, on the bus.
     FreedesktopApplication* m_application = nullptr;
     /// A primary's, without a bus.
-    std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<LocalListener> m_server;
     int m_lock = -1;
 };
 

@@ -6,23 +6,27 @@
 #include "platform/sway/SwayIpcFrame.h"
 
 #include <QJsonDocument>
-#include <QLocalSocket>
 #include <QObject>
 #include <QString>
 
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
+
+namespace solvane::platform {
+class LocalConnection;
+}
 
 namespace solvane::platform::sway {
 
 /// One short conversation with sway over its IPC socket ($SWAYSOCK): requests answered in order,
 /// and the events of what the conversation subscribed to. It never blocks: the socket is read as
 /// bytes arrive, and the whole conversation ends at a deadline from its start, as it does when
-/// sway closes the socket, sends a reply larger than the limit, or a frame that is not i3-ipc.
-/// Once ended, every request not yet answered, and every later one, is answered with nothing.
-/// Main thread only.
+/// nobody listens at the path, sway closes the socket, sends a reply larger than the limit, or a
+/// frame that is not i3-ipc; it never ends inside the constructor. Once ended, every request not
+/// yet answered, and every later one, is answered with nothing. Main thread only.
 class SwayIpcClient final : public QObject {
     Q_OBJECT
 
@@ -61,10 +65,14 @@ signals:
     void ended();
 
 private:
+    /// Connects, or tries again shortly while sway's queue of new connections is full.
+    void connectToSway();
     void onReadable();
+    void dropSocket();
 
+    QString m_socketPath;
     Options m_options;
-    QLocalSocket m_socket;
+    std::unique_ptr<LocalConnection> m_socket;
     FrameReader m_reader;
     /// Written once the socket is connected.
     QByteArray m_unsent;

@@ -10,6 +10,8 @@
 #include "platform/sway/SwayIpcClient.h"
 #include "platform/sway/SwayIpcFrame.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLocalServer>
@@ -18,7 +20,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <functional>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <optional>
 #include <vector>
 
@@ -35,6 +41,9 @@ private slots:
     void conversation();
     void deadline();
     void oversizedReply();
+    void conversationCutShort_data();
+    void conversationCutShort();
+    void swayBusy();
 };
 
 namespace {
@@ -214,6 +223,92 @@ void TestSwayIpc::conversation()
     QVERIFY(!client.hasEnded());
     QCOMPARE(delays.tasks.size(), std::size_t{1});
     QCOMPARE(delays.tasks[0].first, 1000);
+}
+
+void TestSwayIpc::conversationCutShort_data()
+{
+    QTest::addColumn<QString>("how");
+
+    QTest::newRow("nobody at the path") << QStringLiteral("no sway");
+    QTest::newRow("sway closes the socket") << QStringLiteral("closed");
+}
+
+// However the conversation ends before its answers, each request made is answered with nothing,
+// `ended` comes once, and never before whoever made the client could hear it.
+void TestSwayIpc::conversationCutShort()
+{
+    QFETCH(QString, how);
+
+    FakeSway sway;
+    Delays delays;
+    const QString path = how == u"no sway" ? sway.folder.filePath(QStringLiteral("elsewhere.sock")) : sway.path();
+    SwayIpcClient client(path, {.deadline = 1000, .afterDelay = delays.scheduler(), .replyLimit = 4096});
+    QSignalSpy ended(&client, &SwayIpcClient::ended);
+    QVERIFY(!client.hasEnded());
+    int answered = 0;
+    const auto nothing = [&answered](const std::optional<QJsonDocument>& reply) {
+        QVERIFY(!reply);
+        ++answered;
+    };
+    client.request(MessageType::getOutputs, {}, nothing);
+    client.request(MessageType::getWorkspaces, {}, nothing);
+    if (how == u"closed") {
+        QTRY_COMPARE(sway.received.size(), std::size_t{2});
+        QCOMPARE(answered, 0);
+        sway.peer->disconnectFromServer();
+    }
+    QTRY_VERIFY(client.hasEnded());
+    QCOMPARE(answered, 2);
+    QCOMPARE(ended.size(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(ended.size(), 1);
+}
+
+// A sway whose queue of new connections is full for now: the client tries again shortly, and the
+// requests made meanwhile go out once it is in.
+void TestSwayIpc::swayBusy()
+{
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("sway-ipc.sock")));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const auto* generic = reinterpret_cast<const sockaddr*>(&address);
+    QVERIFY(::bind(listener, generic, sizeof address) == 0 && ::listen(listener, 0) == 0);
+    // Another client in the one place a backlog of 0 has.
+    const int other = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QCOMPARE(::connect(other, generic, sizeof address), 0);
+
+    Delays delays;
+    SwayIpcClient client(QFile::decodeName(path), {.deadline = 1000, .afterDelay = delays.scheduler(), .replyLimit = 4096});
+    client.request(MessageType::getOutputs, {}, [](const std::optional<QJsonDocument>&) { });
+    QCOMPARE(delays.tasks.size(), std::size_t{2});
+    QCOMPARE(delays.tasks[0].first, 1000);
+    QVERIFY2(delays.tasks[1].first > 0 && delays.tasks[1].first <= 100, "soon, and not in the same turn");
+
+    const int taken = ::accept(listener, nullptr, nullptr);
+    QVERIFY(taken >= 0);
+    delays.tasks[1].second();
+    QCoreApplication::processEvents();
+    QVERIFY(!client.hasEnded());
+    const int ours = ::accept(listener, nullptr, nullptr);
+    QVERIFY(ours >= 0);
+    const QByteArray expected = encodeMessage(3, {});
+    QByteArray sent;
+    char bytes[64];
+    for (const QDeadlineTimer deadline(10'000); sent.size() < expected.size() && !deadline.hasExpired();) {
+        const ssize_t got = ::recv(ours, bytes, sizeof bytes, MSG_DONTWAIT);
+        if (got > 0) {
+            sent.append(bytes, got);
+        } else {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+        }
+    }
+    QCOMPARE(sent, expected);
+    for (const int fd : {ours, taken, other, listener}) {
+        ::close(fd);
+    }
 }
 
 // A sway that never answers: at the deadline every waiting request is answered with nothing,

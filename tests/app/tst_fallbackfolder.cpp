@@ -8,6 +8,7 @@
 
 #include "panel/tray/FakeWatcher.h"
 #include "support/ChildProcess.h"
+#include "support/Timeouts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +27,7 @@ using solvane::test::FakeWatcher;
 
 namespace {
 
-constexpr int kPromptly = 20'000; // ms; for the application starting on a loaded machine
+using solvane::test::kPromptly;
 
 bool makeFolder(const QString& path, mode_t mode)
 {

@@ -8,6 +8,7 @@
 #include "platform/bus/BusProbe.h"
 #include "support/ChildProcess.h"
 #include "support/MetaTypes.h"
+#include "support/Timeouts.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -27,7 +28,7 @@ using solvane::platform::BusProbe;
 using Kind = solvane::platform::BusEndpoint::Kind;
 
 namespace {
-constexpr int kPromptly = 20'000; // ms; for a process starting on a loaded machine
+using solvane::test::kPromptly;
 constexpr std::chrono::milliseconds kGenerous{20'000};
 
 /// What stands at the address greeted.

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/KdeGlobals.h"
+#include "support/Timeouts.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -22,7 +23,7 @@ using solvane::platform::ColorScheme;
 using solvane::platform::DesktopSettings;
 
 namespace {
-constexpr int kPromptly = 10'000; // ms; inotify on a loaded machine
+using solvane::test::kPromptly;
 
 /// A connection by a name nobody opened: never connected.
 QDBusConnection noBus()

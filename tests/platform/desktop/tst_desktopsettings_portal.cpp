@@ -7,6 +7,7 @@
 
 #include "platform/desktop/DesktopSettings.h"
 #include "support/ChildProcess.h"
+#include "support/Timeouts.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -36,7 +37,7 @@ const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kGnome = QStringLiteral("org.gnome.desktop.interface");
-constexpr int kPromptly = 20'000; // ms; for processes starting on a loaded machine
+using solvane::test::kPromptly;
 
 /// How the mock portal answers: Python expressions for dbus-python values, `None` for a setting
 /// it does not have, `'fail'` for a call that fails outright.

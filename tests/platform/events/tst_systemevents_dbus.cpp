@@ -8,6 +8,7 @@
 #include "SystemEventsFixture.h"
 #include "platform/events/SystemEvents.h"
 #include "support/ChildProcess.h"
+#include "support/Timeouts.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -33,7 +34,7 @@ const QString kTimeDate = QStringLiteral("org.freedesktop.timedate1");
 const QString kTimeDatePath = QStringLiteral("/org/freedesktop/timedate1");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
-constexpr int kPromptly = 20'000; // ms; for processes starting on a loaded machine
+using solvane::test::kPromptly;
 
 const QString kWoke = QStringLiteral("workspace:WorkspaceDidWake");
 const QString kSessionActive = QStringLiteral("workspace:WorkspaceSessionDidBecomeActive");

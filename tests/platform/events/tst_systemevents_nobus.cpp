@@ -8,6 +8,7 @@
 #include "SystemEventsFixture.h"
 #include "platform/events/SystemEvents.h"
 #include "support/ChildProcess.h"
+#include "support/Timeouts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +38,7 @@ Q_DECLARE_METATYPE(Trigger)
 Q_DECLARE_METATYPE(Bus)
 
 namespace {
-constexpr int kPromptly = 20'000; // ms; for a process starting on a loaded machine
+using solvane::test::kPromptly;
 } // namespace
 
 class TestSystemEventsWithoutBus : public QObject {

@@ -10,6 +10,7 @@
 #include "platform/x11/XSettings.h"
 #include "platform/x11/XcbEventPump.h"
 #include "support/ChildProcess.h"
+#include "support/Timeouts.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -26,7 +27,7 @@ using solvane::test::XScene;
 using solvane::test::XSettingsBytes;
 
 namespace {
-constexpr int kPromptly = 10'000; // ms: a manager on a loaded machine
+using solvane::test::kPromptly;
 
 /// XSettings on a connection of its own, with the pump that feeds it.
 struct Listener {

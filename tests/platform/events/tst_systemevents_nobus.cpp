@@ -7,15 +7,13 @@
 
 #include "SystemEventsFixture.h"
 #include "platform/events/SystemEvents.h"
-#include "support/ChildProcess.h"
-#include "support/Timeouts.h"
+#include "support/PrivateBus.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,8 +25,6 @@
 namespace fs = std::filesystem;
 using solvane::platform::SystemEvents;
 using Fixture = solvane::test::SystemEventsFixture;
-using solvane::test::child;
-using solvane::test::stop;
 
 enum class Trigger { clockSet, zoneFile, dayTimer };
 /// What stands at the system bus's address.
@@ -36,10 +32,6 @@ enum class Bus { none, closing, silent, stopped };
 
 Q_DECLARE_METATYPE(Trigger)
 Q_DECLARE_METATYPE(Bus)
-
-namespace {
-using solvane::test::kPromptly;
-} // namespace
 
 class TestSystemEventsWithoutBus : public QObject {
     Q_OBJECT
@@ -72,13 +64,7 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
     QString address = QStringLiteral("unix:path=") + socket;
 
     QLocalServer server;
-    std::unique_ptr<QProcess> daemon;
-    const auto resume = qScopeGuard([&daemon] {
-        if (daemon) {
-            ::kill(static_cast<pid_t>(daemon->processId()), SIGCONT);
-            stop(daemon);
-        }
-    });
+    solvane::test::PrivateBus daemon;
     switch (bus) {
     case Bus::none:
         break;
@@ -95,15 +81,9 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
         QVERIFY(server.listen(socket));
         break;
     case Bus::stopped: {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        QVERIFY2(!program.isEmpty(), "dbus-daemon is not installed");
-        daemon = child(program,
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address"), address,
-                QStringLiteral("--print-address")});
-        daemon->start();
-        QVERIFY(daemon->waitForStarted(kPromptly));
-        QVERIFY2(daemon->waitForReadyRead(kPromptly), "dbus-daemon printed no address");
-        QCOMPARE(::kill(static_cast<pid_t>(daemon->processId()), SIGSTOP), 0);
+        const QString error = daemon.start({QStringLiteral("--session"), QStringLiteral("--address"), address});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(daemon.pause());
         break;
     }
     }

@@ -312,6 +312,16 @@ class XDesktop:
     def has_name(self, name):
         return bool(self.bus.name_has_owner(name))
 
+    def start_mock(self, *arguments, name, connection=None):
+        """`python3 -m dbusmock` with `arguments` (python3-dbusmock), once it owns `name` on
+        `connection` (the session bus unless given); its process, for a test that ends it itself."""
+        mock = self.spawn([sys.executable, "-m", "dbusmock", *arguments])
+        on = connection or self.bus
+        wait_for(lambda: on.name_has_owner(name) or mock.poll() is not None, f"the mock of {name}")
+        if mock.poll() is not None:
+            raise AssertionError(f"the mock of {name} exited with {mock.returncode}")
+        return mock
+
     def owner_pid(self, name):
         """The process that owns `name` on the session bus; None while none does."""
         import dbus
@@ -324,9 +334,7 @@ class XDesktop:
     def start_mock_portal(self, scheme=DARK):
         """A desktop portal (python3-dbusmock) whose settings say `scheme`, once it answers."""
         import dbus
-        self.spawn([sys.executable, "-m", "dbusmock", "--session", PORTAL, PORTAL_PATH,
-                    "org.freedesktop.portal.Settings"])
-        wait_for(lambda: self.has_name(PORTAL), "the mock portal")
+        self.start_mock("--session", PORTAL, PORTAL_PATH, "org.freedesktop.portal.Settings", name=PORTAL)
         mock = dbus.Interface(self.bus.get_object(PORTAL, PORTAL_PATH), "org.freedesktop.DBus.Mock")
         mock.AddMethod("org.freedesktop.portal.Settings", "ReadOne", "ss", "v", portal_method(scheme))
 

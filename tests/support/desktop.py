@@ -77,6 +77,20 @@ class Checks:
         if not holds:
             self.failures.append(failure)
 
+    def activated(self, line):
+        """Checks that the probe's `line` says that a click reached its activation handler."""
+        print(line)
+        self.check(line is not None and line.startswith("activated "),
+                   f"the click did not reach the activation handler: {line!r}")
+
+    def report(self, logs):
+        """For a run stopped half way: the failures so far, and the end of each log of `logs`, a
+        list of (name, text)."""
+        for failure in self.failures:
+            print("FAIL:", failure)
+        for name, text in logs:
+            print(f"{name}:", text[-3000:])
+
     def summary(self):
         """Prints the failures and the counts; the run's exit status."""
         for failure in self.failures:
@@ -234,6 +248,15 @@ def require(*tools, modules=()):
         raise AssertionError(f"not installed: {', '.join(missing)} (`./scripts/setup.sh test` installs them)")
 
 
+def read_log(folder, name):
+    """What a process wrote to the log `name` in `folder`; empty when it wrote none."""
+    try:
+        with open(os.path.join(folder, name), errors="replace") as f:
+            return f.read()
+    except OSError:
+        return ""
+
+
 def private_env(home):
     """The environment of a run at home in `home`: its own settings and runtime folders, and nothing
     of the caller's display, buses or session."""
@@ -357,11 +380,7 @@ class XDesktop:
 
     def log(self, name):
         """What a process wrote to its log in the home, such as panel.log; empty when nothing did."""
-        try:
-            with open(os.path.join(self.home, name), errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
+        return read_log(self.home, name)
 
     def spawn(self, command, **kwargs):
         kwargs.setdefault("stdout", subprocess.DEVNULL)
@@ -745,11 +764,7 @@ class WaylandSession:
 
     def log(self, name):
         """What a process of the session wrote to its log: sway.log, waybar.log, or the program's."""
-        try:
-            with open(os.path.join(self.folder, name), errors="replace") as f:
-                return f.read()
-        except OSError:
-            return ""
+        return read_log(self.folder, name)
 
     def has_name(self, name):
         """Whether `name` has an owner on the session bus."""

@@ -205,7 +205,7 @@ def main():
                 return line
 
     checks = Checks()
-    check, failures = checks.check, checks.failures
+    check = checks.check
 
     screenshot = desktop.screenshot
 
@@ -274,15 +274,10 @@ def main():
             check(entry is not None, "the menu shows no entry")
             subprocess.run(["xdotool", "mousemove", str((menu[0] + menu[2]) // 2), str((entry or menu[1]) + 4),
                             "click", "1"], env=env, check=True)
-        line = next_line()
-        print(line)
-        check(line is not None and line.startswith("activated "),
-              f"the click did not reach the activation handler: {line!r}")
+        checks.activated(next_line())
     except AssertionError:
         # What went before the timeout, and what the shell said.
-        for failure in failures:
-            print("FAIL:", failure)
-        print("panel.log:", desktop.log("panel.log")[-3000:])
+        checks.report([("panel.log", desktop.log("panel.log"))])
         with contextlib.suppress(subprocess.CalledProcessError, AssertionError):
             screenshot(f"panel-in-{host}.png")
         raise

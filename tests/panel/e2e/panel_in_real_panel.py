@@ -142,7 +142,7 @@ def on_waybar(probe):
     require("convert")
 
     checks = Checks()
-    check, failures = checks.check, checks.failures
+    check = checks.check
 
     with WaylandSession() as session:
         program = session.run([probe], env={"QT_QPA_PLATFORM": "wayland"})
@@ -179,15 +179,10 @@ def on_waybar(probe):
             line = program.next_line()
             while line is not None and line.startswith("host "):
                 line = program.next_line()
-            print(line)
-            check(line is not None and line.startswith("activated "),
-                  f"the click did not reach the activation handler: {line!r}")
+            checks.activated(line)
         except AssertionError:
             # What went before the timeout, and what the session said.
-            for failure in failures:
-                print("FAIL:", failure)
-            for name in ("waybar.log", "sway.log", log):
-                print(f"{name}:", session.log(name)[-2000:])
+            checks.report([(name, session.log(name)) for name in ("waybar.log", "sway.log", log)])
             raise
 
     return checks.summary()
@@ -255,7 +250,7 @@ def main():
                 return line
 
     checks = Checks()
-    check, failures = checks.check, checks.failures
+    check = checks.check
 
     try:
         line = next_line()
@@ -281,14 +276,10 @@ def main():
         report_memory(probe)
         subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], env=env,
                        check=True)
-        line = next_line()
-        print(line)
-        check(line is not None and line.startswith("activated "), f"the click did not reach the activation handler: {line!r}")
+        checks.activated(next_line())
     except AssertionError:
         # What went before the timeout, and what the panel said.
-        for failure in failures:
-            print("FAIL:", failure)
-        print("panel.log:", desktop.log("panel.log")[-2000:])
+        checks.report([("panel.log", desktop.log("panel.log"))])
         raise
     finally:
         desktop.close()

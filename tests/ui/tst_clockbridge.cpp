@@ -28,12 +28,12 @@ constexpr double kHour = 3'600.0;
 /// A clock over fakes and the bridge around it; the fakes and the bridge's signals share one log.
 struct Rig {
     CallLog log;
-    FakeTime time{kNoon30};
-    FakeScheduler scheduler;
-    FakeNotificationCenter defaultCenter{"default"};
-    FakeNotificationCenter workspaceCenter{"workspace"};
-    FakePreferenceStore preferences;
-    FakeLoginItems loginItems{&log};
+    // Only the login items' requests are logged, beside the bridge's signals.
+    FakeClockParts parts{kNoon30, nullptr, &log};
+    FakeTime& time = parts.time;
+    FakeScheduler& scheduler = parts.scheduler;
+    FakePreferenceStore& preferences = parts.preferences;
+    FakeLoginItems& loginItems = parts.loginItems;
     int closes = 0;
     int quits = 0;
     std::unique_ptr<DayClock> clock;
@@ -41,15 +41,7 @@ struct Rig {
 
     Rig()
     {
-        clock = std::make_unique<DayClock>(DayClock::Services{
-            .now = [this] { return time.read(); },
-            .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(); },
-            .scheduler = scheduler,
-            .defaultCenter = defaultCenter,
-            .workspaceCenter = workspaceCenter,
-            .preferences = preferences,
-            .loginItems = loginItems,
-        });
+        clock = std::make_unique<DayClock>(parts.services());
         bridge = std::make_unique<ClockBridge>(
             *clock, loginItems, solvane::ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
         log.clear();

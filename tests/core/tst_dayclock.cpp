@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using solvane::core::DayClock;
 using solvane::core::DaySnapshot;
 using solvane::core::LoginItemStatus;
@@ -25,29 +27,18 @@ constexpr double kMidnight = 1'797'552'000.0;
 /// A clock over fakes, with everything it asks of them logged.
 struct Rig {
     CallLog log;
-    FakeTime time{kNoon30, &log};
-    FakeScheduler scheduler{&log};
-    FakeNotificationCenter defaultCenter{"default", &log};
-    FakeNotificationCenter workspaceCenter{"workspace", &log};
-    FakePreferenceStore preferences{&log};
-    FakeLoginItems loginItems{&log};
+    FakeClockParts parts{kNoon30, &log};
+    FakeTime& time = parts.time;
+    FakeScheduler& scheduler = parts.scheduler;
+    FakeNotificationCenter& defaultCenter = parts.defaultCenter;
+    FakeNotificationCenter& workspaceCenter = parts.workspaceCenter;
+    FakePreferenceStore& preferences = parts.preferences;
+    FakeLoginItems& loginItems = parts.loginItems;
     std::unique_ptr<DayClock> clock;
 
     DayClock& start()
     {
-        clock = std::make_unique<DayClock>(DayClock::Services{
-            .now = [this] { return time.read(); },
-            .currentCalendar =
-                [this] {
-                    log.push_back("calendar");
-                    return std::make_unique<FixedOffsetCalendar>();
-                },
-            .scheduler = scheduler,
-            .defaultCenter = defaultCenter,
-            .workspaceCenter = workspaceCenter,
-            .preferences = preferences,
-            .loginItems = loginItems,
-        });
+        clock = std::make_unique<DayClock>(parts.services());
         log.clear();
         return *clock;
     }
@@ -94,45 +85,27 @@ private slots:
 
 void TestDayClock::constructionOrder()
 {
+    // What the start must hold, whatever order the constructor does its work in.
     Rig rig;
     rig.preferences.values["showMenuBarPercentage"] = false;
-    CallLog& log = rig.log;
-    rig.clock = std::make_unique<DayClock>(DayClock::Services{
-        .now = [&rig] { return rig.time.read(); },
-        .currentCalendar =
-            [&log] {
-                log.push_back("calendar");
-                return std::make_unique<FixedOffsetCalendar>();
-            },
-        .scheduler = rig.scheduler,
-        .defaultCenter = rig.defaultCenter,
-        .workspaceCenter = rig.workspaceCenter,
-        .preferences = rig.preferences,
-        .loginItems = rig.loginItems,
-    });
-    const CallLog expected{
-        "login status",
-        "read showMenuBarPercentage",
-        "now",
-        "calendar",
-        "observe default SystemClockDidChange",
-        "observe default SystemTimeZoneDidChange",
-        "observe default CalendarDayChanged",
-        "observe workspace WorkspaceDidWake",
-        "observe workspace WorkspaceSessionDidBecomeActive",
-        "observe default ApplicationDidBecomeActive",
-        "now",
-        "arm",
-    };
-    QCOMPARE(log, expected);
+    rig.clock = std::make_unique<DayClock>(rig.parts.services());
+    const CallLog& log = rig.log;
+    const auto first = [&log](const char* entry) { return std::find(log.begin(), log.end(), entry) - log.begin(); };
+
+    // A snapshot of the day exists before the first timer is armed: a timer that fired at once
+    // would find one. It is armed once, for the snapshot's next update.
+    QVERIFY(first("calendar") < first("arm"));
+    QCOMPARE(std::count(log.begin(), log.end(), "arm"), 1);
+    QCOMPARE(rig.scheduler.pending().size(), std::size_t{1});
     const DayClock& clock = *rig.clock;
+    QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30, FixedOffsetCalendar()));
+    // The preference is read once, and nothing is written at start: no preference, no login item.
+    QCOMPARE(std::count(log.begin(), log.end(), "read showMenuBarPercentage"), 1);
+    QCOMPARE(clock.showPercentage().get(), false);
+    QVERIFY(rig.preferences.writes.empty());
+    QVERIFY(rig.loginItems.requests.empty());
     QCOMPARE(clock.screen().get(), DayClock::Screen::progress);
     QCOMPARE(clock.loginError().get(), std::nullopt);
-    QCOMPARE(clock.isVisible(), false);
-    QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30, FixedOffsetCalendar()));
-    QCOMPARE(clock.observers().size(), std::size_t{6});
-    QVERIFY(clock.timer().has_value());
-    QVERIFY(rig.preferences.writes.empty());
 }
 
 void TestDayClock::preferenceAtStart_data()

@@ -143,78 +143,56 @@ void TestDayClock::publishingContract_data()
 
 void TestDayClock::publishingContract()
 {
-    // Each assignment: will-change first, then the subscriber gets the new value while the
-    // property still holds the old one, then it is stored. An unchanged value notifies too.
+    // Each of the clock's operations assigns its own property, and only that one: its subscribers
+    // hear the new value, once, and the clock's will-change is raised. (How an assignment is
+    // delivered is Published's own test.)
     QFETCH(int, property);
     Rig rig;
     DayClock& clock = rig.start();
     CallLog events;
     const Subscription willChange = clock.objectWillChange().connect([&events] { events.push_back("will change"); });
+    const auto record = [&events](int which) { return [&events, which](const auto&) { events.push_back(std::to_string(which)); }; };
+    const Subscription streams = Subscription::all([&] {
+        std::vector<Subscription> all;
+        all.push_back(clock.snapshot().subscribe(record(0)));
+        all.push_back(clock.screen().subscribe(record(1)));
+        all.push_back(clock.loginStatus().subscribe(record(2)));
+        all.push_back(clock.loginError().subscribe(record(3)));
+        all.push_back(clock.showPercentage().subscribe(record(4)));
+        return all;
+    }());
+    events.clear(); // the current values, delivered at once
 
-    // Subscribing delivers the current value at once; the log starts after that.
-    Subscription stream;
-    const auto record = [&events](const char* what) { events.push_back(what); };
     switch (property) {
     case 0:
-        stream = clock.snapshot().subscribe([&](const DaySnapshot& value) {
-            record(value == clock.snapshot().get() ? "old value" : "new value, old stored");
-        });
+        rig.time.now += 1;
+        clock.refresh();
+        QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30 + 1, FixedOffsetCalendar()));
         break;
     case 1:
-        stream = clock.screen().subscribe([&](DayClock::Screen value) {
-            record(value == clock.screen().get() ? "same value" : "new value, old stored");
-        });
+        clock.setScreen(DayClock::Screen::settings);
+        QCOMPARE(clock.screen().get(), DayClock::Screen::settings);
         break;
     case 2:
-        stream = clock.loginStatus().subscribe([&](LoginItemStatus value) {
-            record(value == clock.loginStatus().get() ? "same value" : "new value, old stored");
-        });
+        rig.loginItems.current = LoginItemStatus::enabled;
+        clock.refreshLoginStatus();
+        QCOMPARE(clock.loginStatus().get(), LoginItemStatus::enabled);
         break;
     case 3:
-        stream = clock.loginError().subscribe([&](const std::optional<std::string>& value) {
-            record(value == clock.loginError().get() ? "same value" : "new value, old stored");
-        });
+        clock.setLoginError("Permission denied");
+        QCOMPARE(clock.loginError().get(), std::optional<std::string>("Permission denied"));
         break;
     case 4:
-        stream = clock.showPercentage().subscribe([&](bool value) {
-            record(value == clock.showPercentage().get() ? "same value" : "new value, old stored");
-        });
-        break;
-    }
-    QCOMPARE(events.size(), std::size_t{1});
-    events.clear();
-
-    const auto assignNew = [&] {
-        switch (property) {
-        case 0:
-            rig.time.now += 1;
-            clock.refresh();
-            break;
-        case 1: clock.setScreen(DayClock::Screen::settings); break;
-        case 2:
-            rig.loginItems.current = LoginItemStatus::enabled;
-            clock.refreshLoginStatus();
-            break;
-        case 3: clock.setLoginError("Permission denied"); break;
-        case 4: clock.setShowPercentage(false); break;
-        }
-    };
-    assignNew();
-    QCOMPARE(events, (CallLog{"will change", "new value, old stored"}));
-
-    events.clear();
-    if (property == 0) {
-        clock.refresh(); // same instant, equal snapshot
-    } else {
-        assignNew();
-    }
-    const char* unchanged = property == 0 ? "old value" : "same value";
-    QCOMPARE(events, (CallLog{"will change", unchanged}));
-    if (property == 4) {
+        clock.setShowPercentage(false);
+        clock.setShowPercentage(false);
+        QCOMPARE(clock.showPercentage().get(), false);
         // Written on every assignment, also when unchanged.
         QCOMPARE(rig.preferences.writes.size(), std::size_t{2});
         QCOMPARE(rig.preferences.writes.back(), std::make_pair(std::string("showMenuBarPercentage"), false));
+        QCOMPARE(events, (CallLog{"will change", "4", "will change", "4"}));
+        return;
     }
+    QCOMPARE(events, (CallLog{"will change", std::to_string(property)}));
 }
 
 void TestDayClock::subscriptions()

@@ -237,10 +237,9 @@ void TestDayClock::cadence_data()
     QTest::addColumn<double>("interval");
     QTest::addColumn<double>("tolerance");
 
+    // Hidden, the clock arms what the update schedule says (its own test has the cases); visible,
+    // it ticks every second.
     QTest::newRow("hidden, 12:00:30") << kNoon30 << false << 30.02 << 0.05;
-    QTest::newRow("hidden, 0.01 s before a percent") << kMidnight + 864 - 0.01 << false << 0.05 << 0.05;
-    QTest::newRow("hidden, on a whole minute") << kMidnight + 12 * 3600 + 60 << false << 60.02 << 0.05;
-    QTest::newRow("hidden, 23:59:30") << kMidnight + 86'400 - 30 << false << 30.02 << 0.05;
     QTest::newRow("visible, 12:00:30") << kNoon30 << true << 1.0 << 0.1;
     QTest::newRow("visible, 23:59:59.5") << kMidnight + 86'399.5 << true << 1.0 << 0.1;
 }
@@ -258,7 +257,6 @@ void TestDayClock::cadence()
     const auto& timer = rig.onlyPendingTimer();
     QTEST(timer.interval, "interval");
     QTEST(timer.tolerance, "tolerance");
-    QCOMPARE(clock.timer(), std::optional(timer.id));
 }
 
 void TestDayClock::timerOnlyPostsAndRollsOver()

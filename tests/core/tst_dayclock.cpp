@@ -144,13 +144,11 @@ void TestDayClock::publishingContract_data()
 void TestDayClock::publishingContract()
 {
     // Each of the clock's operations assigns its own property, and only that one: its subscribers
-    // hear the new value, once, and the clock's will-change is raised. (How an assignment is
-    // delivered is Published's own test.)
+    // hear the new value, once. (How an assignment is delivered is Published's own test.)
     QFETCH(int, property);
     Rig rig;
     DayClock& clock = rig.start();
     CallLog events;
-    const Subscription willChange = clock.objectWillChange().connect([&events] { events.push_back("will change"); });
     const auto record = [&events](int which) { return [&events, which](const auto&) { events.push_back(std::to_string(which)); }; };
     const Subscription streams = Subscription::all([&] {
         std::vector<Subscription> all;
@@ -189,10 +187,10 @@ void TestDayClock::publishingContract()
         // Written on every assignment, also when unchanged.
         QCOMPARE(rig.preferences.writes.size(), std::size_t{2});
         QCOMPARE(rig.preferences.writes.back(), std::make_pair(std::string("showMenuBarPercentage"), false));
-        QCOMPARE(events, (CallLog{"will change", "4", "will change", "4"}));
+        QCOMPARE(events, (CallLog{"4", "4"}));
         return;
     }
-    QCOMPARE(events, (CallLog{"will change", std::to_string(property)}));
+    QCOMPARE(events, (CallLog{std::to_string(property)}));
 }
 
 void TestDayClock::subscriptions()
@@ -339,15 +337,23 @@ void TestDayClock::stopAndDestruction()
 {
     Rig rig;
     DayClock& clock = rig.start();
-    const auto observers = clock.observers();
+    const auto tokens = [](const FakeNotificationCenter& centre) {
+        std::vector<std::uint64_t> all;
+        for (const auto& [token, handler] : centre.handlers) {
+            all.push_back(token);
+        }
+        return all;
+    };
+    const auto defaultTokens = tokens(rig.defaultCenter);
+    const auto workspaceTokens = tokens(rig.workspaceCenter);
+    QCOMPARE(defaultTokens.size() + workspaceTokens.size(), std::size_t{6});
     clock.stop();
-    QCOMPARE(clock.timer(), std::nullopt);
-    QVERIFY(clock.observers().empty());
     QVERIFY(rig.scheduler.pending().empty());
+    QVERIFY(rig.defaultCenter.handlers.empty());
+    QVERIFY(rig.workspaceCenter.handlers.empty());
     // Removed in registration order, each from its own centre.
-    QCOMPARE(rig.defaultCenter.removed,
-             (std::vector<std::uint64_t>{observers[0].token, observers[1].token, observers[2].token, observers[5].token}));
-    QCOMPARE(rig.workspaceCenter.removed, (std::vector<std::uint64_t>{observers[3].token, observers[4].token}));
+    QCOMPARE(rig.defaultCenter.removed, defaultTokens);
+    QCOMPARE(rig.workspaceCenter.removed, workspaceTokens);
     QCOMPARE(rig.defaultCenter.notify(names::kSystemClockDidChange), 0);
 
     // A task posted before the clock went does nothing afterwards, and arms nothing.

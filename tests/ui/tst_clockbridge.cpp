@@ -266,7 +266,8 @@ void TestClockBridge::navigate()
     rig.clock->setScreen(from);
     rig.time.now += kHour;
     rig.loginItems.current = LoginItemStatus::enabled;
-    const auto timerBefore = rig.clock->timer();
+    QCOMPARE(rig.scheduler.pending().size(), std::size_t{1});
+    const auto timerBefore = rig.scheduler.pending().front()->id;
     rig.logSignals();
 
     // Called by name, as the views call it.
@@ -278,7 +279,10 @@ void TestClockBridge::navigate()
     QCOMPARE(bridge.screen(), to);
     QCOMPARE(bridge.percentage(), 54);
     QCOMPARE(bridge.loginStatus(), ClockBridge::LoginStatus::Enabled);
-    QVERIFY(rig.clock->timer() != timerBefore); // the refresh re-armed the update timer
+    // The refresh re-armed the update timer: one pending, another than before.
+    const auto pending = rig.scheduler.pending();
+    QCOMPARE(pending.size(), std::size_t{1});
+    QVERIFY(pending.front()->id != timerBefore);
 }
 
 void TestClockBridge::writingShowPercentageStoresIt_data()

@@ -91,9 +91,6 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
 
     Fixture fixture(QStringLiteral("1"));
     const SystemEvents& events = *fixture.events;
-    // The sources that need no bus run from the start, whatever the bus does.
-    QVERIFY(events.clockSet().isWatching());
-    QVERIFY(events.zoneFiles().isWatching());
     QCOMPARE(fixture.armed(), 30'000);
     QVERIFY(fixture.busDeadline->armed.has_value());
 
@@ -110,10 +107,19 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
     }
     QTRY_VERIFY(events.isSystemBusSettled());
     QVERIFY(!fixture.busDeadline->armed.has_value());
-    QVERIFY(!events.zoneService()->isSubscribed());
-    QVERIFY(!events.wake()->isSubscribed());
-    QVERIFY(events.session()->isSettled());
-    QVERIFY(events.session()->sessionPath().isEmpty());
+
+    // With the bus given up, the sources that need none still post, and only they do.
+    fixture.recorder.log.clear();
+    fixture.now -= 3'600;
+    fixture.kernel->setClock();
+    QTRY_COMPARE(fixture.recorder.log, QStringList{QStringLiteral("default:SystemClockDidChange")});
+    fs::create_symlink("/usr/share/zoneinfo/Europe/Berlin", fixture.etc / "localtime");
+    const QStringList local{QStringLiteral("default:SystemClockDidChange"), QStringLiteral("default:SystemTimeZoneDidChange")};
+    QTRY_COMPARE(fixture.recorder.log, local);
+    for (int turn = 0; turn < 20; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(fixture.recorder.log, local);
 }
 
 void TestSystemEventsWithoutBus::localEvents_data()

@@ -219,28 +219,22 @@ void TestClockBridge::everyPublishNotifies_data()
 
 void TestClockBridge::everyPublishNotifies()
 {
-    // One publish: its property's notify signal once, with the new value already readable, then
-    // changed() once; no other property announces anything.
+    // One publish: its property's notify signal once, with the new value already readable; no other
+    // property announces anything.
     QFETCH(Action, action);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
     Rig rig;
     ClockBridge& bridge = *rig.bridge;
     Probe probe(bridge, property.constData());
-    QSignalSpy changed(&bridge, &ClockBridge::changed);
     rig.logSignals();
-    CallLog order;
-    QObject::connect(&bridge, &ClockBridge::changed, &bridge, [&] { order = rig.log; });
 
     perform(rig, action);
 
     QCOMPARE(probe.seen, QVariantList{value});
     QCOMPARE(bridge.property(property.constData()), value);
-    QCOMPARE(changed.count(), 1);
     std::erase(rig.log, "login status"); // the service's read, not a signal
-    std::erase(order, "login status");
     QCOMPARE(rig.log.size(), std::size_t{1});
-    QCOMPARE(order, rig.log); // changed() came after the notify signal
 }
 
 void TestClockBridge::navigate_data()
@@ -373,7 +367,7 @@ void TestClockBridge::serviceActions()
     Rig rig;
     ClockBridge& bridge = *rig.bridge;
     rig.clock->setScreen(DayClock::Screen::about);
-    QSignalSpy changed(&bridge, &ClockBridge::changed);
+    rig.logSignals();
 
     QVERIFY(QMetaObject::invokeMethod(&bridge, "openLoginItemsSettings"));
     QCOMPARE(rig.loginItems.requests, std::vector<std::string>{"open settings"});
@@ -388,7 +382,9 @@ void TestClockBridge::serviceActions()
     QVERIFY(QMetaObject::invokeMethod(&bridge, "quit"));
     QCOMPARE(rig.quits, 1);
     QCOMPARE(rig.closes, 1);
-    QCOMPARE(changed.count(), 0);
+    // Nothing published: no property's signal.
+    std::erase(rig.log, "login status"); // the service's read, not a signal
+    QCOMPARE(rig.log, CallLog{});
     QCOMPARE(rig.loginItems.requests.size(), std::size_t{1});
 }
 

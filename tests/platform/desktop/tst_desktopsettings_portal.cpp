@@ -165,9 +165,10 @@ void TestDesktopSettingsPortal::withoutPortal()
     DesktopSettings settings(m_connection, m_kdeGlobals);
     QSignalSpy schemeChanged(&settings, &DesktopSettings::colorSchemeChanged);
     QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
-    // Nothing waits for the answer.
-    QVERIFY(!settings.isSettled());
-    QTRY_VERIFY_WITH_TIMEOUT(settings.isSettled(), kPromptly);
+    QSignalSpy settled(&settings, &DesktopSettings::settled);
+    // Nothing waits for the answer: it comes after the start.
+    QCOMPARE(settled.count(), 0);
+    QVERIFY(settled.wait(kPromptly));
     QCOMPARE(settings.colorScheme(), ColorScheme::unknown);
     QVERIFY(!settings.reduceMotion());
     QCOMPARE(schemeChanged.count(), 0);
@@ -219,7 +220,6 @@ void TestDesktopSettingsPortal::firstAnswers()
     QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
     QSignalSpy settled(&settings, &DesktopSettings::settled);
     QVERIFY(settled.wait(kPromptly));
-    QVERIFY(settings.isSettled());
     QCOMPARE(settings.colorScheme(), expectedScheme);
     QCOMPARE(settings.reduceMotion(), expectedReduced);
     // The defaults held until now: a signal exactly where the answer differs from them.
@@ -232,7 +232,8 @@ void TestDesktopSettingsPortal::followsChanges()
 {
     configure({false, QStringLiteral("dbus.UInt32(2)"), QStringLiteral("dbus.Boolean(True)")});
     DesktopSettings settings(m_connection, m_kdeGlobals);
-    QTRY_VERIFY_WITH_TIMEOUT(settings.isSettled(), kPromptly);
+    QSignalSpy settled(&settings, &DesktopSettings::settled);
+    QVERIFY(settled.wait(kPromptly));
     QCOMPARE(settings.colorScheme(), ColorScheme::preferLight);
     QSignalSpy schemeChanged(&settings, &DesktopSettings::colorSchemeChanged);
     QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
@@ -279,7 +280,8 @@ void TestDesktopSettingsPortal::kdeAndPortalTogether()
     configure({true, QStringLiteral("dbus.UInt32(1)"), QStringLiteral("dbus.Boolean(True)")});
     DesktopSettings settings(m_connection, m_kdeGlobals);
     QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
-    QTRY_VERIFY_WITH_TIMEOUT(settings.isSettled(), kPromptly);
+    QSignalSpy settled(&settings, &DesktopSettings::settled);
+    QVERIFY(settled.wait(kPromptly));
     QVERIFY(settings.reduceMotion());
 
     // Either source suffices: the portal's changes do not change the outcome.

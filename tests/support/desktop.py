@@ -320,10 +320,16 @@ class XDesktop:
     def start_bus(self, variable="DBUS_SESSION_BUS_ADDRESS", config=None):
         """A bus daemon of the run's own (a session bus, or the one `config` describes), its address
         in `variable`; for the session bus, `bus` is then a connection to it (python3-dbus)."""
-        daemon = self.spawn(["dbus-daemon", f"--config-file={config}" if config else "--session", "--nofork",
-                             "--print-address=1"], stdout=subprocess.PIPE)
-        address = daemon.stdout.readline().decode().strip()
-        daemon.stdout.close()
+        # The address comes on a pipe of its own: what the daemon starts inherits its standard
+        # output, and a service writing to a pipe nobody reads any more would die of SIGPIPE.
+        read, write = os.pipe()
+        try:
+            self.spawn(["dbus-daemon", f"--config-file={config}" if config else "--session", "--nofork",
+                        f"--print-address={write}"], pass_fds=(write,))
+        finally:
+            os.close(write)
+        with os.fdopen(read) as said:
+            address = said.readline().strip()
         if not address:
             raise AssertionError("the bus daemon printed no address")
         self.env[variable] = address

@@ -663,9 +663,7 @@ void TestAutostartLoginItems::passesTheValidator()
 {
     QFETCH(QByteArray, folder);
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
-    if (validator.isEmpty()) {
-        QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
-    }
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is not installed (`./scripts/setup.sh test` installs it)");
     Sandbox sandbox;
     const fs::path program = sandbox.root() / fromBytes(folder) / "solvane";
     writeRecordingProgram(program);
@@ -692,9 +690,7 @@ void TestAutostartLoginItems::launchesWithArguments()
 {
     QFETCH(QByteArray, folder);
     const QString gio = QStandardPaths::findExecutable("gio");
-    if (gio.isEmpty()) {
-        QSKIP("gio is not installed (Debian package libglib2.0-bin)");
-    }
+    QVERIFY2(!gio.isEmpty(), "gio is not installed (`./scripts/setup.sh test` installs it)");
     Sandbox sandbox;
     const fs::path program = sandbox.root() / fromBytes(folder) / "solvane";
     writeRecordingProgram(program);

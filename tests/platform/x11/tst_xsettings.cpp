@@ -119,9 +119,7 @@ void TestXSettings::initTestCase()
 void TestXSettings::followsXsettingsd()
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xsettingsd"));
-    if (program.isEmpty()) {
-        QSKIP("xsettingsd is not installed");
-    }
+    QVERIFY2(!program.isEmpty(), "xsettingsd is not installed (`./scripts/setup.sh test` installs it)");
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("xsettingsd.conf"));
     QVERIFY(writeFile(file, "Net/ThemeName \"Adwaita\"\nXft/DPI 98304\nGtk/Colour (4369, 8738, 13107, 65535)\n"));

@@ -70,8 +70,6 @@ public:
     [[nodiscard]] const Published<LoginItemStatus>& loginStatus() const noexcept { return m_loginStatus; }
     [[nodiscard]] const Published<std::optional<std::string>>& loginError() const noexcept { return m_loginError; }
     [[nodiscard]] const Published<bool>& showPercentage() const noexcept { return m_showPercentage; }
-    /// Raised before every assignment of any published property.
-    [[nodiscard]] const Signal<>& objectWillChange() const noexcept { return m_objectWillChange; }
 
     void setScreen(Screen screen) { m_screen.set(screen); }
     void setLoginError(std::optional<std::string> error) { m_loginError.set(std::move(error)); }
@@ -85,10 +83,6 @@ public:
     /// Registered with the login-item service in a way that starts the application at login,
     /// allowed or still waiting for the user's approval.
     [[nodiscard]] bool launchAtLogin() const noexcept;
-
-    [[nodiscard]] const std::optional<Scheduler::TimerId>& timer() const noexcept { return m_timer; }
-    [[nodiscard]] const std::vector<Observer>& observers() const noexcept { return m_observers; }
-    [[nodiscard]] bool isVisible() const noexcept { return m_isVisible; }
 
     /// A new snapshot of now, published even when equal to the last; then the next timer.
     void refresh();

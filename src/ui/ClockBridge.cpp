@@ -94,7 +94,6 @@ template <class Store> void ClockBridge::deliver(Store store, void (ClockBridge:
 {
     store();
     (this->*notify)();
-    emit changed();
 }
 
 bool ClockBridge::launchAtLogin() const noexcept

@@ -30,8 +30,8 @@ struct PopoverActions {
 ///
 /// The values are the ones the clock last published, kept here: the clock hands a new value to its
 /// subscribers before it stores it, so reading the clock from a notify handler would give the old one.
-/// Every publish emits its property's notify signal and then changed(), also when the value did not
-/// change, so that whatever the views evaluate from it is evaluated again.
+/// Every publish emits its property's notify signal, also when the value did not change, so that
+/// whatever the views evaluate from it is evaluated again.
 ///
 /// Main thread only. The clock and the service must outlive the bridge.
 class ClockBridge : public QObject {
@@ -122,8 +122,6 @@ public:
     Q_INVOKABLE void quit();
 
 signals:
-    /// After every publish of the clock, once its new value is readable here.
-    void changed();
     void snapshotChanged();
     void screenChanged();
     void showPercentageChanged();

@@ -12,117 +12,42 @@ opens the first one's popover and exits 0; and that twenty launches at once leav
   app_in_real_panel.py SOLVANE
 
 Every wait polls the real state (a window, a bus name, a process) until it holds: no fixed sleeps.
-Screenshots are kept in the working folder as app-*.png. Exits 77 when a tool is missing.
+Screenshots are kept in the working folder as app-*.png. A missing tool fails the run, named.
 """
 
 import json
 import os
 import re
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 
 import dbus
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from panel_screen import wait_for  # noqa: E402
-from virtual_x import start_xvfb  # noqa: E402
+from desktop import PROMPTLY, WATCHER, XDesktop, require, wait_for  # noqa: E402
 
-SKIP = 77
-PROMPTLY = 15.0
-WATCHER = "org.kde.StatusNotifierWatcher"
 ITEM_PATH = "/StatusNotifierItem"
 MENU_PATH = "/MenuBar"
 QUIT_ITEM = 2
 SCREEN = (800, 600)
+TOOLS = ("Xvfb", "xdpyinfo", "dbus-daemon", "xfce4-panel", "xdotool", "xprop", "xwd", "convert")
 
 
-class Desktop:
+class Desktop(XDesktop):
     """Xvfb, a session bus, openbox, xfce4-panel and a window to click on, in a private home."""
 
     def __init__(self):
-        self.home = tempfile.mkdtemp(prefix="solvane-app-e2e-")
-        runtime = os.path.join(self.home, "run")
-        os.makedirs(runtime, mode=0o700)
-        os.makedirs(os.path.join(self.home, ".config"))
-        self.env = dict(os.environ, HOME=self.home, XDG_CONFIG_HOME=os.path.join(self.home, ".config"),
-                        XDG_RUNTIME_DIR=runtime, NO_AT_BRIDGE="1")
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "XDG_ACTIVATION_TOKEN",
-                     "DESKTOP_STARTUP_ID"):
-            self.env.pop(name, None)
-        self.children = []
-        try:
-            self.start()
-        except BaseException:
-            # Nothing may outlive a failed start: a left-over server or panel would hold the test
-            # runner's output open and load the machine.
-            self.close()
-            raise
+        super().__init__(prefix="solvane-app-e2e-")
 
     def start(self):
-        server, self.env["DISPLAY"] = start_xvfb(*SCREEN, self.env)
-        self.children.append(server)
-
-        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        self.bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
-
-        self.spawn(["openbox", "--sm-disable"])
-        wait_for(lambda: self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]).find("window id") >= 0,
-                 "the window manager")
-        self.spawn(["xfce4-panel", "--disable-wm-check"])
-        wait_for(lambda: self.bus.name_has_owner(WATCHER), "the panel's status notifier watcher")
+        self.start_xvfb(*SCREEN)
+        self.start_bus()
+        self.start_window_manager(["openbox", "--sm-disable"])
+        self.start_xfce_panel()
         # Another application's window that takes the keyboard when clicked, as a user's would.
         self.spawn(["xedit", "-geometry", "200x120+40+420"])
         wait_for(lambda: self.find_window("--class", "Xedit"), "the other window")
-
-    def spawn(self, command, **kwargs):
-        kwargs.setdefault("stdout", subprocess.DEVNULL)
-        kwargs.setdefault("env", self.env)
-        child = subprocess.Popen(command, stderr=subprocess.DEVNULL, **kwargs)
-        self.children.append(child)
-        return child
-
-    def run(self, command):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout
-
-    def find_window(self, *criteria):
-        found = self.run(["xdotool", "search", "--onlyvisible", *criteria]).split()
-        return found[0] if found else None
-
-    def geometry(self, window):
-        shell = self.run(["xdotool", "getwindowgeometry", "--shell", window])
-        values = dict(line.split("=", 1) for line in shell.split() if "=" in line)
-        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
-
-    def focused(self):
-        return self.run(["xdotool", "getwindowfocus"]).strip()
-
-    def screenshot(self, name):
-        xwd = wait_for(lambda: (lambda r: r.stdout if r.returncode == 0 else None)(
-            subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True)), "a screenshot")
-        subprocess.run(["convert", "xwd:-", name], input=xwd, check=True)
-
-    def crop_rgb(self, x, y, width, height):
-        """Raw RGB bytes of a region of the screen; empty when the screen could not be read this time
-        (xwd now and then fails while windows are being mapped), so a wait simply tries again."""
-        xwd = subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True)
-        if xwd.returncode != 0:
-            return b""
-        return subprocess.run(["convert", "xwd:-", "-crop", f"{width}x{height}+{x}+{y}", "rgb:-"],
-                              input=xwd.stdout, capture_output=True, check=True).stdout
-
-    def close(self):
-        for child in reversed(self.children):
-            child.terminate()
-        for child in self.children:
-            try:
-                child.wait(5)
-            except subprocess.TimeoutExpired:
-                child.kill()
-        shutil.rmtree(self.home, ignore_errors=True)
 
 
 class Solvane:
@@ -167,11 +92,7 @@ class Solvane:
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    for tool in ("Xvfb", "xdpyinfo", "dbus-daemon", "openbox", "xfce4-panel", "xedit", "xdotool", "xprop", "xwd",
-                 "convert"):
-        if shutil.which(tool) is None:
-            print(f"skipped: {tool} is not installed")
-            return SKIP
+    require(*TOOLS, "openbox", "xedit")
 
     desktop = Desktop()
     failures = []

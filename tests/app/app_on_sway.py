@@ -11,18 +11,16 @@ screenshot, kept as app-on-sway-EDGE.png in the working folder.
 
   app_on_sway.py SOLVANE
 
-Every wait polls the real state until it holds. Exits 77 when a tool is missing.
+Every wait polls the real state until it holds. A missing tool fails the run, named.
 """
 
 import os
-import shutil
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from panel_screen import Checks, dominant_colour, image_rows, wait_for  # noqa: E402
-from wayland_session import BAR_HEIGHT, WAYBAR_CONFIG, WaylandSession, missing_tools  # noqa: E402
+from desktop import (  # noqa: E402
+    BAR_HEIGHT, WAYBAR_CONFIG, Checks, WaylandSession, dominant_colour, image_rows, require, require_sway, wait_for)
 
-SKIP = 77
 POPOVER = (300, 282)
 # How far the popover's corner may be from the bar's end, in pixels.
 SLACK = 4
@@ -107,10 +105,8 @@ def one_edge(program, edge, check):
 
 def main():
     program = os.path.abspath(sys.argv[1])
-    missing = missing_tools() + [tool for tool in ("convert",) if shutil.which(tool) is None]
-    if missing:
-        print(f"skipped: {', '.join(missing)} not installed")
-        return SKIP
+    require_sway()
+    require("convert")
     checks = Checks()
     for edge in ("top", "bottom"):
         one_edge(program, edge, checks.check)

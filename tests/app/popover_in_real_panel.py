@@ -10,23 +10,18 @@ end of the panel, below the panel at the top and, once the panel has moved to th
   popover_in_real_panel.py openbox|xfwm4|none SOLVANE
 
 Every wait polls the real state until it holds: no fixed sleeps. The screenshots are kept in the
-working folder as popover-edge-WM.png (WM-default for the run without the mock portal). Exits 77 when a tool is missing.
+working folder as popover-edge-WM.png (WM-default for the run without the mock portal). A missing tool fails the run, named.
 """
 
-import ctypes
 import os
-import shutil
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from app_in_real_panel import SCREEN, WATCHER, Desktop, Solvane  # noqa: E402
-from panel_screen import Checks, contrast, find_strip, image_rows, wait_for  # noqa: E402
-from virtual_x import start_xvfb  # noqa: E402
+from app_in_real_panel import SCREEN, TOOLS, Solvane  # noqa: E402
+from desktop import PROMPTLY, Checks, XDesktop, contrast, find_strip, require, wait_for  # noqa: E402
 
-SKIP = 77
-PROMPTLY = 15.0
 SIZE = (300, 282)
 # A dark desktop that is not black, so that a corner drawn black would show.
 ROOT_COLOUR = (0x10, 0x18, 0x30)
@@ -35,9 +30,6 @@ DARK_WINDOW = (0x24, 0x24, 0x24)
 VISIBLE = 1.3
 BOTTOM = "p=8;x=0;y=0"
 
-# Gives the mock portal (python3-dbusmock) a Settings method that says the desktop prefers dark.
-PORTAL_METHOD = ("ret = dbus.UInt32(1) if (args[0], args[1]) == ('org.freedesktop.appearance', 'color-scheme') "
-                 "else dbus.Boolean(True)")
 WINDOW_MANAGERS = {
     "openbox": ["openbox", "--sm-disable"],
     "xfwm4": ["xfwm4", "--compositor=on", "--sm-client-disable"],
@@ -45,70 +37,31 @@ WINDOW_MANAGERS = {
 }
 
 
-class Xlib:
-    """The few Xlib calls the checks need that no command-line tool answers: selection owners."""
-
-    def __init__(self, display):
-        self.x = ctypes.CDLL("libX11.so.6")
-        self.x.XOpenDisplay.restype = ctypes.c_void_p
-        self.x.XInternAtom.restype = ctypes.c_ulong
-        self.x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-        self.x.XGetSelectionOwner.restype = ctypes.c_ulong
-        self.x.XGetSelectionOwner.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-        self.x.XCloseDisplay.argtypes = [ctypes.c_void_p]
-        self.display = self.x.XOpenDisplay(display.encode())
-
-    def owner(self, selection):
-        return self.x.XGetSelectionOwner(self.display, self.x.XInternAtom(self.display, selection.encode(), 0))
-
-    def close(self):
-        self.x.XCloseDisplay(self.display)
-
-
-class PanelDesktop(Desktop):
+class PanelDesktop(XDesktop):
     """Xvfb with a dark root window, a session bus with a portal that prefers dark, the window
     manager asked for and xfce4-panel."""
 
     def __init__(self, manager, portal=True):
         self.manager = manager
         self.portal = portal
-        super().__init__()
+        super().__init__(prefix="solvane-app-e2e-")
 
     def start(self):
-        server, self.env["DISPLAY"] = start_xvfb(*SCREEN, self.env)
-        self.children.append(server)
-        bus = self.spawn(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE)
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().decode().strip()
-        import dbus
-        self.bus = dbus.bus.BusConnection(self.env["DBUS_SESSION_BUS_ADDRESS"])
+        self.start_xvfb(*SCREEN)
+        self.start_bus()
         if self.portal:
-            self.spawn([sys.executable, "-m", "dbusmock", "--session", "org.freedesktop.portal.Desktop",
-                        "/org/freedesktop/portal/desktop", "org.freedesktop.portal.Settings"])
-            wait_for(lambda: self.bus.name_has_owner("org.freedesktop.portal.Desktop"), "the mock portal")
-            mock = dbus.Interface(
-                self.bus.get_object("org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop"),
-                "org.freedesktop.DBus.Mock")
-            mock.AddMethod("org.freedesktop.portal.Settings", "ReadOne", "ss", "v", PORTAL_METHOD)
-        self.xlib = Xlib(self.env["DISPLAY"])
+            self.start_mock_portal()
         # The desktop, before the window manager that takes it over: Xvfb's root window stays black whatever colour it is given.
         colour = "#%02x%02x%02x" % ROOT_COLOUR
         self.spawn(["xlogo", "-bg", colour, "-fg", colour, "-geometry", "%dx%d+0+0" % SCREEN])
         wait_for(lambda: self.find_window("--class", "XLogo"), "the desktop's window")
         command = WINDOW_MANAGERS[self.manager]
         if command:
-            self.spawn(command)
-            wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
-                     "the window manager")
+            self.start_window_manager(command)
         if self.manager == "xfwm4":
-            wait_for(lambda: self.xlib.owner("_NET_WM_CM_S0"), "xfwm4's compositor")
-        self.spawn(["xfce4-panel", "--disable-wm-check"])
-        wait_for(lambda: self.bus.name_has_owner(WATCHER), "the panel's status notifier watcher")
-        wait_for(lambda: self.xlib.owner("_NET_SYSTEM_TRAY_S0"), "the panel's system tray")
-
-    def close(self):
-        if getattr(self, "xlib", None):
-            self.xlib.close()
-        super().close()
+            wait_for(lambda: self.selection_owner("_NET_WM_CM_S0"), "xfwm4's compositor")
+        self.start_xfce_panel()
+        wait_for(lambda: self.selection_owner("_NET_SYSTEM_TRAY_S0"), "the panel's system tray")
 
     def panel(self):
         """The geometry of xfce4-panel's main panel: the widest of its docks on the screen."""
@@ -122,11 +75,6 @@ class PanelDesktop(Desktop):
 
     def states(self, window):
         return self.run(["xprop", "-id", window, "_NET_WM_STATE"])
-
-    def screen_rows(self):
-        xwd = wait_for(lambda: (lambda r: r.stdout if r.returncode == 0 else None)(
-            subprocess.run(["xwd", "-root", "-silent"], env=self.env, capture_output=True)), "a screenshot")
-        return image_rows(xwd, "xwd")[2], xwd
 
 
 def holds_within(predicate, timeout):
@@ -144,17 +92,8 @@ def main():
     # in every run here): the light popover.
     manager, _, variant = name.partition("-")
     portal = variant != "default"
-    tools = ["Xvfb", "xdpyinfo", "dbus-daemon", "xfce4-panel", "xfconf-query", "xdotool", "xprop", "xwd", "xlogo",
-             "convert"] + (WINDOW_MANAGERS[manager][:1] if WINDOW_MANAGERS[manager] else [])
-    for tool in tools:
-        if shutil.which(tool) is None:
-            print(f"skipped: {tool} is not installed")
-            return SKIP
-    try:
-        import dbusmock  # noqa: F401
-    except ImportError:
-        print("skipped: python3-dbusmock is not installed")
-        return SKIP
+    require(*TOOLS, "xfconf-query", "xlogo", *(WINDOW_MANAGERS[manager] or [])[:1],
+            modules=("dbusmock",) if portal else ())
 
     desktop = PanelDesktop(manager, portal)
     checks = Checks()

@@ -10,8 +10,8 @@ within a second, also once a bus daemon stops under the running application.
   start_without_hangs.py SOLVANE
 
 The application runs on a virtual X server (Xvfb) with a private session bus and a mock status
-notifier watcher (python3-dbusmock); every wait polls real state with a deadline. Exits 77 when a
-tool is missing.
+notifier watcher (python3-dbusmock); every wait polls real state with a deadline. A missing tool
+fails the run, named.
 """
 
 import contextlib
@@ -29,10 +29,9 @@ import dbus
 import dbusmock
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from virtual_x import start_xvfb  # noqa: E402
+from desktop import require, start_xvfb  # noqa: E402
 
 SOLVANE = None
-SKIP = 77
 # Seconds. How long a start or a first line may take on a loaded machine: it only bounds a failure,
 # and stays below QtDBus's 25 s wait on a bus that does not answer.
 PROMPTLY = 15.0
@@ -356,13 +355,7 @@ class WithoutHangs(unittest.TestCase):
         terminate(self, watch)
 
 
-def missing_tools():
-    return [tool for tool in ("Xvfb", "xdpyinfo", "dbus-daemon") if shutil.which(tool) is None]
-
-
 if __name__ == "__main__":
     SOLVANE = os.path.abspath(sys.argv.pop(1))
-    if missing_tools():
-        print("missing:", ", ".join(missing_tools()))
-        sys.exit(SKIP)
+    require("Xvfb", "xdpyinfo", "dbus-daemon")
     unittest.main(verbosity=2)

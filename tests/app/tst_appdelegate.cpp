@@ -137,6 +137,9 @@ struct Rig {
         const auto pending = scheduler.pending();
         return pending.size() == 1 ? pending.front()->interval : -1;
     }
+
+    /// Whether the clock runs as for a popover on screen: its one timer a second away.
+    [[nodiscard]] bool ticksEverySecond() const { return armedInterval() == 1.0; }
 };
 } // namespace
 
@@ -180,7 +183,7 @@ void TestAppDelegate::launches()
     QVERIFY(rig.delegate->panelItem() != nullptr);
     // The popover and its view wait for the first opening.
     QVERIFY(rig.delegate->popover() == nullptr);
-    QCOMPARE(rig.clock().isVisible(), false);
+    QCOMPARE(rig.ticksEverySecond(), false);
     QVERIFY(rig.armedInterval() > 1.0);
     QVERIFY(rig.delegate->readyPopover());
     QVERIFY(rig.popover().view() != nullptr);
@@ -213,7 +216,7 @@ void TestAppDelegate::opensOnTheProgressScreen()
     rig.delegate->togglePopover(QPoint(400, 10));
     QVERIFY(rig.popover().view() != nullptr);
     QCOMPARE(rig.clock().screen().get(), DayClock::Screen::progress);
-    QCOMPARE(rig.clock().isVisible(), true);
+    QCOMPARE(rig.ticksEverySecond(), true);
     QCOMPARE(rig.armedInterval(), 1.0);
     QVERIFY(rig.loginItems.statusReads > reads);
     QVERIFY(rig.popover().isShown());
@@ -233,14 +236,14 @@ void TestAppDelegate::clockIsToldAfterTheClosingEnds()
 
     rig.delegate->togglePopover(QPoint(400, 10));
     QVERIFY(rig.popover().isShown());
-    QCOMPARE(rig.clock().isVisible(), true);
+    QCOMPARE(rig.ticksEverySecond(), true);
     m_animations->step(50);
     QVERIFY(rig.window().opacity() < 1.0 && rig.window().opacity() > 0.0);
-    QCOMPARE(rig.clock().isVisible(), true);
+    QCOMPARE(rig.ticksEverySecond(), true);
     m_animations->step(60);
     QCOMPARE(rig.popover().isShown(), false);
     QCOMPARE(rig.window().isVisible(), false);
-    QCOMPARE(rig.clock().isVisible(), false);
+    QCOMPARE(rig.ticksEverySecond(), false);
     QVERIFY(rig.armedInterval() > 1.0);
 }
 
@@ -256,7 +259,7 @@ void TestAppDelegate::reducedMotionClosesAtOnce()
     QCOMPARE(rig.window().opacity(), 1.0);
     rig.popover().performClose();
     QCOMPARE(rig.popover().isShown(), false);
-    QCOMPARE(rig.clock().isVisible(), false);
+    QCOMPARE(rig.ticksEverySecond(), false);
 }
 
 // The view's close action (Escape) closes the popover and leaves the screen as it is.
@@ -272,7 +275,7 @@ void TestAppDelegate::closeActionCloses()
     QVERIFY(QMetaObject::invokeMethod(bridge, "close"));
     m_animations->step(200);
     QCOMPARE(rig.popover().isShown(), false);
-    QCOMPARE(rig.clock().isVisible(), false);
+    QCOMPARE(rig.ticksEverySecond(), false);
     QCOMPARE(rig.clock().screen().get(), DayClock::Screen::about);
 }
 
@@ -298,7 +301,7 @@ void TestAppDelegate::clickElsewhereCloses()
     rig.runDelayed();
     m_animations->step(200);
     QCOMPARE(rig.popover().isShown(), false);
-    QCOMPARE(rig.clock().isVisible(), false);
+    QCOMPARE(rig.ticksEverySecond(), false);
 
     rig.steady += 100;
     rig.delegate->togglePopover(QPoint(400, 10));
@@ -338,7 +341,7 @@ void TestAppDelegate::briefLossOfTheKeyboardKeepsItOpen()
     rig.runDelayed();
     m_animations->step(200);
     QCOMPARE(rig.popover().isShown(), true);
-    QCOMPARE(rig.clock().isVisible(), true);
+    QCOMPARE(rig.ticksEverySecond(), true);
 }
 
 void TestAppDelegate::anchorsAtTheLimits_data()
@@ -386,7 +389,7 @@ void TestAppDelegate::reopen()
     rig.delegate->launch();
     rig.delegate->reopen({});
     QVERIFY(rig.popover().isShown());
-    QCOMPARE(rig.clock().isVisible(), true);
+    QCOMPARE(rig.ticksEverySecond(), true);
     rig.delegate->reopen({});
     QVERIFY(rig.popover().isShown());
 
@@ -457,10 +460,9 @@ void TestAppDelegate::quitAndTerminate()
     QVERIFY(QMetaObject::invokeMethod(bridge, "quit"));
     QCOMPARE(rig.quits, 1);
 
-    QVERIFY(rig.clock().timer().has_value());
+    QCOMPARE(rig.scheduler.pending().size(), std::size_t{1});
     rig.delegate->terminate();
-    QVERIFY(!rig.clock().timer().has_value());
-    QVERIFY(rig.clock().observers().empty());
+    QVERIFY(rig.scheduler.pending().empty());
     QCOMPARE(rig.parts.defaultCenter.handlers.size() + rig.parts.workspaceCenter.handlers.size(), std::size_t{0});
     // Once: a second call and the destructor change nothing.
     rig.delegate->terminate();

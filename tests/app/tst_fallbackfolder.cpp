@@ -8,6 +8,8 @@
 
 #include "panel/tray/FakeWatcher.h"
 #include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
+#include "support/Timeouts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -26,7 +28,7 @@ using solvane::test::FakeWatcher;
 
 namespace {
 
-constexpr int kPromptly = 20'000; // ms; for the application starting on a loaded machine
+using solvane::test::kPromptly;
 
 bool makeFolder(const QString& path, mode_t mode)
 {
@@ -53,6 +55,8 @@ private:
     [[nodiscard]] QProcessEnvironment environment(bool withBus) const;
     [[nodiscard]] std::unique_ptr<QProcess> launch(bool withBus) const;
 
+    // First, so that it goes last.
+    solvane::test::PrivateBus m_bus;
     QTemporaryDir m_root;
     QString m_shared;
     QString m_fallback;
@@ -61,6 +65,8 @@ private:
 
 void TestFallbackFolder::initTestCase()
 {
+    const QString error = m_bus.startAs("DBUS_SESSION_BUS_ADDRESS");
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY(m_root.isValid());
     m_shared = m_root.filePath(QStringLiteral("tmp"));
     QVERIFY(makeFolder(m_shared, 01777));

@@ -12,6 +12,7 @@
 #include "panel/tray/FakeWatcher.h"
 #include "panel/tray/StatusNotifierItem.h"
 #include "support/FakeServices.h"
+#include "support/PrivateBus.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -49,9 +50,19 @@ class TestLaunchDraw : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void drawnOnceForTheHostBeforeRegistering_data();
     void drawnOnceForTheHostBeforeRegistering();
+
+private:
+    solvane::test::PrivateBus m_bus;
 };
+
+void TestLaunchDraw::initTestCase()
+{
+    const QString error = m_bus.startAs("DBUS_SESSION_BUS_ADDRESS");
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
 
 void TestLaunchDraw::drawnOnceForTheHostBeforeRegistering_data()
 {

@@ -24,8 +24,7 @@ import unittest
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from panel_screen import PROMPTLY, dominant_colour, wait_for, x_screenshot  # noqa: E402
-from virtual_x import start_xvfb  # noqa: E402
+from desktop import XDesktop, dominant_colour, first_watch_line, require, wait_for  # noqa: E402
 
 SOLVANE = None
 # 2026-12-18 12:00 UTC: half of the day gone.
@@ -85,16 +84,8 @@ class GenmonOutput(unittest.TestCase):
 
     def test_the_watch_prints_one_block_a_line(self):
         program = Installed(self.root, "watch me").path
-        process = subprocess.Popen([program, "status", "--watch", "--format", "genmon", "--tz", "UTC"],
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-        try:
-            line = process.stdout.readline()
-        finally:
-            process.send_signal(signal.SIGTERM)
-            self.assertEqual(process.wait(timeout=PROMPTLY), 0)
-            process.stdout.close()
-            self.assertEqual(process.stderr.read(), "")
-            process.stderr.close()
+        line, status, said = first_watch_line([program, "status", "--watch", "--format", "genmon", "--tz", "UTC"])
+        self.assertEqual((status, said), (0, ""))
         self.assertRegex(line, r"^<txt>(\d+)%</txt><bar>\1</bar><tool>\1% of today \u00b7 [^<]* remaining</tool>"
                          r"<txtclick>[^<]*</txtclick><click>[^<]*</click>\n$")
         self.assertEqual(GLib.shell_parse_argv(tag(line, "txtclick"))[1], [program])
@@ -104,12 +95,9 @@ class GenmonInXfcePanel(unittest.TestCase):
     """The plugin in xfce4-panel, on a private session bus under Xvfb."""
 
     def setUp(self):
-        for tool in ("Xvfb", "xdpyinfo", "xfce4-panel", "xdotool", "xwd", "convert", "dbus-run-session",
-                     "dbus-send"):
-            if shutil.which(tool) is None:
-                self.skipTest(f"{tool} is not installed")
-        if not glob.glob("/usr/lib/*/xfce4/panel/plugins/libgenmon.so"):
-            self.skipTest("xfce4-genmon-plugin is not installed")
+        require("Xvfb", "xdpyinfo", "xfce4-panel", "xdotool", "xwd", "convert", "dbus-daemon")
+        self.assertTrue(glob.glob("/usr/lib/*/xfce4/panel/plugins/libgenmon.so"),
+                        "not installed: xfce4-genmon-plugin (`./scripts/setup.sh test` installs it)")
         self.root = tempfile.mkdtemp(prefix="genmon-panel-", dir=os.getcwd())
         self.addCleanup(shutil.rmtree, self.root, ignore_errors=True)
 
@@ -142,53 +130,30 @@ class GenmonInXfcePanel(unittest.TestCase):
         with open(os.path.join(config, "xfce4", "panel", "genmon-1.rc"), "w") as f:
             f.write(f"Command={command.replace(chr(92), chr(92) * 2)}\nUseLabel=0\nText=\nUpdatePeriod=60000\n")
 
-    def bus_call(self, env, *args):
-        return subprocess.run(["dbus-send", "--session", "--print-reply=literal", "--dest=org.freedesktop.DBus",
-                               "/org/freedesktop/DBus"] + list(args), env=env, capture_output=True, text=True).stdout
-
     def test_a_click_on_the_text_starts_solvane_from_its_file(self):
         program = Installed(self.root, "it's \"$HOME\" & `id` \\ x").path
-        home = os.path.join(self.root, "home")
-        config = os.path.join(home, ".config")
-        runtime = os.path.join(home, "run")
-        os.makedirs(runtime, mode=0o700)
-        self.configure_panel(config, shlex.join([program, "status", "--format", "genmon"] + NOON))
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime, NO_AT_BRIDGE="1")
-        env.pop("WAYLAND_DISPLAY", None)
-        env.pop("QT_QPA_PLATFORM", None)
-        xvfb, display = start_xvfb(640, 120, env)
-        env["DISPLAY"] = display
-        self.addCleanup(lambda: (xvfb.terminate(), xvfb.wait()))
-
-        # The session says where its bus is, so that this side can ask it who started.
-        script = os.path.join(home, "session.sh")
-        with open(script, "w") as f:
-            f.write('echo "$DBUS_SESSION_BUS_ADDRESS"\nexec xfce4-panel --disable-wm-check >"$HOME/panel.log" 2>&1\n')
-        # In a process group of its own, so that the whole session ends together.
-        session = subprocess.Popen(["dbus-run-session", "--", "sh", script], env=env, stdout=subprocess.PIPE,
-                                   stderr=subprocess.DEVNULL, text=True, start_new_session=True)
-        self.addCleanup(self.end_session, session)
-        bus_env = dict(env, DBUS_SESSION_BUS_ADDRESS=session.stdout.readline().strip())
+        desktop = XDesktop(folder=self.root)
+        self.addCleanup(desktop.close)
+        self.configure_panel(desktop.env["XDG_CONFIG_HOME"], shlex.join([program, "status", "--format", "genmon"] + NOON))
+        desktop.start_xvfb(640, 120)
+        desktop.start_bus()
+        desktop.spawn(["xfce4-panel", "--disable-wm-check"], stdout=desktop.log_file("panel.log"),
+                      stderr=subprocess.STDOUT)
 
         try:
             # The plugin's text shows at the panel's left end once it has run the command.
             def drawn_columns():
-                rows = x_screenshot(display)[2]
+                rows = desktop.screen_rows()[0]
                 background = dominant_colour(rows, (0, 0, 640, PANEL_SIZE))
                 return [x for x in range(0, 200) if any(rows[y][x] != background for y in range(PANEL_SIZE))]
 
             # The same twice running: the panel has settled where it is.
             columns = wait_for(lambda: (lambda c: c if c and c == drawn_columns() else None)(drawn_columns()),
                                "the plugin to show its text")
-            subprocess.run(["convert", "xwd:-", "genmon-in-xfce-panel.png"], input=x_screenshot(display)[3],
-                           check=True)
+            desktop.screenshot("genmon-in-xfce-panel.png")
 
-            subprocess.run(["xdotool", "mousemove", str(columns[0] + 3), str(PANEL_SIZE // 2), "click", "1"],
-                           env=env, check=True)
-            owner = wait_for(lambda: self.bus_call(bus_env, "org.freedesktop.DBus.GetConnectionUnixProcessID",
-                                                   "string:org.solvane.Solvane").split(),
-                             "Solvane to start from the click")
-            started = int(owner[-1])
+            desktop.run(["xdotool", "mousemove", str(columns[0] + 3), str(PANEL_SIZE // 2), "click", "1"])
+            started = wait_for(lambda: desktop.owner_pid("org.solvane.Solvane"), "Solvane to start from the click")
             try:
                 # The front end became the panel application beside it.
                 self.assertEqual(os.readlink(f"/proc/{started}/exe"),
@@ -197,18 +162,8 @@ class GenmonInXfcePanel(unittest.TestCase):
                 with contextlib.suppress(ProcessLookupError):
                     os.kill(started, signal.SIGTERM)
         except AssertionError:
-            with open(os.path.join(home, "panel.log"), errors="replace") as log:
-                print("panel.log:", log.read()[-2000:])
+            print("panel.log:", desktop.log("panel.log")[-2000:])
             raise
-
-    def end_session(self, session):
-        try:
-            os.killpg(session.pid, signal.SIGTERM)
-            session.wait(timeout=PROMPTLY)
-        except (ProcessLookupError, subprocess.TimeoutExpired):
-            with contextlib.suppress(ProcessLookupError):
-                os.killpg(session.pid, signal.SIGKILL)
-        session.stdout.close()
 
 
 if __name__ == "__main__":

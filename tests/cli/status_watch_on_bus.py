@@ -21,21 +21,31 @@ import unittest
 import dbus
 import dbusmock
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import PROMPTLY, XDesktop  # noqa: E402
+
 SOLVANE = None
-# How long an event may take to show as a line: generous, since it only bounds a failure.
-PROMPTLY = 10.0
+LOGIN = "org.freedesktop.login1"
+TIME_DATE = "org.freedesktop.timedate1"
 
 
-class WatchOnSystemBus(dbusmock.DBusTestCase):
+class WatchOnSystemBus(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.start_system_bus()
-        cls.dbus_con = cls.get_dbus(system_bus=True)
+        # A bus of the test's own in the system bus's place.
+        cls.desktop = XDesktop(prefix="solvane-watch-")
+        cls.dbus_con = dbus.bus.BusConnection(cls.desktop.start_bus("DBUS_SYSTEM_BUS_ADDRESS"))
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.desktop.close()
 
     def setUp(self):
-        self.logind, self.logind_object = self.spawn_server_template("logind", {}, stdout=subprocess.DEVNULL)
-        self.timedated, self.timedated_object = self.spawn_server_template(
-            "timedated", {}, stdout=subprocess.DEVNULL)
+        self.logind = self.desktop.start_mock("--system", "--template", "logind", name=LOGIN, connection=self.dbus_con)
+        self.timedated = self.desktop.start_mock("--system", "--template", "timedated", name=TIME_DATE,
+                                                 connection=self.dbus_con)
+        self.logind_object = self.dbus_con.get_object(LOGIN, "/org/freedesktop/login1")
+        self.timedated_object = self.dbus_con.get_object(TIME_DATE, "/org/freedesktop/timedate1")
         self.login_mock = dbus.Interface(self.logind_object, dbusmock.MOCK_IFACE)
         self.session_path = self.login_mock.AddSession("w1", "seat0", dbus.UInt32(os.getuid()), "tester", False)
         self.home = tempfile.TemporaryDirectory()
@@ -48,7 +58,7 @@ class WatchOnSystemBus(dbusmock.DBusTestCase):
             process.wait()
 
     def start_watch(self):
-        env = dict(os.environ, HOME=self.home.name, XDG_CONFIG_HOME=self.home.name, TZ="UTC", XDG_SESSION_ID="w1")
+        env = dict(self.desktop.env, HOME=self.home.name, XDG_CONFIG_HOME=self.home.name, TZ="UTC", XDG_SESSION_ID="w1")
         process = subprocess.Popen([SOLVANE, "status", "--watch", "--format", "json"], env=env,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         lines = queue.Queue()

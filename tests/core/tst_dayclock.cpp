@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using solvane::core::DayClock;
 using solvane::core::DaySnapshot;
 using solvane::core::LoginItemStatus;
@@ -25,29 +27,18 @@ constexpr double kMidnight = 1'797'552'000.0;
 /// A clock over fakes, with everything it asks of them logged.
 struct Rig {
     CallLog log;
-    FakeTime time{kNoon30, &log};
-    FakeScheduler scheduler{&log};
-    FakeNotificationCenter defaultCenter{"default", &log};
-    FakeNotificationCenter workspaceCenter{"workspace", &log};
-    FakePreferenceStore preferences{&log};
-    FakeLoginItems loginItems{&log};
+    FakeClockParts parts{kNoon30, &log};
+    FakeTime& time = parts.time;
+    FakeScheduler& scheduler = parts.scheduler;
+    FakeNotificationCenter& defaultCenter = parts.defaultCenter;
+    FakeNotificationCenter& workspaceCenter = parts.workspaceCenter;
+    FakePreferenceStore& preferences = parts.preferences;
+    FakeLoginItems& loginItems = parts.loginItems;
     std::unique_ptr<DayClock> clock;
 
     DayClock& start()
     {
-        clock = std::make_unique<DayClock>(DayClock::Services{
-            .now = [this] { return time.read(); },
-            .currentCalendar =
-                [this] {
-                    log.push_back("calendar");
-                    return std::make_unique<FixedOffsetCalendar>();
-                },
-            .scheduler = scheduler,
-            .defaultCenter = defaultCenter,
-            .workspaceCenter = workspaceCenter,
-            .preferences = preferences,
-            .loginItems = loginItems,
-        });
+        clock = std::make_unique<DayClock>(parts.services());
         log.clear();
         return *clock;
     }
@@ -94,45 +85,27 @@ private slots:
 
 void TestDayClock::constructionOrder()
 {
+    // What the start must hold, whatever order the constructor does its work in.
     Rig rig;
     rig.preferences.values["showMenuBarPercentage"] = false;
-    CallLog& log = rig.log;
-    rig.clock = std::make_unique<DayClock>(DayClock::Services{
-        .now = [&rig] { return rig.time.read(); },
-        .currentCalendar =
-            [&log] {
-                log.push_back("calendar");
-                return std::make_unique<FixedOffsetCalendar>();
-            },
-        .scheduler = rig.scheduler,
-        .defaultCenter = rig.defaultCenter,
-        .workspaceCenter = rig.workspaceCenter,
-        .preferences = rig.preferences,
-        .loginItems = rig.loginItems,
-    });
-    const CallLog expected{
-        "login status",
-        "read showMenuBarPercentage",
-        "now",
-        "calendar",
-        "observe default SystemClockDidChange",
-        "observe default SystemTimeZoneDidChange",
-        "observe default CalendarDayChanged",
-        "observe workspace WorkspaceDidWake",
-        "observe workspace WorkspaceSessionDidBecomeActive",
-        "observe default ApplicationDidBecomeActive",
-        "now",
-        "arm",
-    };
-    QCOMPARE(log, expected);
+    rig.clock = std::make_unique<DayClock>(rig.parts.services());
+    const CallLog& log = rig.log;
+    const auto first = [&log](const char* entry) { return std::find(log.begin(), log.end(), entry) - log.begin(); };
+
+    // A snapshot of the day exists before the first timer is armed: a timer that fired at once
+    // would find one. It is armed once, for the snapshot's next update.
+    QVERIFY(first("calendar") < first("arm"));
+    QCOMPARE(std::count(log.begin(), log.end(), "arm"), 1);
+    QCOMPARE(rig.scheduler.pending().size(), std::size_t{1});
     const DayClock& clock = *rig.clock;
+    QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30, FixedOffsetCalendar()));
+    // The preference is read once, and nothing is written at start: no preference, no login item.
+    QCOMPARE(std::count(log.begin(), log.end(), "read showMenuBarPercentage"), 1);
+    QCOMPARE(clock.showPercentage().get(), false);
+    QVERIFY(rig.preferences.writes.empty());
+    QVERIFY(rig.loginItems.requests.empty());
     QCOMPARE(clock.screen().get(), DayClock::Screen::progress);
     QCOMPARE(clock.loginError().get(), std::nullopt);
-    QCOMPARE(clock.isVisible(), false);
-    QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30, FixedOffsetCalendar()));
-    QCOMPARE(clock.observers().size(), std::size_t{6});
-    QVERIFY(clock.timer().has_value());
-    QVERIFY(rig.preferences.writes.empty());
 }
 
 void TestDayClock::preferenceAtStart_data()
@@ -170,78 +143,54 @@ void TestDayClock::publishingContract_data()
 
 void TestDayClock::publishingContract()
 {
-    // Each assignment: will-change first, then the subscriber gets the new value while the
-    // property still holds the old one, then it is stored. An unchanged value notifies too.
+    // Each of the clock's operations assigns its own property, and only that one: its subscribers
+    // hear the new value, once. (How an assignment is delivered is Published's own test.)
     QFETCH(int, property);
     Rig rig;
     DayClock& clock = rig.start();
     CallLog events;
-    const Subscription willChange = clock.objectWillChange().connect([&events] { events.push_back("will change"); });
+    const auto record = [&events](int which) { return [&events, which](const auto&) { events.push_back(std::to_string(which)); }; };
+    const Subscription streams = Subscription::all([&] {
+        std::vector<Subscription> all;
+        all.push_back(clock.snapshot().subscribe(record(0)));
+        all.push_back(clock.screen().subscribe(record(1)));
+        all.push_back(clock.loginStatus().subscribe(record(2)));
+        all.push_back(clock.loginError().subscribe(record(3)));
+        all.push_back(clock.showPercentage().subscribe(record(4)));
+        return all;
+    }());
+    events.clear(); // the current values, delivered at once
 
-    // Subscribing delivers the current value at once; the log starts after that.
-    Subscription stream;
-    const auto record = [&events](const char* what) { events.push_back(what); };
     switch (property) {
     case 0:
-        stream = clock.snapshot().subscribe([&](const DaySnapshot& value) {
-            record(value == clock.snapshot().get() ? "old value" : "new value, old stored");
-        });
+        rig.time.now += 1;
+        clock.refresh();
+        QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30 + 1, FixedOffsetCalendar()));
         break;
     case 1:
-        stream = clock.screen().subscribe([&](DayClock::Screen value) {
-            record(value == clock.screen().get() ? "same value" : "new value, old stored");
-        });
+        clock.setScreen(DayClock::Screen::settings);
+        QCOMPARE(clock.screen().get(), DayClock::Screen::settings);
         break;
     case 2:
-        stream = clock.loginStatus().subscribe([&](LoginItemStatus value) {
-            record(value == clock.loginStatus().get() ? "same value" : "new value, old stored");
-        });
+        rig.loginItems.current = LoginItemStatus::enabled;
+        clock.refreshLoginStatus();
+        QCOMPARE(clock.loginStatus().get(), LoginItemStatus::enabled);
         break;
     case 3:
-        stream = clock.loginError().subscribe([&](const std::optional<std::string>& value) {
-            record(value == clock.loginError().get() ? "same value" : "new value, old stored");
-        });
+        clock.setLoginError("Permission denied");
+        QCOMPARE(clock.loginError().get(), std::optional<std::string>("Permission denied"));
         break;
     case 4:
-        stream = clock.showPercentage().subscribe([&](bool value) {
-            record(value == clock.showPercentage().get() ? "same value" : "new value, old stored");
-        });
-        break;
-    }
-    QCOMPARE(events.size(), std::size_t{1});
-    events.clear();
-
-    const auto assignNew = [&] {
-        switch (property) {
-        case 0:
-            rig.time.now += 1;
-            clock.refresh();
-            break;
-        case 1: clock.setScreen(DayClock::Screen::settings); break;
-        case 2:
-            rig.loginItems.current = LoginItemStatus::enabled;
-            clock.refreshLoginStatus();
-            break;
-        case 3: clock.setLoginError("Permission denied"); break;
-        case 4: clock.setShowPercentage(false); break;
-        }
-    };
-    assignNew();
-    QCOMPARE(events, (CallLog{"will change", "new value, old stored"}));
-
-    events.clear();
-    if (property == 0) {
-        clock.refresh(); // same instant, equal snapshot
-    } else {
-        assignNew();
-    }
-    const char* unchanged = property == 0 ? "old value" : "same value";
-    QCOMPARE(events, (CallLog{"will change", unchanged}));
-    if (property == 4) {
+        clock.setShowPercentage(false);
+        clock.setShowPercentage(false);
+        QCOMPARE(clock.showPercentage().get(), false);
         // Written on every assignment, also when unchanged.
         QCOMPARE(rig.preferences.writes.size(), std::size_t{2});
         QCOMPARE(rig.preferences.writes.back(), std::make_pair(std::string("showMenuBarPercentage"), false));
+        QCOMPARE(events, (CallLog{"4", "4"}));
+        return;
     }
+    QCOMPARE(events, (CallLog{std::to_string(property)}));
 }
 
 void TestDayClock::subscriptions()
@@ -286,10 +235,9 @@ void TestDayClock::cadence_data()
     QTest::addColumn<double>("interval");
     QTest::addColumn<double>("tolerance");
 
+    // Hidden, the clock arms what the update schedule says (its own test has the cases); visible,
+    // it ticks every second.
     QTest::newRow("hidden, 12:00:30") << kNoon30 << false << 30.02 << 0.05;
-    QTest::newRow("hidden, 0.01 s before a percent") << kMidnight + 864 - 0.01 << false << 0.05 << 0.05;
-    QTest::newRow("hidden, on a whole minute") << kMidnight + 12 * 3600 + 60 << false << 60.02 << 0.05;
-    QTest::newRow("hidden, 23:59:30") << kMidnight + 86'400 - 30 << false << 30.02 << 0.05;
     QTest::newRow("visible, 12:00:30") << kNoon30 << true << 1.0 << 0.1;
     QTest::newRow("visible, 23:59:59.5") << kMidnight + 86'399.5 << true << 1.0 << 0.1;
 }
@@ -307,7 +255,6 @@ void TestDayClock::cadence()
     const auto& timer = rig.onlyPendingTimer();
     QTEST(timer.interval, "interval");
     QTEST(timer.tolerance, "tolerance");
-    QCOMPARE(clock.timer(), std::optional(timer.id));
 }
 
 void TestDayClock::timerOnlyPostsAndRollsOver()
@@ -390,15 +337,23 @@ void TestDayClock::stopAndDestruction()
 {
     Rig rig;
     DayClock& clock = rig.start();
-    const auto observers = clock.observers();
+    const auto tokens = [](const FakeNotificationCenter& centre) {
+        std::vector<std::uint64_t> all;
+        for (const auto& [token, handler] : centre.handlers) {
+            all.push_back(token);
+        }
+        return all;
+    };
+    const auto defaultTokens = tokens(rig.defaultCenter);
+    const auto workspaceTokens = tokens(rig.workspaceCenter);
+    QCOMPARE(defaultTokens.size() + workspaceTokens.size(), std::size_t{6});
     clock.stop();
-    QCOMPARE(clock.timer(), std::nullopt);
-    QVERIFY(clock.observers().empty());
     QVERIFY(rig.scheduler.pending().empty());
+    QVERIFY(rig.defaultCenter.handlers.empty());
+    QVERIFY(rig.workspaceCenter.handlers.empty());
     // Removed in registration order, each from its own centre.
-    QCOMPARE(rig.defaultCenter.removed,
-             (std::vector<std::uint64_t>{observers[0].token, observers[1].token, observers[2].token, observers[5].token}));
-    QCOMPARE(rig.workspaceCenter.removed, (std::vector<std::uint64_t>{observers[3].token, observers[4].token}));
+    QCOMPARE(rig.defaultCenter.removed, defaultTokens);
+    QCOMPARE(rig.workspaceCenter.removed, workspaceTokens);
     QCOMPARE(rig.defaultCenter.notify(names::kSystemClockDidChange), 0);
 
     // A task posted before the clock went does nothing afterwards, and arms nothing.

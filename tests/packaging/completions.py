@@ -4,7 +4,7 @@
 """The shells' completions in packaging/completions: the command, status's options, the formats,
 and the zone names of the system's database (from tzdata.zi, else by walking the zone folder,
 without the posix/ and right/ copies and the folder's tables).
-Usage: completions.py COMPLETIONS_DIR. A shell that is not installed is skipped."""
+Usage: completions.py COMPLETIONS_DIR. A shell that is not installed fails its test, named."""
 
 import os
 import sys
@@ -12,7 +12,9 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import shell_completions as shells  # noqa: E402
+from desktop import require  # noqa: E402
 
 FORMATS = ["genmon", "json", "text", "waybar"]
 STATUS_OPTIONS = ["--at", "--format", "--help", "--tz", "--version", "--watch"]
@@ -52,8 +54,7 @@ class Completions(unittest.TestCase):
         self.zones.cleanup()
 
     def test_bash(self):
-        if not shells.have("bash"):
-            self.skipTest("bash is not installed")
+        require("bash")
         for words, expected in CASES:
             with self.subTest(words=words):
                 self.assertEqual(sorted(shells.bash_candidates(self.script("solvane.bash"), ["solvane", *words])),
@@ -65,8 +66,7 @@ class Completions(unittest.TestCase):
         self.assertEqual(sorted(walked), self.walked)
 
     def test_fish(self):
-        if not shells.have("fish"):
-            self.skipTest("fish is not installed")
+        require("fish")
         # fish offers options only once a word starts with "-"; "=" is bash's splitting.
         cases = [([""], ["status"]), (["--"], ["--help", "--version"])]
         cases += [case for case in CASES if case[0] != [""] and "=" not in case[0]]
@@ -80,8 +80,7 @@ class Completions(unittest.TestCase):
         self.assertEqual(sorted(walked), self.walked)
 
     def test_zsh_loads(self):
-        if not shells.have("zsh"):
-            self.skipTest("zsh is not installed")
+        require("zsh")
         self.assertTrue(shells.zsh_loads(FOLDER))
 
     def check_system_zones(self, zones):

@@ -10,24 +10,21 @@ a second activation reaches the same process and opens the popover again.
 
 SERVICE_FILE is the build tree's copy of the service file, whose Exec is the build's front end;
 PANEL_PROGRAM the program the front end becomes. Runs on a virtual X server without a window
-manager. Every wait polls the real state with a deadline. Exits 77 when a tool is missing.
+manager. Every wait polls the real state with a deadline. A missing tool fails the test, named.
 """
 
 import os
 import shutil
 import signal
-import subprocess
 import sys
-import tempfile
 import unittest
 from xml.sax.saxutils import escape
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
-from panel_screen import wait_for  # noqa: E402
-from virtual_x import start_xvfb  # noqa: E402
+import dbus
 
-SKIP = 77
-PROMPTLY = 15.0
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import PROMPTLY, XDesktop, require, wait_for  # noqa: E402
+
 APP_ID = "org.solvane.Solvane"
 APP_PATH = "/org/solvane/Solvane"
 APPLICATION = "org.freedesktop.Application"
@@ -47,42 +44,27 @@ BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Config
 """
 
 
+class ActivatingDesktop(XDesktop):
+    """Xvfb without a window manager, and a session bus that starts Solvane from its service file.
+    What the bus daemon has, the programs it starts have."""
+
+    def start(self):
+        services = os.path.join(self.home, "services")
+        os.makedirs(services)
+        shutil.copy(SERVICE_FILE, os.path.join(services, APP_ID + ".service"))
+        config = os.path.join(self.home, "bus.conf")
+        with open(config, "w", encoding="utf-8") as file:
+            file.write(BUS_CONFIG.format(runtime=escape(self.env["XDG_RUNTIME_DIR"]), services=escape(services)))
+        self.start_xvfb(800, 600)
+        self.start_bus(config=config)
+
+
 class Activation(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.home = tempfile.mkdtemp(prefix="solvane-activation-")
-        cls.children = []
-        try:
-            cls.start()
-        except BaseException:
-            cls.tearDownClass()
-            raise
-
-    @classmethod
-    def start(cls):
-        runtime = os.path.join(cls.home, "run")
-        services = os.path.join(cls.home, "services")
-        os.makedirs(runtime, mode=0o700)
-        os.makedirs(services)
-        shutil.copy(SERVICE_FILE, os.path.join(services, APP_ID + ".service"))
-        config = os.path.join(cls.home, "bus.conf")
-        with open(config, "w", encoding="utf-8") as file:
-            file.write(BUS_CONFIG.format(runtime=escape(runtime), services=escape(services)))
-
-        # What the bus daemon has, the programs it starts have.
-        cls.env = dict(os.environ, HOME=cls.home, XDG_CONFIG_HOME=os.path.join(cls.home, ".config"),
-                       XDG_RUNTIME_DIR=runtime, NO_AT_BRIDGE="1")
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "XDG_ACTIVATION_TOKEN",
-                     "DESKTOP_STARTUP_ID"):
-            cls.env.pop(name, None)
-        server, cls.env["DISPLAY"] = start_xvfb(800, 600, cls.env)
-        cls.children.append(server)
-        daemon = subprocess.Popen(["dbus-daemon", f"--config-file={config}", "--nofork", "--print-address"],
-                                  env=cls.env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        cls.children.append(daemon)
-        cls.env["DBUS_SESSION_BUS_ADDRESS"] = daemon.stdout.readline().decode().strip()
-        daemon.stdout.close()
-        cls.bus = dbus.bus.BusConnection(cls.env["DBUS_SESSION_BUS_ADDRESS"])
+        require("Xvfb", "xdpyinfo", "dbus-daemon", "xdotool")
+        cls.desktop = ActivatingDesktop(prefix="solvane-activation-")
+        cls.env, cls.bus = cls.desktop.env, cls.desktop.bus
 
     @classmethod
     def tearDownClass(cls):
@@ -92,29 +74,20 @@ class Activation(unittest.TestCase):
                 os.kill(pid, signal.SIGTERM)
             except ProcessLookupError:
                 pass
-        for child in reversed(cls.children):
-            child.terminate()
-        for child in cls.children:
-            try:
-                child.wait(5)
-            except subprocess.TimeoutExpired:
-                child.kill()
-        shutil.rmtree(cls.home, ignore_errors=True)
+        cls.desktop.close()
 
     def activate(self):
         application = self.bus.get_object(APP_ID, APP_PATH)
         application.Activate(dbus.Dictionary({}, signature="sv"), dbus_interface=APPLICATION, timeout=2 * PROMPTLY)
 
     def owner_pid(self):
-        daemon = self.bus.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
-        return int(daemon.GetConnectionUnixProcessID(APP_ID, dbus_interface="org.freedesktop.DBus"))
+        return self.desktop.owner_pid(APP_ID)
 
     def x(self, *command):
-        return subprocess.run(command, env=self.env, capture_output=True, text=True).stdout.strip()
+        return self.desktop.run(command).strip()
 
     def popover(self, pid):
-        found = self.x("xdotool", "search", "--onlyvisible", "--pid", str(pid), "--name", "^Solvane$").split()
-        return found[0] if found else None
+        return self.desktop.find_window("--pid", str(pid), "--name", "^Solvane$")
 
     def test_activation_starts_solvane_and_opens_the_popover(self):
         self.assertFalse(self.bus.name_has_owner(APP_ID), "nothing runs before the activation")
@@ -137,13 +110,4 @@ class Activation(unittest.TestCase):
 
 if __name__ == "__main__":
     SERVICE_FILE, PANEL_PROGRAM = sys.argv.pop(1), sys.argv.pop(1)
-    for tool in ("Xvfb", "xdpyinfo", "dbus-daemon", "xdotool"):
-        if shutil.which(tool) is None:
-            print(f"skipped: {tool} is not installed")
-            sys.exit(SKIP)
-    try:
-        import dbus
-    except ImportError:
-        print("skipped: python3-dbus is not installed")
-        sys.exit(SKIP)
     unittest.main(verbosity=2)

@@ -7,7 +7,7 @@ package), lintian without errors
 or warnings, and the unpacked package's files: the front end runs and finds its programs, the
 desktop entry and the metadata validate, the man page renders, and each shell's completion loads
 (bash's completes the formats). Prints the package's files.
-Usage: debian_package.py SOURCE_DIR. Exits 77 when a packaging tool is missing."""
+Usage: debian_package.py SOURCE_DIR. A missing packaging tool fails the run, named."""
 
 import glob
 import os
@@ -19,9 +19,10 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 import shell_completions as shells  # noqa: E402
+from desktop import require  # noqa: E402
 
-SKIP = 77
 PROMPTLY = 30
 APP_ID = "org.solvane.Solvane"
 # Left out of the copy: builds, and what is not the project's.
@@ -146,8 +147,5 @@ class DebianPackage(unittest.TestCase):
 
 if __name__ == "__main__":
     SOURCE = os.path.abspath(sys.argv.pop(1))
-    for tool in ("dpkg-buildpackage", "dh", "lintian", "fakeroot", "man", "desktop-file-validate", "appstreamcli"):
-        if shutil.which(tool) is None:
-            print(f"skipped: {tool} is not installed")
-            sys.exit(SKIP)
+    require("dpkg-buildpackage", "dh", "lintian", "fakeroot", "man", "desktop-file-validate", "appstreamcli")
     unittest.main(verbosity=2)

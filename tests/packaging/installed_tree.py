@@ -7,13 +7,13 @@ Usage: installed_tree.py CMAKE BUILD_DIR"""
 
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import unittest
 
-PROMPTLY = 10
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import PROMPTLY, first_watch_line  # noqa: E402
 
 
 class InstalledTree(unittest.TestCase):
@@ -53,14 +53,8 @@ class InstalledTree(unittest.TestCase):
         self.assertRegex(result.stderr, r"^solvane: no graphical session")
 
     def test_the_watch_is_found_and_names_the_front_end(self):
-        watch = subprocess.Popen([self.solvane, "status", "--watch", "--format", "genmon", "--tz", "UTC"],
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        try:
-            line = watch.stdout.readline()
-        finally:
-            watch.send_signal(signal.SIGTERM)
-            self.assertEqual(watch.wait(timeout=PROMPTLY), 0)
-            watch.stdout.close()
+        line, status, _ = first_watch_line([self.solvane, "status", "--watch", "--format", "genmon", "--tz", "UTC"])
+        self.assertEqual(status, 0)
         # A click runs the installed front end, not the watch's own program.
         self.assertIn(f"<txtclick>'{self.solvane}'</txtclick>", line)
 

@@ -3,16 +3,17 @@
 # SPDX-License-Identifier: MIT
 """The man page, written by hand, against the program: each option that `solvane --help` lists is
 documented, the page names the program's version, and groff renders it without a warning.
-Usage: manpage.py SOLVANE PAGE. Exits 77 when man is not installed."""
+Usage: manpage.py SOLVANE PAGE. A missing man fails the run, named."""
 
 import os
 import re
-import shutil
 import subprocess
 import sys
 import unittest
 
-SKIP = 77
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop import require  # noqa: E402
+
 
 
 def render(page):
@@ -52,7 +53,5 @@ class ManPage(unittest.TestCase):
 
 if __name__ == "__main__":
     SOLVANE, PAGE = sys.argv.pop(1), sys.argv.pop(1)
-    if shutil.which("man") is None:
-        print("skipped: man is not installed (Debian package man-db)")
-        sys.exit(SKIP)
+    require("man")
     unittest.main(verbosity=2)

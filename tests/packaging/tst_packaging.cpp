@@ -6,6 +6,7 @@
 // transparent around the tile; and the build tree's copy of the icon theme.
 
 #include "platform/login/AutostartLoginItems.h"
+#include "support/Files.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +15,8 @@
 #include <QSet>
 #include <QTest>
 #include <QXmlStreamReader>
+
+using solvane::test::fileBytes;
 
 namespace {
 const QString kPackaging = QStringLiteral(SOLVANE_PACKAGING_DIR);
@@ -54,18 +57,12 @@ QStringList filesUnder(const QString& folder)
     return files;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 /// The keys of the [Desktop Entry] group.
 QHash<QString, QString> desktopEntry(const QString& path)
 {
     QHash<QString, QString> keys;
     bool inGroup = false;
-    for (const QByteArray& line : contents(path).split('\n')) {
+    for (const QByteArray& line : fileBytes(path).split('\n')) {
         if (line.startsWith('[')) {
             inGroup = line == "[Desktop Entry]";
         } else if (const qsizetype equals = line.indexOf('='); inGroup && equals > 0) {
@@ -100,7 +97,7 @@ void TestPackaging::namesAgree_data()
     QVERIFY(QFile::exists(metainfoFile));
     const QHash<QString, QString> entry = desktopEntry(desktopFile);
 
-    QXmlStreamReader xml(contents(metainfoFile));
+    QXmlStreamReader xml(fileBytes(metainfoFile));
     QString id;
     QString launchable;
     QString binary;
@@ -176,7 +173,7 @@ void TestPackaging::svgIsSquare_data()
 void TestPackaging::svgIsSquare()
 {
     QFETCH(QString, path);
-    QXmlStreamReader xml(contents(path));
+    QXmlStreamReader xml(fileBytes(path));
     QVERIFY(xml.readNextStartElement());
     QCOMPARE(xml.name(), u"svg");
     const QStringList viewBox
@@ -194,7 +191,7 @@ void TestPackaging::svgIsSquare()
 void TestPackaging::symbolicIconHasOneColour()
 {
     const QString path = kIcons + QStringLiteral("/hicolor/symbolic/apps/%1-symbolic.svg").arg(applicationId());
-    QXmlStreamReader xml(contents(path));
+    QXmlStreamReader xml(fileBytes(path));
     QSet<QString> colours;
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement) {
@@ -223,9 +220,9 @@ void TestPackaging::buildTreeHasTheIcons_data()
 void TestPackaging::buildTreeHasTheIcons()
 {
     QFETCH(QString, file);
-    const QByteArray copy = contents(kBuildIcons + u'/' + file);
+    const QByteArray copy = fileBytes(kBuildIcons + u'/' + file);
     QVERIFY2(!copy.isEmpty(), qPrintable(kBuildIcons + u'/' + file));
-    QVERIFY(copy == contents(kIcons + u'/' + file));
+    QVERIFY(copy == fileBytes(kIcons + u'/' + file));
 }
 
 QTEST_GUILESS_MAIN(TestPackaging)

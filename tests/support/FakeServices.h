@@ -254,22 +254,36 @@ private:
     CallLog* m_log;
 };
 
-/// All the fakes a day clock runs on, in UTC, with the clock's services made of them.
+/// All the fakes a day clock runs on, in UTC, with the clock's services made of them. What the
+/// clock asks of them goes to `log` where one is given (a calendar made: "calendar"), and the login
+/// items' requests to `loginLog`.
 struct FakeClockParts {
     FakeTime time;
     FakeScheduler scheduler;
-    FakeNotificationCenter defaultCenter{"default"};
-    FakeNotificationCenter workspaceCenter{"workspace"};
+    FakeNotificationCenter defaultCenter;
+    FakeNotificationCenter workspaceCenter;
     FakePreferenceStore preferences;
     FakeLoginItems loginItems;
 
-    explicit FakeClockParts(core::Instant now) : time{now} {}
+    explicit FakeClockParts(core::Instant now, CallLog* log = nullptr) : FakeClockParts(now, log, log) {}
+
+    FakeClockParts(core::Instant now, CallLog* log, CallLog* loginLog)
+        : time{now, log}, scheduler(log), defaultCenter("default", log), workspaceCenter("workspace", log),
+          preferences(log), loginItems(loginLog), m_log(log)
+    {
+    }
 
     [[nodiscard]] core::DayClock::Services services()
     {
         return {
             .now = [this] { return time.read(); },
-            .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(); },
+            .currentCalendar =
+                [this] {
+                    if (m_log != nullptr) {
+                        m_log->push_back("calendar");
+                    }
+                    return std::make_unique<FixedOffsetCalendar>();
+                },
             .scheduler = scheduler,
             .defaultCenter = defaultCenter,
             .workspaceCenter = workspaceCenter,
@@ -277,6 +291,9 @@ struct FakeClockParts {
             .loginItems = loginItems,
         };
     }
+
+private:
+    CallLog* m_log;
 };
 
 } // namespace solvane::test

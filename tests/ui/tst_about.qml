@@ -13,11 +13,10 @@ Item {
     width: 256
     height: 238
 
-TestCase {
+SolvaneTestCase {
     id: testCase
 
     name: "About"
-    when: windowShown
 
     Component {
         id: screenComponent
@@ -33,21 +32,7 @@ TestCase {
     }
 
     function create(properties: var): var {
-        const props = Object.assign({ clock: FakeDay.clock }, properties || {});
-        const screen = testCase.createTemporaryObject(screenComponent, root, props);
-        testCase.verify(screen, "AboutScreen did not load");
-        return screen;
-    }
-
-    function part(item: var, name: string): var {
-        const found = testCase.findChild(item, name);
-        testCase.verify(found, "no " + name);
-        return found;
-    }
-
-    function rectIn(item: var, target: var): rect {
-        const r = item.mapToItem(target, 0, 0, item.width, item.height);
-        return Qt.rect(r.x, r.y, r.width, r.height);
+        return testCase.make(screenComponent, Object.assign({ clock: FakeDay.clock }, properties || {}));
     }
 
     function test_version_data() {

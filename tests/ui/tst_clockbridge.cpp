@@ -31,12 +31,12 @@ constexpr double kHour = 3'600.0;
 /// A clock over fakes and the bridge around it; the fakes and the bridge's signals share one log.
 struct Rig {
     CallLog log;
-    FakeTime time{kNoon30};
-    FakeScheduler scheduler;
-    FakeNotificationCenter defaultCenter{"default"};
-    FakeNotificationCenter workspaceCenter{"workspace"};
-    FakePreferenceStore preferences;
-    FakeLoginItems loginItems{&log};
+    // Only the login items' requests are logged, beside the bridge's signals.
+    FakeClockParts parts{kNoon30, nullptr, &log};
+    FakeTime& time = parts.time;
+    FakeScheduler& scheduler = parts.scheduler;
+    FakePreferenceStore& preferences = parts.preferences;
+    FakeLoginItems& loginItems = parts.loginItems;
     int closes = 0;
     int quits = 0;
     std::unique_ptr<DayClock> clock;
@@ -44,15 +44,7 @@ struct Rig {
 
     Rig()
     {
-        clock = std::make_unique<DayClock>(DayClock::Services{
-            .now = [this] { return time.read(); },
-            .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(); },
-            .scheduler = scheduler,
-            .defaultCenter = defaultCenter,
-            .workspaceCenter = workspaceCenter,
-            .preferences = preferences,
-            .loginItems = loginItems,
-        });
+        clock = std::make_unique<DayClock>(parts.services());
         bridge = std::make_unique<ClockBridge>(
             *clock, loginItems, solvane::ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
         log.clear();
@@ -232,28 +224,22 @@ void TestClockBridge::everyPublishNotifies_data()
 
 void TestClockBridge::everyPublishNotifies()
 {
-    // One publish: its property's notify signal once, with the new value already readable, then
-    // changed() once; no other property announces anything.
+    // One publish: its property's notify signal once, with the new value already readable; no other
+    // property announces anything.
     QFETCH(Action, action);
     QFETCH(QByteArray, property);
     QFETCH(QVariant, value);
     Rig rig;
     ClockBridge& bridge = *rig.bridge;
     Probe probe(bridge, property.constData());
-    QSignalSpy changed(&bridge, &ClockBridge::changed);
     rig.logSignals();
-    CallLog order;
-    QObject::connect(&bridge, &ClockBridge::changed, &bridge, [&] { order = rig.log; });
 
     perform(rig, action);
 
     QCOMPARE(probe.seen, QVariantList{value});
     QCOMPARE(bridge.property(property.constData()), value);
-    QCOMPARE(changed.count(), 1);
     std::erase(rig.log, "login status"); // the service's read, not a signal
-    std::erase(order, "login status");
     QCOMPARE(rig.log.size(), std::size_t{1});
-    QCOMPARE(order, rig.log); // changed() came after the notify signal
 }
 
 void TestClockBridge::navigate_data()
@@ -279,7 +265,8 @@ void TestClockBridge::navigate()
     rig.clock->setScreen(from);
     rig.time.now += kHour;
     rig.loginItems.current = LoginItemStatus::enabled;
-    const auto timerBefore = rig.clock->timer();
+    QCOMPARE(rig.scheduler.pending().size(), std::size_t{1});
+    const auto timerBefore = rig.scheduler.pending().front()->id;
     rig.logSignals();
 
     // Called by name, as the views call it.
@@ -291,7 +278,10 @@ void TestClockBridge::navigate()
     QCOMPARE(bridge.screen(), to);
     QCOMPARE(bridge.percentage(), 54);
     QCOMPARE(bridge.loginStatus(), ClockBridge::LoginStatus::Enabled);
-    QVERIFY(rig.clock->timer() != timerBefore); // the refresh re-armed the update timer
+    // The refresh re-armed the update timer: one pending, another than before.
+    const auto pending = rig.scheduler.pending();
+    QCOMPARE(pending.size(), std::size_t{1});
+    QVERIFY(pending.front()->id != timerBefore);
 }
 
 void TestClockBridge::writingShowPercentageStoresIt_data()
@@ -382,7 +372,7 @@ void TestClockBridge::serviceActions()
     Rig rig;
     ClockBridge& bridge = *rig.bridge;
     rig.clock->setScreen(DayClock::Screen::about);
-    QSignalSpy changed(&bridge, &ClockBridge::changed);
+    rig.logSignals();
 
     QVERIFY(QMetaObject::invokeMethod(&bridge, "openLoginItemsSettings"));
     QCOMPARE(rig.loginItems.requests, std::vector<std::string>{"open settings"});
@@ -397,7 +387,9 @@ void TestClockBridge::serviceActions()
     QVERIFY(QMetaObject::invokeMethod(&bridge, "quit"));
     QCOMPARE(rig.quits, 1);
     QCOMPARE(rig.closes, 1);
-    QCOMPARE(changed.count(), 0);
+    // Nothing published: no property's signal.
+    std::erase(rig.log, "login status"); // the service's read, not a signal
+    QCOMPARE(rig.log, CallLog{});
     QCOMPARE(rig.loginItems.requests.size(), std::size_t{1});
 }
 

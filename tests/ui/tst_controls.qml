@@ -15,11 +15,10 @@ Item {
     width: 300
     height: 200
 
-TestCase {
+SolvaneTestCase {
     id: testCase
 
     name: "Controls"
-    when: windowShown
 
     Component {
         id: buttonComponent
@@ -71,20 +70,7 @@ TestCase {
     }
 
     function create(component: Component, properties: var): var {
-        const item = testCase.createTemporaryObject(component, root, properties);
-        testCase.verify(item, "component did not load");
-        return item;
-    }
-
-    function part(item: var, name: string): var {
-        const found = testCase.findChild(item, name);
-        testCase.verify(found, "no " + name);
-        return found;
-    }
-
-    function rectIn(item: var, target: var): rect {
-        const r = item.mapToItem(target, 0, 0, item.width, item.height);
-        return Qt.rect(r.x, r.y, r.width, r.height);
+        return testCase.make(component, properties);
     }
 
     // ---- Quiet button ----

@@ -6,11 +6,10 @@ import QtQuick
 import QtTest
 import Solvane
 
-TestCase {
+SolvaneTestCase {
     id: testCase
 
     name: "HourStrip"
-    when: windowShown
     width: 300
     height: 100
 
@@ -21,21 +20,11 @@ TestCase {
     }
 
     function createStrip(properties: var): var {
-        const strip = testCase.createTemporaryObject(stripComponent, testCase, properties);
-        testCase.verify(strip, "HourStrip did not load");
-        return strip;
+        return testCase.make(stripComponent, properties);
     }
 
     function cell(strip: var, hour: int): var {
-        const found = testCase.findChild(strip, "cell" + hour);
-        testCase.verify(found, "no cell " + hour);
-        return found;
-    }
-
-    function part(item: var, name: string): var {
-        const found = testCase.findChild(item, name);
-        testCase.verify(found, "no " + name + " in " + item.objectName);
-        return found;
+        return testCase.part(strip, "cell" + hour);
     }
 
     // `full` cells from hour 0 are full; `partialHour`, if any, has `partialLevel`; the rest are empty.

@@ -14,11 +14,10 @@ Item {
     width: 300
     height: 282
 
-TestCase {
+SolvaneTestCase {
     id: testCase
 
     name: "Popover"
-    when: windowShown
 
     Component {
         id: popoverComponent
@@ -31,21 +30,7 @@ TestCase {
     }
 
     function create(properties: var): var {
-        const props = Object.assign({ clock: FakeDay.clock }, properties || {});
-        const view = testCase.createTemporaryObject(popoverComponent, root, props);
-        testCase.verify(view, "PopoverView did not load");
-        return view;
-    }
-
-    function part(item: var, name: string): var {
-        const found = testCase.findChild(item, name);
-        testCase.verify(found, "no " + name);
-        return found;
-    }
-
-    function rectIn(item: var, target: var): rect {
-        const r = item.mapToItem(target, 0, 0, item.width, item.height);
-        return Qt.rect(r.x, r.y, r.width, r.height);
+        return testCase.make(popoverComponent, Object.assign({ clock: FakeDay.clock }, properties || {}));
     }
 
     /// The screens in the screen area, leaving ones included.

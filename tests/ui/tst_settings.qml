@@ -14,11 +14,10 @@ Item {
     width: 300
     height: 282
 
-TestCase {
+SolvaneTestCase {
     id: testCase
 
     name: "Settings"
-    when: windowShown
 
     Component {
         id: screenComponent
@@ -41,20 +40,7 @@ TestCase {
     }
 
     function create(): var {
-        const screen = testCase.createTemporaryObject(screenComponent, root, { clock: FakeDay.clock });
-        testCase.verify(screen, "SettingsScreen did not load");
-        return screen;
-    }
-
-    function part(item: var, name: string): var {
-        const found = testCase.findChild(item, name);
-        testCase.verify(found, "no " + name);
-        return found;
-    }
-
-    function rectIn(item: var, target: var): rect {
-        const r = item.mapToItem(target, 0, 0, item.width, item.height);
-        return Qt.rect(r.x, r.y, r.width, r.height);
+        return testCase.make(screenComponent, { clock: FakeDay.clock });
     }
 
     function rows(screen: var): var {

@@ -42,8 +42,6 @@ public:
     /// KDE's colour scheme, from its settings file: the panel's colours on Plasma.
     [[nodiscard]] ColorScheme kdeColorScheme() const noexcept { return m_kdeColorScheme; }
     [[nodiscard]] bool reduceMotion() const noexcept { return m_portalNoAnimations || m_kdeNoAnimations; }
-    /// Whether the portal has answered the first questions, or cannot (no bus, no portal, errors).
-    [[nodiscard]] bool isSettled() const noexcept { return m_pendingReads == 0; }
 
 signals:
     /// Only on a real change of `colorScheme()`.
@@ -52,7 +50,8 @@ signals:
     void kdeColorSchemeChanged();
     /// Only on a real change of `reduceMotion()`.
     void reduceMotionChanged();
-    /// The first answers are in: `isSettled()` turned true.
+    /// The portal has answered the first questions, or cannot (no portal, errors); not raised
+    /// without a bus, where nothing is asked.
     void settled();
 
 private slots:

@@ -23,20 +23,14 @@ import contextlib
 import glob
 import json
 import os
-import queue
-import shutil
 import subprocess
 import sys
-import tempfile
-import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from panel_screen import (  # noqa: E402
-    PROMPTLY, Checks, contrast, dominant_colour, end_group, find_strip, wait_for, x_screenshot)
-from virtual_x import start_xvfb  # noqa: E402
+from desktop import (  # noqa: E402
+    PROMPTLY, Checks, Program, XDesktop, contrast, dominant_colour, find_strip, require, wait_for)
 
-SKIP = 77
 WIDTH, HEIGHT = 1024, 768
 # A desktop shell on software OpenGL, on a CI machine with two cores, takes its time to start.
 STARTUP = 90.0
@@ -173,84 +167,52 @@ def changed_box(before, after, top):
 
 def main():
     host, probe = sys.argv[1], sys.argv[2]
-    for tool in ("Xvfb", "xdpyinfo", "xdotool", "xwd", "convert", "dbus-run-session", "dbus-send", "dbus-daemon"):
-        if shutil.which(tool) is None:
-            print(f"skipped: {tool} is not installed")
-            return SKIP
+    require("Xvfb", "xdpyinfo", "xdotool", "xwd", "convert", "dbus-send", "dbus-daemon")
+    desktop = XDesktop()
+    home, env = desktop.home, desktop.env
+    try:
+        lines, tools = (plasma_session if host == "plasma" else gnome_session)(home, env)
+        if lines is None:
+            raise AssertionError("not installed: GNOME Shell's AppIndicator extension (gnome-shell-extension-appindicator)")
+        require(*tools, modules=("dbusmock",) if host == "gnome" else ())
 
-    home = tempfile.mkdtemp(prefix="solvane-e2e-")
-    runtime = os.path.join(home, "run")
-    os.makedirs(os.path.join(home, ".config"))
-    os.makedirs(runtime, mode=0o700)
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=runtime,
-               NO_AT_BRIDGE="1")
-    for variable in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS", "DBUS_SYSTEM_BUS_ADDRESS"):
-        env.pop(variable, None)
+        started = time.monotonic()
+        desktop.start_xvfb(WIDTH, HEIGHT)
+        if host == "gnome":
+            # A bus of our own in the system bus's place, for the mock logind.
+            desktop.start_bus("DBUS_SYSTEM_BUS_ADDRESS")
+        desktop.start_bus()
 
-    lines, tools = (plasma_session if host == "plasma" else gnome_session)(home, env)
-    if lines is None:
-        print("skipped: GNOME Shell's AppIndicator extension is not installed")
-        shutil.rmtree(home, ignore_errors=True)
-        return SKIP
-    for tool in tools:
-        if shutil.which(tool) is None:
-            print(f"skipped: {tool} is not installed")
-            shutil.rmtree(home, ignore_errors=True)
-            return SKIP
-
-    started = time.monotonic()
-    xvfb, display = start_xvfb(WIDTH, HEIGHT, env)
-    env["DISPLAY"] = display
-    system_bus = None
-    if host == "gnome":
-        # A bus of our own in the system bus's place, for the mock logind.
-        system_bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                      stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-        env["DBUS_SYSTEM_BUS_ADDRESS"] = system_bus.stdout.readline().strip()
-
-    script = os.path.join(home, "session.sh")
-    with open(script, "w") as f:
-        # The item starts once the test has seen the shell through its start (the file "go"): in
-        # GNOME, once the overview it starts in is closed.
-        f.write(lines + 'echo "shell ready $DBUS_SESSION_BUS_ADDRESS"\n'
-                'until [ -e "$HOME/go" ]; do sleep 0.05; done\n' + f'exec "{probe}"\n')
-    # In a process group of its own, so that the whole session (the shell, its helpers started on
-    # the bus, the waiting loops) can be ended together.
-    session = subprocess.Popen(["dbus-run-session", "--", "sh", script], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.DEVNULL, text=True, start_new_session=True)
-    output = queue.Queue()
-
-    def pump():
-        for text in session.stdout:
-            output.put(text.strip())
-        output.put(None)
-
-    threading.Thread(target=pump, daemon=True).start()
+        script = os.path.join(home, "session.sh")
+        with open(script, "w") as f:
+            # The item starts once the test has seen the shell through its start (the file "go"): in
+            # GNOME, once the overview it starts in is closed.
+            f.write(lines + 'echo "shell ready"\n'
+                    'until [ -e "$HOME/go" ]; do sleep 0.05; done\n' + f'exec "{probe}"\n')
+        # The shell, its helpers started on the bus and its waiting loops are one process group,
+        # ended together.
+        output = Program(desktop.spawn(["sh", script], stdout=subprocess.PIPE, text=True))
+    except BaseException:
+        desktop.close()
+        raise
 
     def next_line(timeout=PROMPTLY):
         """The probe's next line but those that name the host, which come whenever the bus answers."""
         deadline = time.monotonic() + timeout
         while True:
-            try:
-                line = output.get(timeout=max(0.0, deadline - time.monotonic()))
-            except queue.Empty:
-                return None
+            line = output.next_line(timeout=max(0.0, deadline - time.monotonic()))
             if line is None or not line.startswith("host "):
                 return line
 
     checks = Checks()
-    check, failures = checks.check, checks.failures
+    check = checks.check
 
-    def screenshot(name):
-        _, _, rows, xwd = x_screenshot(display)
-        subprocess.run(["convert", "xwd:-", name], input=xwd, check=True)
-        return rows
+    screenshot = desktop.screenshot
 
     try:
         line = next_line(STARTUP) or ""
-        if not line.startswith("shell ready "):
+        if line != "shell ready":
             raise AssertionError(f"the shell did not start: {line!r}")
-        env["DBUS_SESSION_BUS_ADDRESS"] = line.split(" ", 2)[2]
         print(f"{host} ready for items after {time.monotonic() - started:.1f} s")
         if host == "gnome":
             leave_overview(env)
@@ -268,7 +230,7 @@ def main():
         previous = []
 
         def strip_settled():
-            _, _, rows, xwd = x_screenshot(display)
+            rows, xwd = desktop.screen_rows()
             region = panel_region(rows)
             panel = [row[region[0]:region[2]] for row in rows[region[1]:region[3]]]
             settled = panel == previous
@@ -287,7 +249,7 @@ def main():
         shown = width / (width + track) if width + track else 0
         check(abs(shown - 0.42) <= 0.08, f"the fill is {shown:.2f} of the bar, not 0.42")
 
-        before = x_screenshot(display)[2]
+        before = desktop.screen_rows()[0]
         subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], env=env,
                        check=True)
         if host == "gnome":
@@ -297,7 +259,7 @@ def main():
             previous = []
 
             def menu_open():
-                after = x_screenshot(display)[2]
+                after = desktop.screen_rows()[0]
                 settled = after == previous
                 previous[:] = after
                 return settled and changed_box(before, after, region[3]) and after
@@ -312,27 +274,15 @@ def main():
             check(entry is not None, "the menu shows no entry")
             subprocess.run(["xdotool", "mousemove", str((menu[0] + menu[2]) // 2), str((entry or menu[1]) + 4),
                             "click", "1"], env=env, check=True)
-        line = next_line()
-        print(line)
-        check(line is not None and line.startswith("activated "),
-              f"the click did not reach the activation handler: {line!r}")
+        checks.activated(next_line())
     except AssertionError:
         # What went before the timeout, and what the shell said.
-        for failure in failures:
-            print("FAIL:", failure)
-        with contextlib.suppress(OSError), open(os.path.join(home, "panel.log"), errors="replace") as log:
-            print("panel.log:", log.read()[-3000:])
+        checks.report([("panel.log", desktop.log("panel.log"))])
         with contextlib.suppress(subprocess.CalledProcessError, AssertionError):
             screenshot(f"panel-in-{host}.png")
         raise
     finally:
-        end_group(session)
-        if system_bus is not None:
-            system_bus.terminate()
-            system_bus.wait()
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(home, ignore_errors=True)
+        desktop.close()
 
     return checks.summary()
 

@@ -17,46 +17,16 @@ Usage: panel_in_real_panel.py xfce|xfce-light|xfce-portal|trayer|waybar PROBE
 """
 
 import os
-import queue
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
-import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from panel_screen import (  # noqa: E402
-    PROMPTLY, Checks, contrast, dominant_colour, end_group, find_strip, image_rows, wait_for, x_screenshot)
-from virtual_x import start_xvfb  # noqa: E402
-from wayland_session import BAR_HEIGHT, WaylandSession, missing_tools  # noqa: E402
-
-SKIP = 77
-# Gives the mock portal (python3-dbusmock) the Settings method that answers "prefer dark"; see
-# portal_preferring.
-PORTAL_SETUP = ("import dbus; m = dbus.Interface(dbus.SessionBus().get_object('org.freedesktop.portal.Desktop', "
-                "'/org/freedesktop/portal/desktop'), 'org.freedesktop.DBus.Mock'); "
-                "m.AddMethod('org.freedesktop.portal.Settings', 'ReadOne', 'ss', 'v', "
-                "'ret = dbus.UInt32(1) if (args[0], args[1]) == (\\'org.freedesktop.appearance\\', "
-                "\\'color-scheme\\') else dbus.Boolean(True)')")
+from desktop import (  # noqa: E402
+    BAR_HEIGHT, LIGHT, WATCHER, Checks, Program, WaylandSession, XDesktop, contrast, dominant_colour,
+    find_strip, image_rows, require, require_sway, wait_for)
 
 
-def portal_preferring(scheme):
-    """Shell lines that start a mock desktop portal (python3-dbusmock) answering `scheme` (1 dark, 2
-    light) for the colour scheme, and wait until it answers."""
-    setup = PORTAL_SETUP.replace("dbus.UInt32(1)", f"dbus.UInt32({scheme})")
-    return (f'{sys.executable} -m dbusmock --session org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop '
-            'org.freedesktop.portal.Settings >/dev/null 2>&1 &\n'
-            f'until {sys.executable} -c "{setup}" 2>/dev/null; do sleep 0.05; done\n')
-
-
-# Exits 0 once a system tray owns the X selection that tray icons dock with: trayer's window exists
-# a moment before it does, and an icon made in that moment finds no tray.
-TRAY_OWNED = ("import ctypes, sys; x = ctypes.CDLL('libX11.so.6'); x.XOpenDisplay.restype = ctypes.c_void_p; "
-              "x.XInternAtom.restype = ctypes.c_ulong; x.XGetSelectionOwner.restype = ctypes.c_ulong; "
-              "d = ctypes.c_void_p(x.XOpenDisplay(None)); "
-              "a = x.XInternAtom(d, b'_NET_SYSTEM_TRAY_S0', 0); "
-              "sys.exit(0 if x.XGetSelectionOwner(d, ctypes.c_ulong(a)) else 1)")
 def report_memory(probe):
     """What the item's process holds in memory with the item shown (for the benchmark's figures;
     run with a release build of the probe to get them)."""
@@ -168,13 +138,11 @@ def check_item(rows, region, check, percentage=True):
 def on_waybar(probe):
     """The item in waybar's tray: the bar is the top BAR_HEIGHT rows of the output, and the tray its
     only module, so whatever is drawn in the bar is the item."""
-    missing = missing_tools() + [tool for tool in ("convert",) if shutil.which(tool) is None]
-    if missing:
-        print(f"skipped: {', '.join(missing)} not installed")
-        return SKIP
+    require_sway()
+    require("convert")
 
     checks = Checks()
-    check, failures = checks.check, checks.failures
+    check = checks.check
 
     with WaylandSession() as session:
         program = session.run([probe], env={"QT_QPA_PLATFORM": "wayland"})
@@ -184,8 +152,7 @@ def on_waybar(probe):
             while line is not None and line.startswith("host "):
                 line = program.next_line()
             if line is None and 'platform plugin "wayland"' in session.log(log):
-                print("skipped: Qt's Wayland platform plugin (qt6-wayland) is not installed")
-                return SKIP
+                raise AssertionError("not installed: Qt's Wayland platform plugin (qt6-wayland)")
             check(line == "item statusNotifierItem", f"expected 'item statusNotifierItem', got {line!r}")
 
             region = (0, 0, session.width * session.scale, BAR_HEIGHT * session.scale)
@@ -212,15 +179,10 @@ def on_waybar(probe):
             line = program.next_line()
             while line is not None and line.startswith("host "):
                 line = program.next_line()
-            print(line)
-            check(line is not None and line.startswith("activated "),
-                  f"the click did not reach the activation handler: {line!r}")
+            checks.activated(line)
         except AssertionError:
             # What went before the timeout, and what the session said.
-            for failure in failures:
-                print("FAIL:", failure)
-            for name in ("waybar.log", "sway.log", log):
-                print(f"{name}:", session.log(name)[-2000:])
+            checks.report([(name, session.log(name)) for name in ("waybar.log", "sway.log", log)])
             raise
 
     return checks.summary()
@@ -230,88 +192,73 @@ def main():
     panel_name, probe = sys.argv[1], sys.argv[2]
     if panel_name == "waybar":
         return on_waybar(probe)
-    xfce_ready = ("dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus "
-                  "org.freedesktop.DBus.NameHasOwner string:org.kde.StatusNotifierWatcher 2>/dev/null "
-                  "| grep -q 'boolean true'")
-    # xfce4-panel's light look: dark mode off in its settings. A panel without settings takes
-    # Debian's defaults as it starts, so this comes once it runs; the item starts when the panel
-    # shows the change.
-    xfce_light = ('xfconf-query -c xfce4-panel -p /panels/dark-mode -n -t bool -s false\n'
-                  'until [ "$(xwd -root -silent | convert xwd:- -crop 1x1+320+4 -format \'%[fx:luma>0.5]\' info:)" = 1 ]; '
-                  'do sleep 0.05; done\n')
+    def xfce_light(desktop):
+        # xfce4-panel's light look: dark mode off in its settings. A panel without settings takes
+        # Debian's defaults as it starts, so this comes once it runs; the item starts when the
+        # panel shows the change.
+        desktop.run(["xfconf-query", "-c", "xfce4-panel", "-p", "/panels/dark-mode", "-n", "-t", "bool", "-s", "false"])
+        wait_for(lambda: desktop.run(["sh", "-c", "xwd -root -silent | convert xwd:- -crop 1x1+320+4 "
+                                      "-format '%[fx:luma>0.5]' info:"]) == "1", "the panel's light look")
+
+    def xfce_ready(desktop):
+        return desktop.has_name(WATCHER)
+
+    def tray_owned(desktop):
+        # trayer's window exists a moment before it owns the selection that tray icons dock with,
+        # and an icon made in that moment finds no tray.
+        return desktop.selection_owner("_NET_SYSTEM_TRAY_S0")
+
+    xfce = ["xfce4-panel", "--disable-wm-check"]
     panels = {
-        # The panel's program, what runs before it, its command, a shell condition that holds once it
-        # is ready for items, what runs then before the item, and the item's form. Nothing is set up for the item: no settings file,
-        # and no desktop portal but where one is asked for.
-        "xfce": ("xfce4-panel", "", "xfce4-panel --disable-wm-check", xfce_ready, "", "item statusNotifierItem"),
-        "xfce-light": ("xfce4-panel", "", "xfce4-panel --disable-wm-check", xfce_ready, xfce_light,
-                       "item statusNotifierItem"),
+        # The panel's command, whether a mock portal runs first (and its scheme), a condition that
+        # holds once the panel is ready for items, what runs then before the item, and the item's
+        # form. Nothing is set up for the item: no settings file, and no desktop portal but where
+        # one is asked for.
+        "xfce": (xfce, None, xfce_ready, None, "item statusNotifierItem"),
+        "xfce-light": (xfce, None, xfce_ready, xfce_light, "item statusNotifierItem"),
         # A portal that says the desktop prefers light, on Debian's dark panel: the panel wins.
-        "xfce-portal": ("xfce4-panel", portal_preferring("2"), "xfce4-panel --disable-wm-check", xfce_ready, "",
-                        "item statusNotifierItem"),
-        "trayer": ("trayer", "", "trayer --edge top --align right --widthtype request --height 28 --tint 0x303030 "
-                   "--transparent true --alpha 0 --SetDockType true",
-                   f'{sys.executable} -c "{TRAY_OWNED}"', "", "item trayIcon"),
+        "xfce-portal": (xfce, LIGHT, xfce_ready, None, "item statusNotifierItem"),
+        "trayer": (["trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "28",
+                    "--tint", "0x303030", "--transparent", "true", "--alpha", "0", "--SetDockType", "true"],
+                   None, tray_owned, None, "item trayIcon"),
     }
-    tool_name, before, command, ready, after, expected_form = panels[panel_name]
-    for tool in ("Xvfb", "xdpyinfo", "xwininfo", "xprop", tool_name, "xdotool", "xwd", "convert", "dbus-run-session"):
-        if shutil.which(tool) is None:
-            print(f"skipped: {tool} is not installed")
-            return SKIP
+    command, portal, ready, after, expected_form = panels[panel_name]
+    require("Xvfb", "xdpyinfo", "xwininfo", "xprop", command[0], "xdotool", "xwd", "convert", "dbus-daemon",
+            *(("xfconf-query",) if after else ()), modules=("dbusmock",) if portal else ())
 
-    home = tempfile.mkdtemp(prefix="solvane-e2e-")
-    runtime = os.path.join(home, "run")
-    os.makedirs(os.path.join(home, ".config"))
-    os.makedirs(runtime, mode=0o700)
-    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"), XDG_RUNTIME_DIR=runtime,
-               NO_AT_BRIDGE="1")
-    env.pop("WAYLAND_DISPLAY", None)
-    env.pop("QT_QPA_PLATFORM", None)
-
-    xvfb, display = start_xvfb(640, 120, env)
-    env["DISPLAY"] = display
-
-    # One private session bus for the panel and the item; a small shell runs both under it.
-    script = os.path.join(home, "session.sh")
-    with open(script, "w") as f:
-        f.write(before +
-                f'{command} >"$HOME/panel.log" 2>&1 &\n'
-                f'until {ready}; do sleep 0.05; done\n' + after +
-                f'exec "{probe}"\n')
-    # In a process group of its own, so that the whole session (the shell's waiting loops too) can
-    # be ended together.
-    session = subprocess.Popen(["dbus-run-session", "--", "sh", script], env=env, stdout=subprocess.PIPE,
-                               stderr=subprocess.DEVNULL, text=True, start_new_session=True)
-    lines = queue.Queue()
-
-    def pump():
-        for text in session.stdout:
-            lines.put(text.strip())
-        lines.put(None)
-
-    threading.Thread(target=pump, daemon=True).start()
+    # One private session bus for the panel and the item.
+    desktop = XDesktop()
+    try:
+        desktop.start_xvfb(640, 120)
+        desktop.start_bus()
+        if portal:
+            desktop.start_mock_portal(portal)
+        desktop.start_panel(command, lambda: ready(desktop), "the panel to be ready for items")
+        if after:
+            after(desktop)
+        program = Program(desktop.spawn([probe], stdout=subprocess.PIPE, text=True))
+    except BaseException:
+        desktop.close()
+        raise
+    env = desktop.env
 
     def next_line():
         """The probe's next line but those that name the host, which come whenever the bus answers."""
         while True:
-            try:
-                line = lines.get(timeout=PROMPTLY)
-            except queue.Empty:
-                return None
+            line = program.next_line()
             if line is None or not line.startswith("host "):
                 return line
 
     checks = Checks()
-    check, failures = checks.check, checks.failures
+    check = checks.check
 
     try:
         line = next_line()
         check(line == expected_form, f"expected {expected_form!r}, got {line!r}")
 
         region = wait_for(lambda: panel_region(panel_name, env), "the panel to show")
-        wait_for(lambda: find_strip(x_screenshot(display)[2], region)[0], "the strip to appear in the panel")
-        _, _, rows, xwd = x_screenshot(display)
-        subprocess.run(["convert", "xwd:-", f"panel-on-{panel_name}.png"], input=xwd, check=True)
+        wait_for(lambda: find_strip(desktop.screen_rows()[0], region)[0], "the strip to appear in the panel")
+        rows = desktop.screenshot(f"panel-on-{panel_name}.png")
         found = check_item(rows, region, check)
         x, y, width, height = found or (0, 0, 0, 0)
         if expected_form == "item trayIcon":
@@ -329,21 +276,13 @@ def main():
         report_memory(probe)
         subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y + height // 2), "click", "1"], env=env,
                        check=True)
-        line = next_line()
-        print(line)
-        check(line is not None and line.startswith("activated "), f"the click did not reach the activation handler: {line!r}")
+        checks.activated(next_line())
     except AssertionError:
         # What went before the timeout, and what the panel said.
-        for failure in failures:
-            print("FAIL:", failure)
-        with open(os.path.join(home, "panel.log"), errors="replace") as log:
-            print("panel.log:", log.read()[-2000:])
+        checks.report([("panel.log", desktop.log("panel.log"))])
         raise
     finally:
-        end_group(session)
-        xvfb.terminate()
-        xvfb.wait()
-        shutil.rmtree(home, ignore_errors=True)
+        desktop.close()
 
     return checks.summary()
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "support/Timeouts.h"
+
 #include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -12,9 +14,6 @@
 #include <QTest>
 
 namespace solvane::test {
-
-/// Generous: a bus round trip takes milliseconds, but CI machines are loaded.
-constexpr int kPromptly = 10'000; // ms
 
 /// Calls a method and waits for the answer while the event loop runs, so that objects of this
 /// process can answer calls from its other connections. An error reply when none came in time.

@@ -9,6 +9,7 @@
 #include "FakeWatcher.h"
 #include "panel/tray/PanelItem.h"
 #include "panel/tray/StatusNotifierItem.h"
+#include "support/PrivateBus.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
@@ -98,14 +99,18 @@ private:
             .toString();
     }
 
-    QDBusConnection m_host = QDBusConnection::sessionBus();
+    // First, so that it goes last.
+    solvane::test::PrivateBus m_bus;
+    QDBusConnection m_host{QString()};
     std::unique_ptr<QTemporaryDir> m_folder;
     int m_watchers = 0;
 };
 
 void TestPanelItem::initTestCase()
 {
-    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+    const QString error = m_bus.startAs("DBUS_SESSION_BUS_ADDRESS");
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
     m_host = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("host"));
 }
 

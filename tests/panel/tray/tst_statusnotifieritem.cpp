@@ -10,6 +10,7 @@
 #include "panel/PanelHost.h"
 #include "panel/StatusItem.h"
 #include "panel/tray/StatusNotifierItem.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusObjectPath>
@@ -191,7 +192,9 @@ private:
     void syncWithItem() const;
     void syncWith(const QString& service) const;
 
-    QDBusConnection m_host = QDBusConnection::sessionBus();
+    // First, so that it goes last.
+    solvane::test::PrivateBus m_bus;
+    QDBusConnection m_host{QString()};
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<FakeWatcher> m_watcher;
     std::unique_ptr<StatusNotifierItem> m_item;
@@ -200,7 +203,9 @@ private:
 
 void TestStatusNotifierItem::initTestCase()
 {
-    QVERIFY2(QDBusConnection::sessionBus().isConnected(), "run under dbus-run-session");
+    const QString error = m_bus.startAs("DBUS_SESSION_BUS_ADDRESS");
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    QVERIFY(QDBusConnection::sessionBus().isConnected());
     m_host = QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("host"));
     QVERIFY(m_host.isConnected());
 }

@@ -9,6 +9,7 @@
 
 #include "panel/tray/PanelItem.h"
 #include "platform/x11/XScene.h"
+#include "support/Timeouts.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,7 +29,7 @@ using solvane::platform::x11::XcbReply;
 using solvane::test::XScene;
 
 namespace {
-constexpr int kPromptly = 10000;
+using solvane::test::kPromptly;
 
 PanelIcon icon(const QString& label)
 {

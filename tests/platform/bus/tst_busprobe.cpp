@@ -6,8 +6,9 @@
 
 #include "platform/bus/BusAddress.h"
 #include "platform/bus/BusProbe.h"
-#include "support/ChildProcess.h"
 #include "support/MetaTypes.h"
+#include "support/PrivateBus.h"
+#include "support/Timeouts.h"
 
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -27,7 +28,7 @@ using solvane::platform::BusProbe;
 using Kind = solvane::platform::BusEndpoint::Kind;
 
 namespace {
-constexpr int kPromptly = 20'000; // ms; for a process starting on a loaded machine
+using solvane::test::kPromptly;
 constexpr std::chrono::milliseconds kGenerous{20'000};
 
 /// What stands at the address greeted.
@@ -56,7 +57,7 @@ private:
     /// A new one for each case: a daemon leaves its socket behind.
     std::unique_ptr<QTemporaryDir> m_folder;
     QLocalServer m_server;
-    std::unique_ptr<QProcess> m_daemon;
+    std::unique_ptr<solvane::test::PrivateBus> m_daemon;
 };
 
 void TestBusProbe::endpoints_data()
@@ -132,18 +133,13 @@ QString TestBusProbe::start(Peer peer)
 {
     const QString path = m_folder->filePath(QStringLiteral("socket"));
     const auto daemon = [this](const QString& address) -> QString {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (program.isEmpty()) {
+        m_daemon = std::make_unique<solvane::test::PrivateBus>();
+        const QString error = m_daemon->start({QStringLiteral("--session"), QStringLiteral("--address"), address});
+        if (!error.isEmpty()) {
+            qWarning("%s", qPrintable(error));
             return {};
         }
-        m_daemon = solvane::test::child(program,
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address"), address,
-                QStringLiteral("--print-address")});
-        m_daemon->start();
-        if (!m_daemon->waitForStarted(kPromptly) || !m_daemon->waitForReadyRead(kPromptly)) {
-            return {};
-        }
-        return QString::fromUtf8(m_daemon->readLine().trimmed());
+        return m_daemon->address();
     };
     switch (peer) {
     case Peer::nothing:
@@ -154,8 +150,7 @@ QString TestBusProbe::start(Peer peer)
         return daemon(QStringLiteral("unix:abstract=") + path);
     case Peer::stoppedDaemon: {
         const QString address = daemon(QStringLiteral("unix:path=") + path);
-        return !address.isEmpty() && ::kill(static_cast<pid_t>(m_daemon->processId()), SIGSTOP) == 0 ? address
-                                                                                                     : QString();
+        return !address.isEmpty() && m_daemon->pause() ? address : QString();
     }
     case Peer::closing:
         connect(&m_server, &QLocalServer::newConnection, &m_server, [this] {
@@ -233,10 +228,7 @@ void TestBusProbe::init()
 
 void TestBusProbe::cleanup()
 {
-    if (m_daemon) {
-        ::kill(static_cast<pid_t>(m_daemon->processId()), SIGCONT);
-        solvane::test::stop(m_daemon);
-    }
+    m_daemon.reset();
     m_server.close();
     m_server.disconnect();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/KdeGlobals.h"
+#include "support/Timeouts.h"
 
 #include <QDBusConnection>
 #include <QDir>
@@ -22,7 +23,7 @@ using solvane::platform::ColorScheme;
 using solvane::platform::DesktopSettings;
 
 namespace {
-constexpr int kPromptly = 10'000; // ms; inotify on a loaded machine
+using solvane::test::kPromptly;
 
 /// A connection by a name nobody opened: never connected.
 QDBusConnection noBus()
@@ -225,8 +226,8 @@ void TestDesktopSettingsFiles::followsTheFile()
 void TestDesktopSettingsFiles::withoutBus()
 {
     const QTemporaryDir dir;
+    // Nothing to ask: the defaults, at once.
     const DesktopSettings settings(noBus(), dir.filePath(QStringLiteral("kdeglobals")));
-    QVERIFY(settings.isSettled());
     QCOMPARE(settings.colorScheme(), ColorScheme::unknown);
     QVERIFY(!settings.reduceMotion());
 }

@@ -6,7 +6,8 @@
 // the changes the portal announces.
 
 #include "platform/desktop/DesktopSettings.h"
-#include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
+#include "support/Timeouts.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -26,8 +27,7 @@
 using solvane::platform::ColorScheme;
 using solvane::platform::DesktopSettings;
 
-using solvane::test::child;
-using solvane::test::stop;
+using solvane::test::PrivateBus;
 
 namespace {
 const QString kPortal = QStringLiteral("org.freedesktop.portal.Desktop");
@@ -36,7 +36,7 @@ const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kGnome = QStringLiteral("org.gnome.desktop.interface");
-constexpr int kPromptly = 20'000; // ms; for processes starting on a loaded machine
+using solvane::test::kPromptly;
 
 /// How the mock portal answers: Python expressions for dbus-python values, `None` for a setting
 /// it does not have, `'fail'` for a call that fails outright.
@@ -85,10 +85,9 @@ private:
     /// Has the portal announce a new value, as it does on a change.
     void announce(const QString& group, const QString& key, const QVariant& value);
 
+    PrivateBus m_bus;
     QDBusConnection m_connection{QString()};
-    std::unique_ptr<QProcess> m_bus;
-    std::unique_ptr<QProcess> m_portal;
-    QString m_address;
+    bool m_portalStarted = false;
     QTemporaryDir m_dir;
     /// Absent unless a test writes it.
     QString m_kdeGlobals;
@@ -96,51 +95,29 @@ private:
 
 void TestDesktopSettingsPortal::initTestCase()
 {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    QVERIFY2(!daemon.isEmpty(), "dbus-daemon is not installed");
-    QVERIFY2(QFile::exists(QStringLiteral(SOLVANE_PYTHON3)), "the system's python3 is not installed");
     QVERIFY(m_dir.isValid());
     m_kdeGlobals = m_dir.filePath(QStringLiteral("kdeglobals"));
 
-    m_bus = child(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    m_bus->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_bus->start();
-    QVERIFY2(m_bus->waitForStarted(kPromptly), qPrintable(m_bus->errorString()));
-    while (!m_bus->canReadLine()) {
-        QVERIFY2(m_bus->waitForReadyRead(kPromptly), "dbus-daemon printed no address");
-    }
-    m_address = QString::fromUtf8(m_bus->readLine().trimmed());
-    QVERIFY(!m_address.isEmpty());
-    m_connection = QDBusConnection::connectToBus(m_address, QStringLiteral("solvane-test-session"));
+    const QString error = m_bus.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_connection = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("solvane-test-session"));
     QVERIFY2(m_connection.isConnected(), qPrintable(m_connection.lastError().message()));
 }
 
 void TestDesktopSettingsPortal::cleanupTestCase()
 {
-    stop(m_portal);
     QDBusConnection::disconnectFromBus(QStringLiteral("solvane-test-session"));
-    stop(m_bus);
+    m_bus.stopAll();
 }
 
 void TestDesktopSettingsPortal::startPortal()
 {
-    if (m_portal) {
+    if (m_portalStarted) {
         return;
     }
-    m_portal = child(QStringLiteral(SOLVANE_PYTHON3),
-        {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--session"), kPortal, kPortalPath,
-            kSettings});
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
-    m_portal->setProcessEnvironment(environment);
-    // It logs every call to its output; its errors still show.
-    m_portal->setStandardOutputFile(QProcess::nullDevice());
-    m_portal->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_portal->start();
-    QVERIFY2(m_portal->waitForStarted(kPromptly), qPrintable(m_portal->errorString()));
-    const auto registered = [this] { return m_connection.interface()->isServiceRegistered(kPortal).value(); };
-    QTRY_VERIFY_WITH_TIMEOUT(registered() || m_portal->state() == QProcess::NotRunning, kPromptly);
-    QVERIFY2(registered(), qPrintable(QStringLiteral("the mock portal exited with %1").arg(m_portal->exitCode())));
+    m_portalStarted = true;
+    const QString error = m_bus.startMock({QStringLiteral("--session"), kPortal, kPortalPath, kSettings}, kPortal, m_connection);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
 QString TestDesktopSettingsPortal::call(const QString& method, const QVariantList& arguments)
@@ -188,9 +165,10 @@ void TestDesktopSettingsPortal::withoutPortal()
     DesktopSettings settings(m_connection, m_kdeGlobals);
     QSignalSpy schemeChanged(&settings, &DesktopSettings::colorSchemeChanged);
     QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
-    // Nothing waits for the answer.
-    QVERIFY(!settings.isSettled());
-    QTRY_VERIFY_WITH_TIMEOUT(settings.isSettled(), kPromptly);
+    QSignalSpy settled(&settings, &DesktopSettings::settled);
+    // Nothing waits for the answer: it comes after the start.
+    QCOMPARE(settled.count(), 0);
+    QVERIFY(settled.wait(kPromptly));
     QCOMPARE(settings.colorScheme(), ColorScheme::unknown);
     QVERIFY(!settings.reduceMotion());
     QCOMPARE(schemeChanged.count(), 0);
@@ -242,7 +220,6 @@ void TestDesktopSettingsPortal::firstAnswers()
     QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
     QSignalSpy settled(&settings, &DesktopSettings::settled);
     QVERIFY(settled.wait(kPromptly));
-    QVERIFY(settings.isSettled());
     QCOMPARE(settings.colorScheme(), expectedScheme);
     QCOMPARE(settings.reduceMotion(), expectedReduced);
     // The defaults held until now: a signal exactly where the answer differs from them.
@@ -255,7 +232,8 @@ void TestDesktopSettingsPortal::followsChanges()
 {
     configure({false, QStringLiteral("dbus.UInt32(2)"), QStringLiteral("dbus.Boolean(True)")});
     DesktopSettings settings(m_connection, m_kdeGlobals);
-    QTRY_VERIFY_WITH_TIMEOUT(settings.isSettled(), kPromptly);
+    QSignalSpy settled(&settings, &DesktopSettings::settled);
+    QVERIFY(settled.wait(kPromptly));
     QCOMPARE(settings.colorScheme(), ColorScheme::preferLight);
     QSignalSpy schemeChanged(&settings, &DesktopSettings::colorSchemeChanged);
     QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
@@ -302,7 +280,8 @@ void TestDesktopSettingsPortal::kdeAndPortalTogether()
     configure({true, QStringLiteral("dbus.UInt32(1)"), QStringLiteral("dbus.Boolean(True)")});
     DesktopSettings settings(m_connection, m_kdeGlobals);
     QSignalSpy motionChanged(&settings, &DesktopSettings::reduceMotionChanged);
-    QTRY_VERIFY_WITH_TIMEOUT(settings.isSettled(), kPromptly);
+    QSignalSpy settled(&settings, &DesktopSettings::settled);
+    QVERIFY(settled.wait(kPromptly));
     QVERIFY(settings.reduceMotion());
 
     // Either source suffices: the portal's changes do not change the outcome.

@@ -7,7 +7,8 @@
 
 #include "SystemEventsFixture.h"
 #include "platform/events/SystemEvents.h"
-#include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
+#include "support/Timeouts.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -21,8 +22,6 @@
 
 using Fixture = solvane::test::SystemEventsFixture;
 
-using solvane::test::child;
-using solvane::test::stop;
 
 namespace {
 const QString kLogin = QStringLiteral("org.freedesktop.login1");
@@ -33,7 +32,7 @@ const QString kTimeDate = QStringLiteral("org.freedesktop.timedate1");
 const QString kTimeDatePath = QStringLiteral("/org/freedesktop/timedate1");
 const QString kProperties = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
-constexpr int kPromptly = 20'000; // ms; for processes starting on a loaded machine
+using solvane::test::kPromptly;
 
 const QString kWoke = QStringLiteral("workspace:WorkspaceDidWake");
 const QString kSessionActive = QStringLiteral("workspace:WorkspaceSessionDidBecomeActive");
@@ -90,61 +89,29 @@ private slots:
     void timeZone();
 
 private:
-    void startMock(std::unique_ptr<QProcess>& mock, const QString& templateName, const QString& busName);
-
-    std::unique_ptr<QProcess> m_bus;
-    std::unique_ptr<QProcess> m_logind;
-    std::unique_ptr<QProcess> m_timedated;
+    solvane::test::PrivateBus m_bus;
 };
 
 void TestSystemEventsOnBus::initTestCase()
 {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    QVERIFY2(!daemon.isEmpty(), "dbus-daemon is not installed");
-    QVERIFY2(QFile::exists(QStringLiteral("/usr/bin/python3")), "/usr/bin/python3 is not installed");
-
     // A bus of our own, used as the system bus by this process (QtDBus reads the address on the
     // first use of the system bus) and by the mocks.
-    m_bus = child(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-    m_bus->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_bus->start();
-    QVERIFY2(m_bus->waitForStarted(kPromptly), qPrintable(m_bus->errorString()));
-    while (!m_bus->canReadLine()) {
-        QVERIFY2(m_bus->waitForReadyRead(kPromptly), "dbus-daemon printed no address");
-    }
-    const QByteArray address = m_bus->readLine().trimmed();
-    QVERIFY(!address.isEmpty());
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", address);
+    QString error = m_bus.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_bus.exportAs("DBUS_SYSTEM_BUS_ADDRESS");
     QVERIFY(QDBusConnection::systemBus().isConnected());
 
-    startMock(m_logind, QStringLiteral("logind"), kLogin);
-    startMock(m_timedated, QStringLiteral("timedated"), kTimeDate);
-}
-
-void TestSystemEventsOnBus::startMock(
-    std::unique_ptr<QProcess>& mock, const QString& templateName, const QString& busName)
-{
-    // Debian's python3-dbusmock, with the system's own Python: another one on PATH may lack it.
-    mock = child(QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral("-m"), QStringLiteral("dbusmock"), QStringLiteral("--system"), QStringLiteral("--template"),
-            templateName});
-    // It logs every call to its output; its errors still show.
-    mock->setStandardOutputFile(QProcess::nullDevice());
-    mock->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    mock->start();
-    QVERIFY2(mock->waitForStarted(kPromptly), qPrintable(mock->errorString()));
-    const auto registered
-        = [&busName] { return QDBusConnection::systemBus().interface()->isServiceRegistered(busName).value(); };
-    QTRY_VERIFY_WITH_TIMEOUT(registered() || mock->state() == QProcess::NotRunning, kPromptly);
-    QVERIFY2(
-        registered(), qPrintable(QStringLiteral("the %1 mock exited with %2").arg(templateName).arg(mock->exitCode())));
+    for (const auto& [templateName, name] : {std::pair{QStringLiteral("logind"), kLogin},
+             std::pair{QStringLiteral("timedated"), kTimeDate}}) {
+        error = m_bus.startMock({QStringLiteral("--system"), QStringLiteral("--template"), templateName}, name,
+            QDBusConnection::systemBus());
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
 }
 
 void TestSystemEventsOnBus::cleanupTestCase()
 {
-    stop(m_logind);
-    stop(m_timedated);
-    stop(m_bus);
+    m_bus.stopAll();
 }
 
 void TestSystemEventsOnBus::wake()

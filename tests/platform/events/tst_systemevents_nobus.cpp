@@ -7,14 +7,13 @@
 
 #include "SystemEventsFixture.h"
 #include "platform/events/SystemEvents.h"
-#include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,8 +25,6 @@
 namespace fs = std::filesystem;
 using solvane::platform::SystemEvents;
 using Fixture = solvane::test::SystemEventsFixture;
-using solvane::test::child;
-using solvane::test::stop;
 
 enum class Trigger { clockSet, zoneFile, dayTimer };
 /// What stands at the system bus's address.
@@ -35,10 +32,6 @@ enum class Bus { none, closing, silent, stopped };
 
 Q_DECLARE_METATYPE(Trigger)
 Q_DECLARE_METATYPE(Bus)
-
-namespace {
-constexpr int kPromptly = 20'000; // ms; for a process starting on a loaded machine
-} // namespace
 
 class TestSystemEventsWithoutBus : public QObject {
     Q_OBJECT
@@ -71,13 +64,7 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
     QString address = QStringLiteral("unix:path=") + socket;
 
     QLocalServer server;
-    std::unique_ptr<QProcess> daemon;
-    const auto resume = qScopeGuard([&daemon] {
-        if (daemon) {
-            ::kill(static_cast<pid_t>(daemon->processId()), SIGCONT);
-            stop(daemon);
-        }
-    });
+    solvane::test::PrivateBus daemon;
     switch (bus) {
     case Bus::none:
         break;
@@ -94,15 +81,9 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
         QVERIFY(server.listen(socket));
         break;
     case Bus::stopped: {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        QVERIFY2(!program.isEmpty(), "dbus-daemon is not installed");
-        daemon = child(program,
-            {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--address"), address,
-                QStringLiteral("--print-address")});
-        daemon->start();
-        QVERIFY(daemon->waitForStarted(kPromptly));
-        QVERIFY2(daemon->waitForReadyRead(kPromptly), "dbus-daemon printed no address");
-        QCOMPARE(::kill(static_cast<pid_t>(daemon->processId()), SIGSTOP), 0);
+        const QString error = daemon.start({QStringLiteral("--session"), QStringLiteral("--address"), address});
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QVERIFY(daemon.pause());
         break;
     }
     }
@@ -110,9 +91,6 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
 
     Fixture fixture(QStringLiteral("1"));
     const SystemEvents& events = *fixture.events;
-    // The sources that need no bus run from the start, whatever the bus does.
-    QVERIFY(events.clockSet().isWatching());
-    QVERIFY(events.zoneFiles().isWatching());
     QCOMPARE(fixture.armed(), 30'000);
     QVERIFY(fixture.busDeadline->armed.has_value());
 
@@ -129,10 +107,19 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
     }
     QTRY_VERIFY(events.isSystemBusSettled());
     QVERIFY(!fixture.busDeadline->armed.has_value());
-    QVERIFY(!events.zoneService()->isSubscribed());
-    QVERIFY(!events.wake()->isSubscribed());
-    QVERIFY(events.session()->isSettled());
-    QVERIFY(events.session()->sessionPath().isEmpty());
+
+    // With the bus given up, the sources that need none still post, and only they do.
+    fixture.recorder.log.clear();
+    fixture.now -= 3'600;
+    fixture.kernel->setClock();
+    QTRY_COMPARE(fixture.recorder.log, QStringList{QStringLiteral("default:SystemClockDidChange")});
+    fs::create_symlink("/usr/share/zoneinfo/Europe/Berlin", fixture.etc / "localtime");
+    const QStringList local{QStringLiteral("default:SystemClockDidChange"), QStringLiteral("default:SystemTimeZoneDidChange")};
+    QTRY_COMPARE(fixture.recorder.log, local);
+    for (int turn = 0; turn < 20; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(fixture.recorder.log, local);
 }
 
 void TestSystemEventsWithoutBus::localEvents_data()

@@ -5,6 +5,7 @@
 
 #include "support/AnotherUser.h"
 #include "support/ChildProcess.h"
+#include "support/Timeouts.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -22,7 +23,7 @@
 
 namespace solvane::test {
 
-constexpr int kPromptly = 20'000; // ms; for processes starting on a loaded machine
+using solvane::test::kPromptly;
 
 /// One launch of instance_probe: a process that claims the single instance as the application
 /// does. Started at once; ended, if still running, with the test.

@@ -8,6 +8,7 @@
 #include "ProbeLaunch.h"
 #include "platform/instance/SingleInstance.h"
 #include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -30,6 +31,7 @@ using solvane::platform::SingleInstance;
 using solvane::test::child;
 using solvane::test::kPromptly;
 using solvane::test::launchTwentyAtOnce;
+using solvane::test::PrivateBus;
 using solvane::test::ProbeLaunch;
 using solvane::test::pythonAsNobody;
 using solvane::test::stop;
@@ -100,44 +102,6 @@ print('ready', flush=True)
 GLib.MainLoop().run()
 )";
 
-/// A dbus-daemon of the test's own, ended with it.
-struct PrivateBus {
-    std::unique_ptr<QProcess> daemon;
-    QString address;
-
-    /// False when it printed no address.
-    bool start(const QStringList& arguments)
-    {
-        const QString program = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-        if (program.isEmpty()) {
-            return false;
-        }
-        daemon = child(program, arguments + QStringList{QStringLiteral("--nofork"), QStringLiteral("--print-address")});
-        daemon->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        daemon->start();
-        while (!daemon->canReadLine()) {
-            if (!daemon->waitForReadyRead(kPromptly)) {
-                return false;
-            }
-        }
-        address = QString::fromUtf8(daemon->readLine().trimmed());
-        return !address.isEmpty();
-    }
-
-    /// Starts one on the configuration `config`, written into `folder`.
-    bool startWithConfig(const QString& folder, const QByteArray& config)
-    {
-        const QString path = folder + QStringLiteral("/bus.conf");
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size() || !file.flush()) {
-            return false;
-        }
-        return start({QStringLiteral("--config-file=") + path});
-    }
-
-    ~PrivateBus() { stop(daemon); }
-};
-
 } // namespace
 
 class TestSingleInstanceBus : public QObject {
@@ -175,8 +139,9 @@ private:
 void TestSingleInstanceBus::initTestCase()
 {
     QVERIFY(m_runtime.isValid());
-    QVERIFY2(m_bus.start({QStringLiteral("--session")}), "dbus-daemon did not start");
-    m_connection = QDBusConnection::connectToBus(m_bus.address, kTestConnection);
+    const QString error = m_bus.start();
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    m_connection = QDBusConnection::connectToBus(m_bus.address(), kTestConnection);
     QVERIFY2(m_connection.isConnected(), qPrintable(m_connection.lastError().message()));
 }
 
@@ -195,7 +160,7 @@ QProcessEnvironment TestSingleInstanceBus::launchEnvironment(
     const QString& activationToken, const QString& startupId, const QString& address) const
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address.isEmpty() ? m_bus.address : address);
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address.isEmpty() ? m_bus.address() : address);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
     for (const auto& [name, value] : {std::pair{QStringLiteral("XDG_ACTIVATION_TOKEN"), activationToken},
              std::pair{QStringLiteral("DESKTOP_STARTUP_ID"), startupId}}) {
@@ -301,7 +266,7 @@ void TestSingleInstanceBus::ownerOnItsWay()
     QFETCH(SingleInstance::Role, role);
 
     auto owner = child(QStringLiteral(SOLVANE_PYTHON3),
-        {QStringLiteral("-c"), QString::fromLatin1(kOwnerOnItsWayScript), m_bus.address, mode});
+        {QStringLiteral("-c"), QString::fromLatin1(kOwnerOnItsWayScript), m_bus.address(), mode});
     owner->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     owner->start();
     QTRY_VERIFY_WITH_TIMEOUT(owner->canReadLine() || owner->state() == QProcess::NotRunning, kPromptly);
@@ -310,7 +275,7 @@ void TestSingleInstanceBus::ownerOnItsWay()
     // In this process: the owner is another, so nothing here needs to answer while the claim blocks.
     const QString claimant = QStringLiteral("solvane-test-claimant");
     {
-        SingleInstance instance(kAppId, QDBusConnection::connectToBus(m_bus.address, claimant), InstanceEnvironment(),
+        SingleInstance instance(kAppId, QDBusConnection::connectToBus(m_bus.address(), claimant), InstanceEnvironment(),
             {.reply = std::chrono::milliseconds(replyTimeout), .startup = {}});
         QSignalSpy activations(&instance, &SingleInstance::activateRequested);
         QCOMPARE(instance.claim(), role);
@@ -387,11 +352,12 @@ void TestSingleInstanceBus::callerTheBusCannotName()
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
     PrivateBus anonymous;
-    QVERIFY2(anonymous.startWithConfig(folder.path(), kAnonymousBusConfig), "dbus-daemon did not start");
+    const QString error = anonymous.startWithConfig(folder.path(), kAnonymousBusConfig);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary, anonymous.address);
-    ProbeLaunch later(launchEnvironment(QStringLiteral("nameless"), {}, anonymous.address));
+    startPrimary(primary, anonymous.address());
+    ProbeLaunch later(launchEnvironment(QStringLiteral("nameless"), {}, anonymous.address()));
     QVERIFY(later.finishedWell(kPromptly));
     QCOMPARE(later.lines(), QStringList{QStringLiteral("unavailable")});
     QVERIFY(primary->quit(kPromptly));
@@ -408,13 +374,13 @@ void TestSingleInstanceBus::callerOfAnotherUser()
     // Open to the other user, who must reach the bus's socket in it.
     QVERIFY(::chmod(QFile::encodeName(folder.path()).constData(), 0755) == 0);
     PrivateBus shared;
-    QVERIFY2(
-        shared.startWithConfig(folder.path(), QString::fromLatin1(kEveryUserBusConfig).arg(folder.path()).toUtf8()),
-        "dbus-daemon did not start");
+    const QString error
+        = shared.startWithConfig(folder.path(), QString::fromLatin1(kEveryUserBusConfig).arg(folder.path()).toUtf8());
+    QVERIFY2(error.isEmpty(), qPrintable(error));
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary, shared.address);
-    QCOMPARE(pythonAsNobody(QString::fromLatin1(kActivateScript), {shared.address}),
+    startPrimary(primary, shared.address());
+    QCOMPARE(pythonAsNobody(QString::fromLatin1(kActivateScript), {shared.address()}),
         QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
     QVERIFY(primary->quit(kPromptly));
     QCOMPARE(primary->activations(), QStringList());

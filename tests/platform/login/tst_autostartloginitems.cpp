@@ -9,6 +9,7 @@
 #include "platform/login/AutostartLoginItems.h"
 #include "platform/login/DesktopEntry.h"
 #include "support/MetaTypes.h"
+#include "support/Files.h"
 
 #include <QFile>
 #include <QProcess>
@@ -27,6 +28,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+using solvane::test::fileBytes;
 using solvane::core::LoginItemStatus;
 using solvane::core::LoginSettingsPlace;
 using solvane::platform::AutostartLoginItems;
@@ -68,16 +70,6 @@ const std::vector<std::string> kArguments = {
     "~",
 };
 
-std::string readFile(const fs::path& path)
-{
-    // Through the stream buffer as a whole: GCC 12 sees a possible null buffer in
-    // istreambuf_iterator's inlined reads at -O2 and warns (-Wnull-dereference).
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void writeFile(const fs::path& path, std::string_view text)
 {
     std::ofstream(path, std::ios::binary) << text;
@@ -101,7 +93,7 @@ QString pathText(const fs::path& path)
 /// A file's bytes, percent-encoded so that a failed comparison shows them all.
 QString fileText(const fs::path& path)
 {
-    return QString::fromLatin1(QByteArray::fromStdString(readFile(path)).toPercentEncoding());
+    return QString::fromLatin1(QByteArray::fromStdString(fileBytes(path)).toPercentEncoding());
 }
 
 /// Everything under `top` (or `top` itself when it is a file), one line each, for comparing trees.
@@ -671,9 +663,7 @@ void TestAutostartLoginItems::passesTheValidator()
 {
     QFETCH(QByteArray, folder);
     const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
-    if (validator.isEmpty()) {
-        QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
-    }
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is not installed (`./scripts/setup.sh test` installs it)");
     Sandbox sandbox;
     const fs::path program = sandbox.root() / fromBytes(folder) / "solvane";
     writeRecordingProgram(program);
@@ -688,7 +678,7 @@ void TestAutostartLoginItems::passesTheValidator()
     QCOMPARE(QString::fromUtf8(validate.readAll()), QString());
     QCOMPARE(validate.exitCode(), 0);
 
-    const std::string entry = readFile(sandbox.entry());
+    const std::string entry = fileBytes(sandbox.entry());
     for (const char* line : {"Type=Application\n", "Name=Solvane\n", "Icon=org.solvane.Solvane\n", "Terminal=false\n",
              "X-GNOME-Autostart-enabled=true\n"}) {
         QVERIFY2(entry.find(line) != std::string::npos, line);
@@ -700,9 +690,7 @@ void TestAutostartLoginItems::launchesWithArguments()
 {
     QFETCH(QByteArray, folder);
     const QString gio = QStandardPaths::findExecutable("gio");
-    if (gio.isEmpty()) {
-        QSKIP("gio is not installed (Debian package libglib2.0-bin)");
-    }
+    QVERIFY2(!gio.isEmpty(), "gio is not installed (`./scripts/setup.sh test` installs it)");
     Sandbox sandbox;
     const fs::path program = sandbox.root() / fromBytes(folder) / "solvane";
     writeRecordingProgram(program);
@@ -720,7 +708,7 @@ void TestAutostartLoginItems::launchesWithArguments()
     QTRY_VERIFY_WITH_TIMEOUT(fs::exists(sandbox.output()), 10000);
     std::vector<std::string> argv{program.string()};
     argv.insert(argv.end(), kArguments.begin(), kArguments.end());
-    QCOMPARE(readFile(sandbox.output()), recorded(argv));
+    QCOMPARE(fileBytes(sandbox.output()), recorded(argv));
 }
 
 void TestAutostartLoginItems::rewritesTheUsersEntry_data()
@@ -827,7 +815,7 @@ void TestAutostartLoginItems::rewritesTheUsersEntry()
     QStringList names;
     if (!after.isNull()) {
         names.append(pathText(sandbox.entry().filename()));
-        QCOMPARE(QByteArray::fromStdString(readFile(sandbox.entry())),
+        QCOMPARE(QByteArray::fromStdString(fileBytes(sandbox.entry())),
             QByteArray::fromStdString(sandbox.expand(fromBytes(after))));
         if (!entry.isNull()) {
             QCOMPARE(fs::status(sandbox.entry()).permissions(), userMode);
@@ -835,7 +823,7 @@ void TestAutostartLoginItems::rewritesTheUsersEntry()
     }
     if (!copy.isNull()) {
         names.append(pathText(copyOf(sandbox.entry()).filename()));
-        QCOMPARE(QByteArray::fromStdString(readFile(copyOf(sandbox.entry()))),
+        QCOMPARE(QByteArray::fromStdString(fileBytes(copyOf(sandbox.entry()))),
             QByteArray::fromStdString(sandbox.expand(fromBytes(copy))));
         QCOMPARE(fs::status(copyOf(sandbox.entry())).permissions(), userMode);
     }
@@ -857,8 +845,8 @@ void TestAutostartLoginItems::switchingBackAndForthKeepsOneCopy()
         QCOMPARE(items.registerItem(), std::nullopt);
         QCOMPARE(items.status(), LoginItemStatus::enabled);
     }
-    QCOMPARE(readFile(sandbox.entry()), original);
-    QCOMPARE(readFile(copyOf(sandbox.entry())), original);
+    QCOMPARE(fileBytes(sandbox.entry()), original);
+    QCOMPARE(fileBytes(copyOf(sandbox.entry())), original);
     QCOMPARE(namesIn(sandbox.folder()),
         (QStringList{pathText(sandbox.entry().filename()), pathText(copyOf(sandbox.entry()).filename())}));
 }
@@ -899,14 +887,14 @@ void TestAutostartLoginItems::writesThroughLinks()
     QCOMPARE(items.unregisterItem(), std::nullopt);
     QCOMPARE(items.status(), LoginItemStatus::notRegistered);
     QCOMPARE(fs::read_symlink(sandbox.entry()), link);
-    QCOMPARE(readFile(target), sandbox.expand(fromBytes(kCustomisedEntry + "Hidden=true\n")));
-    QCOMPARE(readFile(copyOf(sandbox.entry())), original);
+    QCOMPARE(fileBytes(target), sandbox.expand(fromBytes(kCustomisedEntry + "Hidden=true\n")));
+    QCOMPARE(fileBytes(copyOf(sandbox.entry())), original);
     QVERIFY(fs::is_regular_file(fs::symlink_status(copyOf(sandbox.entry()))));
 
     QCOMPARE(items.registerItem(), std::nullopt);
     QCOMPARE(items.status(), LoginItemStatus::enabled);
     QCOMPARE(fs::read_symlink(sandbox.entry()), link);
-    QCOMPARE(readFile(target), original);
+    QCOMPARE(fileBytes(target), original);
     QCOMPARE(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::owner_write);
     // Nothing left behind beside the target.
     QCOMPARE(namesIn(dotfiles), dotfilesBefore);
@@ -938,10 +926,10 @@ void TestAutostartLoginItems::registersThroughADanglingLink()
     const std::string fresh = sandbox.expand(fromBytes(kFreshEntry));
     if (folderExists) {
         QVERIFY(fs::is_symlink(fs::symlink_status(sandbox.entry())));
-        QCOMPARE(readFile(sandbox.root() / "dotfiles" / "solvane.desktop"), fresh);
+        QCOMPARE(fileBytes(sandbox.root() / "dotfiles" / "solvane.desktop"), fresh);
     } else {
         QVERIFY(fs::is_regular_file(fs::symlink_status(sandbox.entry())));
-        QCOMPARE(readFile(sandbox.entry()), fresh);
+        QCOMPARE(fileBytes(sandbox.entry()), fresh);
         QCOMPARE(fs::read_symlink(copyOf(sandbox.entry())), fs::path("../../dotfiles/solvane.desktop"));
     }
 }
@@ -989,7 +977,7 @@ void TestAutostartLoginItems::setsAsideWhatItCannotRead()
     QCOMPARE(items.registerItem(), std::nullopt);
     QCOMPARE(items.status(), LoginItemStatus::enabled);
     QVERIFY(fs::is_regular_file(fs::symlink_status(sandbox.entry())));
-    QCOMPARE(readFile(sandbox.entry()), sandbox.expand(fromBytes(kFreshEntry)));
+    QCOMPARE(fileBytes(sandbox.entry()), sandbox.expand(fromBytes(kFreshEntry)));
     QCOMPARE(identity(copyOf(sandbox.entry())), original);
     QVERIFY(fs::is_character_file("/dev/null"));
 }
@@ -1228,7 +1216,7 @@ void TestAutostartLoginItems::openSystemSettingsStartsDetached()
     AutostartLoginItems(setup).openSystemSettings();
 
     QTRY_VERIFY_WITH_TIMEOUT(fs::exists(sandbox.output()), 10000);
-    QCOMPARE(readFile(sandbox.output()), recorded({(tools / "xdg-open").string(), setup.folder.string()}));
+    QCOMPARE(fileBytes(sandbox.output()), recorded({(tools / "xdg-open").string(), setup.folder.string()}));
 }
 
 void TestAutostartLoginItems::defaultsOfThisUser_data()

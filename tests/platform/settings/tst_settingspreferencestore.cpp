@@ -8,6 +8,7 @@
 
 #include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"
+#include "support/Files.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -30,6 +31,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using solvane::test::fileBytes;
 using solvane::platform::SettingsPreferenceStore;
 using namespace Qt::StringLiterals;
 
@@ -40,15 +42,6 @@ constexpr const char* kKey = "showMenuBarPercentage";
 QString text(std::optional<bool> value)
 {
     return !value ? u"nothing"_s : *value ? u"true"_s : u"false"_s;
-}
-
-QByteArray bytesOf(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        return {};
-    }
-    return file.readAll();
 }
 
 void putFile(const QString& path, const QByteArray& bytes)
@@ -270,10 +263,10 @@ void TestSettingsPreferenceStore::readsAndKeeps()
                 | QFileDevice::WriteUser | QFileDevice::ExeUser);
     }
     if (!copy.isEmpty()) {
-        QCOMPARE(bytesOf(home.file() + u"."_s + copy), file);
+        QCOMPARE(fileBytes(home.file() + u"."_s + copy), file);
     }
     // Everything else Qt could read is still there.
-    QCOMPARE(valuesOf(bytesOf(home.file()), kKey), valuesOf(file, kKey));
+    QCOMPARE(valuesOf(fileBytes(home.file()), kKey), valuesOf(file, kKey));
 
     // Its own file is never copied, and it is written again even with nothing changed: QSaveFile
     // puts a new file in its place.
@@ -367,13 +360,13 @@ void TestSettingsPreferenceStore::keepsWhatItDoesNotKnow()
         settings.sync();
         QCOMPARE(settings.status(), QSettings::NoError);
     }
-    const QByteArray original = bytesOf(home.file());
+    const QByteArray original = fileBytes(home.file());
 
     SettingsPreferenceStore store(home.file());
     store.setBool(kKey, false);
     QCOMPARE(store.lastWriteError(), QString());
     QCOMPARE(besideFile(home.file()), QStringList());
-    QCOMPARE(valuesOf(bytesOf(home.file()), kKey), valuesOf(original));
+    QCOMPARE(valuesOf(fileBytes(home.file()), kKey), valuesOf(original));
     QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"false"_s);
 }
 
@@ -389,8 +382,8 @@ void TestSettingsPreferenceStore::copiesAreNeverReplaced()
     SettingsPreferenceStore store(home.file());
     store.setBool(kKey, true);
     QCOMPARE(store.lastWriteError(), QString());
-    QCOMPARE(bytesOf(unreadable), QByteArray("the user's own notes"));
-    QCOMPARE(bytesOf(unreadable + u".2"_s), first);
+    QCOMPARE(fileBytes(unreadable), QByteArray("the user's own notes"));
+    QCOMPARE(fileBytes(unreadable + u".2"_s), first);
 
     // The same broken file again: a copy of it is there already.
     putFile(home.file(), first);
@@ -403,8 +396,8 @@ void TestSettingsPreferenceStore::copiesAreNeverReplaced()
     store.setBool(kKey, true);
     QCOMPARE(store.lastWriteError(), QString());
     QCOMPARE(QFileInfo(unreadable + u".3"_s).symLinkTarget(), home.path() + u"/solvane/elsewhere"_s);
-    QCOMPARE(bytesOf(unreadable + u".4"_s), second);
-    QCOMPARE(bytesOf(unreadable + u".2"_s), first);
+    QCOMPARE(fileBytes(unreadable + u".4"_s), second);
+    QCOMPARE(fileBytes(unreadable + u".2"_s), first);
 }
 
 void TestSettingsPreferenceStore::readBackByAFreshProcess_data()
@@ -443,7 +436,7 @@ void TestSettingsPreferenceStore::readBackByAFreshProcess()
         QCOMPARE(probe({value}), value);
     }
     QCOMPARE(probe({}), read);
-    QTEST(bytesOf(home.file()), "onDisk");
+    QTEST(fileBytes(home.file()), "onDisk");
 }
 
 void TestSettingsPreferenceStore::locations_data()

@@ -8,6 +8,7 @@
 #include "XScene.h"
 #include "XSettingsBytes.h"
 #include "platform/x11/ApplicationConnection.h"
+#include "support/Timeouts.h"
 
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -22,7 +23,7 @@ using solvane::test::XScene;
 using solvane::test::XSettingsBytes;
 
 namespace {
-constexpr int kPromptly = 10'000; // ms
+using solvane::test::kPromptly;
 
 bool onXcb()
 {

@@ -60,9 +60,7 @@ private:
 
 void TestPopupWindow::initTestCase()
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        QSKIP("no X server");
-    }
+    QVERIFY2(!qEnvironmentVariableIsEmpty("DISPLAY"), "no X server: run under under_xvfb.py");
     m_x = std::make_unique<XScene>();
     QVERIFY(m_x->isConnected());
 }

@@ -10,6 +10,7 @@
 #include "platform/x11/XSettings.h"
 #include "platform/x11/XcbEventPump.h"
 #include "support/ChildProcess.h"
+#include "support/Timeouts.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -26,7 +27,7 @@ using solvane::test::XScene;
 using solvane::test::XSettingsBytes;
 
 namespace {
-constexpr int kPromptly = 10'000; // ms: a manager on a loaded machine
+using solvane::test::kPromptly;
 
 /// XSettings on a connection of its own, with the pump that feeds it.
 struct Listener {
@@ -118,9 +119,7 @@ void TestXSettings::initTestCase()
 void TestXSettings::followsXsettingsd()
 {
     const QString program = QStandardPaths::findExecutable(QStringLiteral("xsettingsd"));
-    if (program.isEmpty()) {
-        QSKIP("xsettingsd is not installed");
-    }
+    QVERIFY2(!program.isEmpty(), "xsettingsd is not installed (`./scripts/setup.sh test` installs it)");
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("xsettingsd.conf"));
     QVERIFY(writeFile(file, "Net/ThemeName \"Adwaita\"\nXft/DPI 98304\nGtk/Colour (4369, 8738, 13107, 65535)\n"));

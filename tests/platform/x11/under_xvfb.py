@@ -3,25 +3,19 @@
 # SPDX-License-Identifier: MIT
 """Runs a test program against a virtual X server of its own: under_xvfb.py PROGRAM [ARGUMENT...].
 
-The program's exit status is this script's; 77 (skipped) when there is no Xvfb to start.
+The program's exit status is this script's; without Xvfb the run fails, naming it.
 """
 
 import os
-import shutil
 import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
-from virtual_x import start_xvfb  # noqa: E402
-
-SKIPPED = 77
+from desktop import require, start_xvfb  # noqa: E402
 
 
 def main():
-    for tool in ("Xvfb", "xdpyinfo"):
-        if shutil.which(tool) is None:
-            print(f"{tool} is not installed (packages xvfb, x11-utils)", file=sys.stderr)
-            return SKIPPED
+    require("Xvfb", "xdpyinfo")
     env = dict(os.environ)
     server, env["DISPLAY"] = start_xvfb(1024, 768, env)
     try:

@@ -4,6 +4,7 @@
 // Finding the user's zone from TZ and the system zone link, the way glibc does.
 
 #include "platform/zone/UserTimeZone.h"
+#include "support/Files.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
+using solvane::test::fileBytes;
 using solvane::platform::currentTimeZone;
 using solvane::platform::zoneInfoDirectory;
 using solvane::platform::ZoneSources;
@@ -47,15 +49,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-std::string fileText(const fs::path& path)
-{
-    // Through the stream buffer as a whole: GCC 12 sees a possible null buffer in
-    // istreambuf_iterator's inlined reads at -O2 and warns (-Wnull-dereference).
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 } // namespace
 
 class TestUserTimeZone : public QObject {
@@ -123,7 +116,7 @@ void TestUserTimeZone::fromTz()
     QFETCH(QString, zone);
     const FakeEtc etc;
     etc.link("localtime", zoneInfoDirectory() / "Asia/Tokyo");
-    etc.write("Paris", fileText(zoneInfoDirectory() / "Europe/Paris"));
+    etc.write("Paris", fileBytes(zoneInfoDirectory() / "Europe/Paris"));
     etc.link("link-to-Paris", etc.path("Paris"));
     QCOMPARE(::mkfifo(etc.path("fifo").c_str(), 0600), 0);
     // "@" stands for the fake /etc, made anew for each row.
@@ -157,7 +150,7 @@ void TestUserTimeZone::systemZone()
 
     // A copy of a zone file, as containers have it: its rules are the zone, whatever names it.
     fs::remove(etc.path("localtime"));
-    etc.write("localtime", fileText(zoneInfoDirectory() / "Europe/Lisbon"));
+    etc.write("localtime", fileBytes(zoneInfoDirectory() / "Europe/Lisbon"));
     QCOMPARE(currentTimeZone(etc.sources()).name(), etc.path("localtime").string());
     QCOMPARE(offsetInJuly(), 3600);
     // Debian's /etc/timezone names it, when it names that very file.

@@ -7,6 +7,7 @@
 #include "app/PopoverDesktop.h"
 #include "app/Popover.h"
 #include "app/SwayPopoverPlacement.h"
+#include "core/Identity.h"
 #include "panel/X11PanelSurroundings.h"
 #include "platform/bus/BusProbe.h"
 #include "platform/desktop/DesktopSettings.h"
@@ -40,10 +41,6 @@
 #include <cstring>
 #include <sys/socket.h>
 #include <sys/un.h>
-
-#ifndef SOLVANE_VERSION
-#error "SOLVANE_VERSION must be defined by the build"
-#endif
 
 namespace solvane::app {
 
@@ -206,7 +203,7 @@ private:
 
 QIcon applicationIcon(const QString& programFolder)
 {
-    const QString id = QString::fromLatin1(kApplicationId);
+    const QString id = QString::fromLatin1(core::kApplicationId);
     std::map<int, QString> files;
     const QDir icons(programFolder + QStringLiteral("/../share/icons/hicolor"));
     for (const int size : {16, 32, 48, 64, 128, 256}) {
@@ -253,15 +250,15 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     }
     QApplication::setApplicationName(QStringLiteral("solvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
-    QApplication::setApplicationVersion(QStringLiteral(SOLVANE_VERSION));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QApplication::setApplicationVersion(QString::fromLatin1(core::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(core::kApplicationId));
     // The popover is the only window; closing it must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);
 
     // From here on a termination signal ends the event loop, or stops it from starting.
     const platform::QuitOnTerminationSignals terminationSignals;
     const QDBusConnection sessionBus = platform::busAfter(sessionAnswer, QDBusConnection::SessionBus);
-    platform::SingleInstance instance(QString::fromLatin1(kApplicationId), sessionBus, instanceEnvironment);
+    platform::SingleInstance instance(QString::fromLatin1(core::kApplicationId), sessionBus, instanceEnvironment);
     if (instance.claim() == platform::SingleInstance::Role::secondary) {
         return 0;
     }

@@ -21,9 +21,6 @@ namespace solvane::app {
 
 class AppDelegate;
 
-/// The application's id: its desktop entry, icon, autostart entry and session-bus name.
-inline constexpr auto kApplicationId = "org.solvane.Solvane";
-
 /// Ways to tell whether a display has a server behind it, without waiting long on one that does not
 /// answer.
 struct DisplayProbes {

@@ -7,14 +7,11 @@
 #include "cli/Shown.h"
 #include "cli/StatusReport.h"
 #include "core/DaySnapshot.h"
+#include "core/Identity.h"
 #include "platform/zone/ZoneCalendar.h"
 
 #include <optional>
 #include <string>
-
-#ifndef SOLVANE_VERSION
-#error "SOLVANE_VERSION must be defined by the build"
-#endif
 
 namespace solvane::cli {
 namespace {
@@ -50,8 +47,6 @@ line.
 
 Exit status: 0 if OK, 1 if the line could not be written, 2 for bad usage.
 )";
-
-constexpr std::string_view kVersion = "solvane " SOLVANE_VERSION "\n";
 
 struct StatusOptions {
     StatusFormat format = StatusFormat::Text;
@@ -121,7 +116,7 @@ private:
                 return {std::nullopt, write(kHelp)};
             }
             if (arg == "--version") {
-                return {std::nullopt, write(kVersion)};
+                return {std::nullopt, write("solvane " + std::string(core::kVersion) + '\n')};
             }
             if (!arg.starts_with("--") || arg == "--") {
                 return {std::nullopt, usageError("unexpected argument '" + shown(arg) + "'")};

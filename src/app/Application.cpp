@@ -15,6 +15,7 @@
 #include "platform/instance/InstanceEnvironment.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/posix/Descriptor.h"
+#include "platform/services/QuitOnTerminationSignals.h"
 #include "platform/services/SystemServices.h"
 #include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"

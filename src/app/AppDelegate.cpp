@@ -81,8 +81,8 @@ panel::PanelAppearance AppDelegate::currentAppearance(bool resample)
     panel::PanelAppearance appearance;
     appearance.ink.glyph = m_glyphSetting;
     appearance.shape = m_shapeSetting;
-    appearance.ink.portalScheme = panel::schemeOf(m_parts.desktop.colorScheme());
-    appearance.ink.kdeScheme = panel::schemeOf(m_parts.desktop.kdeColorScheme());
+    appearance.ink.portalScheme = m_parts.desktop.colorScheme();
+    appearance.ink.kdeScheme = m_parts.desktop.kdeColorScheme();
     if (m_panelItem) {
         appearance.host = m_panelItem->kind() == panel::PanelItem::Kind::trayIcon
             ? panel::xembedTrayTraits()

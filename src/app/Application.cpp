@@ -51,7 +51,7 @@ namespace {
 /// name in XDG_RUNTIME_DIR; nothing when neither gives a path.
 QString waylandSocketOf(const QProcessEnvironment& environment)
 {
-    const QString display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    QString display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
     if (display.startsWith(QLatin1Char('/'))) {
         return display;
     }
@@ -349,7 +349,7 @@ struct RunningApplication::Parts {
 };
 
 RunningApplication::RunningApplication(
-    QDBusConnection sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now,
+    const QDBusConnection& sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now,
     std::filesystem::path program)
     : m_parts(std::make_unique<Parts>(sessionBus, std::move(makePopover), std::move(now), std::move(program)))
 {

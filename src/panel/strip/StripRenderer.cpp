@@ -74,7 +74,7 @@ StripRenderer::StripRenderer() : StripRenderer(defaultFont())
 {
 }
 
-StripRenderer::StripRenderer(QFont font) : m_font(std::move(font)), m_metrics(StripMetrics::of(m_font))
+StripRenderer::StripRenderer(const QFont& font) : m_font(font), m_metrics(StripMetrics::of(m_font))
 {
 }
 

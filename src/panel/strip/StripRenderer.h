@@ -25,7 +25,7 @@ public:
 
     /// With the desktop's default UI font at 13 pixels, regular weight.
     StripRenderer();
-    explicit StripRenderer(QFont font);
+    explicit StripRenderer(const QFont& font);
 
     /// The desktop's default UI family (QGuiApplication::font()) at 13 pixels, regular, upright.
     /// Pixels rather than points, so the size does not follow the screen's dots per inch.

@@ -68,13 +68,11 @@ void ZoneFileSource::onReadable()
             // The name is padded with NULs to the record's length.
             const std::string_view entry(
                 name, ::strnlen(name, std::min<std::size_t>(event.len, end - at - sizeof event)));
-            if ((event.mask & IN_Q_OVERFLOW) != 0) {
-                // Events were lost; one of them may have been ours.
-                changed = true;
-            } else if ((event.mask & kDirectoryGone) != 0) {
+            if ((event.mask & kDirectoryGone) != 0) {
                 changed = true;
                 watchEnded = true;
-            } else if ((event.mask & kEntryEvents) != 0 && isZoneFile(entry)) {
+            } else if ((event.mask & IN_Q_OVERFLOW) != 0 || ((event.mask & kEntryEvents) != 0 && isZoneFile(entry))) {
+                // An overflow: events were lost, and one of them may have been ours.
                 changed = true;
             }
             at += sizeof event + event.len;

@@ -35,6 +35,8 @@ if [ "$mode" = test ]; then
     packages+=(python3 python3-dbusmock dbus-daemon desktop-file-utils libglib2.0-bin qml6-module-qttest)
     # The QML linter reads the types of the modules the popover imports; AppStream's validator.
     packages+=(qml6-module-qtqml-models appstream)
+    # The static checks of .clang-tidy (clang-tidy 14 and its parallel driver).
+    packages+=(clang-tidy-14)
     # A real panel under a virtual X server, and the tools that look at it and click it.
     packages+=(xvfb xfce4-panel xfconf trayer openbox xdotool x11-apps x11-utils imagemagick)
     # Xfce's own window manager, with its compositor, for the popover's window.

@@ -85,8 +85,8 @@ panel::PanelAppearance AppDelegate::currentAppearance(bool resample)
     panel::PanelAppearance appearance;
     appearance.ink.glyph = m_glyphSetting;
     appearance.shape = m_shapeSetting;
-    appearance.ink.portalScheme = panel::schemeOf(m_parts.desktop.colorScheme());
-    appearance.ink.kdeScheme = panel::schemeOf(m_parts.desktop.kdeColorScheme());
+    appearance.ink.portalScheme = m_parts.desktop.colorScheme();
+    appearance.ink.kdeScheme = m_parts.desktop.kdeColorScheme();
     // The highest of the screens': a panel on any of them scales the image down, never up.
     if (const auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         appearance.deviceScale = gui->devicePixelRatio();

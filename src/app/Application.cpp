@@ -7,6 +7,7 @@
 #include "app/PopoverDesktop.h"
 #include "app/Popover.h"
 #include "app/SwayPopoverPlacement.h"
+#include "core/Identity.h"
 #include "l10n/qt/Translations.h"
 #include "panel/X11PanelSurroundings.h"
 #include "platform/bus/BusProbe.h"
@@ -15,6 +16,7 @@
 #include "platform/instance/InstanceEnvironment.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/posix/Descriptor.h"
+#include "platform/services/QuitOnTerminationSignals.h"
 #include "platform/services/SystemServices.h"
 #include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"
@@ -48,10 +50,6 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 
-#ifndef SOLVANE_VERSION
-#error "SOLVANE_VERSION must be defined by the build"
-#endif
-
 namespace solvane::app {
 
 namespace {
@@ -60,7 +58,7 @@ namespace {
 /// name in XDG_RUNTIME_DIR; nothing when neither gives a path.
 QString waylandSocketOf(const QProcessEnvironment& environment)
 {
-    const QString display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
+    QString display = environment.value(QStringLiteral("WAYLAND_DISPLAY"));
     if (display.startsWith(QLatin1Char('/'))) {
         return display;
     }
@@ -272,7 +270,7 @@ private:
 
 QIcon applicationIcon(const QString& programFolder)
 {
-    const QString id = QString::fromLatin1(kApplicationId);
+    const QString id = QString::fromLatin1(core::kApplicationId);
     std::map<int, QString> files;
     const QDir icons(programFolder + QStringLiteral("/../share/icons/hicolor"));
     for (const int size : {16, 32, 48, 64, 128, 256}) {
@@ -324,8 +322,8 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     }
     QApplication::setApplicationName(QStringLiteral("solvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
-    QApplication::setApplicationVersion(QStringLiteral(SOLVANE_VERSION));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
+    QApplication::setApplicationVersion(QString::fromLatin1(core::kVersion));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(core::kApplicationId));
     // The popover is the only window; closing it must not end the application.
     QApplication::setQuitOnLastWindowClosed(false);
     // Before the item's first texts and before the popover's module makes its QML engine.
@@ -334,7 +332,7 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     // From here on a termination signal ends the event loop, or stops it from starting.
     const platform::QuitOnTerminationSignals terminationSignals;
     const QDBusConnection sessionBus = platform::busAfter(sessionAnswer, QDBusConnection::SessionBus);
-    platform::SingleInstance instance(QString::fromLatin1(kApplicationId), sessionBus, instanceEnvironment);
+    platform::SingleInstance instance(QString::fromLatin1(core::kApplicationId), sessionBus, instanceEnvironment);
     if (instance.claim() == platform::SingleInstance::Role::secondary) {
         return 0;
     }
@@ -434,7 +432,7 @@ struct RunningApplication::Parts {
 };
 
 RunningApplication::RunningApplication(
-    QDBusConnection sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now,
+    const QDBusConnection& sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now,
     std::filesystem::path program)
     : m_parts(std::make_unique<Parts>(sessionBus, std::move(makePopover), std::move(now), std::move(program)))
 {

@@ -21,9 +21,6 @@ namespace solvane::app {
 
 class AppDelegate;
 
-/// The application's id: its desktop entry, icon, autostart entry and session-bus name.
-inline constexpr auto kApplicationId = "org.solvane.Solvane";
-
 /// Ways to tell whether a display has a server behind it, without waiting long on one that does not
 /// answer.
 struct DisplayProbes {
@@ -62,7 +59,7 @@ public:
     /// disconnected; `makePopover` makes the popover at its first opening. `now` stands in for the
     /// system clock where given (a fixed moment of the day). `program` is what the login item
     /// starts: the program the user runs; this executable when empty.
-    RunningApplication(QDBusConnection sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now = {},
+    RunningApplication(const QDBusConnection& sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now = {},
         std::filesystem::path program = {});
     RunningApplication(const RunningApplication&) = delete;
     RunningApplication& operator=(const RunningApplication&) = delete;

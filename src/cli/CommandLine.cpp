@@ -7,15 +7,12 @@
 #include "cli/Shown.h"
 #include "cli/StatusReport.h"
 #include "core/DaySnapshot.h"
+#include "core/Identity.h"
 #include "l10n/TranslationMarks.h"
 #include "platform/zone/ZoneCalendar.h"
 
 #include <optional>
 #include <string>
-
-#ifndef SOLVANE_VERSION
-#error "SOLVANE_VERSION must be defined by the build"
-#endif
 
 namespace solvane::cli {
 namespace {
@@ -88,8 +85,6 @@ constexpr l10n::Message kMissingCommand = QT_TRANSLATE_NOOP3(
 //: Keep the command in quotes as it is.
 constexpr l10n::Message kUnknownCommand
     = QT_TRANSLATE_NOOP3("CommandLine", "unknown command '%1'; try 'solvane --help'", "error");
-
-constexpr std::string_view kVersion = "solvane " SOLVANE_VERSION "\n";
 
 struct StatusOptions {
     StatusFormat format = StatusFormat::Text;
@@ -166,7 +161,7 @@ private:
                 return {std::nullopt, write(m_context.messages.translate(kHelp))};
             }
             if (arg == "--version") {
-                return {std::nullopt, write(kVersion)};
+                return {std::nullopt, write("solvane " + std::string(core::kVersion) + '\n')};
             }
             if (!arg.starts_with("--") || arg == "--") {
                 return {std::nullopt, usageError(tr(kUnexpectedArgument, shown(arg)))};

@@ -12,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <ranges>
 
 namespace solvane::cli {
 namespace {
@@ -71,11 +70,11 @@ std::string decimalSum(std::int64_t whole, std::string fraction)
     }
     // -w + 0.f = -((w - 1) + (1 - 0.f)): take the ten's complement of the fraction's digits.
     bool borrow = true;
-    for (char& c : std::views::reverse(fraction)) {
-        const int digit = c - '0';
+    for (auto c = fraction.rbegin(); c != fraction.rend(); ++c) {
+        const int digit = *c - '0';
         const int complemented = borrow ? (digit == 0 ? 0 : 10 - digit) : 9 - digit;
         borrow = borrow && digit == 0;
-        c = static_cast<char>('0' + complemented);
+        *c = static_cast<char>('0' + complemented);
     }
     return '-' + std::to_string(-whole - 1) + '.' + fraction;
 }

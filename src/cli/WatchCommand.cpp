@@ -4,6 +4,7 @@
 #include "cli/WatchCommand.h"
 
 #include "core/DayClock.h"
+#include "platform/services/QuitOnTerminationSignals.h"
 #include "platform/services/SystemServices.h"
 #include "platform/zone/UserTimeZone.h"
 #include "platform/zone/ZoneCalendar.h"

@@ -57,8 +57,7 @@ void DayClock::reloadShowPercentage()
 
 bool DayClock::launchAtLogin() const noexcept
 {
-    const LoginItemStatus status = m_loginStatus.get();
-    return status == LoginItemStatus::enabled || status == LoginItemStatus::requiresApproval;
+    return launchesAtLogin(m_loginStatus.get());
 }
 
 void DayClock::refresh()

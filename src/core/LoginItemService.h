@@ -16,6 +16,13 @@ enum class LoginItemStatus {
     notFound = 3,         ///< the service cannot find an item that starts this application
 };
 
+/// Registered in a way that starts the application at login, allowed or still waiting for the
+/// user's approval: what the settings' switch shows.
+[[nodiscard]] constexpr bool launchesAtLogin(LoginItemStatus status) noexcept
+{
+    return status == LoginItemStatus::enabled || status == LoginItemStatus::requiresApproval;
+}
+
 /// What openSystemSettings() opens, for the control that leads there to name it.
 enum class LoginSettingsPlace {
     startupApplications, ///< the desktop's settings for the applications started at login

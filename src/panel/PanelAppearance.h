@@ -5,7 +5,6 @@
 
 #include "panel/PanelHost.h"
 #include "panel/strip/PanelInk.h"
-#include "platform/desktop/DesktopSettings.h"
 
 #include <QString>
 
@@ -28,8 +27,5 @@ struct PanelAppearance {
 
     friend bool operator==(const PanelAppearance&, const PanelAppearance&) = default;
 };
-
-/// The panel's form of the desktop's colour scheme.
-[[nodiscard]] ColorScheme schemeOf(platform::ColorScheme desktopScheme);
 
 } // namespace solvane::panel

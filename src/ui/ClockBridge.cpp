@@ -98,7 +98,7 @@ template <class Store> void ClockBridge::deliver(Store store, void (ClockBridge:
 
 bool ClockBridge::launchAtLogin() const noexcept
 {
-    return m_loginStatus == LoginStatus::Enabled || m_loginStatus == LoginStatus::RequiresApproval;
+    return core::launchesAtLogin(static_cast<core::LoginItemStatus>(m_loginStatus));
 }
 
 void ClockBridge::setShowPercentage(bool show)

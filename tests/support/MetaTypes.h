@@ -38,7 +38,7 @@ Q_DECLARE_METATYPE(solvane::platform::x11::XSettingsTable)
 
 Q_DECLARE_METATYPE(solvane::panel::PanelShape)
 Q_DECLARE_METATYPE(solvane::panel::ShapeSetting)
-Q_DECLARE_METATYPE(solvane::panel::ColorScheme)
+Q_DECLARE_METATYPE(solvane::platform::ColorScheme)
 Q_DECLARE_METATYPE(solvane::panel::GlyphSetting)
 Q_DECLARE_METATYPE(solvane::panel::InkEvidence)
 Q_DECLARE_METATYPE(solvane::panel::InkReason)

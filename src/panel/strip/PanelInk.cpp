@@ -60,14 +60,14 @@ QColor inkAgainst(const QColor& background)
     return contrastRatio(lightInk(), background) > contrastRatio(darkInk(), background) ? lightInk() : darkInk();
 }
 
-std::optional<QColor> inkForScheme(ColorScheme scheme)
+std::optional<QColor> inkForScheme(platform::ColorScheme scheme)
 {
     switch (scheme) {
-    case ColorScheme::preferDark:
+    case platform::ColorScheme::preferDark:
         return lightInk();
-    case ColorScheme::preferLight:
+    case platform::ColorScheme::preferLight:
         return darkInk();
-    case ColorScheme::unknown:
+    case platform::ColorScheme::unknown:
         break;
     }
     return std::nullopt;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "platform/desktop/ColorScheme.h"
+
 #include <QColor>
 #include <QString>
 
@@ -10,13 +12,6 @@
 #include <string_view>
 
 namespace solvane::panel {
-
-/// A light or dark preference, from whichever source reports one.
-enum class ColorScheme {
-    unknown,
-    preferDark,
-    preferLight,
-};
 
 /// The settings file's "panelGlyph": forces a light or a dark strip, or leaves the choice to us.
 enum class GlyphSetting {
@@ -44,11 +39,11 @@ struct InkEvidence {
     /// The foreground colour a system tray asks its icons to use (`_NET_SYSTEM_TRAY_COLORS`).
     std::optional<QColor> trayForeground;
     /// The desktop portal's `color-scheme`.
-    ColorScheme portalScheme = ColorScheme::unknown;
+    platform::ColorScheme portalScheme = platform::ColorScheme::unknown;
     /// The GTK theme's name (XSETTINGS `Net/ThemeName`).
     std::optional<QString> gtkThemeName;
     /// KDE's colour scheme (kdeglobals).
-    ColorScheme kdeScheme = ColorScheme::unknown;
+    platform::ColorScheme kdeScheme = platform::ColorScheme::unknown;
 
     friend bool operator==(const InkEvidence&, const InkEvidence&) = default;
 };

@@ -85,8 +85,8 @@ StripRenderer::StripRenderer() : StripRenderer(defaultFont(), localeZero())
 {
 }
 
-StripRenderer::StripRenderer(QFont font, char16_t zeroDigit)
-    : m_font(std::move(font)), m_metrics(StripMetrics::of(m_font, zeroDigit))
+StripRenderer::StripRenderer(const QFont& font, char16_t zeroDigit)
+    : m_font(font), m_metrics(StripMetrics::of(m_font, zeroDigit))
 {
 }
 

@@ -27,7 +27,7 @@ public:
     /// digits.
     StripRenderer();
     /// Digits from `zeroDigit` on: the locale's (QLocale::zeroDigit()).
-    explicit StripRenderer(QFont font, char16_t zeroDigit = u'0');
+    explicit StripRenderer(const QFont& font, char16_t zeroDigit = u'0');
 
     /// The desktop's default UI family (QGuiApplication::font()) at 13 pixels, regular, upright.
     /// Pixels rather than points, so the size does not follow the screen's dots per inch.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Identity.h"
 #include "panel/tray/StatusNotifierItem.h"
 
 #include <QDBusAbstractAdaptor>
@@ -38,7 +39,7 @@ class StatusNotifierItemAdaptor : public QDBusAbstractAdaptor {
 public:
     explicit StatusNotifierItemAdaptor(StatusNotifierItem* item);
 
-    [[nodiscard]] static QString id() { return QStringLiteral("org.solvane.Solvane"); }
+    [[nodiscard]] static QString id() { return QString::fromLatin1(core::kApplicationId); }
     [[nodiscard]] static QString category() { return QStringLiteral("ApplicationStatus"); }
     [[nodiscard]] static QString status() { return QStringLiteral("Active"); }
     [[nodiscard]] QString title() const

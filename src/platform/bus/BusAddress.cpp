@@ -87,10 +87,10 @@ std::vector<BusEndpoint> busEndpoints(const QString& address)
 QString busAddress(QDBusConnection::BusType type, const QProcessEnvironment& environment)
 {
     if (type == QDBusConnection::SystemBus) {
-        const QString address = environment.value(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"));
+        QString address = environment.value(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"));
         return address.isEmpty() ? QStringLiteral("unix:path=/var/run/dbus/system_bus_socket") : address;
     }
-    const QString address = environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    QString address = environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
     if (!address.isEmpty()) {
         return address;
     }

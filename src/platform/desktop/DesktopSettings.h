@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "platform/desktop/ColorScheme.h"
 #include "platform/desktop/KdeGlobals.h"
 
 #include <QDBusConnection>
@@ -14,13 +15,6 @@ class QDBusPendingCallWatcher;
 class QDBusMessage;
 
 namespace solvane::platform {
-
-/// The light or dark appearance the user asked the desktop for.
-enum class ColorScheme {
-    unknown, ///< no preference, or nobody to ask
-    preferDark,
-    preferLight,
-};
 
 /// The desktop's appearance and motion settings that Qt does not expose: the colour scheme and
 /// whether animations are to be avoided, kept current while the application runs.

@@ -41,8 +41,6 @@ public:
         }
         return 0;
     }
-
-    void close(int fd) override { ::close(fd); }
 };
 
 } // namespace
@@ -53,58 +51,39 @@ std::unique_ptr<ClockSetSource::Calls> ClockSetSource::systemCalls()
 }
 
 ClockSetSource::ClockSetSource(std::unique_ptr<Calls> calls, QObject* parent)
-    : QObject(parent), m_calls(std::move(calls))
+    : QObject(parent), m_calls(std::move(calls)), m_watch(m_calls->create())
 {
-    m_fd = m_calls->create();
-    if (m_fd < 0) {
+    if (m_watch.fd() < 0) {
         return;
     }
-    if (m_calls->armCancelOnSet(m_fd) != 0) {
-        stop();
+    if (m_calls->armCancelOnSet(m_watch.fd()) != 0) {
+        m_watch.stop();
         return;
     }
-    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &ClockSetSource::onReadable);
+    m_watch.start(this, [this] { onReadable(); });
 }
 
-ClockSetSource::~ClockSetSource()
-{
-    stop();
-}
+ClockSetSource::~ClockSetSource() = default;
 
 void ClockSetSource::onReadable()
 {
-    const int error = m_calls->read(m_fd);
+    const int error = m_calls->read(m_watch.fd());
     if (error == EAGAIN || error == EINTR) {
         return;
     }
     const bool wasSet = error == ECANCELED;
     if (error != 0 && !wasSet) {
         // A descriptor that stays readable but cannot be read would wake the loop for ever.
-        stop();
+        m_watch.stop();
         return;
     }
     // Setting the clock cancels the timer, and an expiry (a century on) ends it as much: either way
     // it is armed again, before anyone hears of the change.
-    if (m_calls->armCancelOnSet(m_fd) != 0) {
-        stop();
+    if (m_calls->armCancelOnSet(m_watch.fd()) != 0) {
+        m_watch.stop();
     }
     if (wasSet) {
         emit clockWasSet();
-    }
-}
-
-void ClockSetSource::stop()
-{
-    if (m_notifier != nullptr) {
-        // This may run inside the notifier's own signal.
-        m_notifier->setEnabled(false);
-        m_notifier->deleteLater();
-        m_notifier = nullptr;
-    }
-    if (m_fd >= 0) {
-        m_calls->close(m_fd);
-        m_fd = -1;
     }
 }
 

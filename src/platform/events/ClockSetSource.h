@@ -3,8 +3,9 @@
 
 #pragma once
 
+#include "platform/events/DescriptorWatch.h"
+
 #include <QObject>
-#include <QSocketNotifier>
 
 #include <memory>
 
@@ -35,13 +36,13 @@ public:
         /// Consumes what is readable on `fd`: 0 after a successful read, otherwise the errno
         /// (ECANCELED: the clock was set since the timer was armed; EAGAIN: nothing to read).
         virtual int read(int fd) = 0;
-        virtual void close(int fd) = 0;
     };
 
     /// The real system calls.
     [[nodiscard]] static std::unique_ptr<Calls> systemCalls();
 
-    /// Silent (and not watching) when the timer cannot be created or armed.
+    /// Silent (and not watching) when the timer cannot be created or armed. The source owns the
+    /// descriptor that `calls` create, and closes it.
     explicit ClockSetSource(std::unique_ptr<Calls> calls, QObject* parent = nullptr);
     ~ClockSetSource() override;
 
@@ -50,18 +51,16 @@ public:
     ClockSetSource(ClockSetSource&&) = delete;
     ClockSetSource& operator=(ClockSetSource&&) = delete;
 
-    [[nodiscard]] bool isWatching() const noexcept { return m_notifier != nullptr; }
+    [[nodiscard]] bool isWatching() const noexcept { return m_watch.isWatching(); }
 
 signals:
     void clockWasSet();
 
 private:
     void onReadable();
-    void stop();
 
     std::unique_ptr<Calls> m_calls;
-    int m_fd = -1;
-    QSocketNotifier* m_notifier = nullptr; // a child; null when not watching
+    DescriptorWatch m_watch;
 };
 
 } // namespace solvane::platform

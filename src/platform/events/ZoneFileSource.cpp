@@ -28,25 +28,22 @@ bool isZoneFile(std::string_view name)
 
 } // namespace
 
-ZoneFileSource::ZoneFileSource(const std::filesystem::path& directory, QObject* parent) : QObject(parent)
+ZoneFileSource::ZoneFileSource(const std::filesystem::path& directory, QObject* parent)
+    : QObject(parent), m_watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
 {
-    m_fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    if (m_fd < 0) {
+    if (m_watch.fd() < 0) {
         return;
     }
     // IN_ONLYDIR: a file of that name is not the directory meant.
-    if (::inotify_add_watch(m_fd, directory.c_str(), kEntryEvents | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR) < 0) {
-        stop();
+    if (::inotify_add_watch(m_watch.fd(), directory.c_str(), kEntryEvents | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR)
+        < 0) {
+        m_watch.stop();
         return;
     }
-    m_notifier = new QSocketNotifier(m_fd, QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &ZoneFileSource::onReadable);
+    m_watch.start(this, [this] { onReadable(); });
 }
 
-ZoneFileSource::~ZoneFileSource()
-{
-    stop();
-}
+ZoneFileSource::~ZoneFileSource() = default;
 
 void ZoneFileSource::onReadable()
 {
@@ -54,7 +51,7 @@ void ZoneFileSource::onReadable()
     bool changed = false;
     bool watchEnded = false;
     for (;;) {
-        const ssize_t length = ::read(m_fd, buffer.data(), buffer.size());
+        const ssize_t length = ::read(m_watch.fd(), buffer.data(), buffer.size());
         if (length < 0 && errno == EINTR) {
             continue;
         }
@@ -71,37 +68,21 @@ void ZoneFileSource::onReadable()
             // The name is padded with NULs to the record's length.
             const std::string_view entry(
                 name, ::strnlen(name, std::min<std::size_t>(event.len, end - at - sizeof event)));
-            if ((event.mask & IN_Q_OVERFLOW) != 0) {
-                // Events were lost; one of them may have been ours.
-                changed = true;
-            } else if ((event.mask & kDirectoryGone) != 0) {
+            if ((event.mask & kDirectoryGone) != 0) {
                 changed = true;
                 watchEnded = true;
-            } else if ((event.mask & kEntryEvents) != 0 && isZoneFile(entry)) {
+            } else if ((event.mask & IN_Q_OVERFLOW) != 0 || ((event.mask & kEntryEvents) != 0 && isZoneFile(entry))) {
+                // An overflow: events were lost, and one of them may have been ours.
                 changed = true;
             }
             at += sizeof event + event.len;
         }
     }
     if (watchEnded) {
-        stop();
+        m_watch.stop();
     }
     if (changed) {
         emit zoneFilesChanged();
-    }
-}
-
-void ZoneFileSource::stop()
-{
-    if (m_notifier != nullptr) {
-        // This may run inside the notifier's own signal.
-        m_notifier->setEnabled(false);
-        m_notifier->deleteLater();
-        m_notifier = nullptr;
-    }
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
     }
 }
 

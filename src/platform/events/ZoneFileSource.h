@@ -3,8 +3,9 @@
 
 #pragma once
 
+#include "platform/events/DescriptorWatch.h"
+
 #include <QObject>
-#include <QSocketNotifier>
 
 #include <filesystem>
 
@@ -29,17 +30,15 @@ public:
     ZoneFileSource(ZoneFileSource&&) = delete;
     ZoneFileSource& operator=(ZoneFileSource&&) = delete;
 
-    [[nodiscard]] bool isWatching() const noexcept { return m_notifier != nullptr; }
+    [[nodiscard]] bool isWatching() const noexcept { return m_watch.isWatching(); }
 
 signals:
     void zoneFilesChanged();
 
 private:
     void onReadable();
-    void stop();
 
-    int m_fd = -1;
-    QSocketNotifier* m_notifier = nullptr; // a child; null when not watching
+    DescriptorWatch m_watch;
 };
 
 } // namespace solvane::platform

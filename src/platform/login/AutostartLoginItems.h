@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Identity.h"
 #include "core/LoginItemService.h"
 
 #include <filesystem>
@@ -22,7 +23,7 @@ struct AutostartSetup {
     /// The user's autostart folder, read by the desktop at login.
     std::filesystem::path folder;
     /// Names the entry (`<folder>/<applicationId>.desktop`) and its icon.
-    std::string applicationId = "org.solvane.Solvane";
+    std::string applicationId{core::kApplicationId};
     /// The absolute path of the program to start at login; empty when unknown.
     std::filesystem::path program;
     std::vector<std::string> arguments;

@@ -47,21 +47,4 @@ private:
     SystemEvents m_events;
 };
 
-/// Ends the Qt event loop (QCoreApplication::exit(0)) on SIGINT, SIGTERM or SIGHUP, so that the
-/// code after it can stop the clock and leave cleanly. The signal handler only writes a byte to a
-/// socket; the loop reads it. One instance at a time.
-class QuitOnTerminationSignals {
-public:
-    QuitOnTerminationSignals();
-    QuitOnTerminationSignals(const QuitOnTerminationSignals&) = delete;
-    QuitOnTerminationSignals& operator=(const QuitOnTerminationSignals&) = delete;
-    QuitOnTerminationSignals(QuitOnTerminationSignals&&) = delete;
-    QuitOnTerminationSignals& operator=(QuitOnTerminationSignals&&) = delete;
-    ~QuitOnTerminationSignals();
-
-private:
-    struct Private;
-    std::unique_ptr<Private> m_private;
-};
-
 } // namespace solvane::platform

@@ -329,7 +329,7 @@ QString keepCopy(const QString& base, const QByteArray& bytes)
         if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
             // On disk before the original is replaced, so that a crash in between still leaves the copy.
             if (copy.write(bytes) != bytes.size() || !copy.flush() || ::fsync(copy.handle()) != 0) {
-                const QString error = u"cannot keep a copy in %1: %2"_s.arg(name, copy.errorString());
+                QString error = u"cannot keep a copy in %1: %2"_s.arg(name, copy.errorString());
                 copy.close();
                 copy.remove();
                 return error;

@@ -43,7 +43,7 @@ namespace solvane::platform {
 class SettingsPreferenceStore final : public core::PreferenceStore {
 public:
     /// Settings are a few lines; a larger file is no settings file of ours.
-    static constexpr qint64 kMaxFileSize = 64 * 1024;
+    static constexpr qint64 kMaxFileSize = qint64{64} * 1024;
 
     /// Asked when the lock file `lockPath` is held by another writer, after `failedTries` tries
     /// (from 1): waits before the next try and answers true, or answers false to give up.

@@ -13,7 +13,7 @@
 #include <optional>
 
 using solvane::panel::chooseInk;
-using solvane::panel::ColorScheme;
+using solvane::platform::ColorScheme;
 using solvane::panel::contrastRatio;
 using solvane::panel::darkInk;
 using solvane::panel::GlyphSetting;

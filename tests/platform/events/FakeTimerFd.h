@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <fcntl.h>
 #include <memory>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -25,7 +26,9 @@ public:
         int fd = -1;
         int arms = 0;
         int reads = 0;
-        bool closed = false;
+
+        /// Whether the source has closed the descriptor it was given.
+        [[nodiscard]] bool closed() const { return fd >= 0 && ::fcntl(fd, F_GETFD) < 0 && errno == EBADF; }
 
         /// Makes the descriptor readable; its read answers `error`.
         void signal(int error)
@@ -64,12 +67,6 @@ public:
             return errno;
         }
         return m_state->readError;
-    }
-
-    void close(int fd) override
-    {
-        ::close(fd);
-        m_state->closed = true;
     }
 
 private:

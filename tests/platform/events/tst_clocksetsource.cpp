@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <unistd.h>
 
 using solvane::platform::ClockSetSource;
 using solvane::test::FakeTimerFd;
@@ -63,7 +64,7 @@ void TestClockSetSource::readOutcomes()
     QTEST(static_cast<int>(spy.count()), "events");
     QTEST(kernel->arms, "arms");
     QTEST(source.isWatching(), "watching");
-    QCOMPARE(kernel->closed, !source.isWatching());
+    QCOMPARE(kernel->closed(), !source.isWatching());
 }
 
 void TestClockSetSource::everySettingIsReported()
@@ -96,7 +97,7 @@ void TestClockSetSource::cannotStart()
     kernel->armError = EINVAL;
     ClockSetSource source(std::make_unique<FakeTimerFd>(kernel));
     QVERIFY(!source.isWatching());
-    QTEST(kernel->closed, "closed");
+    QTEST(kernel->closed(), "closed");
 }
 
 void TestClockSetSource::systemCalls()
@@ -108,7 +109,7 @@ void TestClockSetSource::systemCalls()
     QVERIFY2(fd >= 0, std::strerror(errno));
     QCOMPARE(calls->armCancelOnSet(fd), 0);
     QCOMPARE(calls->read(fd), EAGAIN);
-    calls->close(fd);
+    ::close(fd);
 
     const ClockSetSource source(ClockSetSource::systemCalls());
     QVERIFY(source.isWatching());

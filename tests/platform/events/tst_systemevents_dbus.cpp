@@ -70,7 +70,7 @@ QString setSessionProperties(const QString& path, const QVariantMap& properties)
 QString addSession(const QString& id, bool active, QString& path)
 {
     QVariant result;
-    const QString error = call(kLogin, kLoginPath, kMock, QStringLiteral("AddSession"),
+    QString error = call(kLogin, kLoginPath, kMock, QStringLiteral("AddSession"),
         {id, QStringLiteral("seat0"), static_cast<quint32>(::getuid()), QStringLiteral("tester"), active}, &result);
     path = result.toString();
     return error;

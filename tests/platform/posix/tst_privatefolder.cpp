@@ -103,7 +103,7 @@ void TestPrivateFolder::cleanup()
 
 QString TestPrivateFolder::arrange(Setup setup)
 {
-    const QString target = m_shared + QStringLiteral("/solvane-") + QString::number(::geteuid());
+    QString target = m_shared + QStringLiteral("/solvane-") + QString::number(::geteuid());
     const QString elsewhere = m_root->filePath(QStringLiteral("elsewhere"));
     const auto asNobody = [](const QString& script, const QString& path) {
         if (!canActAsAnotherUser()) {

@@ -66,7 +66,7 @@ private:
 
 QString TestRegularFile::make(Fixture fixture, const QByteArray& contents)
 {
-    const QString path = m_folder.filePath(QStringLiteral("read-me"));
+    QString path = m_folder.filePath(QStringLiteral("read-me"));
     const QString target = m_folder.filePath(QStringLiteral("target"));
     const QByteArray native = QFile::encodeName(path);
     switch (fixture) {

@@ -320,7 +320,7 @@ void TestSwayIpc::deadline()
     SwayIpcClient client(sway.path(), {.deadline = 250, .afterDelay = delays.scheduler(), .replyLimit = 4096});
     QSignalSpy ended(&client, &SwayIpcClient::ended);
     int answered = 0;
-    client.request(MessageType::getWorkspaces, {}, [&answered](std::optional<QJsonDocument> reply) {
+    client.request(MessageType::getWorkspaces, {}, [&answered](const std::optional<QJsonDocument>& reply) {
         QVERIFY(!reply);
         ++answered;
     });
@@ -330,7 +330,7 @@ void TestSwayIpc::deadline()
     delays.tasks.at(0).second();
     QCOMPARE(answered, 1);
     QCOMPARE(ended.size(), 1);
-    client.request(MessageType::getOutputs, {}, [&answered](std::optional<QJsonDocument> reply) {
+    client.request(MessageType::getOutputs, {}, [&answered](const std::optional<QJsonDocument>& reply) {
         QVERIFY(!reply);
         ++answered;
     });

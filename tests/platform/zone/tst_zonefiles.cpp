@@ -52,7 +52,7 @@ std::int64_t glibcLocal(std::int64_t instant)
     }
     const auto days = date::sys_days{date::year{fields.tm_year + 1900} / date::month{unsigned(fields.tm_mon + 1)}
         / date::day{unsigned(fields.tm_mday)}};
-    return days.time_since_epoch().count() * kDay + fields.tm_hour * 3600 + fields.tm_min * 60
+    return days.time_since_epoch().count() * kDay + long{fields.tm_hour} * 3600 + long{fields.tm_min} * 60
         + std::min(fields.tm_sec, 59);
 }
 
@@ -171,7 +171,7 @@ void TestZoneFiles::initTestCase()
 
 std::string TestZoneFiles::written(const std::string& bytes)
 {
-    const std::string path = m_dir.filePath(QString::number(++m_files) + ".tzif").toStdString();
+    std::string path = m_dir.filePath(QString::number(++m_files) + ".tzif").toStdString();
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
 }

@@ -40,7 +40,7 @@ public:
     /// cadence: each reading walks the screen's windows, and at the minute's redraw it was more than
     /// half of the idle process's CPU time. Theme and colour-scheme changes, and an activation at
     /// a new place, are read at once.
-    static constexpr qint64 kResampleInterval = 15 * 60'000;
+    static constexpr qint64 kResampleInterval = qint64{15} * 60'000;
 
     struct Parts {
         core::DayClock::Services clock;

@@ -51,7 +51,7 @@ std::string chooseLanguage(const std::vector<std::string>& requested, std::span<
     const auto has
         = [&](std::string_view name) { return std::find(available.begin(), available.end(), name) != available.end(); };
     for (const std::string& entry : requested) {
-        const std::string name = localeName(entry);
+        std::string name = localeName(entry);
         if (name.empty()) {
             continue;
         }
@@ -61,7 +61,7 @@ std::string chooseLanguage(const std::vector<std::string>& requested, std::span<
         if (has(name)) {
             return name;
         }
-        if (const std::string language = name.substr(0, name.find('_')); has(language)) {
+        if (std::string language = name.substr(0, name.find('_')); has(language)) {
             return language;
         }
     }

@@ -23,7 +23,7 @@ std::unique_ptr<QTranslator> loadTranslations(const QString& language)
 QString installTranslations(const Environment& environment)
 {
     // The command line's catalog is compiled from the same files: the languages are the same.
-    const QString language
+    QString language
         = QString::fromStdString(chooseLanguage(requestedLanguages(environment), Catalog::languages()));
     auto translator = loadTranslations(language);
     if (!translator || QCoreApplication::instance() == nullptr) {

@@ -21,7 +21,7 @@ namespace {
 
 /// Bytes read at one wake-up at most: a peer that writes without end still lets the event loop
 /// run, and the owner see the bytes and give up on it.
-constexpr qsizetype kReadEachTime = 64 * 1024;
+constexpr qsizetype kReadEachTime = qsizetype{64} * 1024;
 
 } // namespace
 

@@ -222,7 +222,7 @@ void TestStatusItem::nothingWithoutAnItem()
     panel::StatusItem status(item);
     item.show(panel::PanelIcon{});
     QVERIFY(!item.hasItem());
-    status.updateStatus(0.5, 50, 12 * 60, true);
+    status.updateStatus(0.5, 50, std::int64_t{12} * 60, true);
     QCOMPARE(item.kind(), panel::PanelItem::Kind::none);
 }
 

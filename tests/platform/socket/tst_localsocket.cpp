@@ -283,12 +283,13 @@ void TestLocalSocket::largeWriteThenClose()
     LocalConnection connection(pair[0]);
     QSignalSpy closed(&connection, &LocalConnection::closed);
 
-    QByteArray sent(8 * 1024 * 1024, Qt::Uninitialized);
+    QByteArray sent(qsizetype{8} * 1024 * 1024, Qt::Uninitialized);
     for (qsizetype i = 0; i < sent.size(); ++i) {
         sent[i] = static_cast<char>((i * 7 + i / 4096) & 0xFF);
     }
-    connection.write(sent.left(3 * 1024 * 1024));
-    connection.write(sent.mid(3 * 1024 * 1024));
+    constexpr qsizetype kFirst = qsizetype{3} * 1024 * 1024;
+    connection.write(sent.left(kFirst));
+    connection.write(sent.mid(kFirst));
     connection.closeAfterWriting();
     QCOMPARE(closed.size(), 0);
     QVERIFY(connection.isOpen());

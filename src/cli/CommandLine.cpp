@@ -7,6 +7,8 @@
 #include "cli/Shown.h"
 #include "cli/StatusReport.h"
 #include "core/DaySnapshot.h"
+#include "core/SpanSnapshot.h"
+#include "platform/locale/LocaleWeek.h"
 #include "platform/zone/ZoneCalendar.h"
 
 #include <optional>
@@ -41,6 +43,18 @@ line.
                    years 0000 to 9999 (UTC)
   --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
                    of the user's (TZ, else the system's)
+  --span=SPAN      measure against SPAN instead of the calendar day: day, week,
+                   month or year (local dates, DST changes counted as they
+                   happen); json adds span, state and stateEndsIn
+  --week-start=DAY the day a week starts on with --span week, such as Mon or
+                   Sun; the locale's first day of the week by default
+  --window=HH:MM-HH:MM
+                   measure against a daily window of wall time, such as
+                   09:00-17:30, or 22:00-06:00 past midnight (the day it
+                   starts on); before, after it and on days off the time
+                   left counts to its next start
+  --days=DAYS      the days the window runs, such as Mon-Fri or Mon,Wed,Fri;
+                   the others are off
       --watch      print a new line whenever the panel would update: just
                    after each whole percent and each whole minute, and at once
                    when the clock is set, the time zone changes, the machine
@@ -57,6 +71,7 @@ struct StatusOptions {
     StatusFormat format = StatusFormat::Text;
     std::optional<core::Instant> at;
     std::optional<platform::TimeZone> zone;
+    std::optional<core::Span> span;
     bool watch = false;
 };
 
@@ -85,11 +100,15 @@ public:
                 m_err << "solvane: --watch is not available in this program\n";
                 return kFailure;
             }
-            return m_context.watch(options.format, options.zone, m_context.program, m_out, m_err);
+            return m_context.watch(options.format, options.zone, options.span, m_context.program, m_out, m_err);
         }
         const core::Instant instant = options.at ? *options.at : m_context.now();
         const platform::TimeZone zone = options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);
         const platform::ZoneCalendar calendar(zone);
+        if (options.span) {
+            const core::SpanSnapshot snapshot(instant, calendar, *options.span);
+            return write(spanStatusLine(options.format, snapshot, instant, zone.name(), m_context.program) + '\n');
+        }
         const core::DaySnapshot snapshot(instant, calendar);
         return write(statusLine(options.format, snapshot, instant, zone.name(), m_context.program) + '\n');
     }
@@ -115,6 +134,10 @@ private:
     Parsed parse(std::span<const std::string_view> args)
     {
         StatusOptions options;
+        std::optional<core::Span::Kind> spanKind;
+        std::optional<core::DailyWindow> window;
+        std::optional<core::WeekdaySet> days;
+        std::optional<core::Weekday> weekStart;
         for (std::size_t i = 0; i < args.size(); ++i) {
             std::string_view arg = args[i];
             if (arg == "--help") {
@@ -138,7 +161,8 @@ private:
                 name = arg.substr(0, equals);
                 value = arg.substr(equals + 1);
             }
-            if (name != "--format" && name != "--at" && name != "--tz") {
+            if (name != "--format" && name != "--at" && name != "--tz" && name != "--span" && name != "--window"
+                && name != "--days" && name != "--week-start") {
                 return {std::nullopt, usageError("unrecognized option '" + shown(name) + "'")};
             }
             if (!value) {
@@ -161,6 +185,30 @@ private:
                     return {std::nullopt,
                         usageError("invalid format '" + shown(*value) + "': expected text, json, waybar or genmon")};
                 }
+            } else if (name == "--span") {
+                const auto kind = core::parseSpanKind(*value);
+                if (const auto* error = std::get_if<std::string>(&kind)) {
+                    return {std::nullopt, usageError("invalid span '" + shown(*value) + "': " + *error)};
+                }
+                spanKind = std::get<core::Span::Kind>(kind);
+            } else if (name == "--window") {
+                const auto parsedWindow = core::parseWindow(*value);
+                if (const auto* error = std::get_if<std::string>(&parsedWindow)) {
+                    return {std::nullopt, usageError("invalid window '" + shown(*value) + "': " + *error)};
+                }
+                window = std::get<core::DailyWindow>(parsedWindow);
+            } else if (name == "--days") {
+                const auto parsedDays = core::parseWeekdays(*value);
+                if (const auto* error = std::get_if<std::string>(&parsedDays)) {
+                    return {std::nullopt, usageError("invalid days '" + shown(*value) + "': " + *error)};
+                }
+                days = std::get<core::WeekdaySet>(parsedDays);
+            } else if (name == "--week-start") {
+                const auto day = core::parseWeekday(*value);
+                if (const auto* error = std::get_if<std::string>(&day)) {
+                    return {std::nullopt, usageError("invalid week start '" + shown(*value) + "': " + *error)};
+                }
+                weekStart = std::get<core::Weekday>(day);
             } else if (name == "--at") {
                 const auto instant = parseInstant(*value);
                 if (const auto* error = std::get_if<std::string>(&instant)) {
@@ -181,6 +229,27 @@ private:
         }
         if (options.watch && options.at) {
             return {std::nullopt, usageError("--watch follows the clock: it cannot be combined with --at")};
+        }
+        if (window && spanKind) {
+            return {std::nullopt, usageError("--window is a span of its own: it cannot be combined with --span")};
+        }
+        if (days && !window) {
+            return {std::nullopt, usageError("--days needs a --window to run on those days")};
+        }
+        if (weekStart && spanKind != core::Span::Kind::week) {
+            return {std::nullopt, usageError("--week-start needs --span week")};
+        }
+        if (window) {
+            options.span = core::Span{core::Span::Kind::window, *window};
+            options.span->window.days = days.value_or(core::kEveryDay);
+        } else if (spanKind) {
+            options.span.emplace();
+            options.span->kind = *spanKind;
+            if (*spanKind == core::Span::Kind::week) {
+                options.span->weekStart = weekStart ? *weekStart
+                    : m_context.firstWeekday      ? m_context.firstWeekday()
+                                                  : platform::localeFirstWeekday();
+            }
         }
         return {options, kSuccess};
     }

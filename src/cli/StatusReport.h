@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/DaySnapshot.h"
+#include "core/SpanSnapshot.h"
 
 #include <string>
 
@@ -15,5 +16,11 @@ enum class StatusFormat { Text, Json, Waybar, Genmon };
 /// on genmon's text runs `program`, the absolute path of this program (empty: no click).
 [[nodiscard]] std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
     const std::string& zone, const std::string& program);
+
+/// The same for a span chosen on the command line: JSON adds the span, its state and the seconds
+/// until the state changes; waybar's class carries the state and the quarter of the span (q1 to
+/// q4); the texts name the span.
+[[nodiscard]] std::string spanStatusLine(StatusFormat format, const core::SpanSnapshot& snapshot,
+    core::Instant instant, const std::string& zone, const std::string& program);
 
 } // namespace solvane::cli

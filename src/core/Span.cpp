@@ -10,7 +10,6 @@ namespace solvane::core {
 namespace {
 
 constexpr std::array<std::string_view, 7> kWeekdayNames = {"mon", "tue", "wed", "thu", "fri", "sat", "sun"};
-constexpr int kMinutesPerDay = 1440;
 
 /// "HH:MM" with two digits each; `allowEndOfDay` admits "24:00".
 std::optional<int> wallMinute(std::string_view text, bool allowEndOfDay)
@@ -77,7 +76,7 @@ Parsed<DailyWindow> parseWindow(std::string_view text)
     if (!start || !end) {
         return std::string(kExpected);
     }
-    if (*start == *end % kMinutesPerDay) {
+    if (*start == *end) {
         return std::string("the window starts and ends at the same time");
     }
     return DailyWindow{*start, *end, kEveryDay};

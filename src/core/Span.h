@@ -56,8 +56,9 @@ using Parsed = std::variant<T, std::string>;
 /// "day", "week", "month" or "year" (a window is given as one).
 [[nodiscard]] Parsed<Span::Kind> parseSpanKind(std::string_view text);
 
-/// "HH:MM-HH:MM", 24-hour wall times from 00:00 to 23:59 (24:00 allowed as an end), start and end
-/// different: "09:00-17:30", "22:00-06:00". Every day of the week.
+/// "HH:MM-HH:MM", 24-hour wall times from 00:00 to 23:59 (24:00 allowed as an end, the next
+/// midnight), start and end different: "09:00-17:30", "22:00-06:00", "00:00-24:00". Every day of
+/// the week.
 [[nodiscard]] Parsed<DailyWindow> parseWindow(std::string_view text);
 
 /// English three-letter names, any case: "Mon", "sun".

@@ -90,28 +90,30 @@ std::string_view stateName(State state)
     return "during";
 }
 
-SpanSnapshot::SpanSnapshot(Span::Kind kind, State state, Instant date, Instant start, Instant end, Instant stateEnds)
+SpanSnapshot::SpanSnapshot(
+    Span::Kind kind, State state, Instant date, Instant start, Instant end, Instant countsTo, Instant stateEnds)
     : m_kind(kind),
       m_state(state),
       m_start(start),
       m_end(end),
+      m_countsTo(countsTo),
       m_stateEnds(stateEnds),
       m_fraction(state == State::during ? elapsed::fraction(date, start, end) : state == State::after ? 1.0 : 0.0),
       m_percentage(state == State::during ? elapsed::wholePercent(m_fraction) : state == State::after ? 100 : 0),
-      m_remainingMinutes(elapsed::minutesUntil(stateEnds, date))
+      m_remainingMinutes(elapsed::minutesUntil(countsTo, date))
 {
 }
 
 SpanSnapshot::SpanSnapshot(Instant date, const Calendar& calendar, const Span& span)
-    : SpanSnapshot(span.kind, State::during, 0.0, 0.0, 0.0, 0.0)
+    : SpanSnapshot(span.kind, State::during, 0.0, 0.0, 0.0, 0.0, 0.0)
 {
     const auto collapsed = [&] {
         const Instant at = std::isfinite(date) ? date : 0.0;
-        *this = SpanSnapshot(span.kind, State::during, date, at, at, at);
+        *this = SpanSnapshot(span.kind, State::during, date, at, at, at, at);
     };
     if (span.kind == Span::Kind::day) {
         const DaySnapshot day(date, calendar);
-        *this = SpanSnapshot(span.kind, State::during, date, day.start(), day.end(), day.end());
+        *this = SpanSnapshot(span.kind, State::during, date, day.start(), day.end(), day.end(), day.end());
         return;
     }
     const auto today = std::isfinite(date) ? calendar.localDay(date) : std::nullopt;
@@ -129,7 +131,7 @@ SpanSnapshot::SpanSnapshot(Instant date, const Calendar& calendar, const Span& s
         }
         const auto end = calendar.whenWallClockReaches(dates.next, 0, date);
         const Instant last = end ? *end : *start + static_cast<double>((dates.next - dates.first) * kSecondsPerDay);
-        *this = SpanSnapshot(span.kind, State::during, date, *start, last, last);
+        *this = SpanSnapshot(span.kind, State::during, date, *start, last, last, last);
         return;
     }
 
@@ -143,13 +145,15 @@ SpanSnapshot::SpanSnapshot(Instant date, const Calendar& calendar, const Span& s
         }
         const auto window = windowOf(calendar, daily, day);
         if (window && window->start <= date && date < window->end) {
-            *this = SpanSnapshot(span.kind, State::during, date, window->start, window->end, window->end);
+            *this = SpanSnapshot(
+                span.kind, State::during, date, window->start, window->end, window->end, window->end);
             return;
         }
     }
     const auto todays = runsOn(*today) ? windowOf(calendar, daily, *today) : std::nullopt;
     if (todays && date < todays->start) {
-        *this = SpanSnapshot(span.kind, State::before, date, todays->start, todays->end, todays->start);
+        *this = SpanSnapshot(
+            span.kind, State::before, date, todays->start, todays->end, todays->start, todays->start);
         return;
     }
     for (LocalDay day = *today + 1; day <= *today + kDaysToNextWindow; ++day) {
@@ -161,10 +165,15 @@ SpanSnapshot::SpanSnapshot(Instant date, const Calendar& calendar, const Span& s
             break;
         }
         if (next->start > date) {
+            // After today's window the next day is before its own or off; while off, the day
+            // of the next window is before it. The earlier of that and the start itself.
+            const auto change = todays ? calendar.startOfNextDay(date) : calendar.whenWallClockReaches(day, 0, date);
+            const Instant stateEnds = change && *change < next->start ? *change : next->start;
             if (todays) {
-                *this = SpanSnapshot(span.kind, State::after, date, todays->start, todays->end, next->start);
+                *this = SpanSnapshot(
+                    span.kind, State::after, date, todays->start, todays->end, next->start, stateEnds);
             } else {
-                *this = SpanSnapshot(span.kind, State::off, date, next->start, next->end, next->start);
+                *this = SpanSnapshot(span.kind, State::off, date, next->start, next->end, next->start, stateEnds);
             }
             return;
         }

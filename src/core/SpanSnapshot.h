@@ -40,22 +40,28 @@ public:
     /// that day's (before, after), else of the next one (off).
     [[nodiscard]] Instant start() const noexcept { return m_start; }
     [[nodiscard]] Instant end() const noexcept { return m_end; }
-    /// When the state next changes: the end while it runs, else the next window's start.
+    /// What the time left counts to: the end while it runs, else the next window's start.
+    [[nodiscard]] Instant countsTo() const noexcept { return m_countsTo; }
+    /// When the state next changes: the end while it runs, the start before it, the next day
+    /// after it (which is before the next window, or off), and the first day of the next window
+    /// while off.
     [[nodiscard]] Instant stateEnds() const noexcept { return m_stateEnds; }
     [[nodiscard]] double fraction() const noexcept { return m_fraction; }
     [[nodiscard]] std::int64_t percentage() const noexcept { return m_percentage; }
-    /// Minutes until stateEnds, rounded up: the time left while it runs, else the wait.
+    /// Minutes until countsTo, rounded up: the time left while it runs, else the wait.
     [[nodiscard]] std::int64_t remainingMinutes() const noexcept { return m_remainingMinutes; }
 
     friend bool operator==(const SpanSnapshot&, const SpanSnapshot&) = default;
 
 private:
-    SpanSnapshot(Span::Kind kind, State state, Instant date, Instant start, Instant end, Instant stateEnds);
+    SpanSnapshot(Span::Kind kind, State state, Instant date, Instant start, Instant end, Instant countsTo,
+        Instant stateEnds);
 
     Span::Kind m_kind;
     State m_state;
     Instant m_start;
     Instant m_end;
+    Instant m_countsTo;
     Instant m_stateEnds;
     double m_fraction;
     std::int64_t m_percentage;

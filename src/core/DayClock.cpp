@@ -9,6 +9,7 @@ namespace solvane::core {
 
 DayClock::DayClock(Services services)
     : m_now(std::move(services.now)),
+      m_span(std::move(services.span)),
       m_currentCalendar(std::move(services.currentCalendar)),
       m_scheduler(services.scheduler),
       m_defaultCenter(services.defaultCenter),

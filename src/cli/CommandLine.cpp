@@ -56,9 +56,10 @@ line.
   --days=DAYS      the days the window runs, such as Mon-Fri or Mon,Wed,Fri;
                    the others are off
       --watch      print a new line whenever the panel would update: just
-                   after each whole percent and each whole minute, and at once
-                   when the clock is set, the time zone changes, the machine
-                   wakes or a new day begins; until interrupted
+                   after each whole percent and each whole minute (of the
+                   span, and at each change of its state, with a span), and
+                   at once when the clock is set, the time zone changes, the
+                   machine wakes or a new day begins; until interrupted
       --help       display this help and exit
       --version    output version information and exit
 

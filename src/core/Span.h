@@ -20,7 +20,7 @@ inline constexpr WeekdaySet kEveryDay = 0x7f;
 
 [[nodiscard]] constexpr bool contains(WeekdaySet days, Weekday day)
 {
-    return (days >> static_cast<unsigned>(day) & 1U) != 0;
+    return (static_cast<unsigned>(days) >> static_cast<unsigned>(day) & 1U) != 0;
 }
 
 /// A daily stretch from one local wall time to another, in minutes past midnight. An end at or

@@ -83,13 +83,18 @@ StatusItem::StatusItem(PanelItem& item, PanelAppearance appearance, IconDrawing 
     }
 }
 
-void StatusItem::updateStatus(
-    double fraction, std::int64_t percentage, const std::string& remaining, bool showPercentage)
+void StatusItem::updateStatus(double fraction, std::int64_t percentage, const std::string& remaining,
+    bool showPercentage, const std::optional<SpanTexts>& spanTexts)
 {
     if (!m_item.hasItem()) {
         return;
     }
-    m_item.update(m_draw(fraction, percentage, remaining, showPercentage, m_appearance));
+    PanelIcon icon = m_draw(fraction, percentage, remaining, showPercentage, m_appearance);
+    if (spanTexts) {
+        icon.tooltip = QString::fromStdString(spanTexts->tooltip);
+        icon.accessibleLabel = QString::fromStdString(spanTexts->accessibleLabel);
+    }
+    m_item.update(icon);
 }
 
 } // namespace solvane::panel

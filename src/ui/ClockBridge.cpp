@@ -3,6 +3,9 @@
 
 #include "ui/ClockBridge.h"
 
+#include "core/StatusText.h"
+
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -49,6 +52,31 @@ ClockBridge::ClockBridge(
                 // The snapshot keeps the percentage within 0...99.
                 m_percentage = static_cast<int>(snapshot.percentage());
                 m_remainingText = QString::fromStdString(snapshot.remainingText());
+                m_workDay = false;
+                m_off = false;
+                m_hourCount = 24;
+                m_scaleStart = QStringLiteral("00:00");
+                m_scaleEnd = QStringLiteral("24:00");
+                // Assigned just before the day's snapshot, so of the same instant.
+                const auto& span = m_clock.spanSnapshot().get();
+                if (span && m_clock.span() && m_clock.span()->kind == core::Span::Kind::window) {
+                    const core::DailyWindow& window = m_clock.span()->window;
+                    const auto wall = [](int minute) {
+                        return QStringLiteral("%1:%2").arg(minute / 60, 2, 10, QLatin1Char('0')).arg(
+                            minute % 60, 2, 10, QLatin1Char('0'));
+                    };
+                    m_workDay = true;
+                    m_off = span->state() == core::SpanSnapshot::State::off;
+                    m_fraction = span->fraction();
+                    // Two digits on the screen: past the window the strip is full and it says 99.
+                    m_percentage = static_cast<int>(std::min<std::int64_t>(span->percentage(), 99));
+                    m_remainingText = QString::fromStdString(core::spanRemainingText(*span));
+                    const int minutes = window.wraps() ? window.endMinute + 1440 - window.startMinute
+                                                       : window.endMinute - window.startMinute;
+                    m_hourCount = (minutes + 59) / 60;
+                    m_scaleStart = wall(window.startMinute);
+                    m_scaleEnd = wall(window.endMinute);
+                }
             },
             &ClockBridge::snapshotChanged);
     }));

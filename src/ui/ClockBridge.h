@@ -42,6 +42,14 @@ class ClockBridge : public QObject {
     Q_PROPERTY(double fraction READ fraction NOTIFY snapshotChanged)
     Q_PROPERTY(int percentage READ percentage NOTIFY snapshotChanged)
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY snapshotChanged)
+    /// The settings file's work day, when one is set: the percentage, the fraction and the time
+    /// left are the window's, and the hour strip shows its hours, from scaleStart to scaleEnd.
+    Q_PROPERTY(bool workDay READ workDay NOTIFY snapshotChanged)
+    /// A day the work day does not run.
+    Q_PROPERTY(bool off READ off NOTIFY snapshotChanged)
+    Q_PROPERTY(int hourCount READ hourCount NOTIFY snapshotChanged)
+    Q_PROPERTY(QString scaleStart READ scaleStart NOTIFY snapshotChanged)
+    Q_PROPERTY(QString scaleEnd READ scaleEnd NOTIFY snapshotChanged)
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(bool showPercentage READ showPercentage WRITE setShowPercentage NOTIFY showPercentageChanged)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY loginStatusChanged)
@@ -77,6 +85,11 @@ public:
     [[nodiscard]] double fraction() const noexcept { return m_fraction; }
     [[nodiscard]] int percentage() const noexcept { return m_percentage; }
     [[nodiscard]] QString remainingText() const { return m_remainingText; }
+    [[nodiscard]] bool workDay() const noexcept { return m_workDay; }
+    [[nodiscard]] bool off() const noexcept { return m_off; }
+    [[nodiscard]] int hourCount() const noexcept { return m_hourCount; }
+    [[nodiscard]] QString scaleStart() const { return m_scaleStart; }
+    [[nodiscard]] QString scaleEnd() const { return m_scaleEnd; }
     [[nodiscard]] Screen screen() const noexcept { return m_screen; }
     [[nodiscard]] bool showPercentage() const noexcept { return m_showPercentage; }
     /// Registered in a way that starts the application at login, allowed or awaiting approval.
@@ -125,6 +138,11 @@ private:
     double m_fraction = 0;
     int m_percentage = 0;
     QString m_remainingText;
+    bool m_workDay = false;
+    bool m_off = false;
+    int m_hourCount = 24;
+    QString m_scaleStart;
+    QString m_scaleEnd;
     Screen m_screen = Screen::Progress;
     bool m_showPercentage = true;
     LoginStatus m_loginStatus = LoginStatus::NotRegistered;

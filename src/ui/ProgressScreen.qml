@@ -75,7 +75,9 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 76
         Accessible.role: Accessible.StaticText
-        Accessible.name: qsTr("%1 percent of today elapsed").arg(root.clock.percentage)
+        Accessible.name: root.clock.off ? qsTr("Off today")
+            : root.clock.workDay ? qsTr("%1 percent of the work day elapsed").arg(root.clock.percentage)
+            : qsTr("%1 percent of today elapsed").arg(root.clock.percentage)
 
         // Anchored rather than laid out: the sign follows the number's width on every frame of
         // its ease, not a frame behind it.
@@ -109,7 +111,7 @@ ColumnLayout {
     ScreenText {
         objectName: "caption"
         Layout.bottomMargin: 22
-        text: qsTr("of today")
+        text: root.clock.off ? qsTr("off") : root.clock.workDay ? qsTr("of the work day") : qsTr("of today")
         color: Foreground.secondary(root.palette.windowText)
         font.pixelSize: 13
     }
@@ -119,6 +121,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 21
         fraction: root.clock.fraction
+        cellCount: root.clock.hourCount
     }
 
     // ---- Scale under the strip's two ends ----
@@ -133,7 +136,7 @@ ColumnLayout {
 
             objectName: "scaleStart"
             anchors.left: parent.left
-            text: qsTr("00:00")
+            text: root.clock.workDay ? root.clock.scaleStart : qsTr("00:00")
             color: Foreground.secondary(root.palette.windowText)
             font.pixelSize: 11
         }
@@ -141,7 +144,7 @@ ColumnLayout {
         ScreenText {
             objectName: "scaleEnd"
             anchors.right: parent.right
-            text: qsTr("24:00")
+            text: root.clock.workDay ? root.clock.scaleEnd : qsTr("24:00")
             color: Foreground.secondary(root.palette.windowText)
             font.pixelSize: 11
         }

@@ -164,6 +164,8 @@ private slots:
     void launchAtLogin();
     void serviceActions();
     void destroyedBeforeTheClock();
+    void followsTheWorkDay_data();
+    void followsTheWorkDay();
 };
 
 void TestClockBridge::startsWithTheClocksValues()
@@ -405,6 +407,60 @@ void TestClockBridge::destroyedBeforeTheClock()
     rig.clock->setScreen(DayClock::Screen::settings);
     rig.clock->setLoginError("Permission denied");
     QCOMPARE(rig.clock->screen().get(), DayClock::Screen::settings);
+}
+
+void TestClockBridge::followsTheWorkDay_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<bool>("off");
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<QString>("scale");
+
+    // 2026-12-18 is a Friday; the calendar is UTC.
+    QTest::newRow("during") << "09:00-17:30" << kNoon30 << false << 35 << "5h 30m left" << 9 << "09:00-17:30";
+    QTest::newRow("after: full, two digits") << "09:00-17:30" << kNoon30 + 6 * kHour << false << 99
+                                             << "next in 15h" << 9 << "09:00-17:30";
+    QTest::newRow("past midnight") << "22:00-06:00" << kNoon30 << false << 0 << "starts in 10h" << 8 << "22:00-06:00";
+    QTest::newRow("off on Saturday") << "09:00-17:30 Mon-Fri" << kNoon30 + 24 * kHour << true << 0
+                                     << "next work day in 1d 21h" << 9 << "09:00-17:30";
+}
+
+void TestClockBridge::followsTheWorkDay()
+{
+    QFETCH(QString, window);
+    QFETCH(double, at);
+    QFETCH(bool, off);
+    QFETCH(int, percentage);
+    QFETCH(QString, remaining);
+    QFETCH(int, hours);
+    QFETCH(QString, scale);
+
+    Rig rig;
+    QCOMPARE(rig.bridge->workDay(), false);
+    QCOMPARE(rig.bridge->hourCount(), 24);
+    const QStringList words = window.split(' ');
+    solvane::core::Span span;
+    span.kind = solvane::core::Span::Kind::window;
+    span.window = std::get<solvane::core::DailyWindow>(solvane::core::parseWindow(words[0].toStdString()));
+    if (words.size() > 1) {
+        span.window.days = std::get<solvane::core::WeekdaySet>(solvane::core::parseWeekdays(words[1].toStdString()));
+    }
+    rig.time.now = at;
+    rig.clock->setSpan(span);
+    QCOMPARE(rig.bridge->workDay(), true);
+    QCOMPARE(rig.bridge->off(), off);
+    QCOMPARE(rig.bridge->percentage(), percentage);
+    QCOMPARE(rig.bridge->remainingText(), remaining);
+    QCOMPARE(rig.bridge->hourCount(), hours);
+    QCOMPARE(rig.bridge->scaleStart() + '-' + rig.bridge->scaleEnd(), scale);
+    QCOMPARE(rig.bridge->fraction(), rig.clock->spanSnapshot().get()->fraction());
+
+    rig.clock->setSpan(std::nullopt);
+    QCOMPARE(rig.bridge->workDay(), false);
+    QCOMPARE(rig.bridge->remainingText(), QString::fromStdString(rig.clock->snapshot().get().remainingText()));
 }
 
 QTEST_GUILESS_MAIN(TestClockBridge)

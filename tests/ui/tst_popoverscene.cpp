@@ -336,18 +336,23 @@ void TestPopoverScene::screenshots_data()
 {
     QTest::addColumn<ClockBridge::Screen>("screen");
     QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("workDay");
 
     for (const auto& [name, screen] : {std::pair{"progress", ClockBridge::Screen::Progress},
              std::pair{"settings", ClockBridge::Screen::Settings}, std::pair{"about", ClockBridge::Screen::About}}) {
-        QTest::addRow("%s-light", name) << screen << false;
-        QTest::addRow("%s-dark", name) << screen << true;
+        QTest::addRow("%s-light", name) << screen << false << QString();
+        QTest::addRow("%s-dark", name) << screen << true << QString();
     }
+    // The work day of the settings file, 09:00-17:30: at 15:48, 80 % of it.
+    QTest::addRow("progress-workday-light") << ClockBridge::Screen::Progress << false << u"09:00-17:30"_qs;
+    QTest::addRow("progress-workday-dark") << ClockBridge::Screen::Progress << true << u"09:00-17:30"_qs;
 }
 
 void TestPopoverScene::screenshots()
 {
     QFETCH(ClockBridge::Screen, screen);
     QFETCH(bool, dark);
+    QFETCH(QString, workDay);
 
     const QPalette palette = popoverPalette(dark ? ColorScheme::preferDark : ColorScheme::preferLight,
         paletteOf(kLightWindow, kLightText));
@@ -358,6 +363,7 @@ void TestPopoverScene::screenshots()
     // 15:48: 65 %, a day well under way; launch at login waiting for approval, so the link shows.
     popover.day.setTimeOfDay(15 * 3600 + 48 * 60);
     popover.day.setLoginStatus(ClockBridge::LoginStatus::RequiresApproval);
+    popover.day.setWorkDay(workDay);
     popover.day.setScreen(screen);
     QVERIFY(popover.show());
 

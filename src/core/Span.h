@@ -50,8 +50,7 @@ struct Span {
 [[nodiscard]] std::string_view spanName(Span::Kind kind);
 
 /// Either the value read, or why the text is not one, in words.
-template <typename T>
-using Parsed = std::variant<T, std::string>;
+template <typename T> using Parsed = std::variant<T, std::string>;
 
 /// "day", "week", "month" or "year" (a window is given as one).
 [[nodiscard]] Parsed<Span::Kind> parseSpanKind(std::string_view text);

@@ -31,9 +31,8 @@ Dates datesOf(const Span& span, LocalDay day)
 {
     using namespace std::chrono;
     const year_month_day date{sys_days{days{day}}};
-    const auto dayNumber = [](const year_month_day& ymd) -> LocalDay {
-        return sys_days{ymd}.time_since_epoch().count();
-    };
+    const auto dayNumber
+        = [](const year_month_day& ymd) -> LocalDay { return sys_days{ymd}.time_since_epoch().count(); };
     switch (span.kind) {
     case Span::Kind::week: {
         const auto back = (static_cast<int>(weekdayOf(day)) - static_cast<int>(span.weekStart) + 7) % 7;
@@ -59,7 +58,8 @@ std::optional<Window> windowOf(const Calendar& calendar, const DailyWindow& wind
 {
     const auto start = calendar.whenWallClockReaches(day, std::int64_t{window.startMinute} * 60, kNever);
     const LocalDay endDay = day + (window.wraps() ? 1 : 0) + window.endMinute / kMinutesPerDay;
-    const auto end = calendar.whenWallClockReaches(endDay, std::int64_t{window.endMinute % kMinutesPerDay} * 60, kNever);
+    const auto end
+        = calendar.whenWallClockReaches(endDay, std::int64_t{window.endMinute % kMinutesPerDay} * 60, kNever);
     if (!start || !end) {
         return std::nullopt;
     }
@@ -98,8 +98,12 @@ SpanSnapshot::SpanSnapshot(
       m_end(end),
       m_countsTo(countsTo),
       m_stateEnds(stateEnds),
-      m_fraction(state == State::during ? elapsed::fraction(date, start, end) : state == State::after ? 1.0 : 0.0),
-      m_percentage(state == State::during ? elapsed::wholePercent(m_fraction) : state == State::after ? 100 : 0),
+      m_fraction(state == State::during ? elapsed::fraction(date, start, end)
+              : state == State::after   ? 1.0
+                                        : 0.0),
+      m_percentage(state == State::during ? elapsed::wholePercent(m_fraction)
+              : state == State::after     ? 100
+                                          : 0),
       m_remainingMinutes(elapsed::minutesUntil(countsTo, date))
 {
 }
@@ -145,15 +149,13 @@ SpanSnapshot::SpanSnapshot(Instant date, const Calendar& calendar, const Span& s
         }
         const auto window = windowOf(calendar, daily, day);
         if (window && window->start <= date && date < window->end) {
-            *this = SpanSnapshot(
-                span.kind, State::during, date, window->start, window->end, window->end, window->end);
+            *this = SpanSnapshot(span.kind, State::during, date, window->start, window->end, window->end, window->end);
             return;
         }
     }
     const auto todays = runsOn(*today) ? windowOf(calendar, daily, *today) : std::nullopt;
     if (todays && date < todays->start) {
-        *this = SpanSnapshot(
-            span.kind, State::before, date, todays->start, todays->end, todays->start, todays->start);
+        *this = SpanSnapshot(span.kind, State::before, date, todays->start, todays->end, todays->start, todays->start);
         return;
     }
     for (LocalDay day = *today + 1; day <= *today + kDaysToNextWindow; ++day) {
@@ -170,8 +172,7 @@ SpanSnapshot::SpanSnapshot(Instant date, const Calendar& calendar, const Span& s
             const auto change = todays ? calendar.startOfNextDay(date) : calendar.whenWallClockReaches(day, 0, date);
             const Instant stateEnds = change && *change < next->start ? *change : next->start;
             if (todays) {
-                *this = SpanSnapshot(
-                    span.kind, State::after, date, todays->start, todays->end, next->start, stateEnds);
+                *this = SpanSnapshot(span.kind, State::after, date, todays->start, todays->end, next->start, stateEnds);
             } else {
                 *this = SpanSnapshot(span.kind, State::off, date, next->start, next->end, next->start, stateEnds);
             }

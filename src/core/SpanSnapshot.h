@@ -54,8 +54,8 @@ public:
     friend bool operator==(const SpanSnapshot&, const SpanSnapshot&) = default;
 
 private:
-    SpanSnapshot(Span::Kind kind, State state, Instant date, Instant start, Instant end, Instant countsTo,
-        Instant stateEnds);
+    SpanSnapshot(
+        Span::Kind kind, State state, Instant date, Instant start, Instant end, Instant countsTo, Instant stateEnds);
 
     Span::Kind m_kind;
     State m_state;

@@ -39,8 +39,8 @@ core::Weekday localeFirstWeekday()
     }
     // _NL_TIME_WEEK_1STDAY is a date (YYYYMMDD, 19971130 a Sunday, 19971201 a Monday) whose
     // weekday is day 1; _NL_TIME_FIRST_WEEKDAY counts the week's first day from it, from 1.
-    const auto firstOfWeek1 = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(
-        ::nl_langinfo_l(_NL_TIME_WEEK_1STDAY, locale)));
+    const auto firstOfWeek1
+        = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(::nl_langinfo_l(_NL_TIME_WEEK_1STDAY, locale)));
     const int firstWeekday = static_cast<unsigned char>(*::nl_langinfo_l(_NL_TIME_FIRST_WEEKDAY, locale));
     ::freelocale(locale);
     const std::chrono::year_month_day first{std::chrono::year{static_cast<int>(firstOfWeek1 / 10000)},

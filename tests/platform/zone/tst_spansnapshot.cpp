@@ -44,7 +44,8 @@ Span spanOf(const QString& text)
         span.kind = Span::Kind::window;
         span.window = std::get<solvane::core::DailyWindow>(solvane::core::parseWindow(words[0].toStdString()));
         if (words.size() > 1) {
-            span.window.days = std::get<solvane::core::WeekdaySet>(solvane::core::parseWeekdays(words[1].toStdString()));
+            span.window.days
+                = std::get<solvane::core::WeekdaySet>(solvane::core::parseWeekdays(words[1].toStdString()));
         }
         return span;
     }
@@ -88,109 +89,139 @@ void TestSpanSnapshot::bounds_data()
 
     // 2026-03-29, Paris: 02:00 CET becomes 03:00 CEST; 23 hours.
     QTest::newRow("Paris, 23-hour day, 00:00-12:00 is 11 hours")
-        << "Europe/Paris" << "00:00-12:00" << utc(2026, 3, 29, 9) << "during" << utc(2026, 3, 28, 23)
-        << utc(2026, 3, 29, 10) << utc(2026, 3, 29, 10) << qint64(90) << qint64(60);
+        << "Europe/Paris"
+        << "00:00-12:00" << utc(2026, 3, 29, 9) << "during" << utc(2026, 3, 28, 23) << utc(2026, 3, 29, 10)
+        << utc(2026, 3, 29, 10) << qint64(90) << qint64(60);
     QTest::newRow("Paris, start in the skipped hour: from where the clocks land")
-        << "Europe/Paris" << "02:30-10:00" << utc(2026, 3, 29, 2) << "during" << utc(2026, 3, 29, 1)
-        << utc(2026, 3, 29, 8) << utc(2026, 3, 29, 8) << qint64(14) << qint64(360);
+        << "Europe/Paris"
+        << "02:30-10:00" << utc(2026, 3, 29, 2) << "during" << utc(2026, 3, 29, 1) << utc(2026, 3, 29, 8)
+        << utc(2026, 3, 29, 8) << qint64(14) << qint64(360);
     QTest::newRow("Paris, skipped hour, before the window")
-        << "Europe/Paris" << "02:30-10:00" << utc(2026, 3, 29, 0, 59) << "before" << utc(2026, 3, 29, 1)
-        << utc(2026, 3, 29, 8) << utc(2026, 3, 29, 1) << qint64(0) << qint64(1);
+        << "Europe/Paris"
+        << "02:30-10:00" << utc(2026, 3, 29, 0, 59) << "before" << utc(2026, 3, 29, 1) << utc(2026, 3, 29, 8)
+        << utc(2026, 3, 29, 1) << qint64(0) << qint64(1);
     QTest::newRow("Paris, a window wholly in the skipped hour is empty: after at once")
-        << "Europe/Paris" << "02:10-02:50" << utc(2026, 3, 29, 1) << "after" << utc(2026, 3, 29, 1)
-        << utc(2026, 3, 29, 1) << utc(2026, 3, 29, 22) << qint64(100) << qint64(1390);
+        << "Europe/Paris"
+        << "02:10-02:50" << utc(2026, 3, 29, 1) << "after" << utc(2026, 3, 29, 1) << utc(2026, 3, 29, 1)
+        << utc(2026, 3, 29, 22) << qint64(100) << qint64(1390);
     // 2026-10-25, Paris: 03:00 CEST becomes 02:00 CET; 25 hours.
     QTest::newRow("Paris, wrapping window on the night DST ends is 9 hours")
-        << "Europe/Paris" << "22:00-06:00" << utc(2026, 10, 25, 0, 30) << "during" << utc(2026, 10, 24, 20)
-        << utc(2026, 10, 25, 5) << utc(2026, 10, 25, 5) << qint64(50) << qint64(270);
+        << "Europe/Paris"
+        << "22:00-06:00" << utc(2026, 10, 25, 0, 30) << "during" << utc(2026, 10, 24, 20) << utc(2026, 10, 25, 5)
+        << utc(2026, 10, 25, 5) << qint64(50) << qint64(270);
     QTest::newRow("Paris, end in the repeated hour: the first 02:30")
-        << "Europe/Paris" << "20:00-02:30" << utc(2026, 10, 25, 0, 15) << "during" << utc(2026, 10, 24, 18)
-        << utc(2026, 10, 25, 0, 30) << utc(2026, 10, 25, 0, 30) << qint64(96) << qint64(15);
+        << "Europe/Paris"
+        << "20:00-02:30" << utc(2026, 10, 25, 0, 15) << "during" << utc(2026, 10, 24, 18) << utc(2026, 10, 25, 0, 30)
+        << utc(2026, 10, 25, 0, 30) << qint64(96) << qint64(15);
     QTest::newRow("Paris, the second 02:15 is after that window")
-        << "Europe/Paris" << "20:00-02:30" << utc(2026, 10, 25, 1, 15) << "before" << utc(2026, 10, 25, 19)
-        << utc(2026, 10, 26, 1, 30) << utc(2026, 10, 25, 19) << qint64(0) << qint64(1065);
+        << "Europe/Paris"
+        << "20:00-02:30" << utc(2026, 10, 25, 1, 15) << "before" << utc(2026, 10, 25, 19) << utc(2026, 10, 26, 1, 30)
+        << utc(2026, 10, 25, 19) << qint64(0) << qint64(1065);
     // 2026-11-01, New York: 02:00 EDT becomes 01:00 EST; 25 hours.
     QTest::newRow("New York, 25-hour day, 00:00-12:00 is 13 hours")
-        << "America/New_York" << "00:00-12:00" << utc(2026, 11, 1, 12) << "during" << utc(2026, 11, 1, 4)
-        << utc(2026, 11, 1, 17) << utc(2026, 11, 1, 17) << qint64(61) << qint64(300);
+        << "America/New_York"
+        << "00:00-12:00" << utc(2026, 11, 1, 12) << "during" << utc(2026, 11, 1, 4) << utc(2026, 11, 1, 17)
+        << utc(2026, 11, 1, 17) << qint64(61) << qint64(300);
     QTest::newRow("New York, wrapping window ends at the first 01:30")
-        << "America/New_York" << "22:00-01:30" << utc(2026, 11, 1, 5) << "during" << utc(2026, 11, 1, 2)
-        << utc(2026, 11, 1, 5, 30) << utc(2026, 11, 1, 5, 30) << qint64(85) << qint64(30);
+        << "America/New_York"
+        << "22:00-01:30" << utc(2026, 11, 1, 5) << "during" << utc(2026, 11, 1, 2) << utc(2026, 11, 1, 5, 30)
+        << utc(2026, 11, 1, 5, 30) << qint64(85) << qint64(30);
     // 2026-03-08, New York: 02:00 EST becomes 03:00 EDT; 23 hours.
     QTest::newRow("New York, 23-hour day, 00:00-24:00 is 23 hours")
-        << "America/New_York" << "00:00-24:00" << utc(2026, 3, 8, 16) << "during" << utc(2026, 3, 8, 5)
-        << utc(2026, 3, 9, 4) << utc(2026, 3, 9, 4) << qint64(47) << qint64(720);
+        << "America/New_York"
+        << "00:00-24:00" << utc(2026, 3, 8, 16) << "during" << utc(2026, 3, 8, 5) << utc(2026, 3, 9, 4)
+        << utc(2026, 3, 9, 4) << qint64(47) << qint64(720);
 
     // 2026-12-18 is a Friday.
     QTest::newRow("Mon-Fri, Friday morning: before")
-        << "UTC" << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 8) << "before" << utc(2026, 12, 18, 9)
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 8) << "before" << utc(2026, 12, 18, 9)
         << utc(2026, 12, 18, 17, 30) << utc(2026, 12, 18, 9) << qint64(0) << qint64(60);
     QTest::newRow("Mon-Fri, Friday noon: during")
-        << "UTC" << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 12) << "during" << utc(2026, 12, 18, 9)
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 12) << "during" << utc(2026, 12, 18, 9)
         << utc(2026, 12, 18, 17, 30) << utc(2026, 12, 18, 17, 30) << qint64(35) << qint64(330);
     QTest::newRow("Mon-Fri, Friday evening: after until Saturday, the wait until Monday")
-        << "UTC" << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 18) << "after" << utc(2026, 12, 18, 9)
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 18) << "after" << utc(2026, 12, 18, 9)
         << utc(2026, 12, 18, 17, 30) << utc(2026, 12, 19) << qint64(100) << qint64(3780);
     QTest::newRow("Mon-Fri, at the end exactly: after")
-        << "UTC" << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 17, 30) << "after" << utc(2026, 12, 18, 9)
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 17, 30) << "after" << utc(2026, 12, 18, 9)
         << utc(2026, 12, 18, 17, 30) << utc(2026, 12, 19) << qint64(100) << qint64(3810);
     QTest::newRow("Mon-Fri, Thursday evening: after until Friday, before its window")
-        << "UTC" << "09:00-17:30 Mon-Fri" << utc(2026, 12, 17, 18) << "after" << utc(2026, 12, 17, 9)
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 17, 18) << "after" << utc(2026, 12, 17, 9)
         << utc(2026, 12, 17, 17, 30) << utc(2026, 12, 18) << qint64(100) << qint64(900);
     QTest::newRow("Mon-Fri, Saturday: off until Monday begins, the wait until its window")
-        << "UTC" << "09:00-17:30 Mon-Fri" << utc(2026, 12, 19, 12) << "off" << utc(2026, 12, 21, 9)
-        << utc(2026, 12, 21, 17, 30) << utc(2026, 12, 21) << qint64(0) << qint64(2700);
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 19, 12) << "off" << utc(2026, 12, 21, 9) << utc(2026, 12, 21, 17, 30)
+        << utc(2026, 12, 21) << qint64(0) << qint64(2700);
     QTest::newRow("Mon-Fri, Friday's night window runs into Saturday")
-        << "UTC" << "22:00-06:00 Mon-Fri" << utc(2026, 12, 19, 3) << "during" << utc(2026, 12, 18, 22)
-        << utc(2026, 12, 19, 6) << utc(2026, 12, 19, 6) << qint64(62) << qint64(180);
+        << "UTC"
+        << "22:00-06:00 Mon-Fri" << utc(2026, 12, 19, 3) << "during" << utc(2026, 12, 18, 22) << utc(2026, 12, 19, 6)
+        << utc(2026, 12, 19, 6) << qint64(62) << qint64(180);
     QTest::newRow("Mon-Fri, Saturday after Friday's night window: off")
-        << "UTC" << "22:00-06:00 Mon-Fri" << utc(2026, 12, 19, 7) << "off" << utc(2026, 12, 21, 22)
-        << utc(2026, 12, 22, 6) << utc(2026, 12, 21) << qint64(0) << qint64(3780);
+        << "UTC"
+        << "22:00-06:00 Mon-Fri" << utc(2026, 12, 19, 7) << "off" << utc(2026, 12, 21, 22) << utc(2026, 12, 22, 6)
+        << utc(2026, 12, 21) << qint64(0) << qint64(3780);
     QTest::newRow("night window, midday: before tonight's")
-        << "UTC" << "22:00-06:00" << utc(2026, 12, 18, 12) << "before" << utc(2026, 12, 18, 22)
-        << utc(2026, 12, 19, 6) << utc(2026, 12, 18, 22) << qint64(0) << qint64(600);
+        << "UTC"
+        << "22:00-06:00" << utc(2026, 12, 18, 12) << "before" << utc(2026, 12, 18, 22) << utc(2026, 12, 19, 6)
+        << utc(2026, 12, 18, 22) << qint64(0) << qint64(600);
 
-    QTest::newRow("week from Monday") << "UTC" << "week Mon" << utc(2026, 12, 18, 12) << "during"
-                                      << utc(2026, 12, 14) << utc(2026, 12, 21) << utc(2026, 12, 21)
-                                      << qint64(64) << qint64(3600);
-    QTest::newRow("week from Sunday") << "UTC" << "week Sun" << utc(2026, 12, 18, 12) << "during"
-                                      << utc(2026, 12, 13) << utc(2026, 12, 20) << utc(2026, 12, 20)
-                                      << qint64(78) << qint64(2160);
+    QTest::newRow("week from Monday") << "UTC"
+                                      << "week Mon" << utc(2026, 12, 18, 12) << "during" << utc(2026, 12, 14)
+                                      << utc(2026, 12, 21) << utc(2026, 12, 21) << qint64(64) << qint64(3600);
+    QTest::newRow("week from Sunday") << "UTC"
+                                      << "week Sun" << utc(2026, 12, 18, 12) << "during" << utc(2026, 12, 13)
+                                      << utc(2026, 12, 20) << utc(2026, 12, 20) << qint64(78) << qint64(2160);
     QTest::newRow("week from Monday, on Monday at midnight")
-        << "UTC" << "week Mon" << utc(2026, 12, 14) << "during" << utc(2026, 12, 14) << utc(2026, 12, 21)
-        << utc(2026, 12, 21) << qint64(0) << qint64(10080);
+        << "UTC"
+        << "week Mon" << utc(2026, 12, 14) << "during" << utc(2026, 12, 14) << utc(2026, 12, 21) << utc(2026, 12, 21)
+        << qint64(0) << qint64(10080);
     QTest::newRow("week from Sunday holding the 23-hour day, New York")
-        << "America/New_York" << "week Sun" << utc(2026, 3, 8, 16) << "during" << utc(2026, 3, 8, 5)
-        << utc(2026, 3, 15, 4) << utc(2026, 3, 15, 4) << qint64(6) << qint64(9360);
+        << "America/New_York"
+        << "week Sun" << utc(2026, 3, 8, 16) << "during" << utc(2026, 3, 8, 5) << utc(2026, 3, 15, 4)
+        << utc(2026, 3, 15, 4) << qint64(6) << qint64(9360);
     QTest::newRow("February of a leap year: 29 days")
-        << "UTC" << "month" << utc(2028, 2, 29, 12) << "during" << utc(2028, 2, 1) << utc(2028, 3, 1)
-        << utc(2028, 3, 1) << qint64(98) << qint64(720);
+        << "UTC"
+        << "month" << utc(2028, 2, 29, 12) << "during" << utc(2028, 2, 1) << utc(2028, 3, 1) << utc(2028, 3, 1)
+        << qint64(98) << qint64(720);
     QTest::newRow("February of a common year: 28 days")
-        << "UTC" << "month" << utc(2027, 2, 14) << "during" << utc(2027, 2, 1) << utc(2027, 3, 1)
-        << utc(2027, 3, 1) << qint64(46) << qint64(21600);
+        << "UTC"
+        << "month" << utc(2027, 2, 14) << "during" << utc(2027, 2, 1) << utc(2027, 3, 1) << utc(2027, 3, 1)
+        << qint64(46) << qint64(21600);
     QTest::newRow("October in Paris: a month of 31 days and an hour")
-        << "Europe/Paris" << "month" << utc(2026, 10, 31, 12) << "during" << utc(2026, 9, 30, 22)
-        << utc(2026, 10, 31, 23) << utc(2026, 10, 31, 23) << qint64(98) << qint64(660);
+        << "Europe/Paris"
+        << "month" << utc(2026, 10, 31, 12) << "during" << utc(2026, 9, 30, 22) << utc(2026, 10, 31, 23)
+        << utc(2026, 10, 31, 23) << qint64(98) << qint64(660);
     QTest::newRow("year in Paris, both DST changes inside")
-        << "Europe/Paris" << "year" << utc(2026, 7, 2, 10) << "during" << utc(2025, 12, 31, 23)
-        << utc(2026, 12, 31, 23) << utc(2026, 12, 31, 23) << qint64(49) << qint64(262860);
+        << "Europe/Paris"
+        << "year" << utc(2026, 7, 2, 10) << "during" << utc(2025, 12, 31, 23) << utc(2026, 12, 31, 23)
+        << utc(2026, 12, 31, 23) << qint64(49) << qint64(262860);
     QTest::newRow("leap year 2028 in New York")
-        << "America/New_York" << "year" << utc(2028, 12, 31, 12) << "during" << utc(2028, 1, 1, 5)
-        << utc(2029, 1, 1, 5) << utc(2029, 1, 1, 5) << qint64(99) << qint64(1020);
+        << "America/New_York"
+        << "year" << utc(2028, 12, 31, 12) << "during" << utc(2028, 1, 1, 5) << utc(2029, 1, 1, 5) << utc(2029, 1, 1, 5)
+        << qint64(99) << qint64(1020);
 
     // After 2037 the zone files leave the rest to their rules.
     QTest::newRow("New York 2038-03-14, start in the skipped hour")
-        << "America/New_York" << "02:30-04:00" << utc(2038, 3, 14, 7, 30) << "during" << utc(2038, 3, 14, 7)
-        << utc(2038, 3, 14, 8) << utc(2038, 3, 14, 8) << qint64(50) << qint64(30);
+        << "America/New_York"
+        << "02:30-04:00" << utc(2038, 3, 14, 7, 30) << "during" << utc(2038, 3, 14, 7) << utc(2038, 3, 14, 8)
+        << utc(2038, 3, 14, 8) << qint64(50) << qint64(30);
     QTest::newRow("Paris 2040-10-28, wrapping window on the night DST ends")
-        << "Europe/Paris" << "22:00-06:00" << utc(2040, 10, 28, 0, 30) << "during" << utc(2040, 10, 27, 20)
-        << utc(2040, 10, 28, 5) << utc(2040, 10, 28, 5) << qint64(50) << qint64(270);
+        << "Europe/Paris"
+        << "22:00-06:00" << utc(2040, 10, 28, 0, 30) << "during" << utc(2040, 10, 27, 20) << utc(2040, 10, 28, 5)
+        << utc(2040, 10, 28, 5) << qint64(50) << qint64(270);
     QTest::newRow("Paris, October 2040: 31 days and an hour")
-        << "Europe/Paris" << "month" << utc(2040, 10, 1, 10) << "during" << utc(2040, 9, 30, 22)
-        << utc(2040, 10, 31, 23) << utc(2040, 10, 31, 23) << qint64(1) << qint64(43980);
-    QTest::newRow("year 9999, the last placed") << "UTC" << "year" << utc(9999, 7, 2, 12) << "during"
-                                                << utc(9999, 1, 1) << 253'402'300'800.0 << 253'402'300'800.0
-                                                << qint64(50) << qint64(262800);
+        << "Europe/Paris"
+        << "month" << utc(2040, 10, 1, 10) << "during" << utc(2040, 9, 30, 22) << utc(2040, 10, 31, 23)
+        << utc(2040, 10, 31, 23) << qint64(1) << qint64(43980);
+    QTest::newRow("year 9999, the last placed")
+        << "UTC"
+        << "year" << utc(9999, 7, 2, 12) << "during" << utc(9999, 1, 1) << 253'402'300'800.0 << 253'402'300'800.0
+        << qint64(50) << qint64(262800);
 }
 
 void TestSpanSnapshot::bounds()
@@ -220,8 +251,8 @@ void TestSpanSnapshot::invariantsAcrossAYear_data()
     QTest::addColumn<QString>("zone");
     QTest::addColumn<QString>("span");
     for (const char* zone : {"Europe/Paris", "America/New_York", "Australia/Lord_Howe", "America/Sao_Paulo"}) {
-        for (const char* span : {"00:00-12:00", "02:30-03:30", "22:00-06:00 Mon-Fri", "01:00-01:30 Sat,Sun", "week",
-                 "month", "year"}) {
+        for (const char* span :
+            {"00:00-12:00", "02:30-03:30", "22:00-06:00 Mon-Fri", "01:00-01:30 Sat,Sun", "week", "month", "year"}) {
             QTest::addRow("%s, %s", zone, span) << zone << span;
         }
     }
@@ -265,7 +296,8 @@ void TestSpanSnapshot::texts_data()
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("label");
 
-    QTest::newRow("work day, during") << "09:00-17:30" << utc(2026, 12, 18, 14, 28) << u"64% of the work day · 3h 2m left"_qs
+    QTest::newRow("work day, during") << "09:00-17:30" << utc(2026, 12, 18, 14, 28)
+                                      << u"64% of the work day · 3h 2m left"_qs
                                       << "Solvane, 64 percent of the work day elapsed, 3h 2m left";
     QTest::newRow("work day, before") << "09:00-17:30" << utc(2026, 12, 18, 7, 40)
                                       << u"0% of the work day · starts in 1h 20m"_qs
@@ -275,16 +307,16 @@ void TestSpanSnapshot::texts_data()
                                      << "Solvane, 100 percent of the work day elapsed, next in 15h 30m";
     QTest::newRow("work day, off") << "09:00-17:30 Mon-Fri" << utc(2026, 12, 19, 18)
                                    << u"off · next work day in 1d 15h"_qs << "Solvane, off, next work day in 1d 15h";
-    QTest::newRow("week, days hours and minutes") << "week" << utc(2026, 12, 17, 20, 58)
-                                                  << u"55% of the week · 3d 3h 2m left"_qs
-                                                  << "Solvane, 55 percent of the week elapsed, 3d 3h 2m left";
+    QTest::newRow("week, days hours and minutes")
+        << "week" << utc(2026, 12, 17, 20, 58) << u"55% of the week · 3d 3h 2m left"_qs
+        << "Solvane, 55 percent of the week elapsed, 3d 3h 2m left";
     QTest::newRow("month, whole days") << "month" << utc(2026, 12, 29) << u"90% of the month · 3d left"_qs
                                        << "Solvane, 90 percent of the month elapsed, 3d left";
     QTest::newRow("year, days and minutes") << "year" << utc(2026, 12, 30, 23, 59) << u"99% of the year · 1d 1m left"_qs
                                             << "Solvane, 99 percent of the year elapsed, 1d 1m left";
-    QTest::newRow("day, as the panel has it") << "day" << utc(2026, 12, 18, 10, 5)
-                                              << u"42% of today · 13h 55m remaining"_qs
-                                              << "Solvane, 42 percent of today elapsed, 13h 55m remaining";
+    QTest::newRow("day, as the panel has it")
+        << "day" << utc(2026, 12, 18, 10, 5) << u"42% of today · 13h 55m remaining"_qs
+        << "Solvane, 42 percent of today elapsed, 13h 55m remaining";
 }
 
 void TestSpanSnapshot::texts()
@@ -307,8 +339,7 @@ void TestSpanSnapshot::cadence_data()
 
     // 09:00-17:30 is 510 minutes: a percent every 306 s.
     QTest::newRow("during: the next minute first") << "09:00-17:30" << utc(2026, 12, 18, 9, 0, 30) << 30.02;
-    QTest::newRow("during: the next percent first")
-        << "09:00-17:30" << utc(2026, 12, 18, 9, 5, 5) << 1.02; // 306 s in
+    QTest::newRow("during: the next percent first") << "09:00-17:30" << utc(2026, 12, 18, 9, 5, 5) << 1.02; // 306 s in
     QTest::newRow("during, the last percent: the end") << "09:00-17:30" << utc(2026, 12, 18, 17, 29, 59.5) << 0.52;
     QTest::newRow("before: the start") << "09:00-17:30" << utc(2026, 12, 18, 8, 59, 59.5) << 0.52;
     QTest::newRow("after: the next minute") << "09:00-17:30" << utc(2026, 12, 18, 20, 0, 15) << 45.02;
@@ -335,27 +366,48 @@ void TestSpanSnapshot::parsing_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
 
-    QTest::newRow("window") << "window" << "09:00-17:30" << true;
-    QTest::newRow("window past midnight") << "window" << "22:00-06:00" << true;
-    QTest::newRow("window to the end of the day") << "window" << "18:00-24:00" << true;
-    QTest::newRow("window of no length") << "window" << "09:00-09:00" << false;
-    QTest::newRow("window of a whole day, to 24:00") << "window" << "00:00-24:00" << true;
-    QTest::newRow("window from midnight to midnight") << "window" << "00:00-00:00" << false;
-    QTest::newRow("window starting at 24:00") << "window" << "24:00-06:00" << false;
-    QTest::newRow("window, one-digit hour") << "window" << "9:00-17:30" << false;
-    QTest::newRow("window, 60 minutes") << "window" << "09:60-17:30" << false;
-    QTest::newRow("window, 25 hours") << "window" << "09:00-25:00" << false;
-    QTest::newRow("window, no end") << "window" << "09:00" << false;
-    QTest::newRow("window, spaces") << "window" << "09:00 - 17:30" << false;
-    QTest::newRow("days, range") << "days" << "Mon-Fri" << true;
-    QTest::newRow("days, list, any case") << "days" << "mon,WED,Fri" << true;
-    QTest::newRow("days, range past Sunday") << "days" << "Fri-Mon" << true;
-    QTest::newRow("days, empty") << "days" << "" << false;
-    QTest::newRow("days, trailing comma") << "days" << "Mon," << false;
-    QTest::newRow("days, full names") << "days" << "Monday-Friday" << false;
-    QTest::newRow("span, week") << "span" << "week" << true;
-    QTest::newRow("span, capitalised") << "span" << "Week" << false;
-    QTest::newRow("span, window is not one") << "span" << "window" << false;
+    QTest::newRow("window") << "window"
+                            << "09:00-17:30" << true;
+    QTest::newRow("window past midnight") << "window"
+                                          << "22:00-06:00" << true;
+    QTest::newRow("window to the end of the day") << "window"
+                                                  << "18:00-24:00" << true;
+    QTest::newRow("window of no length") << "window"
+                                         << "09:00-09:00" << false;
+    QTest::newRow("window of a whole day, to 24:00") << "window"
+                                                     << "00:00-24:00" << true;
+    QTest::newRow("window from midnight to midnight") << "window"
+                                                      << "00:00-00:00" << false;
+    QTest::newRow("window starting at 24:00") << "window"
+                                              << "24:00-06:00" << false;
+    QTest::newRow("window, one-digit hour") << "window"
+                                            << "9:00-17:30" << false;
+    QTest::newRow("window, 60 minutes") << "window"
+                                        << "09:60-17:30" << false;
+    QTest::newRow("window, 25 hours") << "window"
+                                      << "09:00-25:00" << false;
+    QTest::newRow("window, no end") << "window"
+                                    << "09:00" << false;
+    QTest::newRow("window, spaces") << "window"
+                                    << "09:00 - 17:30" << false;
+    QTest::newRow("days, range") << "days"
+                                 << "Mon-Fri" << true;
+    QTest::newRow("days, list, any case") << "days"
+                                          << "mon,WED,Fri" << true;
+    QTest::newRow("days, range past Sunday") << "days"
+                                             << "Fri-Mon" << true;
+    QTest::newRow("days, empty") << "days"
+                                 << "" << false;
+    QTest::newRow("days, trailing comma") << "days"
+                                          << "Mon," << false;
+    QTest::newRow("days, full names") << "days"
+                                      << "Monday-Friday" << false;
+    QTest::newRow("span, week") << "span"
+                                << "week" << true;
+    QTest::newRow("span, capitalised") << "span"
+                                       << "Week" << false;
+    QTest::newRow("span, window is not one") << "span"
+                                             << "window" << false;
 }
 
 void TestSpanSnapshot::parsing()
@@ -379,8 +431,9 @@ void TestSpanSnapshot::unplaceable()
 {
     const ZoneCalendar calendar = calendarOf("Europe/Paris");
     for (const char* span : {"09:00-17:30 Mon-Fri", "week", "month", "year"}) {
-        for (const double instant : {std::nan(""), -std::numeric_limits<double>::infinity(),
-                 std::numeric_limits<double>::infinity(), ZoneCalendar::kPlaceableEnd, ZoneCalendar::kFirstPlaceable - 1}) {
+        for (const double instant :
+            {std::nan(""), -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                ZoneCalendar::kPlaceableEnd, ZoneCalendar::kFirstPlaceable - 1}) {
             const SpanSnapshot snapshot(instant, calendar, spanOf(span));
             QCOMPARE(snapshot.start(), snapshot.end());
             QVERIFY(snapshot.fraction() >= 0.0 && snapshot.fraction() <= 1.0);

@@ -15,7 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import shell_completions as shells  # noqa: E402
 
 FORMATS = ["genmon", "json", "text", "waybar"]
-STATUS_OPTIONS = ["--at", "--format", "--help", "--tz", "--version", "--watch"]
+STATUS_OPTIONS = ["--at", "--days", "--format", "--help", "--span", "--tz", "--version", "--watch", "--week-start",
+                  "--window"]
 
 # (words after "solvane", the candidates): the last word is the one completed.
 CASES = [
@@ -29,7 +30,9 @@ CASES = [
     (["status", "--format", "=", ""], FORMATS),
     (["status", "--format", "=", "ge"], ["genmon"]),
     (["status", "--tz", "Europe/Pari"], ["Europe/Paris"]),
-    (["status", "--watch", "--w"], ["--watch"]),
+    (["status", "--watch", "--w"], ["--watch", "--week-start", "--window"]),
+    (["status", "--span", "m"], ["month"]),
+    (["status", "--span", "week", "--week-start", "S"], ["Sat", "Sun"]),
 ]
 
 

@@ -33,6 +33,8 @@ packages=(
 if [ "$mode" = test ]; then
     # Private D-Bus buses with mock system services, and real desktop-entry tools.
     packages+=(python3 python3-dbusmock dbus-daemon desktop-file-utils libglib2.0-bin qml6-module-qttest)
+    # glibc's locale sources, which the tests compile for the locale's first day of the week.
+    packages+=(locales)
     # The QML linter reads the types of the modules the popover imports; AppStream's validator.
     packages+=(qml6-module-qtqml-models appstream)
     # The static checks of .clang-tidy (clang-tidy 14 and its parallel driver).

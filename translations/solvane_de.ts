@@ -115,10 +115,23 @@ line.
                    years 0000 to 9999 (UTC)
   --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
                    of the user&apos;s (TZ, else the system&apos;s)
+  --span=SPAN      measure against SPAN instead of the calendar day: day, week,
+                   month or year (local dates, DST changes counted as they
+                   happen); json adds span, state and stateEndsIn
+  --week-start=DAY the day a week starts on with --span week, such as Mon or
+                   Sun; the locale&apos;s first day of the week by default
+  --window=HH:MM-HH:MM
+                   measure against a daily window of wall time, such as
+                   09:00-17:30, or 22:00-06:00 past midnight (the day it
+                   starts on); before, after it and on days off the time
+                   left counts to its next start
+  --days=DAYS      the days the window runs, such as Mon-Fri or Mon,Wed,Fri;
+                   the others are off
       --watch      print a new line whenever the panel would update: just
-                   after each whole percent and each whole minute, and at once
-                   when the clock is set, the time zone changes, the machine
-                   wakes or a new day begins; until interrupted
+                   after each whole percent and each whole minute (of the
+                   span, and at each change of its state, with a span), and
+                   at once when the clock is set, the time zone changes, the
+                   machine wakes or a new day begins; until interrupted
       --help       display this help and exit
       --version    output version information and exit
 
@@ -151,17 +164,72 @@ vergangen ist.
                    Jahren 0000 bis 9999 (UTC)
   --tz=ZONE        die IANA-Zeitzone ZONE verwenden, etwa Europe/Berlin, statt
                    der des Benutzers (TZ, sonst die des Systems)
+  --span=ZEITRAUM  statt am Kalendertag an ZEITRAUM messen: day (Tag), week
+                   (Woche), month (Monat) oder year (Jahr), nach lokalem
+                   Datum, mit den Zeitumstellungen, wie sie geschehen; json
+                   ergänzt span, state und stateEndsIn
+  --week-start=TAG der Tag, an dem eine Woche mit --span week beginnt, etwa
+                   Mon oder Sun; ohne Angabe der erste Wochentag des
+                   Gebietsschemas
+  --window=HH:MM-HH:MM
+                   an einem täglichen Zeitfenster der Uhrzeit messen, etwa
+                   09:00-17:30, oder 22:00-06:00 über Mitternacht (es gehört
+                   zum Tag, an dem es beginnt); davor, danach und an freien
+                   Tagen zählt die restliche Zeit bis zum nächsten Beginn
+  --days=TAGE      die Tage, an denen das Fenster läuft, etwa Mon-Fri oder
+                   Mon,Wed,Fri; die anderen sind frei
       --watch      eine neue Zeile ausgeben, sobald die Leiste sich erneuern
                    würde: kurz nach jedem vollen Prozent und jeder vollen
-                   Minute, und sofort, wenn die Uhr gestellt wird, die Zeitzone
-                   wechselt, der Rechner aufwacht oder ein neuer Tag beginnt;
-                   bis zur Unterbrechung
+                   Minute (des Zeitraums, und mit einem Zeitraum bei jedem
+                   Wechsel seines Zustands), und sofort, wenn die Uhr gestellt
+                   wird, die Zeitzone wechselt, der Rechner aufwacht oder ein
+                   neuer Tag beginnt; bis zur Unterbrechung
       --help       diese Hilfe anzeigen und beenden
       --version    Versionsinformation anzeigen und beenden
 
 Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
 2 bei falscher Verwendung.
 </translation>
+    </message>
+    <message>
+        <source>invalid span &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
+        <translation>ungültiger Zeitraum „%1“: %2</translation>
+    </message>
+    <message>
+        <source>invalid window &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
+        <translation>ungültiges Zeitfenster „%1“: %2</translation>
+    </message>
+    <message>
+        <source>invalid days &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
+        <translation>ungültige Tage „%1“: %2</translation>
+    </message>
+    <message>
+        <source>invalid week start &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
+        <translation>ungültiger Wochenbeginn „%1“: %2</translation>
+    </message>
+    <message>
+        <source>--window is a span of its own: it cannot be combined with --span</source>
+        <comment>error</comment>
+        <translation>--window ist ein eigener Zeitraum: es lässt sich nicht mit --span verbinden</translation>
+    </message>
+    <message>
+        <source>--days needs a --window to run on those days</source>
+        <comment>error</comment>
+        <translation>--days braucht ein --window, das an diesen Tagen läuft</translation>
+    </message>
+    <message>
+        <source>--week-start needs --span week</source>
+        <comment>error</comment>
+        <extracomment>Keep &quot;--span week&quot; as it is: it is what the user types.</extracomment>
+        <translation>--week-start braucht --span week</translation>
     </message>
 </context>
 <context>
@@ -258,6 +326,23 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
         <source>of today</source>
         <translation>des Tages</translation>
     </message>
+    <message>
+        <source>Off today</source>
+        <translation>Heute arbeitsfrei</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day elapsed</source>
+        <translation>%1 Prozent des Arbeitstags vergangen</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>Under the percentage in place of &quot;of today&quot;, on a day the work day does not run.</extracomment>
+        <translation>arbeitsfrei</translation>
+    </message>
+    <message>
+        <source>of the work day</source>
+        <translation>des Arbeitstags</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -292,6 +377,126 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+</context>
+<context>
+    <name>SpanTexts</name>
+    <message numerus="yes">
+        <source>%Lnd</source>
+        <comment>duration: days</comment>
+        <extracomment>A span&apos;s time, the days part; %n is the number of days. Keep it short: it stands before the hours and minutes, as in &quot;4d 3h 2m&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln T.</numerusform>
+            <numerusform>%Ln T.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnh</source>
+        <comment>duration: hours</comment>
+        <extracomment>A span&apos;s time, the hours part (0 to 23 after days); %n is the number of hours.</extracomment>
+        <translation>
+            <numerusform>%Ln Std.</numerusform>
+            <numerusform>%Ln Std.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnm</source>
+        <comment>duration: minutes</comment>
+        <extracomment>A span&apos;s time, the minutes part (0 to 59 after hours); %n is the number of minutes.</extracomment>
+        <translation>
+            <numerusform>%Ln Min.</numerusform>
+            <numerusform>%Ln Min.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left</source>
+        <comment>time left in a span</comment>
+        <extracomment>The time left in a running work day, week, month or year; %1 is a time such as &quot;4d 3h 2m&quot;. %n is what a verb agrees with: the number when the time is one part (&quot;1h&quot;), else more than one.</extracomment>
+        <translation>
+            <numerusform>noch %1</numerusform>
+            <numerusform>noch %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>before the work day</comment>
+        <extracomment>Before today&apos;s work day: it starts in %1, a time such as &quot;1h 20m&quot;.</extracomment>
+        <translation>beginnt in %1</translation>
+    </message>
+    <message>
+        <source>next in %1</source>
+        <comment>after the work day</comment>
+        <extracomment>After today&apos;s work day: the next one starts in %1, a time such as &quot;15h 30m&quot;.</extracomment>
+        <translation>nächster beginnt in %1</translation>
+    </message>
+    <message>
+        <source>next work day in %1</source>
+        <comment>on a day off</comment>
+        <extracomment>On a day the work day does not run: the next one starts in %1, a time such as &quot;2d 15h&quot;.</extracomment>
+        <translation>nächster Arbeitstag in %1</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>day off, short</comment>
+        <extracomment>In place of the percentage on a day the work day does not run. Keep it short.</extracomment>
+        <translation>frei</translation>
+    </message>
+    <message>
+        <source>%1 of the work day · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage (&quot;62%&quot;), %2 the time left (&quot;3h 2m left&quot;).</extracomment>
+        <translation>%1 des Arbeitstags · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the week · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage (&quot;40%&quot;), %2 the time left (&quot;4d 3h left&quot;).</extracomment>
+        <translation>%1 der Woche · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the month · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage, %2 the time left (&quot;12d 3h left&quot;).</extracomment>
+        <translation>%1 des Monats · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the year · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage, %2 the time left (&quot;200d 3h left&quot;).</extracomment>
+        <translation>%1 des Jahres · %2</translation>
+    </message>
+    <message>
+        <source>off · %1</source>
+        <comment>tooltip, day off</comment>
+        <extracomment>The panel item&apos;s tooltip on a day off: %1 is when the next work day starts (&quot;next work day in 2d 15h&quot;).</extracomment>
+        <translation>arbeitsfrei · %1</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the work day elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left. Solvane is the application&apos;s name.</extracomment>
+        <translation>Solvane, %1 Prozent des Arbeitstags vergangen, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the week elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <translation>Solvane, %1 Prozent der Woche vergangen, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the month elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <translation>Solvane, %1 Prozent des Monats vergangen, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the year elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <translation>Solvane, %1 Prozent des Jahres vergangen, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, off, %1</source>
+        <comment>panel item, spoken, day off</comment>
+        <extracomment>What a screen reader says for the panel item on a day off: %1 is when the next work day starts.</extracomment>
+        <translation>Solvane, arbeitsfrei, %1</translation>
     </message>
 </context>
 <context>

@@ -115,10 +115,23 @@ line.
                    years 0000 to 9999 (UTC)
   --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
                    of the user&apos;s (TZ, else the system&apos;s)
+  --span=SPAN      measure against SPAN instead of the calendar day: day, week,
+                   month or year (local dates, DST changes counted as they
+                   happen); json adds span, state and stateEndsIn
+  --week-start=DAY the day a week starts on with --span week, such as Mon or
+                   Sun; the locale&apos;s first day of the week by default
+  --window=HH:MM-HH:MM
+                   measure against a daily window of wall time, such as
+                   09:00-17:30, or 22:00-06:00 past midnight (the day it
+                   starts on); before, after it and on days off the time
+                   left counts to its next start
+  --days=DAYS      the days the window runs, such as Mon-Fri or Mon,Wed,Fri;
+                   the others are off
       --watch      print a new line whenever the panel would update: just
-                   after each whole percent and each whole minute, and at once
-                   when the clock is set, the time zone changes, the machine
-                   wakes or a new day begins; until interrupted
+                   after each whole percent and each whole minute (of the
+                   span, and at each change of its state, with a span), and
+                   at once when the clock is set, the time zone changes, the
+                   machine wakes or a new day begins; until interrupted
       --help       display this help and exit
       --version    output version information and exit
 
@@ -152,17 +165,73 @@ curso.
                    años 0000 a 9999 (UTC)
   --tz=ZONA        usar la zona horaria IANA ZONA, como Europe/Madrid, en
                    lugar de la del usuario (TZ, si no, la del sistema)
+  --span=PERIODO   medir respecto a PERIODO en lugar del día natural: day
+                   (día), week (semana), month (mes) o year (año), en fechas
+                   locales, con los cambios de hora tal como ocurren; json
+                   añade span, state y stateEndsIn
+  --week-start=DÍA el día en que empieza una semana con --span week, como Mon
+                   o Sun; por defecto, el primer día de la semana de la
+                   configuración regional
+  --window=HH:MM-HH:MM
+                   medir respecto a una franja horaria diaria, como
+                   09:00-17:30, o 22:00-06:00 pasada la medianoche (pertenece
+                   al día en que empieza); antes, después de ella y en los
+                   días libres, el tiempo restante cuenta hasta su próximo
+                   inicio
+  --days=DÍAS      los días en que rige la franja, como Mon-Fri o
+                   Mon,Wed,Fri; los demás son libres
       --watch      mostrar una línea nueva cada vez que el panel se
                    actualizaría: justo después de cada porcentaje entero y de
-                   cada minuto entero, y en el acto cuando se ajusta el reloj,
-                   cambia la zona horaria, el equipo se reanuda o empieza un
-                   día nuevo; hasta que se interrumpa
+                   cada minuto entero (del periodo, y en cada cambio de su
+                   estado, con un periodo), y en el acto cuando se ajusta el
+                   reloj, cambia la zona horaria, el equipo se reanuda o
+                   empieza un día nuevo; hasta que se interrumpa
       --help       mostrar esta ayuda y salir
       --version    mostrar la información de la versión y salir
 
 Estado de salida: 0 si todo va bien, 1 si no se pudo escribir la línea, 2 si
 el uso es incorrecto.
 </translation>
+    </message>
+    <message>
+        <source>invalid span &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
+        <translation>periodo no válido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>invalid window &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
+        <translation>franja horaria no válida «%1»: %2</translation>
+    </message>
+    <message>
+        <source>invalid days &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
+        <translation>días no válidos «%1»: %2</translation>
+    </message>
+    <message>
+        <source>invalid week start &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
+        <translation>inicio de semana no válido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>--window is a span of its own: it cannot be combined with --span</source>
+        <comment>error</comment>
+        <translation>--window es un periodo por sí mismo: no se puede combinar con --span</translation>
+    </message>
+    <message>
+        <source>--days needs a --window to run on those days</source>
+        <comment>error</comment>
+        <translation>--days necesita una franja --window que rija esos días</translation>
+    </message>
+    <message>
+        <source>--week-start needs --span week</source>
+        <comment>error</comment>
+        <extracomment>Keep &quot;--span week&quot; as it is: it is what the user types.</extracomment>
+        <translation>--week-start necesita --span week</translation>
     </message>
 </context>
 <context>
@@ -259,6 +328,23 @@ el uso es incorrecto.
         <source>of today</source>
         <translation>del día</translation>
     </message>
+    <message>
+        <source>Off today</source>
+        <translation>Hoy es día libre</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento de la jornada laboral</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>Under the percentage in place of &quot;of today&quot;, on a day the work day does not run.</extracomment>
+        <translation>día libre</translation>
+    </message>
+    <message>
+        <source>of the work day</source>
+        <translation>de la jornada laboral</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -293,6 +379,126 @@ el uso es incorrecto.
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+</context>
+<context>
+    <name>SpanTexts</name>
+    <message numerus="yes">
+        <source>%Lnd</source>
+        <comment>duration: days</comment>
+        <extracomment>A span&apos;s time, the days part; %n is the number of days. Keep it short: it stands before the hours and minutes, as in &quot;4d 3h 2m&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln d</numerusform>
+            <numerusform>%Ln d</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnh</source>
+        <comment>duration: hours</comment>
+        <extracomment>A span&apos;s time, the hours part (0 to 23 after days); %n is the number of hours.</extracomment>
+        <translation>
+            <numerusform>%Ln h</numerusform>
+            <numerusform>%Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnm</source>
+        <comment>duration: minutes</comment>
+        <extracomment>A span&apos;s time, the minutes part (0 to 59 after hours); %n is the number of minutes.</extracomment>
+        <translation>
+            <numerusform>%Ln min</numerusform>
+            <numerusform>%Ln min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left</source>
+        <comment>time left in a span</comment>
+        <extracomment>The time left in a running work day, week, month or year; %1 is a time such as &quot;4d 3h 2m&quot;. %n is what a verb agrees with: the number when the time is one part (&quot;1h&quot;), else more than one.</extracomment>
+        <translation>
+            <numerusform>queda %1</numerusform>
+            <numerusform>quedan %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>before the work day</comment>
+        <extracomment>Before today&apos;s work day: it starts in %1, a time such as &quot;1h 20m&quot;.</extracomment>
+        <translation>empieza dentro de %1</translation>
+    </message>
+    <message>
+        <source>next in %1</source>
+        <comment>after the work day</comment>
+        <extracomment>After today&apos;s work day: the next one starts in %1, a time such as &quot;15h 30m&quot;.</extracomment>
+        <translation>la próxima dentro de %1</translation>
+    </message>
+    <message>
+        <source>next work day in %1</source>
+        <comment>on a day off</comment>
+        <extracomment>On a day the work day does not run: the next one starts in %1, a time such as &quot;2d 15h&quot;.</extracomment>
+        <translation>próxima jornada laboral dentro de %1</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>day off, short</comment>
+        <extracomment>In place of the percentage on a day the work day does not run. Keep it short.</extracomment>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>%1 of the work day · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage (&quot;62%&quot;), %2 the time left (&quot;3h 2m left&quot;).</extracomment>
+        <translation>%1 de la jornada laboral · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the week · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage (&quot;40%&quot;), %2 the time left (&quot;4d 3h left&quot;).</extracomment>
+        <translation>%1 de la semana · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the month · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage, %2 the time left (&quot;12d 3h left&quot;).</extracomment>
+        <translation>%1 del mes · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the year · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage, %2 the time left (&quot;200d 3h left&quot;).</extracomment>
+        <translation>%1 del año · %2</translation>
+    </message>
+    <message>
+        <source>off · %1</source>
+        <comment>tooltip, day off</comment>
+        <extracomment>The panel item&apos;s tooltip on a day off: %1 is when the next work day starts (&quot;next work day in 2d 15h&quot;).</extracomment>
+        <translation>día libre · %1</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the work day elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left. Solvane is the application&apos;s name.</extracomment>
+        <translation>Solvane, ha transcurrido el %1 por ciento de la jornada laboral, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the week elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <translation>Solvane, ha transcurrido el %1 por ciento de la semana, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the month elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <translation>Solvane, ha transcurrido el %1 por ciento del mes, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the year elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <translation>Solvane, ha transcurrido el %1 por ciento del año, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, off, %1</source>
+        <comment>panel item, spoken, day off</comment>
+        <extracomment>What a screen reader says for the panel item on a day off: %1 is when the next work day starts.</extracomment>
+        <translation>Solvane, día libre, %1</translation>
     </message>
 </context>
 <context>

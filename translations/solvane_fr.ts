@@ -115,10 +115,23 @@ line.
                    years 0000 to 9999 (UTC)
   --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
                    of the user&apos;s (TZ, else the system&apos;s)
+  --span=SPAN      measure against SPAN instead of the calendar day: day, week,
+                   month or year (local dates, DST changes counted as they
+                   happen); json adds span, state and stateEndsIn
+  --week-start=DAY the day a week starts on with --span week, such as Mon or
+                   Sun; the locale&apos;s first day of the week by default
+  --window=HH:MM-HH:MM
+                   measure against a daily window of wall time, such as
+                   09:00-17:30, or 22:00-06:00 past midnight (the day it
+                   starts on); before, after it and on days off the time
+                   left counts to its next start
+  --days=DAYS      the days the window runs, such as Mon-Fri or Mon,Wed,Fri;
+                   the others are off
       --watch      print a new line whenever the panel would update: just
-                   after each whole percent and each whole minute, and at once
-                   when the clock is set, the time zone changes, the machine
-                   wakes or a new day begins; until interrupted
+                   after each whole percent and each whole minute (of the
+                   span, and at each change of its state, with a span), and
+                   at once when the clock is set, the time zone changes, the
+                   machine wakes or a new day begins; until interrupted
       --help       display this help and exit
       --version    output version information and exit
 
@@ -157,18 +170,75 @@ cours.
   --tz=FUSEAU      utiliser le fuseau horaire IANA FUSEAU, comme Europe/Paris,
                    au lieu de celui de l’utilisateur (TZ, sinon celui du
                    système)
+  --span=PÉRIODE   mesurer par rapport à PÉRIODE au lieu du jour civil&#xa0;: day
+                   (jour), week (semaine), month (mois) ou year (année), en
+                   dates locales, changements d’heure comptés comme ils ont
+                   lieu&#xa0;; json ajoute span, state et stateEndsIn
+  --week-start=JOUR
+                   le jour où commence une semaine avec --span week, comme
+                   Mon ou Sun&#xa0;; par défaut, le premier jour de la semaine
+                   des paramètres régionaux
+  --window=HH:MM-HH:MM
+                   mesurer par rapport à une plage horaire quotidienne, comme
+                   09:00-17:30, ou 22:00-06:00 au-delà de minuit (elle
+                   appartient au jour où elle commence)&#xa0;; avant, après elle
+                   et les jours de repos, le temps restant se compte jusqu’à
+                   son prochain début
+  --days=JOURS     les jours où la plage s’applique, comme Mon-Fri ou
+                   Mon,Wed,Fri&#xa0;; les autres sont des jours de repos
       --watch      afficher une nouvelle ligne chaque fois que le tableau de
                    bord se mettrait à jour&#xa0;: juste après chaque pour cent
-                   entier et chaque minute entière, et aussitôt quand l’heure
-                   est réglée, que le fuseau horaire change, que la machine
-                   sort de veille ou qu’un nouveau jour commence&#xa0;; jusqu’à
-                   interruption
+                   entier et chaque minute entière (de la période, et à chaque
+                   changement de son état, avec une période), et aussitôt
+                   quand l’heure est réglée, que le fuseau horaire change, que
+                   la machine sort de veille ou qu’un nouveau jour
+                   commence&#xa0;; jusqu’à interruption
       --help       afficher cette aide et quitter
       --version    afficher les informations de version et quitter
 
 Code de sortie&#xa0;: 0 si tout va bien, 1 si la ligne n’a pas pu être écrite, 2
 en cas de mauvaise utilisation.
 </translation>
+    </message>
+    <message>
+        <source>invalid span &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
+        <translation>période non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>invalid window &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
+        <translation>plage horaire non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>invalid days &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
+        <translation>jours non valides «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>invalid week start &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
+        <translation>début de semaine non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--window is a span of its own: it cannot be combined with --span</source>
+        <comment>error</comment>
+        <translation>--window est une période à lui seul&#xa0;: il ne se combine pas avec --span</translation>
+    </message>
+    <message>
+        <source>--days needs a --window to run on those days</source>
+        <comment>error</comment>
+        <translation>--days demande une plage --window qui s’applique ces jours-là</translation>
+    </message>
+    <message>
+        <source>--week-start needs --span week</source>
+        <comment>error</comment>
+        <extracomment>Keep &quot;--span week&quot; as it is: it is what the user types.</extracomment>
+        <translation>--week-start demande --span week</translation>
     </message>
 </context>
 <context>
@@ -265,6 +335,23 @@ en cas de mauvaise utilisation.
         <source>of today</source>
         <translation>de la journée</translation>
     </message>
+    <message>
+        <source>Off today</source>
+        <translation>Jour de repos aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day elapsed</source>
+        <translation>%1 pour cent de la journée de travail écoulée</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>Under the percentage in place of &quot;of today&quot;, on a day the work day does not run.</extracomment>
+        <translation>jour de repos</translation>
+    </message>
+    <message>
+        <source>of the work day</source>
+        <translation>de la journée de travail</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -299,6 +386,126 @@ en cas de mauvaise utilisation.
     <message>
         <source>Settings</source>
         <translation>Réglages</translation>
+    </message>
+</context>
+<context>
+    <name>SpanTexts</name>
+    <message numerus="yes">
+        <source>%Lnd</source>
+        <comment>duration: days</comment>
+        <extracomment>A span&apos;s time, the days part; %n is the number of days. Keep it short: it stands before the hours and minutes, as in &quot;4d 3h 2m&quot;.</extracomment>
+        <translation>
+            <numerusform>%Ln j</numerusform>
+            <numerusform>%Ln j</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnh</source>
+        <comment>duration: hours</comment>
+        <extracomment>A span&apos;s time, the hours part (0 to 23 after days); %n is the number of hours.</extracomment>
+        <translation>
+            <numerusform>%Ln h</numerusform>
+            <numerusform>%Ln h</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnm</source>
+        <comment>duration: minutes</comment>
+        <extracomment>A span&apos;s time, the minutes part (0 to 59 after hours); %n is the number of minutes.</extracomment>
+        <translation>
+            <numerusform>%Ln min</numerusform>
+            <numerusform>%Ln min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 left</source>
+        <comment>time left in a span</comment>
+        <extracomment>The time left in a running work day, week, month or year; %1 is a time such as &quot;4d 3h 2m&quot;. %n is what a verb agrees with: the number when the time is one part (&quot;1h&quot;), else more than one.</extracomment>
+        <translation>
+            <numerusform>il reste %1</numerusform>
+            <numerusform>il reste %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>starts in %1</source>
+        <comment>before the work day</comment>
+        <extracomment>Before today&apos;s work day: it starts in %1, a time such as &quot;1h 20m&quot;.</extracomment>
+        <translation>commence dans %1</translation>
+    </message>
+    <message>
+        <source>next in %1</source>
+        <comment>after the work day</comment>
+        <extracomment>After today&apos;s work day: the next one starts in %1, a time such as &quot;15h 30m&quot;.</extracomment>
+        <translation>la prochaine dans %1</translation>
+    </message>
+    <message>
+        <source>next work day in %1</source>
+        <comment>on a day off</comment>
+        <extracomment>On a day the work day does not run: the next one starts in %1, a time such as &quot;2d 15h&quot;.</extracomment>
+        <translation>prochaine journée de travail dans %1</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <comment>day off, short</comment>
+        <extracomment>In place of the percentage on a day the work day does not run. Keep it short.</extracomment>
+        <translation>repos</translation>
+    </message>
+    <message>
+        <source>%1 of the work day · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage (&quot;62%&quot;), %2 the time left (&quot;3h 2m left&quot;).</extracomment>
+        <translation>%1 de la journée de travail · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the week · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage (&quot;40%&quot;), %2 the time left (&quot;4d 3h left&quot;).</extracomment>
+        <translation>%1 de la semaine · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the month · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage, %2 the time left (&quot;12d 3h left&quot;).</extracomment>
+        <translation>%1 du mois · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the year · %2</source>
+        <comment>tooltip</comment>
+        <extracomment>The panel item&apos;s tooltip: %1 is the percentage, %2 the time left (&quot;200d 3h left&quot;).</extracomment>
+        <translation>%1 de l’année · %2</translation>
+    </message>
+    <message>
+        <source>off · %1</source>
+        <comment>tooltip, day off</comment>
+        <extracomment>The panel item&apos;s tooltip on a day off: %1 is when the next work day starts (&quot;next work day in 2d 15h&quot;).</extracomment>
+        <translation>jour de repos · %1</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the work day elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left. Solvane is the application&apos;s name.</extracomment>
+        <translation>Solvane, %1 pour cent de la journée de travail écoulée, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the week elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <translation>Solvane, %1 pour cent de la semaine écoulée, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the month elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <translation>Solvane, %1 pour cent du mois écoulé, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the year elapsed, %2</source>
+        <comment>panel item, spoken</comment>
+        <translation>Solvane, %1 pour cent de l’année écoulée, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, off, %1</source>
+        <comment>panel item, spoken, day off</comment>
+        <extracomment>What a screen reader says for the panel item on a day off: %1 is when the next work day starts.</extracomment>
+        <translation>Solvane, jour de repos, %1</translation>
     </message>
 </context>
 <context>

@@ -52,13 +52,29 @@ _solvane()
         mapfile -t COMPREPLY < <(compgen -W "$(_solvane_zones)" -- "$cur")
         return
         ;;
+    --span)
+        mapfile -t COMPREPLY < <(compgen -W 'day week month year' -- "$cur")
+        return
+        ;;
+    --week-start)
+        mapfile -t COMPREPLY < <(compgen -W 'Mon Tue Wed Thu Fri Sat Sun' -- "$cur")
+        return
+        ;;
+    --days)
+        mapfile -t COMPREPLY < <(compgen -W 'Mon-Fri Sat,Sun' -- "$cur")
+        return
+        ;;
+    --window)
+        [[ -z $cur ]] && COMPREPLY=("09:00-17:30")
+        return
+        ;;
     --at)
         # @SECONDS since 1970, or an ISO 8601 date and time with an offset: offer the form.
         [[ -z $cur ]] && COMPREPLY=("@$(date +%s)")
         return
         ;;
     esac
-    mapfile -t COMPREPLY < <(compgen -W '--format --at --tz --watch --help --version' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '--format --at --tz --span --week-start --window --days --watch --help --version' -- "$cur")
 } &&
     complete -F _solvane solvane
 

@@ -4,6 +4,8 @@
 #include "app/AppDelegate.h"
 
 #include "app/PopoverDesktop.h"
+#include "l10n/SpanTexts.h"
+#include "l10n/qt/QtTranslator.h"
 #include "panel/PanelHost.h"
 #include "panel/strip/PanelInk.h"
 #include "panel/strip/StripRenderer.h"
@@ -12,15 +14,69 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
 namespace solvane::app {
+namespace {
+
+/// The work day of the settings file: nothing without a "dayWindow", else the window on the days
+/// of "dayWindowDays" (every day without it); the reason, in words, when either is bad.
+core::Parsed<std::optional<core::Span>> windowSetting(const std::string& window, const std::string& days)
+{
+    if (window.empty()) {
+        if (!days.empty()) {
+            return std::string("dayWindowDays needs a dayWindow");
+        }
+        return std::optional<core::Span>();
+    }
+    const auto parsedWindow = core::parseWindow(window);
+    if (const auto* error = std::get_if<std::string>(&parsedWindow)) {
+        return "dayWindow " + window + ": " + *error;
+    }
+    core::Span span;
+    span.kind = core::Span::Kind::window;
+    span.window = std::get<core::DailyWindow>(parsedWindow);
+    if (!days.empty()) {
+        const auto parsedDays = core::parseWeekdays(days);
+        if (const auto* error = std::get_if<std::string>(&parsedDays)) {
+            return "dayWindowDays " + days + ": " + *error;
+        }
+        span.window.days = std::get<core::WeekdaySet>(parsedDays);
+    }
+    return std::optional<core::Span>(span);
+}
+
+} // namespace
 
 AppDelegate::AppDelegate(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_platformPalette(QGuiApplication::palette())
 {
+    readWindowSetting();
+    m_parts.clock.span = m_windowSetting;
     m_clock = std::make_unique<core::DayClock>(m_parts.clock);
+}
+
+void AppDelegate::readWindowSetting()
+{
+    const auto text = [this](std::string_view key) {
+        return m_parts.settingText ? m_parts.settingText(key).value_or(QString()).trimmed().toStdString() : std::string();
+    };
+    const std::string window = text("dayWindow");
+    const std::string days = text("dayWindowDays");
+    const auto parsed = windowSetting(window, days);
+    if (const auto* error = std::get_if<std::string>(&parsed)) {
+        // Once for each bad value: the file is watched and read again at every change.
+        if (m_reportedWindowSetting != std::pair(window, days)) {
+            m_reportedWindowSetting = std::pair(window, days);
+            std::fprintf(stderr, "solvane: the settings file's %s; following the calendar day\n", error->c_str());
+        }
+        m_windowSetting.reset();
+        return;
+    }
+    m_reportedWindowSetting.reset();
+    m_windowSetting = std::get<std::optional<core::Span>>(parsed);
 }
 
 AppDelegate::~AppDelegate()
@@ -134,6 +190,10 @@ void AppDelegate::readPanelSettings()
 void AppDelegate::settingsChanged()
 {
     readPanelSettings();
+    readWindowSetting();
+    if (m_windowSetting != m_clock->span()) {
+        m_clock->setSpan(m_windowSetting); // publishes, and so redraws
+    }
     m_clock->reloadShowPercentage(); // publishes, and so redraws, only on a change
     reviewAppearance(false);
 }
@@ -178,6 +238,15 @@ void AppDelegate::redraw()
 void AppDelegate::draw(const core::DaySnapshot& snapshot, bool showPercentage)
 {
     m_drawn = m_drawn || m_panelItem->hasItem();
+    if (const auto& span = m_clock->spanSnapshot().get()) {
+        // The strip's digits are laid out for two: past the window the strip is full and says 99.
+        const std::int64_t shown = std::min<std::int64_t>(span->percentage(), 99);
+        const l10n::QtTranslator translator;
+        m_statusItem->updateStatus(span->fraction(), shown, span->remainingMinutes(), showPercentage,
+            panel::StatusItem::SpanTexts{
+                l10n::spanTooltipText(translator, *span), l10n::spanAccessibilityLabel(translator, *span)});
+        return;
+    }
     m_statusItem->updateStatus(snapshot.fraction(), snapshot.percentage(), snapshot.remainingMinutes(), showPercentage);
 }
 

@@ -117,6 +117,8 @@ private:
     /// when `resample`, else at most once every kResampleInterval.
     [[nodiscard]] panel::PanelAppearance currentAppearance(bool resample);
     void readPanelSettings();
+    /// The work day from the settings file, or the calendar day when it has none or a bad one.
+    void readWindowSetting();
     /// Takes the appearance of now and redraws when it differs from the one drawn.
     void reviewAppearance(bool resample);
 
@@ -128,6 +130,10 @@ private:
     /// The palette the platform gave before the popover's took its place.
     QPalette m_platformPalette;
     std::optional<QPoint> m_lastAnchor;
+    /// The settings file's "dayWindow" and "dayWindowDays" as last read, and the last pair of them
+    /// reported as bad (reported once, until they change).
+    std::optional<core::Span> m_windowSetting;
+    std::optional<std::pair<std::string, std::string>> m_reportedWindowSetting;
     /// The settings file's "panelGlyph" and "panelShape", as last read.
     panel::GlyphSetting m_glyphSetting = panel::GlyphSetting::automatic;
     panel::ShapeSetting m_shapeSetting = panel::ShapeSetting::automatic;

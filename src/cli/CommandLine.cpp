@@ -8,7 +8,9 @@
 #include "cli/StatusReport.h"
 #include "core/DaySnapshot.h"
 #include "core/Identity.h"
+#include "core/SpanSnapshot.h"
 #include "l10n/TranslationMarks.h"
+#include "platform/locale/LocaleWeek.h"
 #include "platform/zone/ZoneCalendar.h"
 
 #include <optional>
@@ -44,10 +46,23 @@ line.
                    years 0000 to 9999 (UTC)
   --tz=ZONE        use the IANA time zone ZONE, such as Europe/Paris, instead
                    of the user's (TZ, else the system's)
+  --span=SPAN      measure against SPAN instead of the calendar day: day, week,
+                   month or year (local dates, DST changes counted as they
+                   happen); json adds span, state and stateEndsIn
+  --week-start=DAY the day a week starts on with --span week, such as Mon or
+                   Sun; the locale's first day of the week by default
+  --window=HH:MM-HH:MM
+                   measure against a daily window of wall time, such as
+                   09:00-17:30, or 22:00-06:00 past midnight (the day it
+                   starts on); before, after it and on days off the time
+                   left counts to its next start
+  --days=DAYS      the days the window runs, such as Mon-Fri or Mon,Wed,Fri;
+                   the others are off
       --watch      print a new line whenever the panel would update: just
-                   after each whole percent and each whole minute, and at once
-                   when the clock is set, the time zone changes, the machine
-                   wakes or a new day begins; until interrupted
+                   after each whole percent and each whole minute (of the
+                   span, and at each change of its state, with a span), and
+                   at once when the clock is set, the time zone changes, the
+                   machine wakes or a new day begins; until interrupted
       --help       display this help and exit
       --version    output version information and exit
 
@@ -79,6 +94,23 @@ constexpr l10n::Message kUnknownZone = QT_TRANSLATE_NOOP3(
     "CommandLine", "unknown time zone '%1': expected an IANA name, such as Europe/Paris", "error");
 constexpr l10n::Message kWatchWithAt = QT_TRANSLATE_NOOP3(
     "CommandLine", "--watch follows the clock: it cannot be combined with --at", "error");
+//: %1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of
+//: the spans (day, week, month, year) as they are.
+constexpr l10n::Message kInvalidSpan = QT_TRANSLATE_NOOP3("CommandLine", "invalid span '%1': %2", "error");
+//: %1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.
+constexpr l10n::Message kInvalidWindow = QT_TRANSLATE_NOOP3("CommandLine", "invalid window '%1': %2", "error");
+//: %1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.
+constexpr l10n::Message kInvalidDays = QT_TRANSLATE_NOOP3("CommandLine", "invalid days '%1': %2", "error");
+//: %1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.
+constexpr l10n::Message kInvalidWeekStart
+    = QT_TRANSLATE_NOOP3("CommandLine", "invalid week start '%1': %2", "error");
+constexpr l10n::Message kWindowWithSpan = QT_TRANSLATE_NOOP3(
+    "CommandLine", "--window is a span of its own: it cannot be combined with --span", "error");
+constexpr l10n::Message kDaysWithoutWindow
+    = QT_TRANSLATE_NOOP3("CommandLine", "--days needs a --window to run on those days", "error");
+//: Keep "--span week" as it is: it is what the user types.
+constexpr l10n::Message kWeekStartWithoutWeek
+    = QT_TRANSLATE_NOOP3("CommandLine", "--week-start needs --span week", "error");
 //: Keep the commands in quotes as they are.
 constexpr l10n::Message kMissingCommand = QT_TRANSLATE_NOOP3(
     "CommandLine", "missing command; try 'solvane status' or 'solvane --help'", "error");
@@ -90,6 +122,7 @@ struct StatusOptions {
     StatusFormat format = StatusFormat::Text;
     std::optional<core::Instant> at;
     std::optional<platform::TimeZone> zone;
+    std::optional<core::Span> span;
     bool watch = false;
 };
 
@@ -118,21 +151,29 @@ public:
                 m_err << "solvane: " << tr(kNoWatch) << '\n';
                 return kFailure;
             }
-            return m_context.watch(options.format, options.zone, m_context.program, m_context.messages, m_out, m_err);
+            return m_context.watch(
+                options.format, options.zone, options.span, m_context.program, m_context.messages, m_out, m_err);
         }
         const core::Instant instant = options.at ? *options.at : m_context.now();
         const platform::TimeZone zone = options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);
         const platform::ZoneCalendar calendar(zone);
+        if (options.span) {
+            const core::SpanSnapshot snapshot(instant, calendar, *options.span);
+            return write(
+                spanStatusLine(options.format, snapshot, instant, zone.name(), m_context.program, m_context.messages)
+                + '\n');
+        }
         const core::DaySnapshot snapshot(instant, calendar);
         return write(
             statusLine(options.format, snapshot, instant, zone.name(), m_context.program, m_context.messages) + '\n');
     }
 
 private:
-    /// `message` in the user's language, with `%1` replaced by `argument`.
-    [[nodiscard]] std::string tr(const l10n::Message& message, std::string_view argument = {}) const
+    /// `message` in the user's language, with `%1` replaced by `argument` and `%2` by `detail`.
+    [[nodiscard]] std::string tr(
+        const l10n::Message& message, std::string_view argument = {}, std::string_view detail = {}) const
     {
-        return l10n::withArguments(m_context.messages.translate(message), {argument});
+        return l10n::withArguments(m_context.messages.translate(message), {argument, detail});
     }
 
     int usageError(const std::string& message)
@@ -155,6 +196,10 @@ private:
     Parsed parse(std::span<const std::string_view> args)
     {
         StatusOptions options;
+        std::optional<core::Span::Kind> spanKind;
+        std::optional<core::DailyWindow> window;
+        std::optional<core::WeekdaySet> days;
+        std::optional<core::Weekday> weekStart;
         for (std::size_t i = 0; i < args.size(); ++i) {
             std::string_view arg = args[i];
             if (arg == "--help") {
@@ -178,7 +223,8 @@ private:
                 name = arg.substr(0, equals);
                 value = arg.substr(equals + 1);
             }
-            if (name != "--format" && name != "--at" && name != "--tz") {
+            if (name != "--format" && name != "--at" && name != "--tz" && name != "--span" && name != "--window"
+                && name != "--days" && name != "--week-start") {
                 return {std::nullopt, usageError(tr(kUnrecognizedOption, shown(name)))};
             }
             if (!value) {
@@ -201,6 +247,30 @@ private:
                     return {std::nullopt,
                         usageError(tr(kInvalidFormat, shown(*value)))};
                 }
+            } else if (name == "--span") {
+                const auto kind = core::parseSpanKind(*value);
+                if (const auto* error = std::get_if<std::string>(&kind)) {
+                    return {std::nullopt, usageError(tr(kInvalidSpan, shown(*value), *error))};
+                }
+                spanKind = std::get<core::Span::Kind>(kind);
+            } else if (name == "--window") {
+                const auto parsedWindow = core::parseWindow(*value);
+                if (const auto* error = std::get_if<std::string>(&parsedWindow)) {
+                    return {std::nullopt, usageError(tr(kInvalidWindow, shown(*value), *error))};
+                }
+                window = std::get<core::DailyWindow>(parsedWindow);
+            } else if (name == "--days") {
+                const auto parsedDays = core::parseWeekdays(*value);
+                if (const auto* error = std::get_if<std::string>(&parsedDays)) {
+                    return {std::nullopt, usageError(tr(kInvalidDays, shown(*value), *error))};
+                }
+                days = std::get<core::WeekdaySet>(parsedDays);
+            } else if (name == "--week-start") {
+                const auto day = core::parseWeekday(*value);
+                if (const auto* error = std::get_if<std::string>(&day)) {
+                    return {std::nullopt, usageError(tr(kInvalidWeekStart, shown(*value), *error))};
+                }
+                weekStart = std::get<core::Weekday>(day);
             } else if (name == "--at") {
                 const auto instant = parseInstant(*value);
                 if (const auto* error = std::get_if<std::string>(&instant)) {
@@ -219,6 +289,27 @@ private:
         }
         if (options.watch && options.at) {
             return {std::nullopt, usageError(tr(kWatchWithAt))};
+        }
+        if (window && spanKind) {
+            return {std::nullopt, usageError(tr(kWindowWithSpan))};
+        }
+        if (days && !window) {
+            return {std::nullopt, usageError(tr(kDaysWithoutWindow))};
+        }
+        if (weekStart && spanKind != core::Span::Kind::week) {
+            return {std::nullopt, usageError(tr(kWeekStartWithoutWeek))};
+        }
+        if (window) {
+            options.span = core::Span{core::Span::Kind::window, *window};
+            options.span->window.days = days.value_or(core::kEveryDay);
+        } else if (spanKind) {
+            options.span.emplace();
+            options.span->kind = *spanKind;
+            if (*spanKind == core::Span::Kind::week) {
+                options.span->weekStart = weekStart ? *weekStart
+                    : m_context.firstWeekday      ? m_context.firstWeekday()
+                                                  : platform::localeFirstWeekday();
+            }
         }
         return {options, kSuccess};
     }

@@ -5,6 +5,7 @@
 
 #include "cli/StatusReport.h"
 #include "core/Instant.h"
+#include "core/Span.h"
 #include "l10n/Catalog.h"
 #include "platform/zone/TimeZone.h"
 #include "platform/zone/UserTimeZone.h"
@@ -20,8 +21,10 @@ namespace solvane::cli {
 
 /// Runs `status --watch` once its options are read, and returns the exit status: in this process
 /// (watchStatus, which needs Qt), or by handing the whole command line to a program that does.
+/// Without a span, the calendar day as the panel shows it.
 using WatchRunner = std::function<int(StatusFormat format, const std::optional<platform::TimeZone>& zone,
-    const std::string& program, const l10n::Translator& translator, std::ostream& out, std::ostream& err)>;
+    const std::optional<core::Span>& span, const std::string& program, const l10n::Translator& translator,
+    std::ostream& out, std::ostream& err)>;
 
 /// What a command reads from the world besides its arguments.
 struct CommandContext {
@@ -34,6 +37,9 @@ struct CommandContext {
     WatchRunner watch = {};
     /// The language of the texts people read: help, errors, and the text and genmon formats.
     l10n::Catalog messages = {};
+    /// The first day of a week that `--span week` starts on by default; without one, the
+    /// locale's (LC_TIME).
+    std::function<core::Weekday()> firstWeekday = {};
 };
 
 /// Exit statuses, as GNU tools use them.

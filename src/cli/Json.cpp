@@ -87,4 +87,15 @@ JsonObject& JsonObject::add(std::string_view name, double number)
     return *this;
 }
 
+JsonObject& JsonObject::add(std::string_view name, std::span<const std::string> texts)
+{
+    key(name);
+    m_text += '[';
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        m_text += (i == 0 ? "" : ",") + jsonString(texts[i]);
+    }
+    m_text += ']';
+    return *this;
+}
+
 } // namespace solvane::cli

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ public:
     /// The shortest text that reads back as the same double. JSON has no token for a value that is
     /// not finite: those are written as null.
     JsonObject& add(std::string_view name, double number);
+    /// An array of strings.
+    JsonObject& add(std::string_view name, std::span<const std::string> texts);
 
     [[nodiscard]] std::string text() const { return m_text + '}'; }
 

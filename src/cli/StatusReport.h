@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/DaySnapshot.h"
+#include "core/SpanSnapshot.h"
 #include "l10n/Translator.h"
 
 #include <string>
@@ -18,6 +19,12 @@ enum class StatusFormat { Text, Json, Waybar, Genmon };
 /// The text and genmon formats, which people read, are in the language of `translator`; json and
 /// waybar, which scripts read, keep the untranslated texts and ASCII numbers in every locale.
 [[nodiscard]] std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
+    const std::string& zone, const std::string& program, const l10n::Translator& translator);
+
+/// The same for a span chosen on the command line: JSON adds the span, its state and the seconds
+/// until the state changes; waybar's class carries the state and the quarter of the span (q1 to
+/// q4); the texts name the span, and people's (text and genmon) are in the language of `translator`.
+[[nodiscard]] std::string spanStatusLine(StatusFormat format, const core::SpanSnapshot& snapshot, core::Instant instant,
     const std::string& zone, const std::string& program, const l10n::Translator& translator);
 
 } // namespace solvane::cli

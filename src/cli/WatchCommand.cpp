@@ -15,8 +15,9 @@
 
 namespace solvane::cli {
 
-int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zone, const std::string& program,
-    const l10n::Translator& translator, std::ostream& out, std::ostream& err)
+int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zone,
+    const std::optional<core::Span>& span, const std::string& program, const l10n::Translator& translator,
+    std::ostream& out, std::ostream& err)
 {
     // The command line runs before any Qt application object exists; the watch needs an event loop.
     static int argc = 1;
@@ -40,19 +41,30 @@ int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zo
     auto clockServices = services.clockServices();
     auto lastNow = std::make_shared<core::Instant>(0.0);
     clockServices.now = [lastNow] { return *lastNow = core::systemNow(); };
+    clockServices.span = span;
 
     const platform::QuitOnTerminationSignals quitOnSignals;
     core::DayClock clock(clockServices);
     int status = 0;
-    const core::Subscription lines = clock.snapshot().subscribe([&](const core::DaySnapshot& snapshot) {
-        out << statusLine(format, snapshot, *lastNow, *zoneName, program, translator) << '\n';
+    const auto print = [&](const std::string& line) {
+        out << line << '\n';
         out.flush();
         if (!out && status == 0) {
             err << "solvane: write error\n";
             status = 1;
             QCoreApplication::exit(1);
         }
-    });
+    };
+    // With a span, its snapshot is the one each refresh assigns first, and the one that counts.
+    const core::Subscription lines = span
+        ? clock.spanSnapshot().subscribe([&](const std::optional<core::SpanSnapshot>& snapshot) {
+              if (snapshot) {
+                  print(spanStatusLine(format, *snapshot, *lastNow, *zoneName, program, translator));
+              }
+          })
+        : clock.snapshot().subscribe([&](const core::DaySnapshot& snapshot) {
+              print(statusLine(format, snapshot, *lastNow, *zoneName, program, translator));
+          });
     // The first line went out before the event loop runs, and an exit asked for then would be
     // lost: the loop starts only while every line so far was written.
     if (status == 0) {

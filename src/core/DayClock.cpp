@@ -9,6 +9,7 @@ namespace solvane::core {
 
 DayClock::DayClock(Services services)
     : m_now(std::move(services.now)),
+      m_span(services.span),
       m_currentCalendar(std::move(services.currentCalendar)),
       m_scheduler(services.scheduler),
       m_defaultCenter(services.defaultCenter),
@@ -21,7 +22,8 @@ DayClock::DayClock(Services services)
     m_loginError.set(std::nullopt);
     // Nothing is written here: an absent or non-boolean value reads as the default.
     m_showPercentage.set(m_preferences.boolValue(kShowPercentageKey).value_or(true));
-    m_snapshot.set(snapshotOfNow());
+    m_spanSnapshot.set(std::nullopt);
+    publishSnapshots();
 
     using namespace notifications;
     observe(kSystemClockDidChange, m_defaultCenter);
@@ -34,11 +36,15 @@ DayClock::DayClock(Services services)
     scheduleNextUpdate();
 }
 
-DaySnapshot DayClock::snapshotOfNow() const
+void DayClock::publishSnapshots()
 {
     const Instant now = m_now();
     // The calendar is asked for afresh every time: the user's zone may have changed.
-    return DaySnapshot(now, *m_currentCalendar());
+    const auto calendar = m_currentCalendar();
+    if (m_span) {
+        m_spanSnapshot.set(SpanSnapshot(now, *calendar, *m_span));
+    }
+    m_snapshot.set(DaySnapshot(now, *calendar));
 }
 
 void DayClock::setShowPercentage(bool show)
@@ -62,8 +68,17 @@ bool DayClock::launchAtLogin() const noexcept
 
 void DayClock::refresh()
 {
-    m_snapshot.set(snapshotOfNow());
+    publishSnapshots();
     scheduleNextUpdate();
+}
+
+void DayClock::setSpan(std::optional<Span> span)
+{
+    m_span = span;
+    if (!m_span) {
+        m_spanSnapshot.set(std::nullopt);
+    }
+    refresh();
 }
 
 void DayClock::refreshLoginStatus()
@@ -106,7 +121,8 @@ void DayClock::scheduleNextUpdate()
     if (m_timer) {
         m_scheduler.cancel(*m_timer);
     }
-    const TimerRequest request = nextUpdate(m_snapshot.get(), m_now(), m_isVisible);
+    const auto& span = m_spanSnapshot.get();
+    const TimerRequest request = span ? nextUpdate(*span, m_now(), m_isVisible) : nextUpdate(m_snapshot.get(), m_now(), m_isVisible);
     // The action may outlive the clock: it touches only the scheduler, which outlives both.
     Scheduler& scheduler = m_scheduler;
     const std::weak_ptr<DayClock*> clock = m_self;

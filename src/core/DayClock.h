@@ -11,6 +11,8 @@
 #include "core/PreferenceStore.h"
 #include "core/Published.h"
 #include "core/Scheduler.h"
+#include "core/Span.h"
+#include "core/SpanSnapshot.h"
 
 #include <functional>
 #include <memory>
@@ -50,6 +52,8 @@ public:
         NotificationCenter& workspaceCenter;
         PreferenceStore& preferences;
         LoginItemService& loginItems;
+        /// A span the clock follows besides the day, for its span snapshot and its cadence.
+        std::optional<Span> span = std::nullopt;
     };
 
     static constexpr std::string_view kShowPercentageKey = "showMenuBarPercentage";
@@ -66,6 +70,10 @@ public:
 
     // Published state: each assignment notifies, also with an unchanged value.
     [[nodiscard]] const Published<DaySnapshot>& snapshot() const noexcept { return m_snapshot; }
+    /// Where now stands in the span, when one is set: assigned at every refresh just before
+    /// `snapshot`, so that a subscriber of `snapshot` reads both of the same instant. Without a
+    /// span it holds nothing and is left alone.
+    [[nodiscard]] const Published<std::optional<SpanSnapshot>>& spanSnapshot() const noexcept { return m_spanSnapshot; }
     [[nodiscard]] const Published<Screen>& screen() const noexcept { return m_screen; }
     [[nodiscard]] const Published<LoginItemStatus>& loginStatus() const noexcept { return m_loginStatus; }
     [[nodiscard]] const Published<std::optional<std::string>>& loginError() const noexcept { return m_loginError; }
@@ -86,6 +94,9 @@ public:
 
     /// A new snapshot of now, published even when equal to the last; then the next timer.
     void refresh();
+    /// Follows `span` from now on (nothing: the day alone), with a refresh.
+    void setSpan(std::optional<Span> span);
+    [[nodiscard]] const std::optional<Span>& span() const noexcept { return m_span; }
     void refreshLoginStatus();
     /// Whether the popover is shown: one refresh a second while it is, sparse ones otherwise.
     void setVisible(bool visible);
@@ -98,10 +109,12 @@ public:
 private:
     void scheduleNextUpdate();
     void observe(std::string_view name, NotificationCenter& center);
-    [[nodiscard]] DaySnapshot snapshotOfNow() const;
+    /// The span's snapshot of now (when a span is set), then the day's.
+    void publishSnapshots();
 
     Signal<> m_objectWillChange;
     Published<DaySnapshot> m_snapshot{m_objectWillChange};
+    Published<std::optional<SpanSnapshot>> m_spanSnapshot{m_objectWillChange};
     Published<Screen> m_screen{m_objectWillChange};
     Published<LoginItemStatus> m_loginStatus{m_objectWillChange};
     Published<std::optional<std::string>> m_loginError{m_objectWillChange};
@@ -110,6 +123,7 @@ private:
     std::vector<Observer> m_observers;
     bool m_isVisible = false;
     std::function<Instant()> m_now;
+    std::optional<Span> m_span;
 
     std::function<std::unique_ptr<const Calendar>()> m_currentCalendar;
     Scheduler& m_scheduler;

@@ -3,32 +3,13 @@
 
 #include "core/DaySnapshot.h"
 
+#include "core/Elapsed.h"
 #include "core/StatusText.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace solvane::core {
 namespace {
-
-/// A double → int64 conversion that is defined for every input: not-a-number gives 0 and values
-/// beyond the range saturate, where a plain cast would be undefined behaviour.
-std::int64_t saturatingInt64(double value)
-{
-    // 2^63 is exactly representable; every double below it converts without overflow.
-    constexpr double kLimit = 9'223'372'036'854'775'808.0;
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= kLimit) {
-        return std::numeric_limits<std::int64_t>::max();
-    }
-    if (value < -kLimit) {
-        return std::numeric_limits<std::int64_t>::min();
-    }
-    return static_cast<std::int64_t>(value);
-}
 
 DaySnapshot::Bounds dayBounds(Instant date, const Calendar& calendar)
 {
@@ -43,30 +24,6 @@ DaySnapshot::Bounds dayBounds(Instant date, const Calendar& calendar)
     return {*start, end ? *end : *start + DaySnapshot::kNominalDayLength};
 }
 
-double elapsedFraction(Instant date, DaySnapshot::Bounds day)
-{
-    const double fraction = (date - day.start) / (day.end - day.start);
-    // Written so that not-a-number (0 / 0, or an infinite instant) also lands on 0.
-    if (!(fraction > 0.0)) {
-        return 0.0;
-    }
-    return fraction > 1.0 ? 1.0 : fraction;
-}
-
-std::int64_t wholePercent(double fraction)
-{
-    // Taken in double precision: at an instant exactly on a whole-percent boundary the product can
-    // fall just short (0.29 × 100 = 28.999999999999996), and the percentage is then one lower.
-    return std::clamp<std::int64_t>(saturatingInt64(std::floor(fraction * 100.0)), 0, 99);
-}
-
-std::int64_t minutesUntil(Instant end, Instant date)
-{
-    // Not finite only when the instant is not: then no time remains.
-    const double minutes = std::ceil((end - date) / 60.0);
-    return std::isfinite(minutes) ? std::max<std::int64_t>(saturatingInt64(minutes), 0) : 0;
-}
-
 } // namespace
 
 DaySnapshot::DaySnapshot(Instant date, const Calendar& calendar) : DaySnapshot(date, dayBounds(date, calendar))
@@ -76,9 +33,9 @@ DaySnapshot::DaySnapshot(Instant date, const Calendar& calendar) : DaySnapshot(d
 DaySnapshot::DaySnapshot(Instant date, Bounds day)
     : m_start(day.start),
       m_end(day.end),
-      m_fraction(elapsedFraction(date, day)),
-      m_percentage(wholePercent(m_fraction)),
-      m_remainingMinutes(minutesUntil(day.end, date))
+      m_fraction(elapsed::fraction(date, day.start, day.end)),
+      m_percentage(elapsed::wholePercent(m_fraction)),
+      m_remainingMinutes(elapsed::minutesUntil(day.end, date))
 {
 }
 

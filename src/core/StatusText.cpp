@@ -3,6 +3,8 @@
 
 #include "core/StatusText.h"
 
+#include "core/DaySnapshot.h"
+
 namespace solvane::core {
 
 RemainingTime remainingTime(std::int64_t minutes)
@@ -31,6 +33,91 @@ std::string itemTitle(std::int64_t percentage)
 std::string accessibilityLabel(std::int64_t percentage, const std::string& remaining)
 {
     return itemTitle(percentage) + ", " + remaining;
+}
+
+namespace {
+
+/// "today", "the work day", "the week", "the month", "the year".
+std::string spanNoun(Span::Kind kind)
+{
+    switch (kind) {
+    case Span::Kind::day:
+        return "today";
+    case Span::Kind::window:
+        return "the work day";
+    case Span::Kind::week:
+        return "the week";
+    case Span::Kind::month:
+        return "the month";
+    case Span::Kind::year:
+        return "the year";
+    }
+    return "today";
+}
+
+} // namespace
+
+Duration duration(std::int64_t minutes)
+{
+    return {minutes / 1440, minutes % 1440 / 60, minutes % 60};
+}
+
+std::string durationText(std::int64_t minutes)
+{
+    const auto [days, hours, rest] = duration(minutes);
+    std::string text;
+    const auto part = [&](std::int64_t value, const char* unit) {
+        if (value != 0) {
+            text += (text.empty() ? "" : " ") + std::to_string(value) + unit;
+        }
+    };
+    part(days, "d");
+    part(hours, "h");
+    part(rest, "m");
+    return text.empty() ? "0m" : text;
+}
+
+std::string spanRemainingText(const SpanSnapshot& snapshot)
+{
+    const std::string wait = durationText(snapshot.remainingMinutes());
+    switch (snapshot.state()) {
+    case SpanSnapshot::State::before:
+        return "starts in " + wait;
+    case SpanSnapshot::State::after:
+        return "next in " + wait;
+    case SpanSnapshot::State::off:
+        return "next work day in " + wait;
+    case SpanSnapshot::State::during:
+        break;
+    }
+    if (snapshot.kind() == Span::Kind::day) {
+        return remainingText(snapshot.remainingMinutes());
+    }
+    return wait + " left";
+}
+
+std::string spanTooltipText(const SpanSnapshot& snapshot)
+{
+    if (snapshot.kind() == Span::Kind::day) {
+        return tooltipText(snapshot.percentage(), spanRemainingText(snapshot));
+    }
+    if (snapshot.state() == SpanSnapshot::State::off) {
+        return "off \u00b7 " + spanRemainingText(snapshot);
+    }
+    return std::to_string(snapshot.percentage()) + "% of " + spanNoun(snapshot.kind()) + " \u00b7 "
+        + spanRemainingText(snapshot);
+}
+
+std::string spanAccessibilityLabel(const SpanSnapshot& snapshot)
+{
+    if (snapshot.kind() == Span::Kind::day) {
+        return accessibilityLabel(snapshot.percentage(), spanRemainingText(snapshot));
+    }
+    if (snapshot.state() == SpanSnapshot::State::off) {
+        return "Solvane, off, " + spanRemainingText(snapshot);
+    }
+    return "Solvane, " + std::to_string(snapshot.percentage()) + " percent of " + spanNoun(snapshot.kind())
+        + " elapsed, " + spanRemainingText(snapshot);
 }
 
 } // namespace solvane::core

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "core/SpanSnapshot.h"
+
 #include <cstdint>
 #include <string>
 
@@ -38,5 +40,35 @@ struct RemainingTime {
 /// The accessibility label without the time left: "Solvane, 42 percent of today elapsed". It
 /// changes with the percentage only, for a name that panels read again at every change.
 [[nodiscard]] std::string itemTitle(std::int64_t percentage);
+
+/// A span's time taken apart into days, hours (0 to 23) and minutes (0 to 59), as the words that
+/// say it ("4d 3h 2m") name them: each part is said only when it is not 0, and the minutes alone
+/// when all are ("0m").
+struct Duration {
+    std::int64_t days;
+    std::int64_t hours;
+    std::int64_t minutes;
+
+    friend bool operator==(const Duration&, const Duration&) = default;
+};
+
+/// The parts of `minutes` ≥ 0.
+[[nodiscard]] Duration duration(std::int64_t minutes);
+
+/// A span's time, with days once it reaches one: "45m", "3h", "3h 2m", "4d 3h 2m", "2d".
+[[nodiscard]] std::string durationText(std::int64_t minutes);
+
+/// What the span's time left says: "3h 2m left" while it runs, "starts in 1h 20m" before a
+/// window, "next in 15h 30m" after it and "next work day in 2d 15h" on a day off. The day's is
+/// its own remainingText.
+[[nodiscard]] std::string spanRemainingText(const SpanSnapshot& snapshot);
+
+/// The panel item's tooltip for a span: "62% of the work day · 3h 2m left", "40% of the week ·
+/// 4d 3h left", "off · next work day in 2d 15h"; for the day, tooltipText.
+[[nodiscard]] std::string spanTooltipText(const SpanSnapshot& snapshot);
+
+/// What a screen reader says for the panel item following a span: "Solvane, 62 percent of the
+/// work day elapsed, 3h 2m left"; for the day, accessibilityLabel.
+[[nodiscard]] std::string spanAccessibilityLabel(const SpanSnapshot& snapshot);
 
 } // namespace solvane::core

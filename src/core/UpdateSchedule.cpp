@@ -33,4 +33,32 @@ TimerRequest nextUpdate(const DaySnapshot& stored, Instant now, bool visible)
     return {interval, kHiddenTolerance};
 }
 
+TimerRequest nextUpdate(const SpanSnapshot& stored, Instant now, bool visible)
+{
+    using namespace schedule;
+
+    if (visible) {
+        return {kVisibleInterval, kVisibleTolerance};
+    }
+    const Seconds untilMinute = kSecondsPerMinute - std::fmod(now, kSecondsPerMinute);
+    Seconds candidate = untilMinute;
+    const Seconds untilState = stored.stateEnds() - now;
+    if (untilState < candidate) {
+        candidate = untilState;
+    }
+    if (stored.state() == SpanSnapshot::State::during) {
+        const Seconds length = stored.end() - stored.start();
+        const auto nextPercent = static_cast<double>(stored.percentage() + 1);
+        const Seconds untilPercent = stored.start() + length * nextPercent / kPercentDivisor - now;
+        if (untilPercent < candidate) {
+            candidate = untilPercent;
+        }
+    }
+    Seconds interval = candidate + kBoundaryMargin;
+    if (!(interval >= kMinimumHiddenInterval)) {
+        interval = kMinimumHiddenInterval;
+    }
+    return {interval, kHiddenTolerance};
+}
+
 } // namespace solvane::core

@@ -5,6 +5,7 @@
 
 #include "core/DaySnapshot.h"
 #include "core/Instant.h"
+#include "core/SpanSnapshot.h"
 
 namespace solvane::core {
 
@@ -23,6 +24,10 @@ struct TimerRequest {
 /// percent of the stored day and the next whole minute of POSIX time, because those are the only
 /// moments at which the panel strip, its tooltip and its accessibility label change.
 [[nodiscard]] TimerRequest nextUpdate(const DaySnapshot& stored, Instant now, bool visible);
+
+/// The same for a span: hidden, until just after the earliest of its next whole percent (while it
+/// runs), the next whole minute and the next change of its state.
+[[nodiscard]] TimerRequest nextUpdate(const SpanSnapshot& stored, Instant now, bool visible);
 
 namespace schedule {
 inline constexpr Seconds kSecondsPerMinute = 60.0;

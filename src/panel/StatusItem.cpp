@@ -91,13 +91,20 @@ StatusItem::StatusItem(PanelItem& item, PanelAppearance appearance, IconDrawing 
     }
 }
 
-void StatusItem::updateStatus(
-    double fraction, std::int64_t percentage, std::int64_t remainingMinutes, bool showPercentage)
+void StatusItem::updateStatus(double fraction, std::int64_t percentage, std::int64_t remainingMinutes,
+    bool showPercentage, const std::optional<SpanTexts>& spanTexts)
 {
     if (!m_item.hasItem()) {
         return;
     }
-    m_item.update(m_draw(fraction, percentage, remainingMinutes, showPercentage, m_appearance));
+    PanelIcon icon = m_draw(fraction, percentage, remainingMinutes, showPercentage, m_appearance);
+    if (spanTexts) {
+        icon.tooltip = QString::fromStdString(spanTexts->tooltip);
+        icon.accessibleLabel = QString::fromStdString(spanTexts->accessibleLabel);
+        // The day's title would name the day's share: a span's is its spoken label.
+        icon.title = icon.accessibleLabel;
+    }
+    m_item.update(icon);
 }
 
 } // namespace solvane::panel

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace solvane::panel {
@@ -39,9 +40,18 @@ public:
     /// An empty `draw` draws with a StripRenderer.
     explicit StatusItem(PanelItem& item, PanelAppearance appearance = {}, IconDrawing draw = {});
 
+    /// The tooltip and accessibility label of a span other than the day, which name it: already in
+    /// the user's language.
+    struct SpanTexts {
+        std::string tooltip;
+        std::string accessibleLabel;
+    };
+
     /// Replaces the image, the accessibility label and the tooltip together. Does nothing while the
-    /// panel has no item (no watcher and no tray).
-    void updateStatus(double fraction, std::int64_t percentage, std::int64_t remainingMinutes, bool showPercentage);
+    /// panel has no item (no watcher and no tray). With `spanTexts`, those texts in place of the
+    /// day's.
+    void updateStatus(double fraction, std::int64_t percentage, std::int64_t remainingMinutes, bool showPercentage,
+        const std::optional<SpanTexts>& spanTexts = std::nullopt);
 
     /// Takes effect with the next updateStatus: the caller redraws with the clock's latest values.
     void setAppearance(PanelAppearance appearance) { m_appearance = std::move(appearance); }

@@ -5,11 +5,13 @@
 
 #include "core/StatusText.h"
 #include "l10n/DayTexts.h"
+#include "l10n/SpanTexts.h"
 #include "l10n/qt/LocaleFormat.h"
 #include "l10n/qt/QtTranslator.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -64,8 +66,31 @@ ClockBridge::ClockBridge(
                 m_fraction = snapshot.fraction();
                 // The snapshot keeps the percentage within 0...99.
                 m_percentage = static_cast<int>(snapshot.percentage());
+                const l10n::QtTranslator translator;
                 m_remainingText = QString::fromStdString(
-                    l10n::remainingText(l10n::QtTranslator(), core::remainingTime(snapshot.remainingMinutes())));
+                    l10n::remainingText(translator, core::remainingTime(snapshot.remainingMinutes())));
+                m_workDay = false;
+                m_off = false;
+                m_hourCount = 24;
+                m_scaleStart = m_dayStartLabel;
+                m_scaleEnd = m_dayEndLabel;
+                // Assigned just before the day's snapshot, so of the same instant.
+                const auto& span = m_clock.spanSnapshot().get();
+                if (span && m_clock.span() && m_clock.span()->kind == core::Span::Kind::window) {
+                    const core::DailyWindow& window = m_clock.span()->window;
+                    const QLocale wallClock;
+                    m_workDay = true;
+                    m_off = span->state() == core::SpanSnapshot::State::off;
+                    m_fraction = span->fraction();
+                    // Two digits on the screen: past the window the strip is full and it says 99.
+                    m_percentage = static_cast<int>(std::min<std::int64_t>(span->percentage(), 99));
+                    m_remainingText = QString::fromStdString(l10n::spanRemainingText(translator, *span));
+                    const int minutes = window.wraps() ? window.endMinute + 1440 - window.startMinute
+                                                       : window.endMinute - window.startMinute;
+                    m_hourCount = (minutes + 59) / 60;
+                    m_scaleStart = l10n::wallTimeLabel(wallClock, window.startMinute);
+                    m_scaleEnd = l10n::wallTimeLabel(wallClock, window.endMinute);
+                }
                 m_percentageDigits = QLocale().toString(m_percentage);
             },
             &ClockBridge::snapshotChanged);

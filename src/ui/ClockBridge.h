@@ -52,6 +52,16 @@ class ClockBridge : public QObject {
     Q_PROPERTY(QString percentAfter READ percentAfter CONSTANT)
     Q_PROPERTY(QString dayStartLabel READ dayStartLabel CONSTANT)
     Q_PROPERTY(QString dayEndLabel READ dayEndLabel CONSTANT)
+    /// The settings file's work day, when one is set: the percentage, the fraction and the time
+    /// left are the window's, and the hour strip shows its hours.
+    Q_PROPERTY(bool workDay READ workDay NOTIFY snapshotChanged)
+    /// A day the work day does not run.
+    Q_PROPERTY(bool off READ off NOTIFY snapshotChanged)
+    Q_PROPERTY(int hourCount READ hourCount NOTIFY snapshotChanged)
+    /// The hours under the strip's two ends, in the locale's time format: the day's (dayStartLabel,
+    /// dayEndLabel), or the work day's start and end ("09:00", "17:30"; "9:00 AM", "5:30 PM").
+    Q_PROPERTY(QString scaleStart READ scaleStart NOTIFY snapshotChanged)
+    Q_PROPERTY(QString scaleEnd READ scaleEnd NOTIFY snapshotChanged)
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(bool showPercentage READ showPercentage WRITE setShowPercentage NOTIFY showPercentageChanged)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY loginStatusChanged)
@@ -93,6 +103,11 @@ public:
     [[nodiscard]] QString percentAfter() const { return m_percentAfter; }
     [[nodiscard]] QString dayStartLabel() const { return m_dayStartLabel; }
     [[nodiscard]] QString dayEndLabel() const { return m_dayEndLabel; }
+    [[nodiscard]] bool workDay() const noexcept { return m_workDay; }
+    [[nodiscard]] bool off() const noexcept { return m_off; }
+    [[nodiscard]] int hourCount() const noexcept { return m_hourCount; }
+    [[nodiscard]] QString scaleStart() const { return m_scaleStart; }
+    [[nodiscard]] QString scaleEnd() const { return m_scaleEnd; }
     [[nodiscard]] Screen screen() const noexcept { return m_screen; }
     [[nodiscard]] bool showPercentage() const noexcept { return m_showPercentage; }
     /// Registered in a way that starts the application at login, allowed or awaiting approval.
@@ -145,6 +160,11 @@ private:
     QString m_percentAfter;
     QString m_dayStartLabel;
     QString m_dayEndLabel;
+    bool m_workDay = false;
+    bool m_off = false;
+    int m_hourCount = 24;
+    QString m_scaleStart;
+    QString m_scaleEnd;
     Screen m_screen = Screen::Progress;
     bool m_showPercentage = true;
     LoginStatus m_loginStatus = LoginStatus::NotRegistered;

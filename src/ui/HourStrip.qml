@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Solvane developers
 // SPDX-License-Identifier: MIT
 
-// The day as 24 cells, one per twenty-fourth of it, each filling from the bottom as its share passes.
+// The day as 24 cells, one per twenty-fourth of it, each filling from the bottom as its share passes
+// (a work day as one cell per hour of it).
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -12,7 +13,8 @@ Item {
     /// Elapsed part of the day, 0 to 1.
     required property real fraction
 
-    readonly property int cellCount: 24
+    /// 24 for the day; a work day's hours, rounded up.
+    property int cellCount: 24
     readonly property real gap: 6
     readonly property real cornerRadius: 1.5
     readonly property real trackOpacity: 0.1

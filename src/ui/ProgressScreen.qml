@@ -75,7 +75,9 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 76
         Accessible.role: Accessible.StaticText
-        Accessible.name: qsTr("%1 percent of today elapsed").arg(root.clock.percentageDigits)
+        Accessible.name: root.clock.off ? qsTr("Off today")
+            : root.clock.workDay ? qsTr("%1 percent of the work day elapsed").arg(root.clock.percentageDigits)
+            : qsTr("%1 percent of today elapsed").arg(root.clock.percentageDigits)
 
         // Anchored rather than laid out: the sign follows the number's width on every frame of
         // its ease, not a frame behind it.
@@ -126,7 +128,10 @@ ColumnLayout {
     ScreenText {
         objectName: "caption"
         Layout.bottomMargin: 22
-        text: qsTr("of today")
+        text: root.clock.off
+            //: Under the percentage in place of "of today", on a day the work day does not run.
+            ? qsTr("off")
+            : root.clock.workDay ? qsTr("of the work day") : qsTr("of today")
         color: Foreground.secondary(root.palette.windowText)
         font.pixelSize: 13
     }
@@ -136,6 +141,7 @@ ColumnLayout {
         Layout.fillWidth: true
         Layout.preferredHeight: 21
         fraction: root.clock.fraction
+        cellCount: root.clock.hourCount
     }
 
     // ---- Scale under the strip's two ends ----
@@ -150,7 +156,7 @@ ColumnLayout {
 
             objectName: "scaleStart"
             anchors.left: parent.left
-            text: root.clock.dayStartLabel
+            text: root.clock.scaleStart
             color: Foreground.secondary(root.palette.windowText)
             font.pixelSize: 11
         }
@@ -158,7 +164,7 @@ ColumnLayout {
         ScreenText {
             objectName: "scaleEnd"
             anchors.right: parent.right
-            text: root.clock.dayEndLabel
+            text: root.clock.scaleEnd
             color: Foreground.secondary(root.palette.windowText)
             font.pixelSize: 11
         }

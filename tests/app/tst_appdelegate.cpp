@@ -15,12 +15,15 @@
 #include <QCursor>
 #include <QDBusConnection>
 #include <QQuickWindow>
+#include <QTemporaryFile>
 #include <QTest>
 
+#include <cstdio>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -164,6 +167,7 @@ private slots:
     void reopenAtTheTray();
     void quitAndTerminate();
     void settingsFileEdits();
+    void workDayFromTheSettingsFile();
     void panelLookedAtAgain();
 
 private:
@@ -494,6 +498,71 @@ void TestAppDelegate::settingsFileEdits()
     published = 0;
     rig.delegate->settingsChanged();
     QCOMPARE(published, 0);
+}
+
+namespace {
+/// What `action` writes on standard error (descriptor 2).
+QString standardErrorOf(const std::function<void()>& action)
+{
+    QTemporaryFile file;
+    if (!file.open()) {
+        qFatal("no temporary file");
+    }
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(file.handle(), 2);
+    action();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    file.seek(0);
+    return QString::fromUtf8(file.readAll());
+}
+} // namespace
+
+void TestAppDelegate::workDayFromTheSettingsFile()
+{
+    // 2026-12-18, a Friday, 12:00:30 UTC: 181 of the window's 510 minutes gone.
+    Rig rig;
+    rig.delegate->launch();
+    QVERIFY(!rig.clock().span());
+    QVERIFY(!rig.clock().spanSnapshot().get());
+
+    rig.settings["dayWindow"] = QStringLiteral("09:00-17:30");
+    rig.settings["dayWindowDays"] = QStringLiteral("Mon-Fri");
+    QCOMPARE(standardErrorOf([&] { rig.delegate->settingsChanged(); }), QString());
+    QVERIFY(rig.clock().span());
+    QCOMPARE(rig.clock().span()->window, (solvane::core::DailyWindow{540, 1050, 0x1f}));
+    QVERIFY(rig.clock().spanSnapshot().get());
+    QCOMPARE(rig.clock().spanSnapshot().get()->state(), solvane::core::SpanSnapshot::State::during);
+    QCOMPARE(rig.clock().spanSnapshot().get()->percentage(), 35);
+
+    // A bad value: one warning, the calendar day, and the file as it was.
+    rig.settings["dayWindow"] = QStringLiteral("9 to 5");
+    const QString warning = standardErrorOf([&] { rig.delegate->settingsChanged(); });
+    QVERIFY2(warning.startsWith("solvane: ") && warning.contains("dayWindow 9 to 5: expected HH:MM-HH:MM")
+            && warning.contains("calendar day") && warning.count('\n') == 1,
+        qPrintable(warning));
+    QVERIFY(!rig.clock().span());
+    QVERIFY(!rig.clock().spanSnapshot().get());
+    QCOMPARE(standardErrorOf([&] { rig.delegate->settingsChanged(); }), QString());
+    rig.settings["dayWindow"] = QStringLiteral("09:00-17:30");
+    rig.settings["dayWindowDays"] = QStringLiteral("weekdays");
+    QVERIFY(standardErrorOf([&] { rig.delegate->settingsChanged(); }).contains("dayWindowDays weekdays"));
+    QVERIFY(!rig.clock().span());
+    rig.settings.erase("dayWindow");
+    rig.settings["dayWindowDays"] = QStringLiteral("Mon-Fri");
+    QVERIFY(standardErrorOf([&] { rig.delegate->settingsChanged(); }).contains("dayWindowDays needs a dayWindow"));
+    QVERIFY(rig.parts.preferences.writes.empty());
+
+    // Removed: the day again, and its cadence.
+    rig.settings.erase("dayWindowDays");
+    rig.settings["dayWindow"] = QStringLiteral("22:00-06:00");
+    rig.delegate->settingsChanged();
+    QCOMPARE(rig.clock().spanSnapshot().get()->state(), solvane::core::SpanSnapshot::State::before);
+    rig.settings.erase("dayWindow");
+    QCOMPARE(standardErrorOf([&] { rig.delegate->settingsChanged(); }), QString());
+    QVERIFY(!rig.clock().span());
 }
 
 void TestAppDelegate::panelLookedAtAgain()

@@ -51,12 +51,33 @@ class Languages(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stderr), (0, ""))
                 self.assertEqual(result.stdout, expected[case] + "\n")
 
+    def test_a_span_follows_the_environment(self):
+        # Friday 08:05 in New York: before the work day.
+        expected = {
+            "none": "0% of the work day · starts in 55m",
+            "LANGUAGE=de": "0\u00a0% des Arbeitstags · beginnt in 55 Min.",
+            "LANG=fr_FR.UTF-8": "0\u202f% de la journée de travail · commence dans 55 min",
+            "LC_ALL=es_ES.UTF-8 over LANG": "0\u00a0% de la jornada laboral · empieza dentro de 55 min",
+        }
+        for case, text in expected.items():
+            with self.subTest(case=case):
+                result = run(["status", "--window", "09:00-17:30", "--days", "Mon-Fri"] + AT, **ENVIRONMENTS[case])
+                self.assertEqual((result.returncode, result.stderr), (0, ""))
+                self.assertEqual(result.stdout, text + "\n")
+        month = run(["status", "--span", "month"] + AT, LANGUAGE="de")
+        self.assertEqual(month.stdout, "55\u00a0% des Monats · noch 13 T. 15 Std. 55 Min.\n")
+
     def test_scripts_read_the_same_bytes_everywhere(self):
+        spans = ([], ["--window", "09:00-17:30", "--days", "Mon-Fri"], ["--window=22:00-06:00"],
+                 ["--span", "week", "--week-start", "Mon"], ["--span=month"], ["--span", "year"])
         for args in (["status", "--format", "json"], ["status", "--format=waybar"]):
-            outputs = {case: run(args + AT, **variables).stdout for case, variables in ENVIRONMENTS.items()}
-            with self.subTest(format=args[-1]):
-                self.assertIn("15h 55m remaining", outputs["none"])
-                self.assertEqual(set(outputs.values()), {outputs["none"]}, outputs)
+            for span in spans:
+                outputs = {case: run(args + span + AT, **variables).stdout for case, variables in ENVIRONMENTS.items()}
+                with self.subTest(format=args[-1], span=span):
+                    self.assertTrue(outputs["none"].startswith("{"), outputs["none"])
+                    if not span:
+                        self.assertIn("15h 55m remaining", outputs["none"])
+                    self.assertEqual(set(outputs.values()), {outputs["none"]}, outputs)
 
     def test_help_and_errors(self):
         self.assertTrue(run(["--help"], LANGUAGE="de").stdout.startswith("Aufruf: solvane\n"))
@@ -66,6 +87,12 @@ class Languages(unittest.TestCase):
         self.assertEqual(bad.stdout, "")
         self.assertEqual(bad.stderr, "solvane: format «\u00a0xml\u00a0» non valide\u00a0: text, json, waybar ou genmon "
                                      "attendu\n")
+        bad_window = run(["status", "--window", "25:00-26:00"], LANGUAGE="de")
+        self.assertEqual(bad_window.returncode, 2)
+        self.assertTrue(bad_window.stderr.startswith("solvane: ungültiges Zeitfenster „25:00-26:00“: "), bad_window.stderr)
+        alone = run(["status", "--days", "Mon-Fri"], LANG="es_ES.UTF-8")
+        self.assertEqual((alone.returncode, alone.stderr),
+                         (2, "solvane: --days necesita una franja --window que rija esos días\n"))
 
 
 if __name__ == "__main__":

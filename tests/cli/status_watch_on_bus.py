@@ -57,9 +57,9 @@ class WatchOnSystemBus(unittest.TestCase):
             process.terminate()
             process.wait()
 
-    def start_watch(self):
+    def start_watch(self, options=()):
         env = dict(self.desktop.env, HOME=self.home.name, XDG_CONFIG_HOME=self.home.name, TZ="UTC", XDG_SESSION_ID="w1")
-        process = subprocess.Popen([SOLVANE, "status", "--watch", "--format", "json"], env=env,
+        process = subprocess.Popen([SOLVANE, "status", "--watch", "--format", "json", *options], env=env,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
         lines = queue.Queue()
 
@@ -105,9 +105,22 @@ class WatchOnSystemBus(unittest.TestCase):
         self.login_mock.EmitSignal("org.freedesktop.login1.Manager", "PrepareForSleep", "b", [dbus.Boolean(sleeping)])
 
     def test_each_event_prints_one_line(self):
-        process, lines = self.start_watch()
+        self.check_events(())
+
+    def test_with_a_week_each_event_prints_one_line_of_it(self):
+        self.check_events(("--span", "week", "--week-start", "Mon"), {"span": "week", "state": "during"})
+
+    def test_with_a_window_each_event_prints_one_line_of_it(self):
+        self.check_events(("--window", "00:00-24:00", "--days", "Mon-Sun"), {"span": "window", "state": "during"})
+
+    def check_events(self, options, members=None):
+        process, lines = self.start_watch(options)
         first = self.next_line(lines)
         self.assertEqual(first["zone"], "UTC")
+        for key, value in (members or {}).items():
+            self.assertEqual(first[key], value)
+        if members is None:
+            self.assertNotIn("span", first)
         # Start just after a refresh with time to spare, so that no whole minute or percent falls
         # inside the test and every line below is an event's.
         while first["nextUpdateIn"] < 8.0:
@@ -131,6 +144,7 @@ class WatchOnSystemBus(unittest.TestCase):
             event()
             line = self.next_line(lines)
             self.assertEqual(line["start"], first["start"])
+            self.assertEqual(line.get("span"), first.get("span"))
 
         # The process ends on SIGTERM after what it had queued: a duplicate line would show here.
         process.send_signal(signal.SIGTERM)

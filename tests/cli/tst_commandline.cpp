@@ -11,6 +11,8 @@
 #include "support/Exactly.h"
 #include "support/Utc.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sstream>
@@ -84,6 +86,8 @@ private slots:
     void scriptFormatsInEveryLanguage();
     void writeError_data();
     void writeError();
+    void weekFromTheLocale_data();
+    void weekFromTheLocale();
     void instants_data();
     void instants();
 };
@@ -113,6 +117,47 @@ void TestCommandLine::formats_data()
         << R"({"start":2161569600,"end":2161656000,"fraction":0.3333333333333333,"percentage":33,)"
            R"("remainingMinutes":960,"remainingText":"16h remaining","nextUpdateIn":60.02,)"
            R"("zone":"America/New_York"})"
+           "\n";
+    // 2026-12-18 is a Friday: 14:28 is 328 of the window's 510 minutes.
+    const QStringList window{"--at", "2026-12-18T14:28:00Z", "--tz", "UTC", "--window", "09:00-17:30"};
+    QTest::newRow("window, text") << (QStringList{"status"} + window) << "64% of the work day \u00b7 3h 2m left\n";
+    QTest::newRow("window, json")
+        << (QStringList{"status", "--format=json"} + window)
+        << R"({"start":1797584400,"end":1797615000,"fraction":0.6431372549019608,"percentage":64,)"
+           R"("remainingMinutes":182,"remainingText":"3h 2m left","nextUpdateIn":60.02,"zone":"UTC",)"
+           R"("span":"window","state":"during","stateEndsIn":10920})"
+           "\n";
+    QTest::newRow("window, waybar: the state and the quarter as classes")
+        << (QStringList{"status", "--format=waybar"} + window)
+        << "{\"text\":\"64%\",\"tooltip\":\"64% of the work day \u00b7 3h 2m left\",\"percentage\":64,"
+           "\"class\":[\"solvane\",\"during\",\"q3\"]}\n";
+    QTest::newRow("window, genmon, off")
+        << QStringList{"status", "--format=genmon", "--at=2026-12-19T12:00:00Z", "--tz=UTC", "--window=09:00-17:30",
+               "--days=Mon-Fri"}
+        << "<txt>off</txt><bar>0</bar><tool>off \u00b7 next work day in 1d 21h</tool>"
+           "<txtclick>'/usr/bin/solvane'</txtclick><click>'/usr/bin/solvane'</click>\n";
+    QTest::newRow("window, waybar, after: fourth quarter")
+        << QStringList{"status", "--format=waybar", "--at=2026-12-18T18:00:00Z", "--tz=UTC", "--window=09:00-17:30"}
+        << "{\"text\":\"100%\",\"tooltip\":\"100% of the work day \u00b7 next in 15h\",\"percentage\":100,"
+           "\"class\":[\"solvane\",\"after\",\"q4\"]}\n";
+    QTest::newRow("window, json, before")
+        << QStringList{"status", "--format=json", "--at=2026-12-18T08:59:30Z", "--tz=UTC", "--window=09:00-17:30"}
+        << R"({"start":1797584400,"end":1797615000,"fraction":0,"percentage":0,"remainingMinutes":1,)"
+           R"("remainingText":"starts in 1m","nextUpdateIn":30.02,"zone":"UTC","span":"window","state":"before",)"
+           R"("stateEndsIn":30})"
+           "\n";
+    QTest::newRow("week from a given day")
+        << QStringList{"status", "--at=2026-12-18T12:00:00Z", "--tz=UTC", "--span=week", "--week-start=Sun"}
+        << "78% of the week \u00b7 1d 12h left\n";
+    QTest::newRow("year") << QStringList{"status", "--at=2026-12-18T12:00:00Z", "--tz=UTC", "--span", "year"}
+                          << "96% of the year \u00b7 13d 12h left\n";
+    QTest::newRow("--span day: the day's text")
+        << QStringList{"status", "--tz=UTC", "--at=@1797595200", "--span=day"} << "50% of today \u00b7 12h remaining\n";
+    QTest::newRow("--span day, json: the day's members and the span's")
+        << QStringList{"status", "--format=json", "--tz=UTC", "--at=@1797595200", "--span=day"}
+        << R"({"start":1797552000,"end":1797638400,"fraction":0.5,"percentage":50,"remainingMinutes":720,)"
+           R"("remainingText":"12h remaining","nextUpdateIn":60.02,"zone":"UTC","span":"day","state":"during",)"
+           R"("stateEndsIn":43200})"
            "\n";
     QTest::newRow("the last of repeated options wins") << QStringList{"status", "--format=json", "--format=text",
         "--tz=UTC", "--at=@1797595200"} << "50% of today \u00b7 12h remaining\n";
@@ -275,6 +320,29 @@ void TestCommandLine::badInput_data()
         << QStringList{"status", "--at", "2026-12-18T09:30Z[UTC]"} << "unexpected text after the offset";
     QTest::newRow("decimal sign without digits")
         << QStringList{"status", "--at", "2026-12-18T09:30:00.Z"} << "followed by digits";
+
+    QTest::newRow("unknown span") << QStringList{"status", "--span", "fortnight"}
+                                  << "invalid span 'fortnight': expected day, week, month or year";
+    QTest::newRow("span named window") << QStringList{"status", "--span=window"} << "invalid span 'window'";
+    QTest::newRow("span without a value") << QStringList{"status", "--span"} << "option '--span' requires an argument";
+    QTest::newRow("window without minutes") << QStringList{"status", "--window", "9-17"}
+                                            << "invalid window '9-17': expected HH:MM-HH:MM";
+    QTest::newRow("window of no length") << QStringList{"status", "--window=09:00-09:00"}
+                                         << "starts and ends at the same time";
+    QTest::newRow("window past 24:00") << QStringList{"status", "--window=09:00-24:30"} << "invalid window";
+    QTest::newRow("window with a control character")
+        << QStringList{"status", "--window=09:00-17:30\x1b"} << "invalid window '09:00-17:30\\x1b'";
+    QTest::newRow("unknown day") << QStringList{"status", "--window=09:00-17:30", "--days=Mon-Fry"}
+                                 << "invalid days 'Mon-Fry': expected days such as Mon-Fri";
+    QTest::newRow("days without a window") << QStringList{"status", "--days=Mon-Fri"} << "--days needs a --window";
+    QTest::newRow("days with another span") << QStringList{"status", "--span=week", "--days=Mon-Fri"}
+                                            << "--days needs a --window";
+    QTest::newRow("window and span") << QStringList{"status", "--window=09:00-17:30", "--span=week"}
+                                     << "cannot be combined with --span";
+    QTest::newRow("week start without the week") << QStringList{"status", "--span=month", "--week-start=Sun"}
+                                                 << "--week-start needs --span week";
+    QTest::newRow("unknown week start") << QStringList{"status", "--span=week", "--week-start=Sunday"}
+                                        << "invalid week start 'Sunday'";
 }
 
 void TestCommandLine::badInput()
@@ -472,6 +540,64 @@ void TestCommandLine::writeError()
         [] { return 0.0; }, {std::string("UTC"), "/nonexistent", "/nonexistent"}, {}, solvane::cli::watchStatus};
     QCOMPARE(runCommandLine(args, context, out, err), 1);
     QCOMPARE(err.str(), std::string("solvane: write error\n"));
+}
+
+void TestCommandLine::weekFromTheLocale_data()
+{
+    QTest::addColumn<QByteArray>("variable");
+    QTest::addColumn<QByteArray>("locale");
+    QTest::addColumn<QString>("start");
+
+    // 2026-12-18 is a Friday.
+    QTest::newRow("en_US: Sunday") << QByteArray("LC_TIME") << QByteArray("en_US.UTF-8") << "1797120000";
+    QTest::newRow("de_DE: Monday") << QByteArray("LC_TIME") << QByteArray("de_DE.UTF-8") << "1797206400";
+    QTest::newRow("LC_ALL over LC_TIME") << QByteArray("LC_ALL") << QByteArray("en_US.UTF-8") << "1797120000";
+    QTest::newRow("LANG alone") << QByteArray("LANG") << QByteArray("en_US.UTF-8") << "1797120000";
+    QTest::newRow("C: Monday, as ISO 8601") << QByteArray("LC_TIME") << QByteArray("C") << "1797206400";
+    QTest::newRow("a locale not installed: Monday") << QByteArray("LC_TIME") << QByteArray("xx_XX.UTF-8")
+                                                   << "1797206400";
+}
+
+void TestCommandLine::weekFromTheLocale()
+{
+    QFETCH(QByteArray, variable);
+    QFETCH(QByteArray, locale);
+    QFETCH(QString, start);
+
+    // The locales compiled from glibc's sources into a folder of this run (package locales).
+    static const QTemporaryDir folder;
+    static const bool compiled = [] {
+        for (const char* name : {"en_US", "de_DE"}) {
+            const int status = QProcess::execute(
+                "localedef", {"-i", name, "-f", "UTF-8", folder.filePath(QString(name) + ".UTF-8")});
+            if (status != 0) {
+                return false;
+            }
+        }
+        return true;
+    }();
+    QVERIFY2(compiled, "localedef could not compile en_US and de_DE");
+
+    const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_TIME"), qgetenv("LANG"), qgetenv("LOCPATH")};
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_TIME");
+    qputenv("LANG", "de_DE.UTF-8");
+    qputenv("LOCPATH", folder.path().toLocal8Bit());
+    if (variable != "LANG") {
+        qputenv("LC_TIME", "de_DE.UTF-8");
+    }
+    qputenv(variable.constData(), locale);
+    const auto result = run({"status", "--format=json", "--at=2026-12-18T12:00:00Z", "--tz=UTC", "--span=week"});
+    const char* names[] = {"LC_ALL", "LC_TIME", "LANG", "LOCPATH"};
+    for (int i = 0; i < 4; ++i) {
+        if (saved[i].isNull()) {
+            qunsetenv(names[i]);
+        } else {
+            qputenv(names[i], saved[i]);
+        }
+    }
+    QCOMPARE(result.err, QString());
+    QVERIFY2(result.out.startsWith("{\"start\":" + start + ","), qPrintable(result.out));
 }
 
 void TestCommandLine::instants_data()

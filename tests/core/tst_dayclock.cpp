@@ -8,6 +8,10 @@
 #include "support/FakeServices.h"
 #include "support/MetaTypes.h"
 
+#include "support/Utc.h"
+
+#include "core/UpdateSchedule.h"
+
 #include <QTest>
 
 #include <algorithm>
@@ -81,6 +85,7 @@ private slots:
     void stopAndDestruction();
     void launchAtLogin_data();
     void launchAtLogin();
+    void followsASpan();
 };
 
 void TestDayClock::constructionOrder()
@@ -422,6 +427,74 @@ void TestDayClock::launchAtLogin()
     rig.loginItems.refusal.reset();
     clock.setLaunchAtLogin(enable);
     QCOMPARE(QString::fromStdString(clock.loginError().get().value_or("")), error);
+}
+
+void TestDayClock::followsASpan()
+{
+    // A window of 09:00-17:30 on weekdays, in UTC, from Thursday 2026-12-17 17:00 to Monday:
+    // every refresh lands just after a whole minute, a whole percent of the window or a change of
+    // its state, and no change of state is missed.
+    Rig rig;
+    rig.time.now = solvane::test::utc(2026, 12, 17, 17);
+    solvane::core::Span span;
+    span.kind = solvane::core::Span::Kind::window;
+    span.window = {9 * 60, 17 * 60 + 30, 0x1f};
+    rig.clock = std::make_unique<DayClock>(DayClock::Services{
+        .now = [&rig] { return rig.time.read(); },
+        .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(); },
+        .scheduler = rig.scheduler,
+        .defaultCenter = rig.defaultCenter,
+        .workspaceCenter = rig.workspaceCenter,
+        .preferences = rig.preferences,
+        .loginItems = rig.loginItems,
+        .span = span,
+    });
+    DayClock& clock = *rig.clock;
+
+    // Both snapshots of one refresh are of the same instant, the span's assigned first.
+    std::vector<std::string> order;
+    const auto spans = clock.spanSnapshot().subscribe([&](const auto&) { order.push_back("span"); });
+    const auto days = clock.snapshot().subscribe([&](const auto&) { order.push_back("day"); });
+    order.clear();
+    rig.elapse();
+    QCOMPARE(order, (std::vector<std::string>{"span", "day"}));
+
+    using State = solvane::core::SpanSnapshot::State;
+    std::vector<std::pair<State, double>> changes;
+    State last = clock.spanSnapshot().get()->state();
+    int wakeUps = 0;
+    while (rig.time.now < solvane::test::utc(2026, 12, 21, 10)) {
+        const auto before = *clock.spanSnapshot().get();
+        rig.elapse();
+        ++wakeUps;
+        const auto& now = *clock.spanSnapshot().get();
+        QVERIFY(rig.onlyPendingTimer().interval <= 60.02);
+        if (now.state() != last) {
+            // Within the margin after the announced change.
+            QVERIFY2(rig.time.now >= before.stateEnds() && rig.time.now - before.stateEnds() <= 0.05,
+                qPrintable(QString::number(rig.time.now, 'f', 3)));
+            changes.emplace_back(now.state(), before.stateEnds());
+            last = now.state();
+        }
+    }
+    const std::vector<std::pair<State, double>> expected{
+        {State::after, solvane::test::utc(2026, 12, 17, 17, 30)},
+        {State::before, solvane::test::utc(2026, 12, 18)},
+        {State::during, solvane::test::utc(2026, 12, 18, 9)},
+        {State::after, solvane::test::utc(2026, 12, 18, 17, 30)},
+        {State::off, solvane::test::utc(2026, 12, 19)},
+        {State::before, solvane::test::utc(2026, 12, 21)},
+        {State::during, solvane::test::utc(2026, 12, 21, 9)},
+    };
+    QCOMPARE(changes, expected);
+    // One a minute, and the window's percents and changes of state that fall between minutes.
+    QVERIFY2(wakeUps < 89 * 60 + 200, qPrintable(QString::number(wakeUps)));
+
+    // Back to the day alone: the span's snapshot goes, the day's cadence comes back.
+    clock.setSpan(std::nullopt);
+    QVERIFY(!clock.spanSnapshot().get());
+    QCOMPARE(rig.onlyPendingTimer().interval,
+        solvane::core::nextUpdate(clock.snapshot().get(), rig.time.now, /*visible=*/false).interval);
 }
 
 QTEST_APPLESS_MAIN(TestDayClock)

@@ -17,7 +17,8 @@ import shell_completions as shells  # noqa: E402
 from desktop import require  # noqa: E402
 
 FORMATS = ["genmon", "json", "text", "waybar"]
-STATUS_OPTIONS = ["--at", "--format", "--help", "--tz", "--version", "--watch"]
+STATUS_OPTIONS = ["--at", "--days", "--format", "--help", "--span", "--tz", "--version", "--watch", "--week-start",
+                  "--window"]
 
 # (words after "solvane", the candidates): the last word is the one completed.
 CASES = [
@@ -31,7 +32,9 @@ CASES = [
     (["status", "--format", "=", ""], FORMATS),
     (["status", "--format", "=", "ge"], ["genmon"]),
     (["status", "--tz", "Europe/Pari"], ["Europe/Paris"]),
-    (["status", "--watch", "--w"], ["--watch"]),
+    (["status", "--watch", "--w"], ["--watch", "--week-start", "--window"]),
+    (["status", "--span", "m"], ["month"]),
+    (["status", "--span", "week", "--week-start", "S"], ["Sat", "Sun"]),
 ]
 
 

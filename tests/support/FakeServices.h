@@ -36,6 +36,16 @@ public:
     {
         return *startOfDay(instant) + 86'400.0;
     }
+    [[nodiscard]] std::optional<core::LocalDay> localDay(core::Instant instant) const override
+    {
+        return static_cast<core::LocalDay>(std::floor((instant + m_offset) / 86'400.0));
+    }
+    [[nodiscard]] std::optional<core::Instant> whenWallClockReaches(
+        core::LocalDay day, std::int64_t wallSeconds, core::Instant after) const override
+    {
+        const double instant = static_cast<double>(day * 86'400 + wallSeconds) - m_offset;
+        return instant > after ? std::optional<core::Instant>(instant) : std::nullopt;
+    }
 
 private:
     double m_offset;

@@ -202,8 +202,10 @@ def start_xvfb(width, height, env, attempts=3, timeout=15.0):
     for _ in range(attempts):
         read, write = os.pipe()
         log = tempfile.TemporaryFile()
+        # -noreset: a server without a lasting client (no window manager) resets when its last
+        # client leaves, and refuses connections meanwhile; a session's server never does.
         server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
-                                   "-nolisten", "tcp"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                                   "-nolisten", "tcp", "-noreset"], pass_fds=(write,), stdout=subprocess.DEVNULL,
                                   stderr=log)
         os.close(write)
         # Xvfb writes the number and then a newline; the read end must stay open until the newline

@@ -95,6 +95,22 @@ void FakeDay::setTimeOfDay(double seconds)
     m_rig->dayClock->refresh();
 }
 
+void FakeDay::setWorkDay(const QString& window)
+{
+    if (window.isEmpty()) {
+        m_rig->dayClock->setSpan(std::nullopt);
+        return;
+    }
+    const QStringList words = window.split(u' ');
+    core::Span span;
+    span.kind = core::Span::Kind::window;
+    span.window = std::get<core::DailyWindow>(core::parseWindow(words[0].toStdString()));
+    if (words.size() > 1) {
+        span.window.days = std::get<core::WeekdaySet>(core::parseWeekdays(words[1].toStdString()));
+    }
+    m_rig->dayClock->setSpan(span);
+}
+
 void FakeDay::setScreen(ui::ClockBridge::Screen screen)
 {
     static constexpr core::DayClock::Screen screens[] = {

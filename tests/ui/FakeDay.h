@@ -50,6 +50,9 @@ public:
     Q_INVOKABLE void restart();
     /// Moves time to `seconds` after the day's midnight and lets the clock refresh.
     Q_INVOKABLE void setTimeOfDay(double seconds);
+    /// Follows the work day `window` ("09:00-17:30", with days after a space: "09:00-17:30 Mon-Fri"),
+    /// or the calendar day again for an empty text.
+    Q_INVOKABLE void setWorkDay(const QString& window);
     /// Shows `screen` the way the popover's host does on opening: outside navigation.
     Q_INVOKABLE void setScreen(solvane::ui::ClockBridge::Screen screen);
     /// The login item's status as the service will report it next, read at once by the clock.

@@ -161,6 +161,10 @@ private slots:
     void launchAtLogin();
     void serviceActions();
     void destroyedBeforeTheClock();
+    void followsTheWorkDay_data();
+    void followsTheWorkDay();
+    void theWorkDayInTheLocale_data();
+    void theWorkDayInTheLocale();
 };
 
 void TestClockBridge::startsWithTheClocksValues()
@@ -444,6 +448,115 @@ void TestClockBridge::inTheLocale()
     QTEST(rig.bridge->dayEndLabel(), "end");
     QTEST(rig.bridge->remainingText(), "remaining");
     QTEST(rig.bridge->percentageDigits(), "percentage");
+}
+
+void TestClockBridge::followsTheWorkDay_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<bool>("off");
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<QString>("scale");
+
+    // 2026-12-18 is a Friday; the calendar is UTC.
+    QTest::newRow("during") << "09:00-17:30" << kNoon30 << false << 35 << "5h 30m left" << 9 << "09:00-17:30";
+    QTest::newRow("after: full, two digits") << "09:00-17:30" << kNoon30 + 6 * kHour << false << 99
+                                             << "next in 15h" << 9 << "09:00-17:30";
+    QTest::newRow("past midnight") << "22:00-06:00" << kNoon30 << false << 0 << "starts in 10h" << 8 << "22:00-06:00";
+    QTest::newRow("off on Saturday") << "09:00-17:30 Mon-Fri" << kNoon30 + 24 * kHour << true << 0
+                                     << "next work day in 1d 21h" << 9 << "09:00-17:30";
+}
+
+void TestClockBridge::followsTheWorkDay()
+{
+    QFETCH(QString, window);
+    QFETCH(double, at);
+    QFETCH(bool, off);
+    QFETCH(int, percentage);
+    QFETCH(QString, remaining);
+    QFETCH(int, hours);
+    QFETCH(QString, scale);
+
+    Rig rig;
+    QCOMPARE(rig.bridge->workDay(), false);
+    QCOMPARE(rig.bridge->hourCount(), 24);
+    const QStringList words = window.split(' ');
+    solvane::core::Span span;
+    span.kind = solvane::core::Span::Kind::window;
+    span.window = std::get<solvane::core::DailyWindow>(solvane::core::parseWindow(words[0].toStdString()));
+    if (words.size() > 1) {
+        span.window.days = std::get<solvane::core::WeekdaySet>(solvane::core::parseWeekdays(words[1].toStdString()));
+    }
+    rig.time.now = at;
+    rig.clock->setSpan(span);
+    QCOMPARE(rig.bridge->workDay(), true);
+    QCOMPARE(rig.bridge->off(), off);
+    QCOMPARE(rig.bridge->percentage(), percentage);
+    QCOMPARE(rig.bridge->remainingText(), remaining);
+    QCOMPARE(rig.bridge->hourCount(), hours);
+    QCOMPARE(rig.bridge->scaleStart() + '-' + rig.bridge->scaleEnd(), scale);
+    QCOMPARE(rig.bridge->fraction(), rig.clock->spanSnapshot().get()->fraction());
+
+    rig.clock->setSpan(std::nullopt);
+    QCOMPARE(rig.bridge->workDay(), false);
+    QCOMPARE(rig.bridge->remainingText(), QString::fromStdString(rig.clock->snapshot().get().remainingText()));
+}
+
+void TestClockBridge::theWorkDayInTheLocale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<QString>("remaining");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<QString>("percentage");
+
+    // The window 09:00-17:30 Mon-Fri, on Friday at noon (35 %) and on Saturday (off).
+    const double saturday = kNoon30 + 24 * kHour;
+    QTest::newRow("de_DE") << "de" << "de_DE" << kNoon30 << "noch 5 Std. 30 Min." << "09:00" << "17:30" << "35";
+    QTest::newRow("fr_FR") << "fr" << "fr_FR" << kNoon30 << "il reste 5 h 30 min" << "09:00" << "17:30" << "35";
+    QTest::newRow("es_ES") << "es" << "es_ES" << kNoon30 << "quedan 5 h 30 min" << "9:00" << "17:30" << "35";
+    QTest::newRow("es_ES, off") << "es" << "es_ES" << saturday << "pr\u00f3xima jornada laboral dentro de 1 d 21 h"
+                                << "9:00" << "17:30" << "0";
+    QTest::newRow("en_US") << "" << "en_US" << kNoon30 << "5h 30m left" << "9:00 AM" << "5:30 PM" << "35";
+    QTest::newRow("fa_IR, untranslated") << "" << "fa_IR" << kNoon30 << "\u06f5h \u06f3\u06f0m left"
+                                         << "\u06f9:\u06f0\u06f0" << "\u06f1\u06f7:\u06f3\u06f0"
+                                         << "\u06f3\u06f5";
+}
+
+// The work day's hours under the strip and its time left, in the locale and the translation.
+void TestClockBridge::theWorkDayInTheLocale()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(double, at);
+    const auto translator = solvane::l10n::loadTranslations(language);
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    const QLocale before;
+    QLocale::setDefault(QLocale(locale));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+    Rig rig;
+    solvane::core::Span span;
+    span.kind = solvane::core::Span::Kind::window;
+    span.window = std::get<solvane::core::DailyWindow>(solvane::core::parseWindow("09:00-17:30"));
+    span.window.days = std::get<solvane::core::WeekdaySet>(solvane::core::parseWeekdays("Mon-Fri"));
+    rig.time.now = at;
+    rig.clock->setSpan(span);
+    QTEST(rig.bridge->remainingText(), "remaining");
+    QTEST(rig.bridge->scaleStart(), "start");
+    QTEST(rig.bridge->scaleEnd(), "end");
+    QTEST(rig.bridge->percentageDigits(), "percentage");
+
+    // Back to the calendar day: the day's own hours again.
+    rig.clock->setSpan(std::nullopt);
+    QCOMPARE(rig.bridge->scaleStart(), rig.bridge->dayStartLabel());
+    QCOMPARE(rig.bridge->scaleEnd(), rig.bridge->dayEndLabel());
 }
 
 QTEST_GUILESS_MAIN(TestClockBridge)

@@ -340,24 +340,40 @@ void TestPopoverScene::screenshots_data()
     QTest::addColumn<ClockBridge::Screen>("screen");
     QTest::addColumn<bool>("dark");
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("workDay");
     // A text of the screen in that language, by the object that shows it, and the text.
     QTest::addColumn<QString>("textObject");
     QTest::addColumn<QString>("text");
 
+    const QString none;
     for (const auto& [name, screen] : {std::pair{"progress", ClockBridge::Screen::Progress},
              std::pair{"settings", ClockBridge::Screen::Settings}, std::pair{"about", ClockBridge::Screen::About}}) {
-        QTest::addRow("%s-light", name) << screen << false << "" << "" << "";
-        QTest::addRow("%s-dark", name) << screen << true << "" << "" << "";
+        QTest::addRow("%s-light", name) << screen << false << none << none << none << none;
+        QTest::addRow("%s-dark", name) << screen << true << none << none << none << none;
     }
     // Light, in German and French, with the locale's numbers and hours.
-    QTest::addRow("progress-de-light") << ClockBridge::Screen::Progress << false << "de" << "caption" << "des Tages";
-    QTest::addRow("settings-de-light") << ClockBridge::Screen::Settings << false << "de" << "title" << "Einstellungen";
-    QTest::addRow("about-de-light") << ClockBridge::Screen::About << false << "de" << "note" << "Solvane.\nMehr nicht.";
-    QTest::addRow("progress-fr-light") << ClockBridge::Screen::Progress << false << "fr" << "percentSign"
-                                       << "\u202f%";
-    QTest::addRow("settings-fr-light") << ClockBridge::Screen::Settings << false << "fr" << "title" << "R\u00e9glages";
-    QTest::addRow("about-fr-light") << ClockBridge::Screen::About << false << "fr" << "note"
-                                    << "Solvane.\nC\u2019est tout.";
+    QTest::addRow("progress-de-light") << ClockBridge::Screen::Progress << false << u"de"_qs << none << u"caption"_qs
+                                       << u"des Tages"_qs;
+    QTest::addRow("settings-de-light") << ClockBridge::Screen::Settings << false << u"de"_qs << none << u"title"_qs
+                                       << u"Einstellungen"_qs;
+    QTest::addRow("about-de-light") << ClockBridge::Screen::About << false << u"de"_qs << none << u"note"_qs
+                                    << u"Solvane.\nMehr nicht."_qs;
+    QTest::addRow("progress-fr-light") << ClockBridge::Screen::Progress << false << u"fr"_qs << none
+                                       << u"percentSign"_qs << u"\u202f%"_qs;
+    QTest::addRow("settings-fr-light") << ClockBridge::Screen::Settings << false << u"fr"_qs << none << u"title"_qs
+                                       << u"R\u00e9glages"_qs;
+    QTest::addRow("about-fr-light") << ClockBridge::Screen::About << false << u"fr"_qs << none << u"note"_qs
+                                    << u"Solvane.\nC\u2019est tout."_qs;
+    // The work day of the settings file, 09:00-17:30: at 15:48, 80 % of it.
+    QTest::addRow("progress-workday-light") << ClockBridge::Screen::Progress << false << none << u"09:00-17:30"_qs
+                                            << u"caption"_qs << u"of the work day"_qs;
+    QTest::addRow("progress-workday-dark") << ClockBridge::Screen::Progress << true << none << u"09:00-17:30"_qs
+                                           << none << none;
+    QTest::addRow("progress-workday-de-light") << ClockBridge::Screen::Progress << false << u"de"_qs
+                                               << u"09:00-17:30"_qs << u"caption"_qs << u"des Arbeitstags"_qs;
+    QTest::addRow("progress-workday-fr-light") << ClockBridge::Screen::Progress << false << u"fr"_qs
+                                               << u"09:00-17:30"_qs << u"remaining"_qs
+                                               << u"il reste 1 h 42 min"_qs;
 }
 
 void TestPopoverScene::screenshots()
@@ -365,6 +381,7 @@ void TestPopoverScene::screenshots()
     QFETCH(ClockBridge::Screen, screen);
     QFETCH(bool, dark);
     QFETCH(QString, language);
+    QFETCH(QString, workDay);
     QFETCH(QString, textObject);
     QFETCH(QString, text);
 
@@ -387,6 +404,7 @@ void TestPopoverScene::screenshots()
     // 15:48: 65 %, a day well under way; launch at login waiting for approval, so the link shows.
     popover.day.setTimeOfDay(15 * 3600 + 48 * 60);
     popover.day.setLoginStatus(ClockBridge::LoginStatus::RequiresApproval);
+    popover.day.setWorkDay(workDay);
     popover.day.setScreen(screen);
     QVERIFY(popover.show());
     if (!textObject.isEmpty()) {

@@ -167,6 +167,37 @@ SolvaneTestCase {
         testCase.compare(testCase.part(screen, "hourStrip").fraction, FakeDay.clock.fraction);
     }
 
+    // A work day from the settings file: its percentage, words, hours and ends. 2026-12-18 is a Friday.
+    function test_workDay_data() {
+        return [
+            { tag: "during", window: "09:00-17:30", time: 12 * 3600, caption: "of the work day",
+              label: "35 percent of the work day elapsed", remaining: "5h 30m left", cells: 9, ends: ["09:00", "17:30"] },
+            { tag: "before", window: "09:00-17:30", time: 8 * 3600, caption: "of the work day",
+              label: "0 percent of the work day elapsed", remaining: "starts in 1h", cells: 9, ends: ["09:00", "17:30"] },
+            { tag: "past midnight", window: "22:00-06:00", time: 12 * 3600, caption: "of the work day",
+              label: "0 percent of the work day elapsed", remaining: "starts in 10h", cells: 8, ends: ["22:00", "06:00"] },
+            { tag: "off", window: "09:00-17:30 Sat,Sun", time: 12 * 3600, caption: "off", label: "Off today",
+              remaining: "next work day in 21h", cells: 9, ends: ["09:00", "17:30"] },
+        ];
+    }
+
+    function test_workDay(data) {
+        FakeDay.setTimeOfDay(data.time);
+        FakeDay.setWorkDay(data.window);
+        const screen = testCase.create();
+        testCase.compare(testCase.part(screen, "caption").text, data.caption);
+        testCase.compare(testCase.part(screen, "percentageRow").Accessible.name, data.label);
+        testCase.compare(testCase.part(screen, "remaining").text, data.remaining);
+        testCase.compare(testCase.part(screen, "hourStrip").cellCount, data.cells);
+        testCase.compare(testCase.part(screen, "hourStrip").fraction, FakeDay.clock.fraction);
+        testCase.compare(testCase.part(screen, "scaleStart").text, data.ends[0]);
+        testCase.compare(testCase.part(screen, "scaleEnd").text, data.ends[1]);
+        FakeDay.setWorkDay("");
+        testCase.compare(testCase.part(screen, "caption").text, "of today");
+        testCase.compare(testCase.part(screen, "hourStrip").cellCount, 24);
+        testCase.compare(testCase.part(screen, "scaleEnd").text, "24:00");
+    }
+
     // The row is read as its label only: the number and the sign are not separate elements, and
     // the hour strip is not read at all.
     function test_accessibility() {

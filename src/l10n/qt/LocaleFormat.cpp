@@ -44,6 +44,15 @@ QString dayEndLabel(const QLocale& locale)
     return locale.toString(QTime(0, 0), end);
 }
 
+QString wallTimeLabel(const QLocale& locale, int minute)
+{
+    constexpr int kMinutesPerDay = 1440;
+    if (minute >= kMinutesPerDay) {
+        return dayEndLabel(locale);
+    }
+    return locale.toString(QTime(minute / 60, minute % 60), hoursAndMinutesFormat(locale));
+}
+
 PercentageParts percentageParts(const QString& pattern)
 {
     const auto at = pattern.indexOf(QLatin1String("%1"));

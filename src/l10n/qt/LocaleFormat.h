@@ -17,6 +17,10 @@ namespace solvane::l10n {
 /// from 1.
 [[nodiscard]] QString dayEndLabel(const QLocale& locale);
 
+/// A wall time, `minute` minutes past midnight (0 to 1440), in `locale`'s short time format, as the
+/// day's hours: "09:00", "9:00 AM"; 1440, the next midnight, as the end of the day (dayEndLabel).
+[[nodiscard]] QString wallTimeLabel(const QLocale& locale, int minute);
+
 /// The text around the number in a translated percentage ("%1%" → "" and "%", "%1 %" → "" and
 /// " %"), for a view that draws the number itself.
 struct PercentageParts {

@@ -91,4 +91,49 @@ std::optional<core::Instant> ZoneCalendar::startOfNextDay(core::Instant instant)
     return toInstant(next);
 }
 
+std::optional<core::LocalDay> ZoneCalendar::localDay(core::Instant instant) const
+{
+    const auto second = placeable(instant);
+    if (!second) {
+        return std::nullopt;
+    }
+    return localDate(m_zone, *second).time_since_epoch().count();
+}
+
+std::optional<core::Instant> ZoneCalendar::whenWallClockReaches(
+    core::LocalDay day, std::int64_t wallSeconds, core::Instant after) const
+{
+    // Two days of margin: no offset reaches 26 hours, so a wall time of a day within the placed
+    // years lies within them or just beyond, and the answer is checked below.
+    constexpr std::int64_t kSecondsPerDay = 86'400;
+    const auto lastDay = static_cast<core::LocalDay>(kPlaceableEnd) / kSecondsPerDay;
+    const auto firstDay = static_cast<core::LocalDay>(kFirstPlaceable) / kSecondsPerDay;
+    if (day < firstDay - 2 || day > lastDay + 2 || wallSeconds < 0 || wallSeconds >= kSecondsPerDay) {
+        return std::nullopt;
+    }
+    const local_seconds wall{std::chrono::seconds{day * kSecondsPerDay + wallSeconds}};
+    const auto info = m_zone.info(wall);
+    sys_seconds reached{};
+    switch (info.result) {
+    case date::local_info::unique:
+        reached = atOffset(wall, info.first.offset);
+        break;
+    case date::local_info::ambiguous:
+        // A repeated wall time: the first one still ahead.
+        reached = atOffset(wall, info.first.offset);
+        if (!(toInstant(reached) > after)) {
+            reached = atOffset(wall, info.second.offset);
+        }
+        break;
+    case date::local_info::nonexistent:
+        reached = info.first.end;
+        break;
+    }
+    const core::Instant instant = toInstant(reached);
+    if (!(instant > after) || !isPlaceable(instant)) {
+        return std::nullopt;
+    }
+    return instant;
+}
+
 } // namespace solvane::platform

@@ -31,6 +31,9 @@ public:
 
     [[nodiscard]] std::optional<core::Instant> startOfDay(core::Instant instant) const override;
     [[nodiscard]] std::optional<core::Instant> startOfNextDay(core::Instant instant) const override;
+    [[nodiscard]] std::optional<core::LocalDay> localDay(core::Instant instant) const override;
+    [[nodiscard]] std::optional<core::Instant> whenWallClockReaches(
+        core::LocalDay day, std::int64_t wallSeconds, core::Instant after) const override;
 
     [[nodiscard]] const TimeZone& zone() const noexcept { return m_zone; }
 

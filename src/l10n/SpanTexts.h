@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "core/SpanSnapshot.h"
+#include "core/StatusText.h"
+#include "l10n/Translator.h"
+
+#include <string>
+
+namespace solvane::l10n {
+
+// A span's texts in the language of `translator`, for the panel, the popover and the command line
+// alike; the untranslated ones are the core's (core/StatusText.h). The day's are its own
+// (DayTexts.h), which these give for a span of the day.
+
+/// A span's time: "45m", "3h 2m", "4d 3h 2m", "0m".
+[[nodiscard]] std::string durationText(const Translator& translator, core::Duration duration);
+
+/// What the time left says: "3h 2m left" while the span runs, "starts in 1h 20m" before a window,
+/// "next in 15h 30m" after it, "next work day in 2d 15h" on a day off.
+[[nodiscard]] std::string spanRemainingText(const Translator& translator, const core::SpanSnapshot& snapshot);
+
+/// The short text in place of the percentage on a day off: "off".
+[[nodiscard]] std::string offText(const Translator& translator);
+
+/// The panel item's tooltip: "62% of the work day · 3h 2m left", "off · next work day in 2d 15h".
+[[nodiscard]] std::string spanTooltipText(const Translator& translator, const core::SpanSnapshot& snapshot);
+
+/// What a screen reader says for the panel item: "Solvane, 62 percent of the work day elapsed, 3h 2m
+/// left", "Solvane, off, next work day in 2d 15h".
+[[nodiscard]] std::string spanAccessibilityLabel(const Translator& translator, const core::SpanSnapshot& snapshot);
+
+} // namespace solvane::l10n

@@ -1,0 +1,350 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
+// A span's texts as the panel shows them, through the built-in translations: the time left and
+// the wait in every state, the tooltip and the spoken label of each span; the command line's
+// catalog, which must say the same; and the window's hours in the locale's time format.
+
+#include "core/Span.h"
+#include "core/SpanSnapshot.h"
+#include "core/StatusText.h"
+#include "l10n/Catalog.h"
+#include "l10n/SpanTexts.h"
+#include "l10n/qt/LocaleFormat.h"
+#include "l10n/qt/QtTranslator.h"
+#include "l10n/qt/Translations.h"
+#include "platform/zone/ZoneCalendar.h"
+#include "support/Utc.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+#include <variant>
+
+using solvane::core::Span;
+using solvane::core::SpanSnapshot;
+using solvane::l10n::QtTranslator;
+using solvane::test::utc;
+
+namespace {
+/// The translations of `language` installed and `locale` the default, for the scope of one case.
+class InLocale {
+public:
+    InLocale(const QString& language, const QString& locale)
+        : m_translator(solvane::l10n::loadTranslations(language)), m_before(QLocale())
+    {
+        if (m_translator) {
+            QCoreApplication::installTranslator(m_translator.get());
+        }
+        QLocale::setDefault(QLocale(locale));
+    }
+    InLocale(const InLocale&) = delete;
+    InLocale& operator=(const InLocale&) = delete;
+    ~InLocale() { QLocale::setDefault(m_before); }
+
+    [[nodiscard]] bool translated() const { return m_translator != nullptr; }
+
+private:
+    std::unique_ptr<QTranslator> m_translator;
+    QLocale m_before;
+};
+
+QString q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+const solvane::platform::ZoneCalendar& utcCalendar()
+{
+    static const solvane::platform::ZoneCalendar calendar(*solvane::platform::TimeZone::named("UTC"));
+    return calendar;
+}
+
+/// "09:00-17:30 Mon-Fri", "week", "month" or "year"; weeks start on Monday.
+Span spanOf(const QString& text)
+{
+    Span span;
+    const QStringList words = text.split(' ');
+    if (words[0].contains(':')) {
+        span.kind = Span::Kind::window;
+        span.window = std::get<solvane::core::DailyWindow>(solvane::core::parseWindow(words[0].toStdString()));
+        if (words.size() > 1) {
+            span.window.days
+                = std::get<solvane::core::WeekdaySet>(solvane::core::parseWeekdays(words[1].toStdString()));
+        }
+    } else {
+        span.kind = std::get<Span::Kind>(solvane::core::parseSpanKind(words[0].toStdString()));
+    }
+    return span;
+}
+
+/// The spans the sweeps below walk through: each state of a window, and the longer spans.
+const QStringList kSpans{"09:00-17:30 Mon-Fri", "22:00-06:00", "day", "week", "month", "year"};
+
+const QList<std::pair<QString, QString>> kTranslated{{"de", "de_DE"}, {"fr", "fr_FR"}, {"es", "es_ES"}};
+
+// Friday 18 December 2026 in UTC.
+constexpr int kYear = 2026;
+constexpr unsigned kDecember = 12;
+constexpr unsigned kFriday = 18;
+} // namespace
+
+class TestSpanTexts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void texts_data();
+    void texts();
+    void duration_data();
+    void duration();
+    void windowHours_data();
+    void windowHours();
+    void commandLineSaysTheSame();
+    void untranslatedIsTheScriptsText();
+};
+
+void TestSpanTexts::texts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("label");
+
+    const QString window = QStringLiteral("09:00-17:30 Mon-Fri");
+    const double noon = utc(kYear, kDecember, kFriday, 12);
+    const double fourThirty = utc(kYear, kDecember, kFriday, 16, 30);
+    const double early = utc(kYear, kDecember, kFriday, 7, 40);
+    const double evening = utc(kYear, kDecember, kFriday, 18);
+    const double saturday = utc(kYear, kDecember, kFriday + 1, 12);
+
+    struct Row {
+        const char* language;
+        const char* name;
+        QString span;
+        double at;
+        const char* tooltip;
+        const char* label;
+    };
+    const Row rows[] = {
+        {"", "during", window, noon, "35% of the work day \u00b7 5h 30m left",
+            "Solvane, 35 percent of the work day elapsed, 5h 30m left"},
+        {"", "one hour left", window, fourThirty, "88% of the work day \u00b7 1h left",
+            "Solvane, 88 percent of the work day elapsed, 1h left"},
+        {"", "before", window, early, "0% of the work day \u00b7 starts in 1h 20m",
+            "Solvane, 0 percent of the work day elapsed, starts in 1h 20m"},
+        {"", "after, the next on Monday", window, evening, "100% of the work day \u00b7 next in 2d 15h",
+            "Solvane, 100 percent of the work day elapsed, next in 2d 15h"},
+        {"", "off", window, saturday, "off \u00b7 next work day in 1d 21h", "Solvane, off, next work day in 1d 21h"},
+        {"", "week", "week", noon, "64% of the week \u00b7 2d 12h left",
+            "Solvane, 64 percent of the week elapsed, 2d 12h left"},
+        {"", "month", "month", noon, "56% of the month \u00b7 13d 12h left",
+            "Solvane, 56 percent of the month elapsed, 13d 12h left"},
+        {"", "year", "year", noon, "96% of the year \u00b7 13d 12h left",
+            "Solvane, 96 percent of the year elapsed, 13d 12h left"},
+        {"", "day", "day", noon, "50% of today \u00b7 12h remaining",
+            "Solvane, 50 percent of today elapsed, 12h remaining"},
+
+        {"de", "during", window, noon, "35\u00a0% des Arbeitstags \u00b7 noch 5 Std. 30 Min.",
+            "Solvane, 35 Prozent des Arbeitstags vergangen, noch 5 Std. 30 Min."},
+        {"de", "one hour left", window, fourThirty, "88\u00a0% des Arbeitstags \u00b7 noch 1 Std.",
+            "Solvane, 88 Prozent des Arbeitstags vergangen, noch 1 Std."},
+        {"de", "before", window, early, "0\u00a0% des Arbeitstags \u00b7 beginnt in 1 Std. 20 Min.",
+            "Solvane, 0 Prozent des Arbeitstags vergangen, beginnt in 1 Std. 20 Min."},
+        {"de", "after, the next on Monday", window, evening,
+            "100\u00a0% des Arbeitstags \u00b7 n\u00e4chster beginnt in 2 T. 15 Std.",
+            "Solvane, 100 Prozent des Arbeitstags vergangen, n\u00e4chster beginnt in 2 T. 15 Std."},
+        {"de", "off", window, saturday, "arbeitsfrei \u00b7 n\u00e4chster Arbeitstag in 1 T. 21 Std.",
+            "Solvane, arbeitsfrei, n\u00e4chster Arbeitstag in 1 T. 21 Std."},
+        {"de", "week", "week", noon, "64\u00a0% der Woche \u00b7 noch 2 T. 12 Std.",
+            "Solvane, 64 Prozent der Woche vergangen, noch 2 T. 12 Std."},
+        {"de", "month", "month", noon, "56\u00a0% des Monats \u00b7 noch 13 T. 12 Std.",
+            "Solvane, 56 Prozent des Monats vergangen, noch 13 T. 12 Std."},
+        {"de", "year", "year", noon, "96\u00a0% des Jahres \u00b7 noch 13 T. 12 Std.",
+            "Solvane, 96 Prozent des Jahres vergangen, noch 13 T. 12 Std."},
+        {"de", "day", "day", noon, "50\u00a0% des Tages \u00b7 noch 12 Std.",
+            "Solvane, 50 Prozent des Tages vergangen, noch 12 Std."},
+
+        {"fr", "during", window, noon, "35\u202f% de la journ\u00e9e de travail \u00b7 il reste 5 h 30 min",
+            "Solvane, 35 pour cent de la journ\u00e9e de travail \u00e9coul\u00e9e, il reste 5 h 30 min"},
+        {"fr", "before", window, early, "0\u202f% de la journ\u00e9e de travail \u00b7 commence dans 1 h 20 min",
+            "Solvane, 0 pour cent de la journ\u00e9e de travail \u00e9coul\u00e9e, commence dans 1 h 20 min"},
+        {"fr", "after, the next on Monday", window, evening,
+            "100\u202f% de la journ\u00e9e de travail \u00b7 la prochaine dans 2 j 15 h",
+            "Solvane, 100 pour cent de la journ\u00e9e de travail \u00e9coul\u00e9e, la prochaine dans 2 j 15 h"},
+        {"fr", "off", window, saturday, "jour de repos \u00b7 prochaine journ\u00e9e de travail dans 1 j 21 h",
+            "Solvane, jour de repos, prochaine journ\u00e9e de travail dans 1 j 21 h"},
+        {"fr", "week", "week", noon, "64\u202f% de la semaine \u00b7 il reste 2 j 12 h",
+            "Solvane, 64 pour cent de la semaine \u00e9coul\u00e9e, il reste 2 j 12 h"},
+        {"fr", "month", "month", noon, "56\u202f% du mois \u00b7 il reste 13 j 12 h",
+            "Solvane, 56 pour cent du mois \u00e9coul\u00e9, il reste 13 j 12 h"},
+        {"fr", "year", "year", noon, "96\u202f% de l\u2019ann\u00e9e \u00b7 il reste 13 j 12 h",
+            "Solvane, 96 pour cent de l\u2019ann\u00e9e \u00e9coul\u00e9e, il reste 13 j 12 h"},
+
+        {"es", "during", window, noon, "35\u00a0% de la jornada laboral \u00b7 quedan 5 h 30 min",
+            "Solvane, ha transcurrido el 35 por ciento de la jornada laboral, quedan 5 h 30 min"},
+        // One part of one unit: the verb in the singular.
+        {"es", "one hour left", window, fourThirty, "88\u00a0% de la jornada laboral \u00b7 queda 1 h",
+            "Solvane, ha transcurrido el 88 por ciento de la jornada laboral, queda 1 h"},
+        {"es", "before", window, early, "0\u00a0% de la jornada laboral \u00b7 empieza dentro de 1 h 20 min",
+            "Solvane, ha transcurrido el 0 por ciento de la jornada laboral, empieza dentro de 1 h 20 min"},
+        {"es", "after, the next on Monday", window, evening,
+            "100\u00a0% de la jornada laboral \u00b7 la pr\u00f3xima dentro de 2 d 15 h",
+            "Solvane, ha transcurrido el 100 por ciento de la jornada laboral, la pr\u00f3xima dentro de 2 d 15 h"},
+        {"es", "off", window, saturday, "d\u00eda libre \u00b7 pr\u00f3xima jornada laboral dentro de 1 d 21 h",
+            "Solvane, d\u00eda libre, pr\u00f3xima jornada laboral dentro de 1 d 21 h"},
+        {"es", "week", "week", noon, "64\u00a0% de la semana \u00b7 quedan 2 d 12 h",
+            "Solvane, ha transcurrido el 64 por ciento de la semana, quedan 2 d 12 h"},
+        {"es", "month", "month", noon, "56\u00a0% del mes \u00b7 quedan 13 d 12 h",
+            "Solvane, ha transcurrido el 56 por ciento del mes, quedan 13 d 12 h"},
+        {"es", "year", "year", noon, "96\u00a0% del a\u00f1o \u00b7 quedan 13 d 12 h",
+            "Solvane, ha transcurrido el 96 por ciento del a\u00f1o, quedan 13 d 12 h"},
+    };
+    for (const Row& row : rows) {
+        QTest::addRow("%s: %s", *row.language != 0 ? row.language : "untranslated", row.name)
+            << row.language << row.span << row.at << QString::fromUtf8(row.tooltip) << QString::fromUtf8(row.label);
+    }
+}
+
+void TestSpanTexts::texts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, span);
+    QFETCH(double, at);
+    const InLocale in(language, language.isEmpty() ? QStringLiteral("en_US") : language);
+    QCOMPARE(in.translated(), !language.isEmpty());
+    const SpanSnapshot snapshot(at, utcCalendar(), spanOf(span));
+    QTEST(q(solvane::l10n::spanTooltipText(QtTranslator(), snapshot)), "tooltip");
+    QTEST(q(solvane::l10n::spanAccessibilityLabel(QtTranslator(), snapshot)), "label");
+}
+
+void TestSpanTexts::duration_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("text");
+
+    const QList<int> minutes{0, 1, 59, 60, 61, 1439, 1440, 1441, 2 * 1440 + 60};
+    const std::pair<const char*, std::array<const char*, 9>> languages[] = {
+        {"", {"0m", "1m", "59m", "1h", "1h 1m", "23h 59m", "1d", "1d 1m", "2d 1h"}},
+        {"de",
+            {"0 Min.", "1 Min.", "59 Min.", "1 Std.", "1 Std. 1 Min.", "23 Std. 59 Min.", "1 T.", "1 T. 1 Min.",
+                "2 T. 1 Std."}},
+        {"fr", {"0 min", "1 min", "59 min", "1 h", "1 h 1 min", "23 h 59 min", "1 j", "1 j 1 min", "2 j 1 h"}},
+        {"es", {"0 min", "1 min", "59 min", "1 h", "1 h 1 min", "23 h 59 min", "1 d", "1 d 1 min", "2 d 1 h"}},
+    };
+    for (const auto& [language, texts] : languages) {
+        for (qsizetype i = 0; i < minutes.size(); ++i) {
+            QTest::addRow("%s, %d min", *language != 0 ? language : "untranslated", minutes[i])
+                << language << minutes[i] << QString::fromUtf8(texts.at(static_cast<std::size_t>(i)));
+        }
+    }
+}
+
+void TestSpanTexts::duration()
+{
+    QFETCH(QString, language);
+    QFETCH(int, minutes);
+    const InLocale in(language, language.isEmpty() ? QStringLiteral("en_US") : language);
+    QTEST(q(solvane::l10n::durationText(QtTranslator(), solvane::core::duration(minutes))), "text");
+}
+
+void TestSpanTexts::windowHours_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+
+    QTest::newRow("C") << "C"
+                       << "09:00-17:30"
+                       << "09:00"
+                       << "17:30";
+    QTest::newRow("de_DE, to midnight") << "de_DE"
+                                        << "22:00-24:00"
+                                        << "22:00"
+                                        << "24:00";
+    // Spanish writes the hour without a leading zero.
+    QTest::newRow("es_ES") << "es_ES"
+                           << "09:00-17:30"
+                           << "9:00"
+                           << "17:30";
+    QTest::newRow("en_US") << "en_US"
+                           << "09:00-17:30"
+                           << "9:00 AM"
+                           << "5:30 PM";
+    // 24:00 is the end of the day, said as the day's end is: midnight on a 12-hour clock.
+    QTest::newRow("en_US, to midnight") << "en_US"
+                                        << "18:00-24:00"
+                                        << "6:00 PM"
+                                        << "12:00 AM";
+    QTest::newRow("en_US, past midnight") << "en_US"
+                                          << "22:00-06:00"
+                                          << "10:00 PM"
+                                          << "6:00 AM";
+    // Persian: its own digits, and the day's end as the hour 24 in them.
+    QTest::newRow("fa_IR") << "fa_IR"
+                           << "09:00-24:00"
+                           << "\u06f9:\u06f0\u06f0"
+                           << "\u06f2\u06f4:\u06f0\u06f0";
+}
+
+void TestSpanTexts::windowHours()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, window);
+    const auto parsed = std::get<solvane::core::DailyWindow>(solvane::core::parseWindow(window.toStdString()));
+    QTEST(solvane::l10n::wallTimeLabel(QLocale(locale), parsed.startMinute), "start");
+    QTEST(solvane::l10n::wallTimeLabel(QLocale(locale), parsed.endMinute), "end");
+}
+
+// Every 7 minutes across a week and a day of each span, in every language: the command line's
+// table and Qt's translator say the same.
+void TestSpanTexts::commandLineSaysTheSame()
+{
+    const double from = utc(kYear, kDecember, kFriday - 4);
+    for (const auto& [language, locale] : kTranslated) {
+        const InLocale in(language, locale);
+        QVERIFY(in.translated());
+        const auto catalog = solvane::l10n::Catalog::forLanguage(language.toStdString());
+        const QtTranslator qt;
+        for (const QString& name : kSpans) {
+            const Span span = spanOf(name);
+            for (double at = from; at < from + 8 * 86'400.0; at += 7 * 60.0) {
+                const SpanSnapshot snapshot(at, utcCalendar(), span);
+                QCOMPARE(
+                    solvane::l10n::spanTooltipText(catalog, snapshot), solvane::l10n::spanTooltipText(qt, snapshot));
+                QCOMPARE(solvane::l10n::spanAccessibilityLabel(catalog, snapshot),
+                    solvane::l10n::spanAccessibilityLabel(qt, snapshot));
+            }
+        }
+        QCOMPARE(solvane::l10n::offText(catalog), solvane::l10n::offText(qt));
+    }
+}
+
+// Scripts read the core's untranslated texts: the untranslated rendering is the same.
+void TestSpanTexts::untranslatedIsTheScriptsText()
+{
+    const InLocale in(QString(), QStringLiteral("C"));
+    const solvane::l10n::Catalog untranslated;
+    const double from = utc(kYear, kDecember, kFriday - 4);
+    for (const QString& name : kSpans) {
+        const Span span = spanOf(name);
+        for (double at = from; at < from + 8 * 86'400.0; at += 7 * 60.0) {
+            const SpanSnapshot snapshot(at, utcCalendar(), span);
+            QCOMPARE(
+                solvane::l10n::spanRemainingText(untranslated, snapshot), solvane::core::spanRemainingText(snapshot));
+            QCOMPARE(
+                solvane::l10n::spanRemainingText(QtTranslator(), snapshot), solvane::core::spanRemainingText(snapshot));
+            QCOMPARE(solvane::l10n::spanTooltipText(untranslated, snapshot), solvane::core::spanTooltipText(snapshot));
+            QCOMPARE(solvane::l10n::spanAccessibilityLabel(untranslated, snapshot),
+                solvane::core::spanAccessibilityLabel(snapshot));
+        }
+    }
+    QCOMPARE(solvane::l10n::offText(untranslated), std::string("off"));
+}
+
+QTEST_GUILESS_MAIN(TestSpanTexts)
+#include "tst_spantexts.moc"

@@ -1,0 +1,446 @@
+// SPDX-FileCopyrightText: 2026 The Solvane developers
+// SPDX-License-Identifier: MIT
+
+// Daily windows, weeks, months and years in real zones of the tz database: days of 23 and 25
+// hours, wall times skipped and repeated, days off, leap years, and the years after 2037 that the
+// zone files leave to their rules.
+
+#include "core/Span.h"
+#include "core/SpanSnapshot.h"
+#include "core/StatusText.h"
+#include "core/UpdateSchedule.h"
+#include "platform/zone/ZoneCalendar.h"
+#include "support/Exactly.h"
+#include "support/Utc.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using solvane::core::Span;
+using solvane::core::SpanSnapshot;
+using solvane::platform::TimeZone;
+using solvane::platform::ZoneCalendar;
+using solvane::test::exactly;
+using solvane::test::utc;
+
+namespace {
+
+ZoneCalendar calendarOf(const QString& name)
+{
+    auto zone = TimeZone::named(name.toStdString());
+    if (!zone) {
+        qFatal("zone %s is missing from the system tz database", qPrintable(name));
+    }
+    return ZoneCalendar(std::move(*zone));
+}
+
+/// "09:00-17:30", "09:00-17:30 Mon-Fri", "week", "week Sun", "month", "year".
+Span spanOf(const QString& text)
+{
+    const QStringList words = text.split(' ');
+    Span span;
+    if (words[0].contains(':')) {
+        span.kind = Span::Kind::window;
+        span.window = std::get<solvane::core::DailyWindow>(solvane::core::parseWindow(words[0].toStdString()));
+        if (words.size() > 1) {
+            span.window.days
+                = std::get<solvane::core::WeekdaySet>(solvane::core::parseWeekdays(words[1].toStdString()));
+        }
+        return span;
+    }
+    span.kind = std::get<Span::Kind>(solvane::core::parseSpanKind(words[0].toStdString()));
+    if (words.size() > 1) {
+        span.weekStart = std::get<solvane::core::Weekday>(solvane::core::parseWeekday(words[1].toStdString()));
+    }
+    return span;
+}
+
+} // namespace
+
+class TestSpanSnapshot : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bounds_data();
+    void bounds();
+    void invariantsAcrossAYear_data();
+    void invariantsAcrossAYear();
+    void texts_data();
+    void texts();
+    void cadence_data();
+    void cadence();
+    void parsing_data();
+    void parsing();
+    void unplaceable();
+};
+
+void TestSpanSnapshot::bounds_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<double>("instant");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("stateEnds");
+    QTest::addColumn<qint64>("percentage");
+    QTest::addColumn<qint64>("minutes");
+
+    // 2026-03-29, Paris: 02:00 CET becomes 03:00 CEST; 23 hours.
+    QTest::newRow("Paris, 23-hour day, 00:00-12:00 is 11 hours")
+        << "Europe/Paris"
+        << "00:00-12:00" << utc(2026, 3, 29, 9) << "during" << utc(2026, 3, 28, 23) << utc(2026, 3, 29, 10)
+        << utc(2026, 3, 29, 10) << qint64(90) << qint64(60);
+    QTest::newRow("Paris, start in the skipped hour: from where the clocks land")
+        << "Europe/Paris"
+        << "02:30-10:00" << utc(2026, 3, 29, 2) << "during" << utc(2026, 3, 29, 1) << utc(2026, 3, 29, 8)
+        << utc(2026, 3, 29, 8) << qint64(14) << qint64(360);
+    QTest::newRow("Paris, skipped hour, before the window")
+        << "Europe/Paris"
+        << "02:30-10:00" << utc(2026, 3, 29, 0, 59) << "before" << utc(2026, 3, 29, 1) << utc(2026, 3, 29, 8)
+        << utc(2026, 3, 29, 1) << qint64(0) << qint64(1);
+    QTest::newRow("Paris, a window wholly in the skipped hour is empty: after at once")
+        << "Europe/Paris"
+        << "02:10-02:50" << utc(2026, 3, 29, 1) << "after" << utc(2026, 3, 29, 1) << utc(2026, 3, 29, 1)
+        << utc(2026, 3, 29, 22) << qint64(100) << qint64(1390);
+    // 2026-10-25, Paris: 03:00 CEST becomes 02:00 CET; 25 hours.
+    QTest::newRow("Paris, wrapping window on the night DST ends is 9 hours")
+        << "Europe/Paris"
+        << "22:00-06:00" << utc(2026, 10, 25, 0, 30) << "during" << utc(2026, 10, 24, 20) << utc(2026, 10, 25, 5)
+        << utc(2026, 10, 25, 5) << qint64(50) << qint64(270);
+    QTest::newRow("Paris, end in the repeated hour: the first 02:30")
+        << "Europe/Paris"
+        << "20:00-02:30" << utc(2026, 10, 25, 0, 15) << "during" << utc(2026, 10, 24, 18) << utc(2026, 10, 25, 0, 30)
+        << utc(2026, 10, 25, 0, 30) << qint64(96) << qint64(15);
+    QTest::newRow("Paris, the second 02:15 is after that window")
+        << "Europe/Paris"
+        << "20:00-02:30" << utc(2026, 10, 25, 1, 15) << "before" << utc(2026, 10, 25, 19) << utc(2026, 10, 26, 1, 30)
+        << utc(2026, 10, 25, 19) << qint64(0) << qint64(1065);
+    // 2026-11-01, New York: 02:00 EDT becomes 01:00 EST; 25 hours.
+    QTest::newRow("New York, 25-hour day, 00:00-12:00 is 13 hours")
+        << "America/New_York"
+        << "00:00-12:00" << utc(2026, 11, 1, 12) << "during" << utc(2026, 11, 1, 4) << utc(2026, 11, 1, 17)
+        << utc(2026, 11, 1, 17) << qint64(61) << qint64(300);
+    QTest::newRow("New York, wrapping window ends at the first 01:30")
+        << "America/New_York"
+        << "22:00-01:30" << utc(2026, 11, 1, 5) << "during" << utc(2026, 11, 1, 2) << utc(2026, 11, 1, 5, 30)
+        << utc(2026, 11, 1, 5, 30) << qint64(85) << qint64(30);
+    // 2026-03-08, New York: 02:00 EST becomes 03:00 EDT; 23 hours.
+    QTest::newRow("New York, 23-hour day, 00:00-24:00 is 23 hours")
+        << "America/New_York"
+        << "00:00-24:00" << utc(2026, 3, 8, 16) << "during" << utc(2026, 3, 8, 5) << utc(2026, 3, 9, 4)
+        << utc(2026, 3, 9, 4) << qint64(47) << qint64(720);
+
+    // 2026-12-18 is a Friday.
+    QTest::newRow("Mon-Fri, Friday morning: before")
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 8) << "before" << utc(2026, 12, 18, 9)
+        << utc(2026, 12, 18, 17, 30) << utc(2026, 12, 18, 9) << qint64(0) << qint64(60);
+    QTest::newRow("Mon-Fri, Friday noon: during")
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 12) << "during" << utc(2026, 12, 18, 9)
+        << utc(2026, 12, 18, 17, 30) << utc(2026, 12, 18, 17, 30) << qint64(35) << qint64(330);
+    QTest::newRow("Mon-Fri, Friday evening: after until Saturday, the wait until Monday")
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 18) << "after" << utc(2026, 12, 18, 9)
+        << utc(2026, 12, 18, 17, 30) << utc(2026, 12, 19) << qint64(100) << qint64(3780);
+    QTest::newRow("Mon-Fri, at the end exactly: after")
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 18, 17, 30) << "after" << utc(2026, 12, 18, 9)
+        << utc(2026, 12, 18, 17, 30) << utc(2026, 12, 19) << qint64(100) << qint64(3810);
+    QTest::newRow("Mon-Fri, Thursday evening: after until Friday, before its window")
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 17, 18) << "after" << utc(2026, 12, 17, 9)
+        << utc(2026, 12, 17, 17, 30) << utc(2026, 12, 18) << qint64(100) << qint64(900);
+    QTest::newRow("Mon-Fri, Saturday: off until Monday begins, the wait until its window")
+        << "UTC"
+        << "09:00-17:30 Mon-Fri" << utc(2026, 12, 19, 12) << "off" << utc(2026, 12, 21, 9) << utc(2026, 12, 21, 17, 30)
+        << utc(2026, 12, 21) << qint64(0) << qint64(2700);
+    QTest::newRow("Mon-Fri, Friday's night window runs into Saturday")
+        << "UTC"
+        << "22:00-06:00 Mon-Fri" << utc(2026, 12, 19, 3) << "during" << utc(2026, 12, 18, 22) << utc(2026, 12, 19, 6)
+        << utc(2026, 12, 19, 6) << qint64(62) << qint64(180);
+    QTest::newRow("Mon-Fri, Saturday after Friday's night window: off")
+        << "UTC"
+        << "22:00-06:00 Mon-Fri" << utc(2026, 12, 19, 7) << "off" << utc(2026, 12, 21, 22) << utc(2026, 12, 22, 6)
+        << utc(2026, 12, 21) << qint64(0) << qint64(3780);
+    QTest::newRow("night window, midday: before tonight's")
+        << "UTC"
+        << "22:00-06:00" << utc(2026, 12, 18, 12) << "before" << utc(2026, 12, 18, 22) << utc(2026, 12, 19, 6)
+        << utc(2026, 12, 18, 22) << qint64(0) << qint64(600);
+
+    QTest::newRow("week from Monday") << "UTC"
+                                      << "week Mon" << utc(2026, 12, 18, 12) << "during" << utc(2026, 12, 14)
+                                      << utc(2026, 12, 21) << utc(2026, 12, 21) << qint64(64) << qint64(3600);
+    QTest::newRow("week from Sunday") << "UTC"
+                                      << "week Sun" << utc(2026, 12, 18, 12) << "during" << utc(2026, 12, 13)
+                                      << utc(2026, 12, 20) << utc(2026, 12, 20) << qint64(78) << qint64(2160);
+    QTest::newRow("week from Monday, on Monday at midnight")
+        << "UTC"
+        << "week Mon" << utc(2026, 12, 14) << "during" << utc(2026, 12, 14) << utc(2026, 12, 21) << utc(2026, 12, 21)
+        << qint64(0) << qint64(10080);
+    QTest::newRow("week from Sunday holding the 23-hour day, New York")
+        << "America/New_York"
+        << "week Sun" << utc(2026, 3, 8, 16) << "during" << utc(2026, 3, 8, 5) << utc(2026, 3, 15, 4)
+        << utc(2026, 3, 15, 4) << qint64(6) << qint64(9360);
+    QTest::newRow("February of a leap year: 29 days")
+        << "UTC"
+        << "month" << utc(2028, 2, 29, 12) << "during" << utc(2028, 2, 1) << utc(2028, 3, 1) << utc(2028, 3, 1)
+        << qint64(98) << qint64(720);
+    QTest::newRow("February of a common year: 28 days")
+        << "UTC"
+        << "month" << utc(2027, 2, 14) << "during" << utc(2027, 2, 1) << utc(2027, 3, 1) << utc(2027, 3, 1)
+        << qint64(46) << qint64(21600);
+    QTest::newRow("October in Paris: a month of 31 days and an hour")
+        << "Europe/Paris"
+        << "month" << utc(2026, 10, 31, 12) << "during" << utc(2026, 9, 30, 22) << utc(2026, 10, 31, 23)
+        << utc(2026, 10, 31, 23) << qint64(98) << qint64(660);
+    QTest::newRow("year in Paris, both DST changes inside")
+        << "Europe/Paris"
+        << "year" << utc(2026, 7, 2, 10) << "during" << utc(2025, 12, 31, 23) << utc(2026, 12, 31, 23)
+        << utc(2026, 12, 31, 23) << qint64(49) << qint64(262860);
+    QTest::newRow("leap year 2028 in New York")
+        << "America/New_York"
+        << "year" << utc(2028, 12, 31, 12) << "during" << utc(2028, 1, 1, 5) << utc(2029, 1, 1, 5) << utc(2029, 1, 1, 5)
+        << qint64(99) << qint64(1020);
+
+    // After 2037 the zone files leave the rest to their rules.
+    QTest::newRow("New York 2038-03-14, start in the skipped hour")
+        << "America/New_York"
+        << "02:30-04:00" << utc(2038, 3, 14, 7, 30) << "during" << utc(2038, 3, 14, 7) << utc(2038, 3, 14, 8)
+        << utc(2038, 3, 14, 8) << qint64(50) << qint64(30);
+    QTest::newRow("Paris 2040-10-28, wrapping window on the night DST ends")
+        << "Europe/Paris"
+        << "22:00-06:00" << utc(2040, 10, 28, 0, 30) << "during" << utc(2040, 10, 27, 20) << utc(2040, 10, 28, 5)
+        << utc(2040, 10, 28, 5) << qint64(50) << qint64(270);
+    QTest::newRow("Paris, October 2040: 31 days and an hour")
+        << "Europe/Paris"
+        << "month" << utc(2040, 10, 1, 10) << "during" << utc(2040, 9, 30, 22) << utc(2040, 10, 31, 23)
+        << utc(2040, 10, 31, 23) << qint64(1) << qint64(43980);
+    QTest::newRow("year 9999, the last placed")
+        << "UTC"
+        << "year" << utc(9999, 7, 2, 12) << "during" << utc(9999, 1, 1) << 253'402'300'800.0 << 253'402'300'800.0
+        << qint64(50) << qint64(262800);
+}
+
+void TestSpanSnapshot::bounds()
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, span);
+    QFETCH(double, instant);
+    QFETCH(QString, state);
+    QFETCH(double, start);
+    QFETCH(double, end);
+    QFETCH(double, stateEnds);
+    QFETCH(qint64, percentage);
+    QFETCH(qint64, minutes);
+
+    const ZoneCalendar calendar = calendarOf(zone);
+    const SpanSnapshot snapshot(instant, calendar, spanOf(span));
+    QCOMPARE(QString::fromUtf8(solvane::core::stateName(snapshot.state())), state);
+    QCOMPARE(exactly(snapshot.start()), exactly(start));
+    QCOMPARE(exactly(snapshot.end()), exactly(end));
+    QCOMPARE(exactly(snapshot.stateEnds()), exactly(stateEnds));
+    QCOMPARE(snapshot.percentage(), percentage);
+    QCOMPARE(snapshot.remainingMinutes(), minutes);
+}
+
+void TestSpanSnapshot::invariantsAcrossAYear_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("span");
+    for (const char* zone : {"Europe/Paris", "America/New_York", "Australia/Lord_Howe", "America/Sao_Paulo"}) {
+        for (const char* span :
+            {"00:00-12:00", "02:30-03:30", "22:00-06:00 Mon-Fri", "01:00-01:30 Sat,Sun", "week", "month", "year"}) {
+            QTest::addRow("%s, %s", zone, span) << zone << span;
+        }
+    }
+}
+
+void TestSpanSnapshot::invariantsAcrossAYear()
+{
+    QFETCH(QString, zone);
+    QFETCH(QString, span);
+    const ZoneCalendar calendar = calendarOf(zone);
+    const Span chosen = spanOf(span);
+    // Every hour and 7 seconds through 2026 and a leap year after 2037, changes of the clocks
+    // included: the invariants hold, and the state changes no earlier than announced.
+    for (const int year : {2026, 2044}) {
+        std::optional<SpanSnapshot> previous;
+        for (double t = utc(year, 1, 1); t < utc(year + 1, 1, 1); t += 3607.0) {
+            const SpanSnapshot snapshot(t, calendar, chosen);
+            QVERIFY(snapshot.fraction() >= 0.0 && snapshot.fraction() <= 1.0);
+            QVERIFY(snapshot.remainingMinutes() >= 0);
+            QVERIFY(snapshot.stateEnds() >= t);
+            QVERIFY(snapshot.start() <= snapshot.end());
+            if (snapshot.state() == SpanSnapshot::State::during) {
+                QVERIFY2(snapshot.start() <= t && t < snapshot.end(), qPrintable(exactly(t)));
+                QVERIFY(snapshot.percentage() <= 99);
+            } else {
+                QCOMPARE(snapshot.percentage(), snapshot.state() == SpanSnapshot::State::after ? 100 : 0);
+            }
+            // A change of state comes no earlier than the previous snapshot announced it.
+            if (previous && previous->state() != snapshot.state()) {
+                QVERIFY2(previous->stateEnds() <= t, qPrintable(exactly(t)));
+            }
+            previous = snapshot;
+        }
+    }
+}
+
+void TestSpanSnapshot::texts_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<double>("instant");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("work day, during") << "09:00-17:30" << utc(2026, 12, 18, 14, 28)
+                                      << u"64% of the work day · 3h 2m left"_qs
+                                      << "Solvane, 64 percent of the work day elapsed, 3h 2m left";
+    QTest::newRow("work day, before") << "09:00-17:30" << utc(2026, 12, 18, 7, 40)
+                                      << u"0% of the work day · starts in 1h 20m"_qs
+                                      << "Solvane, 0 percent of the work day elapsed, starts in 1h 20m";
+    QTest::newRow("work day, after") << "09:00-17:30" << utc(2026, 12, 18, 17, 30)
+                                     << u"100% of the work day · next in 15h 30m"_qs
+                                     << "Solvane, 100 percent of the work day elapsed, next in 15h 30m";
+    QTest::newRow("work day, off") << "09:00-17:30 Mon-Fri" << utc(2026, 12, 19, 18)
+                                   << u"off · next work day in 1d 15h"_qs << "Solvane, off, next work day in 1d 15h";
+    QTest::newRow("week, days hours and minutes")
+        << "week" << utc(2026, 12, 17, 20, 58) << u"55% of the week · 3d 3h 2m left"_qs
+        << "Solvane, 55 percent of the week elapsed, 3d 3h 2m left";
+    QTest::newRow("month, whole days") << "month" << utc(2026, 12, 29) << u"90% of the month · 3d left"_qs
+                                       << "Solvane, 90 percent of the month elapsed, 3d left";
+    QTest::newRow("year, days and minutes") << "year" << utc(2026, 12, 30, 23, 59) << u"99% of the year · 1d 1m left"_qs
+                                            << "Solvane, 99 percent of the year elapsed, 1d 1m left";
+    QTest::newRow("day, as the panel has it")
+        << "day" << utc(2026, 12, 18, 10, 5) << u"42% of today · 13h 55m remaining"_qs
+        << "Solvane, 42 percent of today elapsed, 13h 55m remaining";
+}
+
+void TestSpanSnapshot::texts()
+{
+    QFETCH(QString, span);
+    QFETCH(double, instant);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, label);
+    const ZoneCalendar calendar = calendarOf("UTC");
+    const SpanSnapshot snapshot(instant, calendar, spanOf(span));
+    QCOMPARE(QString::fromStdString(solvane::core::spanTooltipText(snapshot)), tooltip);
+    QCOMPARE(QString::fromStdString(solvane::core::spanAccessibilityLabel(snapshot)), label);
+}
+
+void TestSpanSnapshot::cadence_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<double>("now");
+    QTest::addColumn<double>("interval");
+
+    // 09:00-17:30 is 510 minutes: a percent every 306 s.
+    QTest::newRow("during: the next minute first") << "09:00-17:30" << utc(2026, 12, 18, 9, 0, 30) << 30.02;
+    QTest::newRow("during: the next percent first") << "09:00-17:30" << utc(2026, 12, 18, 9, 5, 5) << 1.02; // 306 s in
+    QTest::newRow("during, the last percent: the end") << "09:00-17:30" << utc(2026, 12, 18, 17, 29, 59.5) << 0.52;
+    QTest::newRow("before: the start") << "09:00-17:30" << utc(2026, 12, 18, 8, 59, 59.5) << 0.52;
+    QTest::newRow("after: the next minute") << "09:00-17:30" << utc(2026, 12, 18, 20, 0, 15) << 45.02;
+    QTest::newRow("year: the minute, not the percent") << "year" << utc(2026, 6, 1, 0, 0, 10) << 50.02;
+    QTest::newRow("year, just before a percent") << "year" << utc(2026, 1, 4, 15, 36, 0) - 0.5 << 0.52;
+}
+
+void TestSpanSnapshot::cadence()
+{
+    QFETCH(QString, span);
+    QFETCH(double, now);
+    QFETCH(double, interval);
+    const ZoneCalendar calendar = calendarOf("UTC");
+    const SpanSnapshot snapshot(now, calendar, spanOf(span));
+    const auto request = solvane::core::nextUpdate(snapshot, now, /*visible=*/false);
+    QCOMPARE(request.interval, interval);
+    QCOMPARE(request.tolerance, 0.05);
+    QCOMPARE(solvane::core::nextUpdate(snapshot, now, /*visible=*/true).interval, 1.0);
+}
+
+void TestSpanSnapshot::parsing_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("window") << "window"
+                            << "09:00-17:30" << true;
+    QTest::newRow("window past midnight") << "window"
+                                          << "22:00-06:00" << true;
+    QTest::newRow("window to the end of the day") << "window"
+                                                  << "18:00-24:00" << true;
+    QTest::newRow("window of no length") << "window"
+                                         << "09:00-09:00" << false;
+    QTest::newRow("window of a whole day, to 24:00") << "window"
+                                                     << "00:00-24:00" << true;
+    QTest::newRow("window from midnight to midnight") << "window"
+                                                      << "00:00-00:00" << false;
+    QTest::newRow("window starting at 24:00") << "window"
+                                              << "24:00-06:00" << false;
+    QTest::newRow("window, one-digit hour") << "window"
+                                            << "9:00-17:30" << false;
+    QTest::newRow("window, 60 minutes") << "window"
+                                        << "09:60-17:30" << false;
+    QTest::newRow("window, 25 hours") << "window"
+                                      << "09:00-25:00" << false;
+    QTest::newRow("window, no end") << "window"
+                                    << "09:00" << false;
+    QTest::newRow("window, spaces") << "window"
+                                    << "09:00 - 17:30" << false;
+    QTest::newRow("days, range") << "days"
+                                 << "Mon-Fri" << true;
+    QTest::newRow("days, list, any case") << "days"
+                                          << "mon,WED,Fri" << true;
+    QTest::newRow("days, range past Sunday") << "days"
+                                             << "Fri-Mon" << true;
+    QTest::newRow("days, empty") << "days"
+                                 << "" << false;
+    QTest::newRow("days, trailing comma") << "days"
+                                          << "Mon," << false;
+    QTest::newRow("days, full names") << "days"
+                                      << "Monday-Friday" << false;
+    QTest::newRow("span, week") << "span"
+                                << "week" << true;
+    QTest::newRow("span, capitalised") << "span"
+                                       << "Week" << false;
+    QTest::newRow("span, window is not one") << "span"
+                                             << "window" << false;
+}
+
+void TestSpanSnapshot::parsing()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    const std::string value = text.toStdString();
+    bool parsed = false;
+    if (kind == "window") {
+        parsed = std::holds_alternative<solvane::core::DailyWindow>(solvane::core::parseWindow(value));
+    } else if (kind == "days") {
+        parsed = std::holds_alternative<solvane::core::WeekdaySet>(solvane::core::parseWeekdays(value));
+    } else {
+        parsed = std::holds_alternative<Span::Kind>(solvane::core::parseSpanKind(value));
+    }
+    QCOMPARE(parsed, valid);
+}
+
+void TestSpanSnapshot::unplaceable()
+{
+    const ZoneCalendar calendar = calendarOf("Europe/Paris");
+    for (const char* span : {"09:00-17:30 Mon-Fri", "week", "month", "year"}) {
+        for (const double instant :
+            {std::nan(""), -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(),
+                ZoneCalendar::kPlaceableEnd, ZoneCalendar::kFirstPlaceable - 1}) {
+            const SpanSnapshot snapshot(instant, calendar, spanOf(span));
+            QCOMPARE(snapshot.start(), snapshot.end());
+            QVERIFY(snapshot.fraction() >= 0.0 && snapshot.fraction() <= 1.0);
+            QCOMPARE(snapshot.remainingMinutes(), 0);
+        }
+    }
+}
+
+QTEST_APPLESS_MAIN(TestSpanSnapshot)
+#include "tst_spansnapshot.moc"

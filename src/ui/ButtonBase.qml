@@ -56,7 +56,8 @@ Item {
         root.forceActiveFocus();
     }
 
-    function place(item: Item, z: real) {
+    // Untyped: Qt 6.4's cache compiler crashes on an `Item` parameter that the body assigns to.
+    function place(item, z) {
         if (!item)
             return;
         item.parent = root;

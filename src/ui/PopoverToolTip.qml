@@ -31,10 +31,10 @@ Item {
     Rectangle {
         id: tip
 
-        readonly property Item layer: root.Window.contentItem
+        readonly property Item overlay: root.Window.contentItem
         readonly property Item anchorItem: root.parent
 
-        parent: root.opened && tip.layer ? tip.layer : root
+        parent: root.opened && tip.overlay ? tip.overlay : root
         visible: root.opened
         z: 1000
         width: label.implicitWidth + 2 * root.padding
@@ -47,13 +47,13 @@ Item {
         Accessible.name: root.text
 
         // Worked out each time the tip opens: it never stays open while its parent moves.
-        readonly property point below: root.opened && tip.anchorItem && tip.parent === tip.layer
-            ? tip.anchorItem.mapToItem(tip.layer, (tip.anchorItem.width - tip.width) / 2,
+        readonly property point below: root.opened && tip.anchorItem && tip.parent === tip.overlay
+            ? tip.anchorItem.mapToItem(tip.overlay, (tip.anchorItem.width - tip.width) / 2,
                   tip.anchorItem.height + root.gap)
             : Qt.point(0, 0)
         readonly property real aboveY: tip.below.y - tip.anchorItem.height - 2 * root.gap - tip.height
-        readonly property real layerWidth: tip.layer ? tip.layer.width : 0
-        readonly property real layerHeight: tip.layer ? tip.layer.height : 0
+        readonly property real layerWidth: tip.overlay ? tip.overlay.width : 0
+        readonly property real layerHeight: tip.overlay ? tip.overlay.height : 0
 
         x: Math.max(root.margins, Math.min(tip.below.x, tip.layerWidth - tip.width - root.margins))
         y: tip.below.y + tip.height <= tip.layerHeight - root.margins || tip.aboveY < root.margins

@@ -306,13 +306,26 @@ def session(desktop, frames, command, opens, cycles, results):
         one.end()
 
 
-def figures_in_desktop(table, wanted, rounds, cycles):
+def bench_desktop():
+    """The tests' desktop, with a panel that has the tray and nothing else (see the file's note)."""
     from app_in_real_panel import Desktop
+
+    class BenchDesktop(Desktop):
+        def start(self):
+            channels = os.path.join(self.home, ".config", "xfce4", "xfconf", "xfce-perchannel-xml")
+            os.makedirs(channels, exist_ok=True)
+            shutil.copyfile(os.path.join(ROOT, "bench", "xfce4-panel.xml"), os.path.join(channels, "xfce4-panel.xml"))
+            super().start()
+
+    return BenchDesktop()
+
+
+def figures_in_desktop(table, wanted, rounds, cycles):
     solvane = [program("src", "solvane")]
     tray = [program("bench", "floors", "tray_floor")]
     quick = [program("bench", "floors", "tray_quick_floor"), *map(str, FLOOR_CORNER)]
     opens = bool(wanted & {"memory", "frame", "cycle"})
-    desktop = Desktop()
+    desktop = bench_desktop()
     try:
         frames = FrameWatch(desktop)
         ours, tray_floor, quick_floor = {}, {}, {}
@@ -420,8 +433,7 @@ def panel_fetches(pcap, item, runner, verbose):
 
 
 def figures_idle(table, wanted, seconds, verbose):
-    from app_in_real_panel import Desktop
-    desktop = Desktop()
+    desktop = bench_desktop()
     capture = os.path.join(desktop.home, "bus.pcap")
     try:
         ours = Contender(desktop, [program("src", "solvane")])

@@ -6,7 +6,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 
 FocusScope {
     id: root
@@ -23,7 +22,7 @@ FocusScope {
     focus: root.shown
     // Above the screens, and taking every click so that nothing behind it reacts.
     z: 1
-    onShownChanged: if (root.shown) okButton.forceActiveFocus()
+    onShownChanged: if (root.shown) okButton.focusQuietly()
 
     Rectangle {
         objectName: "scrim"
@@ -101,16 +100,13 @@ FocusScope {
                 height: 4
             }
 
-            T.AbstractButton {
+            ButtonBase {
                 id: okButton
 
                 objectName: "okButton"
                 width: parent.width
                 height: 24
                 text: qsTr("OK")
-                focusPolicy: Qt.StrongFocus
-                Keys.onReturnPressed: okButton.clicked()
-                Keys.onEnterPressed: okButton.clicked()
                 onClicked: root.dismissed()
 
                 contentItem: Text {

@@ -5,9 +5,8 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Templates as T
 
-T.AbstractButton {
+ButtonBase {
     id: root
 
     /// The desktop asks for reduced motion: the hover highlight then changes without easing.
@@ -39,12 +38,7 @@ T.AbstractButton {
         easing.bezierCurve: Motion.easeOut // qmllint disable
     }
 
-    // The label decides size and hit area; the style adds neither padding nor a minimum size.
-    padding: 0
-    hoverEnabled: true
-    implicitWidth: implicitContentWidth
-    implicitHeight: implicitContentHeight
-
+    // The label decides size and hit area: no padding and no minimum size.
     background: Rectangle {
         objectName: "highlight"
         radius: root.cornerRadius

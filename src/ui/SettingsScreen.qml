@@ -9,7 +9,6 @@ import QtQuick
 // The module's C++ types (the clock's bridge) are not seen from its own files without it.
 import Solvane
 import QtQuick.Layouts
-import QtQuick.Templates as T
 
 ColumnLayout {
     id: root
@@ -57,21 +56,17 @@ ColumnLayout {
     }
 
     // Only while the desktop keeps the entry from starting Solvane; it takes no room otherwise.
-    T.AbstractButton {
+    ButtonBase {
         id: approvalLink
 
         objectName: "approvalLink"
         visible: root.clock.loginStatus === ClockBridge.RequiresApproval
         Layout.bottomMargin: 10
-        padding: 0
-        hoverEnabled: true
         // Named after what opens: the desktop's own settings, or the folder where there are none.
         text: root.clock.loginSettings === ClockBridge.AutostartFolder ? qsTr("Open the Autostart Folder…")
                                                                         : qsTr("Allow in Startup Applications…")
         Accessible.name: approvalLink.text
         font.pixelSize: 11
-        implicitWidth: implicitContentWidth
-        implicitHeight: implicitContentHeight
         onClicked: root.clock.openLoginItemsSettings()
 
         contentItem: Text {

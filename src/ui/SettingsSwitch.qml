@@ -6,7 +6,6 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import QtQuick.Templates as T
 
 Item {
     id: root
@@ -49,30 +48,30 @@ Item {
         Accessible.ignored: true
     }
 
-    T.Switch {
+    ButtonBase {
         id: control
 
+        /// The state shown; a click asks for the other one.
+        readonly property bool checked: root.isOn
+
         objectName: "switch"
-        checked: root.isOn
-        hoverEnabled: true
-        padding: 0
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
+        Accessible.role: Accessible.CheckBox
         Accessible.name: root.title
         Accessible.description: root.toolTip
+        Accessible.checkable: true
+        Accessible.checked: control.checked
+        Accessible.onToggleAction: control.clicked()
         implicitWidth: root.trackWidth
         implicitHeight: root.trackHeight
         font.pixelSize: 13
 
-        // The owner decides: report the asked-for state and show the owner's value again, so
+        // The owner decides: report the asked-for state and keep showing the owner's value, so
         // the switch never drifts from it when the owner refuses.
-        onToggled: {
-            const wanted = control.checked;
-            control.checked = Qt.binding(() => root.isOn);
-            root.toggled(wanted);
-        }
+        onClicked: root.toggled(!control.checked)
 
-        indicator: Rectangle {
+        contentItem: Rectangle {
             objectName: "track"
             implicitWidth: root.trackWidth
             implicitHeight: root.trackHeight
@@ -95,8 +94,6 @@ Item {
                 border.color: Qt.rgba(0, 0, 0, 0.15)
             }
         }
-
-        contentItem: Item {}
     }
 
     HoverHandler {

@@ -171,6 +171,55 @@ SolvaneTestCase {
         testCase.compare(highlight.opacity, 0);
     }
 
+    function test_buttonKeys_data() {
+        return [
+            { tag: "space", key: Qt.Key_Space, clicks: 1 },
+            { tag: "return", key: Qt.Key_Return, clicks: 1 },
+            { tag: "enter", key: Qt.Key_Enter, clicks: 1 },
+            { tag: "ctrl+space", key: Qt.Key_Space, modifiers: Qt.ControlModifier, clicks: 0 },
+            { tag: "a letter", key: Qt.Key_A, clicks: 0 },
+        ];
+    }
+
+    // Activated on the key's release, once; the highlight shows the press meanwhile.
+    function test_buttonKeys(data) {
+        const button = testCase.create(buttonComponent, { x: 10, y: 10, reduceMotion: true });
+        let clicks = 0;
+        button.clicked.connect(() => ++clicks);
+        button.forceActiveFocus();
+        const modifiers = data.modifiers ?? Qt.NoModifier;
+        testCase.keyPress(data.key, modifiers);
+        testCase.compare(clicks, 0, "nothing before the release");
+        testCase.compare(button.pressed, data.clicks > 0);
+        testCase.keyRelease(data.key, modifiers);
+        testCase.compare(clicks, data.clicks);
+        testCase.compare(button.pressed, false);
+    }
+
+    // Tab reaches the button and shows the focus; a click focuses it without showing it.
+    function test_buttonFocus() {
+        const first = testCase.create(buttonComponent, { x: 10, y: 10 });
+        const second = testCase.create(buttonComponent, { x: 100, y: 10 });
+        testCase.verify(first.activeFocusOnTab && second.activeFocusOnTab);
+        testCase.mouseClick(first, 20, 10);
+        testCase.verify(first.activeFocus, "a click focuses");
+        testCase.verify(!first.visualFocus, "no ring for a click");
+        testCase.keyClick(Qt.Key_Tab);
+        testCase.verify(second.activeFocus, "Tab moves on");
+        testCase.verify(second.visualFocus, "a ring for the keyboard");
+        testCase.verify(!first.activeFocus);
+    }
+
+    function test_buttonAccessibleAction() {
+        const button = testCase.create(buttonComponent, { text: "Go" });
+        let clicks = 0;
+        button.clicked.connect(() => ++clicks);
+        testCase.compare(button.Accessible.role, Accessible.Button);
+        testCase.compare(button.Accessible.name, "Go");
+        button.Accessible.pressAction();
+        testCase.compare(clicks, 1);
+    }
+
     // ---- Navigation header ----
 
     function test_headerLayout_data() {
@@ -287,6 +336,22 @@ SolvaneTestCase {
         // The switch keeps following the owner after a flip.
         row.isOn = !shown;
         testCase.compare(control.checked, !shown);
+    }
+
+    // Space flips the switch as a click does: one report, the owner's value shown after.
+    function test_switchKey() {
+        const row = testCase.create(switchComponent, { title: "Launch at login", isOn: false, width: 268, height: 40 });
+        const control = testCase.part(row, "switch");
+        const reported = [];
+        row.toggled.connect(value => reported.push(value));
+        control.forceActiveFocus();
+        testCase.keyClick(Qt.Key_Space);
+        testCase.compare(reported, [true]);
+        testCase.compare(control.checked, false, "the owner did not take it");
+        testCase.compare(control.Accessible.role, Accessible.CheckBox);
+        testCase.verify(control.Accessible.checkable);
+        row.isOn = true;
+        testCase.verify(control.Accessible.checked);
     }
 
     function test_switchTitleIsInert() {

@@ -12,6 +12,7 @@
 #include "l10n/qt/LocaleFormat.h"
 #include "l10n/qt/QtTranslator.h"
 #include "l10n/qt/Translations.h"
+#include "support/InLocale.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -21,35 +22,10 @@
 
 using solvane::core::remainingTime;
 using solvane::l10n::QtTranslator;
+using solvane::test::InLocale;
+using solvane::test::q;
 
 namespace {
-/// The translations of `language` installed and `locale` the default, for the scope of one case.
-class InLocale {
-public:
-    InLocale(const QString& language, const QString& locale)
-        : m_translator(solvane::l10n::loadTranslations(language)), m_before(QLocale())
-    {
-        if (m_translator) {
-            QCoreApplication::installTranslator(m_translator.get());
-        }
-        QLocale::setDefault(QLocale(locale));
-    }
-    InLocale(const InLocale&) = delete;
-    InLocale& operator=(const InLocale&) = delete;
-    ~InLocale() { QLocale::setDefault(m_before); }
-
-    [[nodiscard]] bool translated() const { return m_translator != nullptr; }
-
-private:
-    std::unique_ptr<QTranslator> m_translator;
-    QLocale m_before;
-};
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 /// The languages there are translations for, with a locale of each for its numbers and hours.
 const QList<std::pair<QString, QString>> kTranslated{{"de", "de_DE"}, {"fr", "fr_FR"}, {"es", "es_ES"}};
 } // namespace

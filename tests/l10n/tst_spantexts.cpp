@@ -15,6 +15,7 @@
 #include "l10n/qt/Translations.h"
 #include "platform/zone/ZoneCalendar.h"
 #include "support/Utc.h"
+#include "support/InLocale.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -27,35 +28,10 @@ using solvane::core::Span;
 using solvane::core::SpanSnapshot;
 using solvane::l10n::QtTranslator;
 using solvane::test::utc;
+using solvane::test::InLocale;
+using solvane::test::q;
 
 namespace {
-/// The translations of `language` installed and `locale` the default, for the scope of one case.
-class InLocale {
-public:
-    InLocale(const QString& language, const QString& locale)
-        : m_translator(solvane::l10n::loadTranslations(language)), m_before(QLocale())
-    {
-        if (m_translator) {
-            QCoreApplication::installTranslator(m_translator.get());
-        }
-        QLocale::setDefault(QLocale(locale));
-    }
-    InLocale(const InLocale&) = delete;
-    InLocale& operator=(const InLocale&) = delete;
-    ~InLocale() { QLocale::setDefault(m_before); }
-
-    [[nodiscard]] bool translated() const { return m_translator != nullptr; }
-
-private:
-    std::unique_ptr<QTranslator> m_translator;
-    QLocale m_before;
-};
-
-QString q(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 const solvane::platform::ZoneCalendar& utcCalendar()
 {
     static const solvane::platform::ZoneCalendar calendar(*solvane::platform::TimeZone::named("UTC"));

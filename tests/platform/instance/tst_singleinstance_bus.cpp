@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Solvane developers
 // SPDX-License-Identifier: MIT
 
-// The single instance over a private session bus, between real processes: later launches hand
-// their tokens to the first, a primary that ends frees the name for the next, launches at once
-// leave one primary, and the primary answers only its own user's callers and no actions.
+// The single instance over a private session bus, between real processes: an owner that leaves or
+// hangs, a name held by another, and a primary that answers only its own user's callers and no
+// actions. What it shares with the socket is in tst_singleinstance.
 
 #include "ProbeLaunch.h"
 #include "platform/instance/SingleInstance.h"
@@ -13,7 +13,6 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -30,7 +29,6 @@ using solvane::platform::InstanceEnvironment;
 using solvane::platform::SingleInstance;
 using solvane::test::child;
 using solvane::test::kPromptly;
-using solvane::test::launchTwentyAtOnce;
 using solvane::test::PrivateBus;
 using solvane::test::ProbeLaunch;
 using solvane::test::pythonAsNobody;
@@ -111,11 +109,6 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void cleanup();
-    void laterLaunchActivatesFirst_data();
-    void laterLaunchActivatesFirst();
-    void nextLaunchAfterPrimaryEnds_data();
-    void nextLaunchAfterPrimaryEnds();
-    void twentyAtOnce();
     void ownerOnItsWay_data();
     void ownerOnItsWay();
     void callsFromOutside_data();
@@ -180,73 +173,10 @@ void TestSingleInstanceBus::startPrimary(std::unique_ptr<ProbeLaunch>& primary, 
     QCOMPARE(primary->role(), QStringLiteral("primary"));
 }
 
-void TestSingleInstanceBus::laterLaunchActivatesFirst_data()
-{
-    QTest::addColumn<QString>("activationToken");
-    QTest::addColumn<QString>("startupId");
-    QTest::addColumn<QString>("expected");
 
-    QTest::newRow("Wayland token") << QStringLiteral("wl-7f3a") << QString() << QStringLiteral("wl-7f3a");
-    QTest::newRow("X11 startup id") << QString() << QStringLiteral("host-42-launch_TIME1234")
-                                    << QStringLiteral("host-42-launch_TIME1234");
-    QTest::newRow("both: the Wayland token")
-        << QStringLiteral("wl-7f3a") << QStringLiteral("host-42-launch_TIME1234") << QStringLiteral("wl-7f3a");
-    QTest::newRow("neither") << QString() << QString() << QString();
-}
 
-void TestSingleInstanceBus::laterLaunchActivatesFirst()
-{
-    QFETCH(QString, activationToken);
-    QFETCH(QString, startupId);
-    QFETCH(QString, expected);
 
-    std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    ProbeLaunch later(launchEnvironment(activationToken, startupId));
-    QVERIFY(later.finishedWell(kPromptly));
-    // Well before the 5 s that it would wait for an answer that does not come.
-    QVERIFY2(elapsed.elapsed() < 4'000, qPrintable(QString::number(elapsed.elapsed())));
-    QCOMPARE(later.lines(), QStringList{QStringLiteral("secondary")});
-    // Only the primary's end shows that nothing more was on its way.
-    QVERIFY(primary->quit(kPromptly));
-    QCOMPARE(primary->activations(), QStringList{expected});
-}
 
-void TestSingleInstanceBus::nextLaunchAfterPrimaryEnds_data()
-{
-    QTest::addColumn<bool>("crash");
-
-    QTest::newRow("killed") << true;
-    QTest::newRow("quit") << false;
-}
-
-void TestSingleInstanceBus::nextLaunchAfterPrimaryEnds()
-{
-    QFETCH(bool, crash);
-
-    std::unique_ptr<ProbeLaunch> first;
-    startPrimary(first);
-    if (crash) {
-        first->kill();
-    } else {
-        QVERIFY(first->quit(kPromptly));
-    }
-    // At once: the daemon may not have seen the end yet, and the next launch must cope.
-    std::unique_ptr<ProbeLaunch> next;
-    startPrimary(next);
-    ProbeLaunch later(launchEnvironment(QStringLiteral("after")));
-    QVERIFY(later.finishedWell(kPromptly));
-    QCOMPARE(later.role(), QStringLiteral("secondary"));
-    QVERIFY(next->quit(kPromptly));
-    QCOMPARE(next->activations(), QStringList{QStringLiteral("after")});
-}
-
-void TestSingleInstanceBus::twentyAtOnce()
-{
-    launchTwentyAtOnce([this](const QString& token) { return launchEnvironment(token); });
-}
 
 void TestSingleInstanceBus::ownerOnItsWay_data()
 {

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The single instance without a session bus: the lock file and the socket in a folder of the
-// user's own. Later launches hand their tokens to the first over the socket, a primary that ends
-// leaves nothing in the next launch's way, launches at once leave one primary, folders that others
-// could get into are refused, and the socket answers only well-formed lines of its own user's.
+// user's own. Folders that others could get into are refused, a held lock with nobody answering
+// ends the wait, and the socket answers only well-formed lines of its own user's. What it shares
+// with the bus is in tst_singleinstance.
 
 #include "ProbeLaunch.h"
 #include "platform/instance/SingleInstance.h"
@@ -30,7 +30,6 @@ using solvane::platform::InstanceTimeouts;
 using solvane::platform::SingleInstance;
 using solvane::test::canActAsAnotherUser;
 using solvane::test::kPromptly;
-using solvane::test::launchTwentyAtOnce;
 using solvane::test::ProbeLaunch;
 using solvane::test::pythonAsNobody;
 using solvane::test::shellAsNobody;
@@ -98,11 +97,6 @@ class TestSingleInstanceSocket : public QObject {
 private slots:
     void init();
     void cleanup();
-    void laterLaunchActivatesFirst_data();
-    void laterLaunchActivatesFirst();
-    void nextLaunchAfterPrimaryEnds_data();
-    void nextLaunchAfterPrimaryEnds();
-    void twentyAtOnce();
     void folders_data();
     void folders();
     void lockHeldButNobodyAnswers_data();
@@ -166,66 +160,10 @@ void TestSingleInstanceSocket::startPrimary(std::unique_ptr<ProbeLaunch>& primar
     QCOMPARE(primary->role(), QStringLiteral("primary"));
 }
 
-void TestSingleInstanceSocket::laterLaunchActivatesFirst_data()
-{
-    QTest::addColumn<QString>("token");
 
-    QTest::newRow("a token") << QStringLiteral("wl-7f3a");
-    QTest::newRow("none") << QString();
-    QTest::newRow("words and more than ASCII") << QStringLiteral("a b\tc é");
-}
 
-void TestSingleInstanceSocket::laterLaunchActivatesFirst()
-{
-    QFETCH(QString, token);
 
-    std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    ProbeLaunch later(launchEnvironment(token));
-    QVERIFY(later.finishedWell(kPromptly));
-    // Well before the 5 s that it would wait for an answer that does not come.
-    QVERIFY2(elapsed.elapsed() < 4'000, qPrintable(QString::number(elapsed.elapsed())));
-    QCOMPARE(later.lines(), QStringList{QStringLiteral("secondary")});
-    QVERIFY(primary->quit(kPromptly));
-    QCOMPARE(primary->activations(), QStringList{token});
-}
 
-void TestSingleInstanceSocket::nextLaunchAfterPrimaryEnds_data()
-{
-    QTest::addColumn<bool>("crash");
-
-    QTest::newRow("killed: the socket is left behind") << true;
-    QTest::newRow("quit: the socket is removed") << false;
-}
-
-void TestSingleInstanceSocket::nextLaunchAfterPrimaryEnds()
-{
-    QFETCH(bool, crash);
-
-    std::unique_ptr<ProbeLaunch> first;
-    startPrimary(first);
-    if (crash) {
-        first->kill();
-    } else {
-        QVERIFY(first->quit(kPromptly));
-    }
-    QCOMPARE(QFileInfo::exists(socketPath()), crash);
-
-    std::unique_ptr<ProbeLaunch> next;
-    startPrimary(next);
-    ProbeLaunch later(launchEnvironment(QStringLiteral("after")));
-    QVERIFY(later.finishedWell(kPromptly));
-    QCOMPARE(later.role(), QStringLiteral("secondary"));
-    QVERIFY(next->quit(kPromptly));
-    QCOMPARE(next->activations(), QStringList{QStringLiteral("after")});
-}
-
-void TestSingleInstanceSocket::twentyAtOnce()
-{
-    launchTwentyAtOnce([this](const QString& token) { return launchEnvironment(token); });
-}
 
 void TestSingleInstanceSocket::folders_data()
 {

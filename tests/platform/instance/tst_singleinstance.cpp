@@ -8,10 +8,7 @@
 // primary. What only one transport has is in tst_singleinstance_bus and tst_singleinstance_socket.
 
 #include "ProbeLaunch.h"
-#include "support/PrivateBus.h"
 
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -23,14 +20,15 @@
 #include <sys/stat.h>
 
 using solvane::test::kPromptly;
+using solvane::test::LaunchBus;
 using solvane::test::launchTwentyAtOnce;
-using solvane::test::PrivateBus;
 using solvane::test::ProbeLaunch;
+using solvane::test::startPrimary;
+using solvane::test::withTokens;
 
 namespace {
 
 const QString kAppId = QStringLiteral("org.solvane.Solvane");
-const QString kTestConnection = QStringLiteral("solvane-test-session");
 
 enum class Transport {
     bus, ///< a session bus the launches share
@@ -51,7 +49,6 @@ class TestSingleInstance : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
     void cleanup();
     void laterLaunchActivatesFirst_data();
@@ -66,14 +63,12 @@ private:
     /// these tokens.
     [[nodiscard]] QProcessEnvironment launchEnvironment(
         Transport transport, const QString& activationToken = {}, const QString& startupId = {}) const;
-    void startPrimary(Transport transport, std::unique_ptr<ProbeLaunch>& primary);
     [[nodiscard]] QString socketPath() const
     {
         return m_runtime + QLatin1Char('/') + kAppId + QStringLiteral(".socket");
     }
 
-    PrivateBus m_bus;
-    QDBusConnection m_connection{QString()};
+    LaunchBus m_bus;
     std::unique_ptr<QTemporaryDir> m_root;
     /// 0700, as a login's runtime folder; new for each test, so that no socket is left from another.
     QString m_runtime;
@@ -85,13 +80,6 @@ void TestSingleInstance::initTestCase()
 {
     const QString error = m_bus.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    m_connection = QDBusConnection::connectToBus(m_bus.address(), kTestConnection);
-    QVERIFY2(m_connection.isConnected(), qPrintable(m_connection.lastError().message()));
-}
-
-void TestSingleInstance::cleanupTestCase()
-{
-    QDBusConnection::disconnectFromBus(kTestConnection);
 }
 
 void TestSingleInstance::init()
@@ -109,7 +97,7 @@ void TestSingleInstance::init()
 void TestSingleInstance::cleanup()
 {
     // Each test starts with the name free; launches that a test left running end with it.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_connection.interface()->isServiceRegistered(kAppId).value(), kPromptly);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_bus.holds(kAppId), kPromptly);
     m_root.reset();
 }
 
@@ -128,22 +116,7 @@ QProcessEnvironment TestSingleInstance::launchEnvironment(
     }
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
     environment.insert(QStringLiteral("TMPDIR"), m_temp);
-    for (const auto& [name, value] : {std::pair{QStringLiteral("XDG_ACTIVATION_TOKEN"), activationToken},
-             std::pair{QStringLiteral("DESKTOP_STARTUP_ID"), startupId}}) {
-        if (value.isEmpty()) {
-            environment.remove(name);
-        } else {
-            environment.insert(name, value);
-        }
-    }
-    return environment;
-}
-
-void TestSingleInstance::startPrimary(Transport transport, std::unique_ptr<ProbeLaunch>& primary)
-{
-    primary = std::make_unique<ProbeLaunch>(launchEnvironment(transport));
-    QTRY_VERIFY_WITH_TIMEOUT(!primary->role().isEmpty() || !primary->running(), kPromptly);
-    QCOMPARE(primary->role(), QStringLiteral("primary"));
+    return withTokens(environment, activationToken, startupId);
 }
 
 void TestSingleInstance::laterLaunchActivatesFirst_data()
@@ -173,7 +146,7 @@ void TestSingleInstance::laterLaunchActivatesFirst()
     QFETCH(QString, expected);
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(transport, primary);
+    startPrimary(primary, launchEnvironment(transport));
     QElapsedTimer elapsed;
     elapsed.start();
     ProbeLaunch later(launchEnvironment(transport, activationToken, startupId));
@@ -203,7 +176,7 @@ void TestSingleInstance::nextLaunchAfterPrimaryEnds()
     QFETCH(bool, crash);
 
     std::unique_ptr<ProbeLaunch> first;
-    startPrimary(transport, first);
+    startPrimary(first, launchEnvironment(transport));
     if (crash) {
         first->kill();
     } else {
@@ -215,7 +188,7 @@ void TestSingleInstance::nextLaunchAfterPrimaryEnds()
     }
     // At once: the bus daemon may not have seen the end yet, and the next launch must cope.
     std::unique_ptr<ProbeLaunch> next;
-    startPrimary(transport, next);
+    startPrimary(next, launchEnvironment(transport));
     ProbeLaunch later(launchEnvironment(transport, QStringLiteral("after")));
     QVERIFY(later.finishedWell(kPromptly));
     QCOMPARE(later.role(), QStringLiteral("secondary"));

@@ -11,7 +11,6 @@
 #include "support/PrivateBus.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QFile>
 #include <QProcess>
@@ -29,17 +28,19 @@ using solvane::platform::InstanceEnvironment;
 using solvane::platform::SingleInstance;
 using solvane::test::child;
 using solvane::test::kPromptly;
+using solvane::test::LaunchBus;
 using solvane::test::PrivateBus;
 using solvane::test::ProbeLaunch;
 using solvane::test::pythonAsNobody;
+using solvane::test::startPrimary;
 using solvane::test::stop;
+using solvane::test::withTokens;
 
 namespace {
 
 const QString kAppId = QStringLiteral("org.solvane.Solvane");
 const QString kPath = QStringLiteral("/org/solvane/Solvane");
 const QString kInterface = QStringLiteral("org.freedesktop.Application");
-const QString kTestConnection = QStringLiteral("solvane-test-session");
 
 /// A session bus that lets anyone connect, without a way to tell who: over TCP, anonymously.
 const char* const kAnonymousBusConfig = R"(<busconfig>
@@ -107,7 +108,6 @@ class TestSingleInstanceBus : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
     void ownerOnItsWay_data();
     void ownerOnItsWay();
@@ -121,11 +121,8 @@ private:
     /// A launch's environment on `address` (the test's bus unless given) with these tokens.
     [[nodiscard]] QProcessEnvironment launchEnvironment(
         const QString& activationToken = {}, const QString& startupId = {}, const QString& address = {}) const;
-    /// Starts a launch that is to become the primary.
-    void startPrimary(std::unique_ptr<ProbeLaunch>& primary, const QString& address = {});
 
-    PrivateBus m_bus;
-    QDBusConnection m_connection{QString()};
+    LaunchBus m_bus;
     QTemporaryDir m_runtime;
 };
 
@@ -134,19 +131,12 @@ void TestSingleInstanceBus::initTestCase()
     QVERIFY(m_runtime.isValid());
     const QString error = m_bus.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    m_connection = QDBusConnection::connectToBus(m_bus.address(), kTestConnection);
-    QVERIFY2(m_connection.isConnected(), qPrintable(m_connection.lastError().message()));
-}
-
-void TestSingleInstanceBus::cleanupTestCase()
-{
-    QDBusConnection::disconnectFromBus(kTestConnection);
 }
 
 void TestSingleInstanceBus::cleanup()
 {
     // Each test starts with the name free; launches that a test left running end with it.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_connection.interface()->isServiceRegistered(kAppId).value(), kPromptly);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_bus.holds(kAppId), kPromptly);
 }
 
 QProcessEnvironment TestSingleInstanceBus::launchEnvironment(
@@ -155,22 +145,7 @@ QProcessEnvironment TestSingleInstanceBus::launchEnvironment(
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address.isEmpty() ? m_bus.address() : address);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    for (const auto& [name, value] : {std::pair{QStringLiteral("XDG_ACTIVATION_TOKEN"), activationToken},
-             std::pair{QStringLiteral("DESKTOP_STARTUP_ID"), startupId}}) {
-        if (value.isEmpty()) {
-            environment.remove(name);
-        } else {
-            environment.insert(name, value);
-        }
-    }
-    return environment;
-}
-
-void TestSingleInstanceBus::startPrimary(std::unique_ptr<ProbeLaunch>& primary, const QString& address)
-{
-    primary = std::make_unique<ProbeLaunch>(launchEnvironment({}, {}, address));
-    QTRY_VERIFY_WITH_TIMEOUT(!primary->role().isEmpty() || !primary->running(), kPromptly);
-    QCOMPARE(primary->role(), QStringLiteral("primary"));
+    return withTokens(environment, activationToken, startupId);
 }
 
 
@@ -257,10 +232,10 @@ void TestSingleInstanceBus::callsFromOutside()
     QFETCH(QStringList, activations);
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary);
+    startPrimary(primary, launchEnvironment());
     QDBusMessage call = QDBusMessage::createMethodCall(kAppId, kPath, kInterface, method);
     call.setArguments(arguments);
-    const QDBusMessage reply = m_connection.call(call, QDBus::Block, kPromptly);
+    const QDBusMessage reply = m_bus.connection().call(call, QDBus::Block, kPromptly);
     QCOMPARE(reply.errorName(), error);
     QVERIFY(primary->quit(kPromptly));
     QCOMPARE(primary->activations(), activations);
@@ -270,11 +245,11 @@ void TestSingleInstanceBus::nameHeldByAStranger()
 {
     // Holds the name and serves no application: the launch must neither wait for it nor claim that
     // it opened anything.
-    QVERIFY(m_connection.registerService(kAppId));
+    QVERIFY(m_bus.connection().registerService(kAppId));
     ProbeLaunch launch(launchEnvironment(QStringLiteral("lost")));
     QVERIFY(launch.finishedWell(kPromptly));
     QCOMPARE(launch.lines(), QStringList{QStringLiteral("unavailable")});
-    QVERIFY(m_connection.unregisterService(kAppId));
+    QVERIFY(m_bus.connection().unregisterService(kAppId));
 }
 
 void TestSingleInstanceBus::callerTheBusCannotName()
@@ -286,7 +261,7 @@ void TestSingleInstanceBus::callerTheBusCannotName()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary, anonymous.address());
+    startPrimary(primary, launchEnvironment({}, {}, anonymous.address()));
     ProbeLaunch later(launchEnvironment(QStringLiteral("nameless"), {}, anonymous.address()));
     QVERIFY(later.finishedWell(kPromptly));
     QCOMPARE(later.lines(), QStringList{QStringLiteral("unavailable")});
@@ -309,7 +284,7 @@ void TestSingleInstanceBus::callerOfAnotherUser()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary, shared.address());
+    startPrimary(primary, launchEnvironment({}, {}, shared.address()));
     QCOMPARE(pythonAsNobody(QString::fromLatin1(kActivateScript), {shared.address()}),
         QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
     QVERIFY(primary->quit(kPromptly));

@@ -33,6 +33,8 @@ using solvane::test::kPromptly;
 using solvane::test::ProbeLaunch;
 using solvane::test::pythonAsNobody;
 using solvane::test::shellAsNobody;
+using solvane::test::startPrimary;
+using solvane::test::withTokens;
 
 using namespace std::chrono_literals;
 
@@ -108,7 +110,6 @@ private slots:
 private:
     /// A launch's environment: no bus, this test's runtime and temporary folders, this token.
     [[nodiscard]] QProcessEnvironment launchEnvironment(const QString& activationToken = {}) const;
-    void startPrimary(std::unique_ptr<ProbeLaunch>& primary);
     [[nodiscard]] QString socketPath() const
     {
         return m_runtime + QLatin1Char('/') + kAppId + QStringLiteral(".socket");
@@ -145,19 +146,7 @@ QProcessEnvironment TestSingleInstanceSocket::launchEnvironment(const QString& a
     }
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
     environment.insert(QStringLiteral("TMPDIR"), m_temp);
-    if (activationToken.isEmpty()) {
-        environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
-    } else {
-        environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), activationToken);
-    }
-    return environment;
-}
-
-void TestSingleInstanceSocket::startPrimary(std::unique_ptr<ProbeLaunch>& primary)
-{
-    primary = std::make_unique<ProbeLaunch>(launchEnvironment());
-    QTRY_VERIFY_WITH_TIMEOUT(!primary->role().isEmpty() || !primary->running(), kPromptly);
-    QCOMPARE(primary->role(), QStringLiteral("primary"));
+    return withTokens(environment, activationToken);
 }
 
 
@@ -316,7 +305,7 @@ void TestSingleInstanceSocket::linesOnTheSocket()
     QFETCH(QStringList, activations);
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary);
+    startPrimary(primary, launchEnvironment());
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     QVERIFY(socket.waitForConnected(kPromptly));
@@ -339,7 +328,7 @@ void TestSingleInstanceSocket::callerOfAnotherUser()
     // other user reaches the socket: the primary must still turn them away.
     QVERIFY(::chmod(QFile::encodeName(m_root->path()).constData(), 0755) == 0);
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary);
+    startPrimary(primary, launchEnvironment());
     QVERIFY(::chmod(QFile::encodeName(m_runtime).constData(), 0755) == 0);
     QVERIFY(::chmod(QFile::encodeName(socketPath()).constData(), 0777) == 0);
     QCOMPARE(pythonAsNobody(QString::fromLatin1(kSendScript), {socketPath()}), QStringLiteral("refused"));

@@ -31,6 +31,8 @@ packages=(
     qt6-l10n-tools qt6-tools-dev python3
 )
 if [ "$mode" = test ]; then
+    # A font the status item's tests name, so that they know its glyphs' advances.
+    packages+=(fonts-dejavu-core)
     # Private D-Bus buses with mock system services, and real desktop-entry tools.
     packages+=(python3 python3-dbusmock dbus-daemon desktop-file-utils libglib2.0-bin qml6-module-qttest)
     # glibc's locale sources, which the tests compile for the locale's first day of the week.

@@ -9,12 +9,14 @@
 #include "app/AppDelegate.h"
 #include "panel/PanelHost.h"
 #include "panel/PanelSurroundings.h"
+#include "panel/tray/BusCalls.h"
 #include "panel/tray/FakeWatcher.h"
 #include "panel/tray/StatusNotifierItem.h"
 #include "support/FakeServices.h"
 #include "support/PrivateBus.h"
 
 #include <QApplication>
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,12 +113,10 @@ void TestLaunchDraw::drawnOnceForTheHostBeforeRegistering()
     auto* adaptor = watcher.findChild<FakeWatcherAdaptor*>();
     QVERIFY(adaptor != nullptr);
     std::vector<HostTraits> drawnAtRegistration;
-    qsizetype imagesAtRegistration = -1;
     int looksAtRegistration = -1;
     connect(adaptor, &FakeWatcherAdaptor::StatusNotifierItemRegistered, this, [&] {
         drawnAtRegistration = drawnFor;
         looksAtRegistration = surroundings.looks;
-        imagesAtRegistration = delegate.panelItem()->statusNotifierItem()->pixmaps().size();
     });
 
     delegate.launch();
@@ -124,8 +124,27 @@ void TestLaunchDraw::drawnOnceForTheHostBeforeRegistering()
     QTRY_COMPARE(watcher.registrations.size(), 1);
     const std::vector<HostTraits> once{solvane::panel::hostTraitsOf(host.toStdString())};
     QCOMPARE(drawnAtRegistration, once);
-    QVERIFY(imagesAtRegistration > 0);
     QCOMPARE(drawnFor, once);
+    // Drawn once, before the registration: the pixmaps a host reads now are those it found then.
+    const QVariant pixmaps = solvane::test::readProperty(QDBusConnection::sessionBus(),
+        watcher.registrations.constFirst(), QStringLiteral("/StatusNotifierItem"),
+        QStringLiteral("org.kde.StatusNotifierItem"), QStringLiteral("IconPixmap"));
+    const auto argument = pixmaps.value<QDBusArgument>();
+    QCOMPARE(argument.currentSignature(), QStringLiteral("a(iiay)"));
+    int images = 0;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        int width = 0;
+        int height = 0;
+        QByteArray bytes;
+        argument.beginStructure();
+        argument >> width >> height >> bytes;
+        argument.endStructure();
+        QVERIFY(width > 0 && height > 0 && !bytes.isEmpty());
+        ++images;
+    }
+    argument.endArray();
+    QVERIFY(images > 0);
     QCOMPARE(looksAtRegistration, 1);
     delegate.terminate();
 }

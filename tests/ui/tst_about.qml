@@ -63,13 +63,13 @@ SolvaneTestCase {
     // version, a spacer, the two-line note, a spacer; the three spacers share the free height.
     function test_layout() {
         const screen = testCase.create();
-        testCase.compare(testCase.rectIn(testCase.part(screen, "topBar"), screen), Qt.rect(0, 0, 256, 24));
+        testCase.compare(testCase.rectIn(testCase.part(screen, "topBar"), screen), Qt.rect(0, 0, screen.width, 24));
         const icon = testCase.part(screen, "icon");
         const iconRect = testCase.rectIn(icon, screen);
         testCase.compare(Qt.size(iconRect.width, iconRect.height), Qt.size(64, 64));
-        testCase.compare(iconRect.x, 96, "centred across");
+        testCase.fuzzyCompare(iconRect.x + iconRect.width / 2, screen.width / 2, 0.5, "centred across");
         const name = testCase.part(screen, "name");
-        testCase.compare(name.mapToItem(screen, 0, 0).y, iconRect.y + 64 + 10);
+        testCase.compare(name.mapToItem(screen, 0, 0).y, iconRect.y + iconRect.height + 10);
         testCase.compare(name.text, "Solvane");
         testCase.compare(name.font.pixelSize, 15);
         testCase.compare(name.font.weight, Font.Medium);
@@ -80,7 +80,7 @@ SolvaneTestCase {
         testCase.fuzzyCompare(spacers[0].height, spacers[1].height, 1, "equal shares");
         testCase.fuzzyCompare(spacers[1].height, spacers[2].height, 1, "equal shares");
         const lower = spacers[2];
-        testCase.fuzzyCompare(lower.mapToItem(screen, 0, lower.height).y, 238, 0.01);
+        testCase.fuzzyCompare(lower.mapToItem(screen, 0, lower.height).y, screen.height, 0.01, "down to the bottom edge");
     }
 
     // Exactly two centred lines, in the secondary level.
@@ -91,7 +91,7 @@ SolvaneTestCase {
         testCase.compare(note.lineCount, 2);
         testCase.compare(note.horizontalAlignment, Text.AlignHCenter);
         testCase.compare(note.font.pixelSize, 13);
-        testCase.fuzzyCompare(note.mapToItem(screen, note.width / 2, 0).x, 128, 0.5);
+        testCase.fuzzyCompare(note.mapToItem(screen, note.width / 2, 0).x, screen.width / 2, 0.5, "centred across");
     }
 
     function test_icon_data() {

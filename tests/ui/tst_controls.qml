@@ -116,8 +116,8 @@ SolvaneTestCase {
         const button = testCase.create(buttonComponent, { x: 10, y: 10 });
         const highlight = testCase.part(button, "highlight");
         testCase.compare(Qt.size(button.width, button.height), Qt.size(40, 20));
-        testCase.compare(testCase.rectIn(highlight, button), Qt.rect(0, 0, 40, 20));
-        testCase.compare(testCase.rectIn(button.contentItem, button), Qt.rect(0, 0, 40, 20));
+        testCase.compare(testCase.rectIn(highlight, button), Qt.rect(0, 0, button.width, button.height));
+        testCase.compare(testCase.rectIn(button.contentItem, button), Qt.rect(0, 0, button.width, button.height));
         testCase.compare(highlight.radius, 4);
     }
 
@@ -235,17 +235,18 @@ SolvaneTestCase {
         const button = testCase.part(header, "backButton");
         const title = testCase.part(header, "title");
         testCase.compare(header.height, 24);
-        testCase.compare(testCase.rectIn(button, header), Qt.rect(0, 0, 20, 24));
-        testCase.compare(title.mapToItem(header, 0, 0).x, 32);
-        testCase.fuzzyCompare(title.mapToItem(header, 0, title.height / 2).y, 12, 0.5, "title centred");
+        testCase.compare(testCase.rectIn(button, header), Qt.rect(0, 0, 20, header.height));
+        testCase.compare(title.mapToItem(header, 0, 0).x, button.width + 12);
+        testCase.fuzzyCompare(title.mapToItem(header, 0, title.height / 2).y, header.height / 2, 0.5, "title centred");
         testCase.compare(title.font.pixelSize, 13);
         testCase.compare(title.font.weight, Font.Medium);
         testCase.compare(title.text, "Settings");
         const chevron = testCase.part(header, "chevron");
         const centre = chevron.mapToItem(button, chevron.width / 2, chevron.height / 2);
-        testCase.fuzzyCompare(centre.x, 10, 0.5, "chevron centred across");
-        testCase.fuzzyCompare(centre.y, 12, 0.5, "chevron centred down");
-        testCase.verify(chevron.width > 0 && chevron.width <= 20 && chevron.height <= 24, "chevron fits");
+        testCase.fuzzyCompare(centre.x, button.width / 2, 0.5, "chevron centred across");
+        testCase.fuzzyCompare(centre.y, button.height / 2, 0.5, "chevron centred down");
+        testCase.verify(chevron.width > 0 && chevron.width <= button.width && chevron.height <= button.height,
+            "chevron fits");
     }
 
     // A title that looks like markup or a translation key is shown as it is.
@@ -294,9 +295,9 @@ SolvaneTestCase {
         const title = testCase.part(row, "title");
         const control = testCase.part(row, "switch");
         testCase.compare(title.mapToItem(row, 0, 0).x, 0);
-        testCase.compare(control.mapToItem(row, control.width, 0).x, 268);
-        testCase.fuzzyCompare(title.mapToItem(row, 0, title.height / 2).y, 20, 0.5);
-        testCase.fuzzyCompare(control.mapToItem(row, 0, control.height / 2).y, 20, 0.5);
+        testCase.compare(control.mapToItem(row, control.width, 0).x, row.width);
+        testCase.fuzzyCompare(title.mapToItem(row, 0, title.height / 2).y, row.height / 2, 0.5);
+        testCase.fuzzyCompare(control.mapToItem(row, 0, control.height / 2).y, row.height / 2, 0.5);
         testCase.compare(title.font.pixelSize, 13);
         testCase.compare(title.font.weight, Font.Normal);
         testCase.compare(title.text, "Show percentage");
@@ -305,8 +306,9 @@ SolvaneTestCase {
     // Rows stretch across the column and share its height.
     function test_switchRowsFillTheirContainer() {
         const column = testCase.create(switchColumnComponent, { width: 300, height: 200 });
-        testCase.compare(testCase.rectIn(column.first, column), Qt.rect(0, 0, 300, 100));
-        testCase.compare(testCase.rectIn(column.second, column), Qt.rect(0, 100, 300, 100));
+        const half = column.height / 2;
+        testCase.compare(testCase.rectIn(column.first, column), Qt.rect(0, 0, column.width, half));
+        testCase.compare(testCase.rectIn(column.second, column), Qt.rect(0, half, column.width, half));
     }
 
     function test_switchFlips_data() {

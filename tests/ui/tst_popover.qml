@@ -64,10 +64,12 @@ SolvaneTestCase {
         const view = testCase.create();
         testCase.compare(view.shownScreen, data.screen);
         testCase.compare(Qt.size(view.width, view.height), Qt.size(300, 282));
-        testCase.compare(testCase.rectIn(view.screenArea, view), Qt.rect(22, 22, 256, 238));
-        testCase.compare(testCase.rectIn(view.current, view), Qt.rect(22, 22, 256, 238));
+        // The same margin on every side.
+        const inside = Qt.rect(22, 22, view.width - 2 * 22, view.height - 2 * 22);
+        testCase.compare(testCase.rectIn(view.screenArea, view), inside);
+        testCase.compare(testCase.rectIn(view.current, view), inside);
         const background = testCase.part(view, "background");
-        testCase.compare(testCase.rectIn(background, view), Qt.rect(0, 0, 300, 282));
+        testCase.compare(testCase.rectIn(background, view), Qt.rect(0, 0, view.width, view.height));
     }
 
     // The background is the palette's window colour and follows a change of appearance while open.

@@ -63,24 +63,30 @@ SolvaneTestCase {
     function test_layout() {
         const screen = testCase.create();
         const header = testCase.part(screen, "header");
-        testCase.compare(testCase.rectIn(header, screen), Qt.rect(0, 0, 256, 20));
+        testCase.compare(testCase.rectIn(header, screen), Qt.rect(0, 0, screen.width, 20));
+        // The 24 x 24 button at the trailing edge, centred on the header's middle.
         const button = testCase.part(screen, "settingsButton");
-        testCase.compare(testCase.rectIn(button, screen), Qt.rect(232, -2, 24, 24));
+        const buttonRect = testCase.rectIn(button, screen);
+        testCase.compare(Qt.size(buttonRect.width, buttonRect.height), Qt.size(24, 24));
+        testCase.compare(buttonRect.x + buttonRect.width, screen.width, "at the trailing edge");
+        testCase.fuzzyCompare(buttonRect.y + buttonRect.height / 2, header.height / 2, 0.01, "centred on the header");
         const row = testCase.part(screen, "percentageRow");
-        testCase.compare(testCase.rectIn(row, screen), Qt.rect(0, 34, 256, 76));
+        testCase.compare(testCase.rectIn(row, screen), Qt.rect(0, header.height + 14, screen.width, 76));
         const caption = testCase.part(screen, "caption");
-        testCase.compare(caption.mapToItem(screen, 0, 0), Qt.point(0, 110));
+        const rowBottom = row.mapToItem(screen, 0, row.height).y;
+        testCase.compare(caption.mapToItem(screen, 0, 0), Qt.point(0, rowBottom));
         const strip = testCase.part(screen, "hourStrip");
-        testCase.compare(testCase.rectIn(strip, screen), Qt.rect(0, 110 + caption.height + 22, 256, 21));
+        const captionBottom = caption.mapToItem(screen, 0, caption.height).y;
+        testCase.compare(testCase.rectIn(strip, screen), Qt.rect(0, captionBottom + 22, screen.width, 21));
         const scale = testCase.part(screen, "scale");
         const stripBottom = strip.mapToItem(screen, 0, strip.height).y;
         testCase.compare(scale.mapToItem(screen, 0, 0).y, stripBottom + 6);
         const start = testCase.part(screen, "scaleStart");
         const end = testCase.part(screen, "scaleEnd");
         testCase.compare(start.mapToItem(screen, 0, 0).x, 0);
-        testCase.compare(end.mapToItem(screen, end.width, 0).x, 256);
+        testCase.compare(end.mapToItem(screen, end.width, 0).x, screen.width);
         const remaining = testCase.part(screen, "remaining");
-        testCase.compare(remaining.mapToItem(screen, 0, remaining.height).y, 238, "on the bottom edge");
+        testCase.compare(remaining.mapToItem(screen, 0, remaining.height).y, screen.height, "on the bottom edge");
         testCase.compare(remaining.mapToItem(screen, 0, 0).x, 0);
         testCase.verify(testCase.part(screen, "bottomSpacer").height >= 12);
     }
@@ -96,7 +102,7 @@ SolvaneTestCase {
         testCase.fuzzyCompare(testCase.baselineIn(sign, row), testCase.baselineIn(number, row), 0.5);
         const top = Math.min(number.mapToItem(row, 0, 0).y, sign.mapToItem(row, 0, 0).y);
         const bottom = Math.max(number.mapToItem(row, 0, number.height).y, sign.mapToItem(row, 0, sign.height).y);
-        testCase.fuzzyCompare(top + bottom, 76, 1, "centred down the row");
+        testCase.fuzzyCompare(top + bottom, row.height, 1, "centred down the row");
         // Equal widths for all digits: 11 and 88 are as wide.
         FakeDay.setTimeOfDay(testCase.timeFor(11));
         AnimationClock.step(1000);

@@ -62,21 +62,23 @@ SolvaneTestCase {
         FakeDay.setLoginStatus(data.status);
         const screen = testCase.create();
         const header = testCase.part(screen, "header");
-        testCase.compare(testCase.rectIn(header, screen), Qt.rect(0, 0, 256, 24));
+        testCase.compare(testCase.rectIn(header, screen), Qt.rect(0, 0, screen.width, 24));
         const link = testCase.part(screen, "approvalLink");
         const linkHeight = data.link ? link.height + 10 : 0;
         // Each within a pixel of an equal share: the layout keeps the rows on whole pixels.
-        const share = (238 - 36 - 4 - linkHeight) / 4;
+        const share = (screen.height - (header.height + 12) - 4 - linkHeight) / 4;
         let total = 0;
         for (const row of testCase.rows(screen)) {
             testCase.fuzzyCompare(row.height, share, 1, row.objectName + " height");
-            testCase.compare(row.width, 256, row.objectName + " width");
+            testCase.compare(row.width, screen.width, row.objectName + " width");
             total += row.height;
         }
         testCase.fuzzyCompare(total, 4 * share, 0.01, "the rows take all the rest");
         const quit = testCase.part(screen, "quitRow");
-        testCase.fuzzyCompare(quit.mapToItem(screen, 0, quit.height).y, 238, 0.01, "the last row ends at the bottom");
-        testCase.fuzzyCompare(testCase.part(screen, "percentageSwitch").mapToItem(screen, 0, 0).y, 37, 0.01,
+        testCase.fuzzyCompare(quit.mapToItem(screen, 0, quit.height).y, screen.height, 0.01,
+            "the last row ends at the bottom");
+        testCase.fuzzyCompare(testCase.part(screen, "percentageSwitch").mapToItem(screen, 0, 0).y,
+            header.height + 12 + 1, 0.01,
             "below the header, its 12 and a divider");
     }
 

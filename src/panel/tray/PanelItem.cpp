@@ -122,11 +122,6 @@ QString PanelItem::takeActivationToken()
     return m_sni ? m_sni->takeActivationToken() : QString();
 }
 
-StatusNotifierItem* PanelItem::statusNotifierItem() const
-{
-    return m_sni.get();
-}
-
 void PanelItem::choose()
 {
     const auto* interface = m_bus.isConnected() ? m_bus.interface() : nullptr;

@@ -77,9 +77,6 @@ public:
     /// and whenever the item is not ours (a tray icon, none).
     [[nodiscard]] const QString& hostProcess() const { return m_hostProcess; }
 
-    /// The status notifier item while it is the form in use, for inspection; otherwise null.
-    [[nodiscard]] StatusNotifierItem* statusNotifierItem() const;
-
 signals:
     /// The user asked for the popover; `anchor` is the screen point to anchor it at.
     void activated(QPoint anchor);

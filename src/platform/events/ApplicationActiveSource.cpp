@@ -22,7 +22,6 @@ ApplicationActiveSource::ApplicationActiveSource(QObject* parent) : QObject(pare
             emit applicationBecameActive();
         }
     });
-    m_subscribed = true;
 }
 
 } // namespace solvane::platform

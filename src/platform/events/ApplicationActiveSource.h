@@ -15,13 +15,10 @@ class ApplicationActiveSource final : public QObject {
 public:
     explicit ApplicationActiveSource(QObject* parent = nullptr);
 
-    [[nodiscard]] bool isSubscribed() const noexcept { return m_subscribed; }
-
 signals:
     void applicationBecameActive();
 
 private:
-    bool m_subscribed = false;
     Qt::ApplicationState m_state = Qt::ApplicationInactive;
 };
 

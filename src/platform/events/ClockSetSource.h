@@ -51,8 +51,6 @@ public:
     ClockSetSource(ClockSetSource&&) = delete;
     ClockSetSource& operator=(ClockSetSource&&) = delete;
 
-    [[nodiscard]] bool isWatching() const noexcept { return m_watch.isWatching(); }
-
 signals:
     void clockWasSet();
 

@@ -25,7 +25,6 @@ public:
     ~DescriptorWatch() { stop(); }
 
     [[nodiscard]] int fd() const noexcept { return m_fd.get(); }
-    [[nodiscard]] bool isWatching() const noexcept { return m_notifier != nullptr; }
 
     /// Calls `onReadable` on `context`'s thread whenever the descriptor can be read, until stopped.
     /// The notifier is `context`'s child, so it never outlives what it calls.

@@ -26,7 +26,6 @@ SessionActiveSource::SessionActiveSource(QDBusConnection bus, QString fallbackId
     : QObject(parent), m_bus(std::move(bus)), m_fallbackId(std::move(fallbackId))
 {
     if (!m_bus.isConnected()) {
-        m_settled = true;
         return;
     }
     ask(QStringLiteral("GetSessionByPID"), QVariant::fromValue(static_cast<quint32>(::getpid())),
@@ -60,7 +59,6 @@ void SessionActiveSource::lookUpFallback()
 
 void SessionActiveSource::finishLookup()
 {
-    m_settled = true;
     emit settled();
 }
 

@@ -28,14 +28,9 @@ class SessionActiveSource final : public QObject {
 public:
     SessionActiveSource(QDBusConnection bus, QString fallbackId, QObject* parent = nullptr);
 
-    /// The session's object path once it is watched; empty while looking or after giving up.
-    [[nodiscard]] const QString& sessionPath() const noexcept { return m_path; }
-    /// Whether the lookup has ended, found or not.
-    [[nodiscard]] bool isSettled() const noexcept { return m_settled; }
-
 signals:
     void sessionBecameActive();
-    /// The lookup has ended: `sessionPath()` is the session watched, or empty.
+    /// The lookup has ended, with a session watched or none.
     void settled();
 
 private slots:
@@ -51,7 +46,6 @@ private:
     QDBusConnection m_bus;
     QString m_fallbackId;
     QString m_path;
-    bool m_settled = false;
     /// Nothing while unknown.
     std::optional<bool> m_active;
     /// Whether a change has been heard since watching began: then a late first read is stale.

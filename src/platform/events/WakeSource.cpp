@@ -10,7 +10,7 @@ WakeSource::WakeSource(QDBusConnection bus, QObject* parent) : QObject(parent)
     if (!bus.isConnected()) {
         return;
     }
-    m_subscribed = bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
+    bus.connect(QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
         QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PrepareForSleep"), this,
         SLOT(onPrepareForSleep(bool)));
 }

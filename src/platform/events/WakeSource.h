@@ -16,16 +16,11 @@ class WakeSource final : public QObject {
 public:
     explicit WakeSource(QDBusConnection bus, QObject* parent = nullptr);
 
-    [[nodiscard]] bool isSubscribed() const noexcept { return m_subscribed; }
-
 signals:
     void didWake();
 
 private slots:
     void onPrepareForSleep(bool goingToSleep);
-
-private:
-    bool m_subscribed = false;
 };
 
 } // namespace solvane::platform

@@ -30,8 +30,6 @@ public:
     ZoneFileSource(ZoneFileSource&&) = delete;
     ZoneFileSource& operator=(ZoneFileSource&&) = delete;
 
-    [[nodiscard]] bool isWatching() const noexcept { return m_watch.isWatching(); }
-
 signals:
     void zoneFilesChanged();
 

@@ -15,8 +15,8 @@ ZoneServiceSource::ZoneServiceSource(QDBusConnection bus, QObject* parent) : QOb
     if (!bus.isConnected()) {
         return;
     }
-    m_subscribed = bus.connect(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("PropertiesChanged"), this, SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
+    bus.connect(kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+        this, SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
 }
 
 void ZoneServiceSource::onPropertiesChanged(

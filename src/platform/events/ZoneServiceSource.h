@@ -19,16 +19,11 @@ class ZoneServiceSource final : public QObject {
 public:
     explicit ZoneServiceSource(QDBusConnection bus, QObject* parent = nullptr);
 
-    [[nodiscard]] bool isSubscribed() const noexcept { return m_subscribed; }
-
 signals:
     void zoneChanged();
 
 private slots:
     void onPropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
-
-private:
-    bool m_subscribed = false;
 };
 
 } // namespace solvane::platform

@@ -7,10 +7,13 @@
 
 #include "panel/PanelHost.h"
 #include "panel/StatusItem.h"
+#include "panel/strip/StripLayout.h"
 #include "support/MetaTypes.h"
 
 #include <QDBusConnection>
+#include <QFontInfo>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QTest>
 
 #include <algorithm>
@@ -32,6 +35,36 @@ QList<QSize> sizesOf(const QList<QImage>& images)
     return sizes;
 }
 
+/// A font the test names, rather than the desktop's default, so that the text's width is known
+/// apart from the code that lays it out. DejaVu Sans (fonts-dejavu-core) has digits of one width
+/// and a wider '%', so a layout that measured the wrong glyph would be seen.
+QFont fixedFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+/// The width, in points, that "42%" beside the strip takes in fixedFont(): where the text starts,
+/// the text, and the margin after it. The text's advances come from the font's own glyph table
+/// (QRawFont), not from the font metrics the layout reads: each digit takes the widest digit's
+/// advance, the '%' its own, and the text's width is rounded up to whole points.
+int widthWithText42()
+{
+    const QRawFont raw = QRawFont::fromFont(fixedFont());
+    const auto advanceOf = [&raw](QChar character) {
+        const QList<quint32> glyphs = raw.glyphIndexesForString(QString(character));
+        return raw.advancesForGlyphIndexes(glyphs).constFirst().x();
+    };
+    double cell = 0;
+    for (char16_t digit = u'0'; digit <= u'9'; ++digit) {
+        cell = std::max(cell, advanceOf(QChar(digit)));
+    }
+    const double text = 2 * cell + advanceOf(QLatin1Char('%'));
+    return static_cast<int>(panel::StripLayout::kTextX + std::ceil(text) + panel::StripLayout::kMarginAfterText);
+}
+
 QList<QSize> squares(std::initializer_list<int> sides)
 {
     QList<QSize> sizes;
@@ -50,6 +83,7 @@ private slots:
     void hosts();
     void shapeSetting_data();
     void shapeSetting();
+    void fixedFontIsThere();
     void icon_data();
     void icon();
     void largestOnlyLooksTheSame_data();
@@ -109,12 +143,22 @@ void TestStatusItem::shapeSetting()
         setting == ShapeSetting::wide ? PanelShape::wide : PanelShape::square);
 }
 
+void TestStatusItem::fixedFontIsThere()
+{
+    // Else Qt would substitute another family and the widths below would measure that one.
+    QVERIFY2(QFontInfo(fixedFont()).family() == QStringLiteral("DejaVu Sans"),
+        "the font DejaVu Sans (Debian package fonts-dejavu-core) is missing");
+    // DejaVu Sans 2.37: digits 1303 and '%' 1946 of 2048 units a em; at 13 px, 2 × 8.27 + 12.35
+    // = 28.89, so 29 points of text between 39 and the margin of 2.
+    QCOMPARE(widthWithText42(), 70);
+}
+
 void TestStatusItem::icon_data()
 {
     QTest::addColumn<QString>("host");
     QTest::addColumn<ShapeSetting>("setting");
     QTest::addColumn<bool>("showPercentage");
-    QTest::addColumn<QList<QSize>>("sizes"); // a width of 0: the strip beside the measured text
+    QTest::addColumn<QList<QSize>>("sizes"); // a width of 0: the strip beside "42%" in the fixed font
     QTest::addColumn<bool>("svg");
     QTest::addColumn<QString>("label");
 
@@ -151,12 +195,12 @@ void TestStatusItem::icon()
     QFETCH(QList<QSize>, sizes);
     QFETCH(QString, label);
 
-    const panel::StripRenderer renderer;
+    const panel::StripRenderer renderer(fixedFont());
     const PanelAppearance appearance{
         .ink = {}, .shape = setting, .host = panel::hostTraitsOf(host.toStdString()), .deviceScale = 1};
     const auto icon = panel::panelIcon(renderer, 0.42, 42, 13 * 60 + 55, showPercentage, appearance);
 
-    const int textWidth = static_cast<int>(renderer.layout(0.42, 42, true).width);
+    const int textWidth = widthWithText42();
     for (QSize& size : sizes) {
         if (size.width() == 0) {
             size.setWidth(textWidth * (size.height() == 36 ? 2 : 1));

@@ -92,11 +92,10 @@ private:
     {
         return {m_folder->filePath("icons"), [tray] { return tray; }, processNames()};
     }
-    [[nodiscard]] QString title(const PanelItem& item) const
+    /// The title the item on the bus under `service` shows a host.
+    [[nodiscard]] QString title(const QString& service) const
     {
-        return solvane::test::readProperty(
-            m_host, item.statusNotifierItem()->serviceName(), kItemPath, kSni, QStringLiteral("Title"))
-            .toString();
+        return solvane::test::readProperty(m_host, service, kItemPath, kSni, QStringLiteral("Title")).toString();
     }
 
     // First, so that it goes last.
@@ -135,7 +134,6 @@ void TestPanelItem::nothingWithoutWatcherOrTray()
 
     QCOMPARE(item.kind(), PanelItem::Kind::none);
     QVERIFY(!item.hasItem());
-    QVERIFY(item.statusNotifierItem() == nullptr);
     QCOMPARE(itemsOnTheBus(), QStringList());
     QVERIFY(!QDir(m_folder->filePath("icons")).exists());
 }
@@ -149,12 +147,14 @@ void TestPanelItem::statusNotifierItemWithWatcher()
 
     QCOMPARE(item.kind(), PanelItem::Kind::statusNotifierItem);
     QVERIFY(item.hasItem());
-    const QString service = item.statusNotifierItem()->serviceName();
-    QTRY_COMPARE_WITH_TIMEOUT(watcher.registrations, QStringList{service}, kPromptly);
-    QCOMPARE(title(item), QStringLiteral("Day 30% elapsed"));
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.registrations.size(), 1, kPromptly);
+    const QString service = watcher.registrations.constFirst();
+    // The name it registered is the one it holds on the bus.
+    QCOMPARE(itemsOnTheBus(), QStringList{service});
+    QCOMPARE(title(service), QStringLiteral("Day 30% elapsed"));
 
     item.update(icon("Day 31% elapsed"));
-    QCOMPARE(title(item), QStringLiteral("Day 31% elapsed"));
+    QCOMPARE(title(service), QStringLiteral("Day 31% elapsed"));
 
     // The host is the process that owns the watcher, as the bus tells it.
     QTRY_COMPARE_WITH_TIMEOUT(item.hostProcess(), QStringLiteral("waybar"), kPromptly);
@@ -177,7 +177,7 @@ void TestPanelItem::itemWhenAWatcherComesLater()
     QCOMPARE(item.kind(), PanelItem::Kind::statusNotifierItem);
     QTRY_COMPARE_WITH_TIMEOUT(watcher.registrations.size(), 1, kPromptly);
     // The item appears with what the last update gave, not the first icon.
-    QCOMPARE(title(item), QStringLiteral("Day 31% elapsed"));
+    QCOMPARE(title(watcher.registrations.constFirst()), QStringLiteral("Day 31% elapsed"));
 }
 
 void TestPanelItem::trayIconGivesWayToTheWatcher()
@@ -202,7 +202,8 @@ void TestPanelItem::intentsFromTheItem()
     QVERIFY(watcher.start());
     PanelItem item(QDBusConnection::sessionBus(), options(false));
     item.show(icon("Day 30% elapsed"));
-    const QString service = item.statusNotifierItem()->serviceName();
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.registrations.size(), 1, kPromptly);
+    const QString service = watcher.registrations.constFirst();
     QSignalSpy activated(&item, &PanelItem::activated);
     QSignalSpy quit(&item, &PanelItem::quitRequested);
 

@@ -27,7 +27,6 @@ void TestApplicationActiveSource::activatedByItsWindow()
     // First, while the application is still inactive: the platform's own way there.
     QCOMPARE(QGuiApplication::applicationState(), Qt::ApplicationInactive);
     const ApplicationActiveSource source;
-    QVERIFY(source.isSubscribed());
     QSignalSpy spy(&source, &ApplicationActiveSource::applicationBecameActive);
 
     QWindow window;

@@ -52,7 +52,6 @@ void TestClockSetSource::readOutcomes()
     auto kernel = std::make_shared<FakeTimerFd::State>();
     ClockSetSource source(std::make_unique<FakeTimerFd>(kernel));
     QSignalSpy spy(&source, &ClockSetSource::clockWasSet);
-    QVERIFY(source.isWatching());
     QCOMPARE(kernel->arms, 1);
 
     if (rearmFails) {
@@ -63,8 +62,15 @@ void TestClockSetSource::readOutcomes()
 
     QTEST(static_cast<int>(spy.count()), "events");
     QTEST(kernel->arms, "arms");
-    QTEST(source.isWatching(), "watching");
-    QCOMPARE(kernel->closed(), !source.isWatching());
+    QFETCH(bool, watching);
+    // A source that gave up has let the descriptor go: nothing can wake it again.
+    QCOMPARE(kernel->closed(), !watching);
+    if (watching) {
+        // The next setting of the clock is heard.
+        const auto before = spy.count();
+        kernel->setClock();
+        QTRY_COMPARE(spy.count(), before + 1);
+    }
 }
 
 void TestClockSetSource::everySettingIsReported()
@@ -95,8 +101,8 @@ void TestClockSetSource::cannotStart()
     auto kernel = std::make_shared<FakeTimerFd::State>();
     kernel->failCreate = failCreate;
     kernel->armError = EINVAL;
-    ClockSetSource source(std::make_unique<FakeTimerFd>(kernel));
-    QVERIFY(!source.isWatching());
+    const ClockSetSource source(std::make_unique<FakeTimerFd>(kernel));
+    // Nothing to watch: no descriptor, or the one that could not be armed let go.
     QTEST(kernel->closed(), "closed");
 }
 
@@ -111,8 +117,11 @@ void TestClockSetSource::systemCalls()
     QCOMPARE(calls->read(fd), EAGAIN);
     ::close(fd);
 
+    // Built on the real calls without blocking and without an event: the clock was not set.
     const ClockSetSource source(ClockSetSource::systemCalls());
-    QVERIFY(source.isWatching());
+    QSignalSpy spy(&source, &ClockSetSource::clockWasSet);
+    QCoreApplication::processEvents();
+    QCOMPARE(spy.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestClockSetSource)

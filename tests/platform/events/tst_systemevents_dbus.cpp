@@ -38,6 +38,23 @@ const QString kWoke = QStringLiteral("workspace:WorkspaceDidWake");
 const QString kSessionActive = QStringLiteral("workspace:WorkspaceSessionDidBecomeActive");
 const QString kZone = QStringLiteral("default:SystemTimeZoneDidChange");
 
+/// Becomes true once the session's lookup has ended, found or not. Hooked before the event loop
+/// runs again: the source exists once the system bus has settled, and its lookup is an
+/// asynchronous call that cannot end before then.
+std::shared_ptr<bool> lookupEnded(const solvane::platform::SystemEvents& events)
+{
+    auto ended = std::make_shared<bool>(false);
+    const auto hook = [&events, ended] {
+        QObject::connect(events.session(), &solvane::platform::SessionActiveSource::settled, [ended] { *ended = true; });
+    };
+    if (events.isSystemBusSettled()) {
+        hook();
+    } else {
+        QObject::connect(&events, &solvane::platform::SystemEvents::systemBusSettled, hook);
+    }
+    return ended;
+}
+
 /// Calls a method on the bus; the error, or nothing. `result` receives the first value returned.
 QString call(const QString& service, const QString& path, const QString& interface, const QString& method,
     const QVariantList& arguments, QVariant* result = nullptr)
@@ -118,7 +135,6 @@ void TestSystemEventsOnBus::wake()
 {
     const Fixture fixture(QString{});
     QTRY_VERIFY(fixture.events->isSystemBusSettled());
-    QVERIFY(fixture.events->wake()->isSubscribed());
     const auto prepareForSleep = [](bool sleeping) {
         return emitSignal(
             kLogin, kLoginPath, kManager, QStringLiteral("PrepareForSleep"), QStringLiteral("b"), {sleeping});
@@ -140,8 +156,8 @@ void TestSystemEventsOnBus::sessionNamedByEnvironment()
     QCOMPARE(addSession(QStringLiteral("e1"), false, ours), QString());
     QCOMPARE(addSession(QStringLiteral("e2"), false, other), QString());
     const Fixture fixture(QStringLiteral("e1"));
-    QTRY_VERIFY(fixture.events->isSystemBusSettled() && fixture.events->session()->isSettled());
-    QCOMPARE(fixture.events->session()->sessionPath(), ours);
+    const auto ended = lookupEnded(*fixture.events);
+    QTRY_VERIFY(*ended);
 
     const auto active = [](bool value) { return QVariantMap{{QStringLiteral("Active"), value}}; };
     QCOMPARE(setSessionProperties(ours, {{QStringLiteral("IdleHint"), true}}), QString());
@@ -157,6 +173,12 @@ void TestSystemEventsOnBus::sessionNamedByEnvironment()
     QCOMPARE(setSessionProperties(ours, active(true)), QString());
     QTRY_COMPARE(fixture.recorder.log, (QStringList{kSessionActive, kSessionActive}));
     QCOMPARE(fixture.dayTimer->arms, 3);
+    // The other session is not watched: only ours counts.
+    QCOMPARE(setSessionProperties(other, active(false)), QString());
+    QCOMPARE(setSessionProperties(other, active(true)), QString());
+    QCOMPARE(setSessionProperties(ours, active(false)), QString());
+    QCOMPARE(setSessionProperties(ours, active(true)), QString());
+    QTRY_COMPARE(fixture.recorder.log, (QStringList{kSessionActive, kSessionActive, kSessionActive}));
 }
 
 void TestSystemEventsOnBus::sessionOfThisProcess()
@@ -174,8 +196,8 @@ void TestSystemEventsOnBus::sessionOfThisProcess()
         QString());
 
     const Fixture fixture(QStringLiteral("p2"));
-    QTRY_VERIFY(fixture.events->isSystemBusSettled() && fixture.events->session()->isSettled());
-    QCOMPARE(fixture.events->session()->sessionPath(), byPid);
+    const auto ended = lookupEnded(*fixture.events);
+    QTRY_VERIFY(*ended);
 
     // The session was active from the start: saying so again is no event.
     const auto active = [](bool value) { return QVariantMap{{QStringLiteral("Active"), value}}; };
@@ -184,13 +206,21 @@ void TestSystemEventsOnBus::sessionOfThisProcess()
     QCOMPARE(setSessionProperties(byPid, active(false)), QString());
     QCOMPARE(setSessionProperties(byPid, active(true)), QString());
     QTRY_COMPARE(fixture.recorder.log, QStringList{kSessionActive});
+    // The session by process id is the one watched, not the one by name: one change of the latter
+    // and two of the former give two events, where watching the other would give one.
+    QCOMPARE(setSessionProperties(byName, active(false)), QString());
+    QCOMPARE(setSessionProperties(byName, active(true)), QString());
+    for (int change = 0; change < 2; ++change) {
+        QCOMPARE(setSessionProperties(byPid, active(false)), QString());
+        QCOMPARE(setSessionProperties(byPid, active(true)), QString());
+    }
+    QTRY_COMPARE(fixture.recorder.log, (QStringList{kSessionActive, kSessionActive, kSessionActive}));
 }
 
 void TestSystemEventsOnBus::timeZone()
 {
     const Fixture fixture(QString{});
     QTRY_VERIFY(fixture.events->isSystemBusSettled());
-    QVERIFY(fixture.events->zoneService()->isSubscribed());
     const auto propertiesChanged
         = [](const QString& interface, const QVariantMap& changed, const QStringList& invalidated) {
               return emitSignal(kTimeDate, kTimeDatePath, kProperties, QStringLiteral("PropertiesChanged"),

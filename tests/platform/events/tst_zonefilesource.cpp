@@ -158,8 +158,6 @@ void TestZoneFileSource::changes()
     QFETCH(Change, change);
     QFETCH(int, events);
     Fixture fixture;
-    QVERIFY(fixture.source->isWatching());
-
     fixture.change(change);
     QTRY_COMPARE(static_cast<int>(fixture.spy->count()), events);
     Fixture::settle();
@@ -191,7 +189,6 @@ void TestZoneFileSource::directoryRemoved()
     Fixture fixture;
     QVERIFY(fixture.dir.remove());
     QTRY_COMPARE(fixture.spy->count(), 1);
-    QVERIFY(!fixture.source->isWatching());
     fs::create_directories(fixture.root);
     fixture.write("timezone", "UTC\n");
     Fixture::settle();
@@ -212,7 +209,16 @@ void TestZoneFileSource::unwatchable()
     QFETCH(QString, name);
     const Fixture fixture;
     const ZoneFileSource source(fixture.root / name.toStdString());
-    QVERIFY(!source.isWatching());
+    QSignalSpy spy(&source, &ZoneFileSource::zoneFilesChanged);
+    // Nothing watched, so nothing heard: neither the folder's files changing nor the path appearing
+    // as a folder.
+    fixture.write("timezone", "UTC\n");
+    if (name == QStringLiteral("missing")) {
+        fs::create_directories(fixture.root / name.toStdString());
+        fixture.write("missing/timezone", "UTC\n");
+    }
+    Fixture::settle();
+    QCOMPARE(spy.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestZoneFileSource)

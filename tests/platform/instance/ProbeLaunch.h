@@ -5,8 +5,11 @@
 
 #include "support/AnotherUser.h"
 #include "support/ChildProcess.h"
+#include "support/PrivateBus.h"
 #include "support/Timeouts.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -17,6 +20,7 @@
 #include <functional>
 #include <grp.h>
 #include <memory>
+#include <utility>
 #include <sys/prctl.h>
 #include <unistd.h>
 #include <vector>
@@ -95,6 +99,66 @@ public:
 private:
     std::unique_ptr<QProcess> m_process;
     QByteArray m_output;
+};
+
+/// `environment` with the launch's tokens: the Wayland activation token and the X11 startup id, each
+/// left out when empty.
+[[nodiscard]] inline QProcessEnvironment withTokens(
+    QProcessEnvironment environment, const QString& activationToken, const QString& startupId = {})
+{
+    for (const auto& [name, value] : {std::pair{QStringLiteral("XDG_ACTIVATION_TOKEN"), activationToken},
+             std::pair{QStringLiteral("DESKTOP_STARTUP_ID"), startupId}}) {
+        if (value.isEmpty()) {
+            environment.remove(name);
+        } else {
+            environment.insert(name, value);
+        }
+    }
+    return environment;
+}
+
+/// Starts a launch in `environment` that is to become the primary, and checks that it did.
+inline void startPrimary(std::unique_ptr<ProbeLaunch>& primary, const QProcessEnvironment& environment)
+{
+    primary = std::make_unique<ProbeLaunch>(environment);
+    QTRY_VERIFY_WITH_TIMEOUT(!primary->role().isEmpty() || !primary->running(), kPromptly);
+    QCOMPARE(primary->role(), QStringLiteral("primary"));
+}
+
+/// A private session bus for the launches, and the test's own connection to it.
+class LaunchBus {
+public:
+    LaunchBus() = default;
+    LaunchBus(const LaunchBus&) = delete;
+    LaunchBus& operator=(const LaunchBus&) = delete;
+    LaunchBus(LaunchBus&&) = delete;
+    LaunchBus& operator=(LaunchBus&&) = delete;
+    ~LaunchBus() { QDBusConnection::disconnectFromBus(connectionName()); }
+
+    [[nodiscard]] static QString connectionName() { return QStringLiteral("solvane-test-session"); }
+
+    /// Starts the daemon and connects; what went wrong, or nothing.
+    [[nodiscard]] QString start()
+    {
+        QString error = m_bus.start();
+        if (!error.isEmpty()) {
+            return error;
+        }
+        m_connection = QDBusConnection::connectToBus(m_bus.address(), connectionName());
+        return m_connection.isConnected() ? QString() : m_connection.lastError().message();
+    }
+
+    [[nodiscard]] QString address() const { return m_bus.address(); }
+    [[nodiscard]] QDBusConnection& connection() { return m_connection; }
+    /// Whether anyone holds `name` on the bus.
+    [[nodiscard]] bool holds(const QString& name) const
+    {
+        return m_connection.interface()->isServiceRegistered(name).value();
+    }
+
+private:
+    PrivateBus m_bus;
+    QDBusConnection m_connection{QString()};
 };
 
 /// Starts twenty launches at once, each with the token "launch-<n>" in the environment that

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Solvane developers
 // SPDX-License-Identifier: MIT
 
-// The single instance over a private session bus, between real processes: later launches hand
-// their tokens to the first, a primary that ends frees the name for the next, launches at once
-// leave one primary, and the primary answers only its own user's callers and no actions.
+// The single instance over a private session bus, between real processes: an owner that leaves or
+// hangs, a name held by another, and a primary that answers only its own user's callers and no
+// actions. What it shares with the socket is in tst_singleinstance.
 
 #include "ProbeLaunch.h"
 #include "platform/instance/SingleInstance.h"
@@ -11,9 +11,7 @@
 #include "support/PrivateBus.h"
 
 #include <QDBusConnection>
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -30,18 +28,19 @@ using solvane::platform::InstanceEnvironment;
 using solvane::platform::SingleInstance;
 using solvane::test::child;
 using solvane::test::kPromptly;
-using solvane::test::launchTwentyAtOnce;
+using solvane::test::LaunchBus;
 using solvane::test::PrivateBus;
 using solvane::test::ProbeLaunch;
 using solvane::test::pythonAsNobody;
+using solvane::test::startPrimary;
 using solvane::test::stop;
+using solvane::test::withTokens;
 
 namespace {
 
 const QString kAppId = QStringLiteral("org.solvane.Solvane");
 const QString kPath = QStringLiteral("/org/solvane/Solvane");
 const QString kInterface = QStringLiteral("org.freedesktop.Application");
-const QString kTestConnection = QStringLiteral("solvane-test-session");
 
 /// A session bus that lets anyone connect, without a way to tell who: over TCP, anonymously.
 const char* const kAnonymousBusConfig = R"(<busconfig>
@@ -109,13 +108,7 @@ class TestSingleInstanceBus : public QObject {
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void cleanup();
-    void laterLaunchActivatesFirst_data();
-    void laterLaunchActivatesFirst();
-    void nextLaunchAfterPrimaryEnds_data();
-    void nextLaunchAfterPrimaryEnds();
-    void twentyAtOnce();
     void ownerOnItsWay_data();
     void ownerOnItsWay();
     void callsFromOutside_data();
@@ -128,11 +121,8 @@ private:
     /// A launch's environment on `address` (the test's bus unless given) with these tokens.
     [[nodiscard]] QProcessEnvironment launchEnvironment(
         const QString& activationToken = {}, const QString& startupId = {}, const QString& address = {}) const;
-    /// Starts a launch that is to become the primary.
-    void startPrimary(std::unique_ptr<ProbeLaunch>& primary, const QString& address = {});
 
-    PrivateBus m_bus;
-    QDBusConnection m_connection{QString()};
+    LaunchBus m_bus;
     QTemporaryDir m_runtime;
 };
 
@@ -141,19 +131,12 @@ void TestSingleInstanceBus::initTestCase()
     QVERIFY(m_runtime.isValid());
     const QString error = m_bus.start();
     QVERIFY2(error.isEmpty(), qPrintable(error));
-    m_connection = QDBusConnection::connectToBus(m_bus.address(), kTestConnection);
-    QVERIFY2(m_connection.isConnected(), qPrintable(m_connection.lastError().message()));
-}
-
-void TestSingleInstanceBus::cleanupTestCase()
-{
-    QDBusConnection::disconnectFromBus(kTestConnection);
 }
 
 void TestSingleInstanceBus::cleanup()
 {
     // Each test starts with the name free; launches that a test left running end with it.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_connection.interface()->isServiceRegistered(kAppId).value(), kPromptly);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_bus.holds(kAppId), kPromptly);
 }
 
 QProcessEnvironment TestSingleInstanceBus::launchEnvironment(
@@ -162,91 +145,13 @@ QProcessEnvironment TestSingleInstanceBus::launchEnvironment(
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address.isEmpty() ? m_bus.address() : address);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime.path());
-    for (const auto& [name, value] : {std::pair{QStringLiteral("XDG_ACTIVATION_TOKEN"), activationToken},
-             std::pair{QStringLiteral("DESKTOP_STARTUP_ID"), startupId}}) {
-        if (value.isEmpty()) {
-            environment.remove(name);
-        } else {
-            environment.insert(name, value);
-        }
-    }
-    return environment;
+    return withTokens(environment, activationToken, startupId);
 }
 
-void TestSingleInstanceBus::startPrimary(std::unique_ptr<ProbeLaunch>& primary, const QString& address)
-{
-    primary = std::make_unique<ProbeLaunch>(launchEnvironment({}, {}, address));
-    QTRY_VERIFY_WITH_TIMEOUT(!primary->role().isEmpty() || !primary->running(), kPromptly);
-    QCOMPARE(primary->role(), QStringLiteral("primary"));
-}
 
-void TestSingleInstanceBus::laterLaunchActivatesFirst_data()
-{
-    QTest::addColumn<QString>("activationToken");
-    QTest::addColumn<QString>("startupId");
-    QTest::addColumn<QString>("expected");
 
-    QTest::newRow("Wayland token") << QStringLiteral("wl-7f3a") << QString() << QStringLiteral("wl-7f3a");
-    QTest::newRow("X11 startup id") << QString() << QStringLiteral("host-42-launch_TIME1234")
-                                    << QStringLiteral("host-42-launch_TIME1234");
-    QTest::newRow("both: the Wayland token")
-        << QStringLiteral("wl-7f3a") << QStringLiteral("host-42-launch_TIME1234") << QStringLiteral("wl-7f3a");
-    QTest::newRow("neither") << QString() << QString() << QString();
-}
 
-void TestSingleInstanceBus::laterLaunchActivatesFirst()
-{
-    QFETCH(QString, activationToken);
-    QFETCH(QString, startupId);
-    QFETCH(QString, expected);
 
-    std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    ProbeLaunch later(launchEnvironment(activationToken, startupId));
-    QVERIFY(later.finishedWell(kPromptly));
-    // Well before the 5 s that it would wait for an answer that does not come.
-    QVERIFY2(elapsed.elapsed() < 4'000, qPrintable(QString::number(elapsed.elapsed())));
-    QCOMPARE(later.lines(), QStringList{QStringLiteral("secondary")});
-    // Only the primary's end shows that nothing more was on its way.
-    QVERIFY(primary->quit(kPromptly));
-    QCOMPARE(primary->activations(), QStringList{expected});
-}
-
-void TestSingleInstanceBus::nextLaunchAfterPrimaryEnds_data()
-{
-    QTest::addColumn<bool>("crash");
-
-    QTest::newRow("killed") << true;
-    QTest::newRow("quit") << false;
-}
-
-void TestSingleInstanceBus::nextLaunchAfterPrimaryEnds()
-{
-    QFETCH(bool, crash);
-
-    std::unique_ptr<ProbeLaunch> first;
-    startPrimary(first);
-    if (crash) {
-        first->kill();
-    } else {
-        QVERIFY(first->quit(kPromptly));
-    }
-    // At once: the daemon may not have seen the end yet, and the next launch must cope.
-    std::unique_ptr<ProbeLaunch> next;
-    startPrimary(next);
-    ProbeLaunch later(launchEnvironment(QStringLiteral("after")));
-    QVERIFY(later.finishedWell(kPromptly));
-    QCOMPARE(later.role(), QStringLiteral("secondary"));
-    QVERIFY(next->quit(kPromptly));
-    QCOMPARE(next->activations(), QStringList{QStringLiteral("after")});
-}
-
-void TestSingleInstanceBus::twentyAtOnce()
-{
-    launchTwentyAtOnce([this](const QString& token) { return launchEnvironment(token); });
-}
 
 void TestSingleInstanceBus::ownerOnItsWay_data()
 {
@@ -327,10 +232,10 @@ void TestSingleInstanceBus::callsFromOutside()
     QFETCH(QStringList, activations);
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary);
+    startPrimary(primary, launchEnvironment());
     QDBusMessage call = QDBusMessage::createMethodCall(kAppId, kPath, kInterface, method);
     call.setArguments(arguments);
-    const QDBusMessage reply = m_connection.call(call, QDBus::Block, kPromptly);
+    const QDBusMessage reply = m_bus.connection().call(call, QDBus::Block, kPromptly);
     QCOMPARE(reply.errorName(), error);
     QVERIFY(primary->quit(kPromptly));
     QCOMPARE(primary->activations(), activations);
@@ -340,11 +245,11 @@ void TestSingleInstanceBus::nameHeldByAStranger()
 {
     // Holds the name and serves no application: the launch must neither wait for it nor claim that
     // it opened anything.
-    QVERIFY(m_connection.registerService(kAppId));
+    QVERIFY(m_bus.connection().registerService(kAppId));
     ProbeLaunch launch(launchEnvironment(QStringLiteral("lost")));
     QVERIFY(launch.finishedWell(kPromptly));
     QCOMPARE(launch.lines(), QStringList{QStringLiteral("unavailable")});
-    QVERIFY(m_connection.unregisterService(kAppId));
+    QVERIFY(m_bus.connection().unregisterService(kAppId));
 }
 
 void TestSingleInstanceBus::callerTheBusCannotName()
@@ -356,7 +261,7 @@ void TestSingleInstanceBus::callerTheBusCannotName()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary, anonymous.address());
+    startPrimary(primary, launchEnvironment({}, {}, anonymous.address()));
     ProbeLaunch later(launchEnvironment(QStringLiteral("nameless"), {}, anonymous.address()));
     QVERIFY(later.finishedWell(kPromptly));
     QCOMPARE(later.lines(), QStringList{QStringLiteral("unavailable")});
@@ -379,7 +284,7 @@ void TestSingleInstanceBus::callerOfAnotherUser()
     QVERIFY2(error.isEmpty(), qPrintable(error));
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary, shared.address());
+    startPrimary(primary, launchEnvironment({}, {}, shared.address()));
     QCOMPARE(pythonAsNobody(QString::fromLatin1(kActivateScript), {shared.address()}),
         QStringLiteral("org.freedesktop.DBus.Error.AccessDenied"));
     QVERIFY(primary->quit(kPromptly));

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The single instance without a session bus: the lock file and the socket in a folder of the
-// user's own. Later launches hand their tokens to the first over the socket, a primary that ends
-// leaves nothing in the next launch's way, launches at once leave one primary, folders that others
-// could get into are refused, and the socket answers only well-formed lines of its own user's.
+// user's own. Folders that others could get into are refused, a held lock with nobody answering
+// ends the wait, and the socket answers only well-formed lines of its own user's. What it shares
+// with the bus is in tst_singleinstance.
 
 #include "ProbeLaunch.h"
 #include "platform/instance/SingleInstance.h"
@@ -30,10 +30,11 @@ using solvane::platform::InstanceTimeouts;
 using solvane::platform::SingleInstance;
 using solvane::test::canActAsAnotherUser;
 using solvane::test::kPromptly;
-using solvane::test::launchTwentyAtOnce;
 using solvane::test::ProbeLaunch;
 using solvane::test::pythonAsNobody;
 using solvane::test::shellAsNobody;
+using solvane::test::startPrimary;
+using solvane::test::withTokens;
 
 using namespace std::chrono_literals;
 
@@ -98,11 +99,6 @@ class TestSingleInstanceSocket : public QObject {
 private slots:
     void init();
     void cleanup();
-    void laterLaunchActivatesFirst_data();
-    void laterLaunchActivatesFirst();
-    void nextLaunchAfterPrimaryEnds_data();
-    void nextLaunchAfterPrimaryEnds();
-    void twentyAtOnce();
     void folders_data();
     void folders();
     void lockHeldButNobodyAnswers_data();
@@ -114,7 +110,6 @@ private slots:
 private:
     /// A launch's environment: no bus, this test's runtime and temporary folders, this token.
     [[nodiscard]] QProcessEnvironment launchEnvironment(const QString& activationToken = {}) const;
-    void startPrimary(std::unique_ptr<ProbeLaunch>& primary);
     [[nodiscard]] QString socketPath() const
     {
         return m_runtime + QLatin1Char('/') + kAppId + QStringLiteral(".socket");
@@ -151,81 +146,13 @@ QProcessEnvironment TestSingleInstanceSocket::launchEnvironment(const QString& a
     }
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_runtime);
     environment.insert(QStringLiteral("TMPDIR"), m_temp);
-    if (activationToken.isEmpty()) {
-        environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
-    } else {
-        environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), activationToken);
-    }
-    return environment;
+    return withTokens(environment, activationToken);
 }
 
-void TestSingleInstanceSocket::startPrimary(std::unique_ptr<ProbeLaunch>& primary)
-{
-    primary = std::make_unique<ProbeLaunch>(launchEnvironment());
-    QTRY_VERIFY_WITH_TIMEOUT(!primary->role().isEmpty() || !primary->running(), kPromptly);
-    QCOMPARE(primary->role(), QStringLiteral("primary"));
-}
 
-void TestSingleInstanceSocket::laterLaunchActivatesFirst_data()
-{
-    QTest::addColumn<QString>("token");
 
-    QTest::newRow("a token") << QStringLiteral("wl-7f3a");
-    QTest::newRow("none") << QString();
-    QTest::newRow("words and more than ASCII") << QStringLiteral("a b\tc é");
-}
 
-void TestSingleInstanceSocket::laterLaunchActivatesFirst()
-{
-    QFETCH(QString, token);
 
-    std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    ProbeLaunch later(launchEnvironment(token));
-    QVERIFY(later.finishedWell(kPromptly));
-    // Well before the 5 s that it would wait for an answer that does not come.
-    QVERIFY2(elapsed.elapsed() < 4'000, qPrintable(QString::number(elapsed.elapsed())));
-    QCOMPARE(later.lines(), QStringList{QStringLiteral("secondary")});
-    QVERIFY(primary->quit(kPromptly));
-    QCOMPARE(primary->activations(), QStringList{token});
-}
-
-void TestSingleInstanceSocket::nextLaunchAfterPrimaryEnds_data()
-{
-    QTest::addColumn<bool>("crash");
-
-    QTest::newRow("killed: the socket is left behind") << true;
-    QTest::newRow("quit: the socket is removed") << false;
-}
-
-void TestSingleInstanceSocket::nextLaunchAfterPrimaryEnds()
-{
-    QFETCH(bool, crash);
-
-    std::unique_ptr<ProbeLaunch> first;
-    startPrimary(first);
-    if (crash) {
-        first->kill();
-    } else {
-        QVERIFY(first->quit(kPromptly));
-    }
-    QCOMPARE(QFileInfo::exists(socketPath()), crash);
-
-    std::unique_ptr<ProbeLaunch> next;
-    startPrimary(next);
-    ProbeLaunch later(launchEnvironment(QStringLiteral("after")));
-    QVERIFY(later.finishedWell(kPromptly));
-    QCOMPARE(later.role(), QStringLiteral("secondary"));
-    QVERIFY(next->quit(kPromptly));
-    QCOMPARE(next->activations(), QStringList{QStringLiteral("after")});
-}
-
-void TestSingleInstanceSocket::twentyAtOnce()
-{
-    launchTwentyAtOnce([this](const QString& token) { return launchEnvironment(token); });
-}
 
 void TestSingleInstanceSocket::folders_data()
 {
@@ -378,7 +305,7 @@ void TestSingleInstanceSocket::linesOnTheSocket()
     QFETCH(QStringList, activations);
 
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary);
+    startPrimary(primary, launchEnvironment());
     QLocalSocket socket;
     socket.connectToServer(socketPath());
     QVERIFY(socket.waitForConnected(kPromptly));
@@ -401,7 +328,7 @@ void TestSingleInstanceSocket::callerOfAnotherUser()
     // other user reaches the socket: the primary must still turn them away.
     QVERIFY(::chmod(QFile::encodeName(m_root->path()).constData(), 0755) == 0);
     std::unique_ptr<ProbeLaunch> primary;
-    startPrimary(primary);
+    startPrimary(primary, launchEnvironment());
     QVERIFY(::chmod(QFile::encodeName(m_runtime).constData(), 0755) == 0);
     QVERIFY(::chmod(QFile::encodeName(socketPath()).constData(), 0777) == 0);
     QCOMPARE(pythonAsNobody(QString::fromLatin1(kSendScript), {socketPath()}), QStringLiteral("refused"));

@@ -20,7 +20,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from app_in_real_panel import SCREEN, TOOLS, Solvane  # noqa: E402
-from desktop import PROMPTLY, Checks, XDesktop, contrast, find_strip, require, wait_for  # noqa: E402
+from desktop import PROMPTLY, Checks, XDesktop, contrast, end_group, find_strip, require, wait_for  # noqa: E402
 
 SIZE = (300, 282)
 # A dark desktop that is not black, so that a corner drawn black would show.
@@ -56,12 +56,28 @@ class PanelDesktop(XDesktop):
         self.spawn(["xlogo", "-bg", colour, "-fg", colour, "-geometry", "%dx%d+0+0" % SCREEN])
         wait_for(lambda: self.find_window("--class", "XLogo"), "the desktop's window")
         command = WINDOW_MANAGERS[self.manager]
-        if command:
-            self.start_window_manager(command)
         if self.manager == "xfwm4":
-            wait_for(lambda: self.selection_owner("_NET_WM_CM_S0"), "xfwm4's compositor")
+            self.start_compositing_xfwm4(command)
+        elif command:
+            self.start_window_manager(command)
         self.start_xfce_panel()
         wait_for(lambda: self.selection_owner("_NET_SYSTEM_TRAY_S0"), "the panel's system tray")
+
+    def start_compositing_xfwm4(self, command, attempts=3):
+        """xfwm4 with its compositor on. Now and then xfwm4 4.16 finds "Another compositing manager"
+        on a server that has none, gets a BadGC and goes on without compositing; a new xfwm4 then
+        composites. What the last one said goes with a failure."""
+        for attempt in range(attempts):
+            self.start_window_manager(command)
+            wm = self.children[-1]
+            try:
+                return wait_for(lambda: self.selection_owner("_NET_WM_CM_S0"), "xfwm4's compositor",
+                                lambda: self.log("wm.log"))
+            except AssertionError:
+                if attempt == attempts - 1:
+                    raise
+                end_group(wm)
+                self.children.remove(wm)
 
     def panel(self):
         """The geometry of xfce4-panel's main panel: the widest of its docks on the screen."""

@@ -24,15 +24,16 @@ import time
 PROMPTLY = 15.0
 
 
-def wait_for(predicate, what, timeout=PROMPTLY):
-    """Polls `predicate` until it holds: each try looks at the real state, no fixed sleep."""
+def wait_for(predicate, what, said=None, timeout=PROMPTLY):
+    """Polls `predicate` until it holds: each try looks at the real state, no fixed sleep. On a
+    timeout, what `said()` returns (a process's log) goes with the failure."""
     deadline = time.monotonic() + timeout
     while time.monotonic() < deadline:
         result = predicate()
         if result:
             return result
         time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
+    raise AssertionError(f"timed out waiting for {what}" + (f"; it said:\n{said()}" if said else ""))
 
 
 def end_group(process, timeout=PROMPTLY):
@@ -370,7 +371,8 @@ class XDesktop:
         mock.AddMethod("org.freedesktop.portal.Settings", "ReadOne", "ss", "v", portal_method(scheme))
 
     def start_window_manager(self, command):
-        self.spawn(command)
+        """A window manager, its output in wm.log, once it has taken the screen."""
+        self.spawn(command, stdout=self.log_file("wm.log"), stderr=subprocess.STDOUT)
         wait_for(lambda: "window id" in self.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"]),
                  "the window manager")
 

@@ -9,6 +9,7 @@
 #include "platform/socket/LocalConnection.h"
 #include "platform/socket/LocalListener.h"
 #include "platform/socket/UnixSocket.h"
+#include "support/Timeouts.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -35,7 +36,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr int kPromptly = 10'000; // ms
+using solvane::test::kPromptly;
 
 /// A descriptor of the test's own, closed at the end.
 struct Fd {

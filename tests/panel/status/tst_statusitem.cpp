@@ -55,7 +55,8 @@ int widthWithText42()
     const QRawFont raw = QRawFont::fromFont(fixedFont());
     const auto advanceOf = [&raw](QChar character) {
         const QList<quint32> glyphs = raw.glyphIndexesForString(QString(character));
-        return raw.advancesForGlyphIndexes(glyphs).constFirst().x();
+        // value(0): a character the font lacks has no glyph, and so no advance.
+        return raw.advancesForGlyphIndexes(glyphs).value(0).x();
     };
     double cell = 0;
     for (char16_t digit = u'0'; digit <= u'9'; ++digit) {

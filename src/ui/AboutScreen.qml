@@ -7,9 +7,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 // The module's C++ types (the clock's bridge) are not seen from its own files without it.
 import Solvane
-import QtQuick.Layouts
 
-ColumnLayout {
+Item {
     id: root
 
     required property ClockBridge clock
@@ -28,15 +27,36 @@ ColumnLayout {
     // The three spacers take equal shares of the height the rest leaves, each at least its minimum;
     // a share of each is set outright because the layout would otherwise split the free height by
     // the spacers' minimums.
-    readonly property real spacerShare: Math.max(0, (root.height - root.topBarHeight - root.iconSize - 10 - nameText.implicitHeight - 4
-        - versionLine.implicitHeight - note.implicitHeight) / 3)
+    readonly property real spacerShare: Math.max(0, (root.height - root.topBarHeight - root.iconSize - 10 - nameText.height - 4
+        - versionLine.height - note.height) / 3)
 
-    spacing: 0
+    // Tops before rounding; each part's top and bottom are rounded, so all of it sits on whole pixels.
+    readonly property real upperTop: root.topBarHeight
+    readonly property real iconTop: root.upperTop + Math.max(12, root.spacerShare)
+    readonly property real nameTop: root.iconTop + root.iconSize + 10
+    readonly property real versionTop: root.nameTop + nameText.height + 4
+    readonly property real middleTop: root.versionTop + versionLine.height
+    readonly property real noteTop: root.middleTop + Math.max(16, root.spacerShare)
+    readonly property real lowerTop: root.noteTop + note.height
+
+    // The left edge, rounded, of a part `width` wide centred across the screen.
+    function centredX(width: real): real {
+        return Math.round((root.width - width) / 2);
+    }
+
+    // The whole-pixel width of a part `width` wide centred across the screen.
+    function centredWidth(width: real): real {
+        return Math.round((root.width - width) / 2 + width) - root.centredX(width);
+    }
+
+    implicitWidth: Math.ceil(Math.max(nameText.implicitWidth, versionLine.implicitWidth, note.implicitWidth, root.iconSize))
+    implicitHeight: root.topBarHeight + 12 + root.iconSize + 10 + nameText.height + 4 + versionLine.height + 16 + note.height
 
     Item {
         objectName: "topBar"
-        Layout.fillWidth: true
-        Layout.preferredHeight: root.topBarHeight
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: root.topBarHeight
 
         QuietButton {
             id: backButton
@@ -74,15 +94,16 @@ ColumnLayout {
     // and the note.
     Item {
         objectName: "upperSpacer"
-        Layout.preferredHeight: Math.max(12, root.spacerShare)
+        y: Math.round(root.upperTop)
+        height: Math.round(root.iconTop) - Math.round(root.upperTop)
     }
 
     Item {
         objectName: "icon"
-        Layout.alignment: Qt.AlignHCenter
-        Layout.preferredWidth: root.iconSize
-        Layout.preferredHeight: root.iconSize
-        Layout.bottomMargin: 10
+        x: root.centredX(root.iconSize)
+        y: Math.round(root.iconTop)
+        width: root.centredWidth(root.iconSize)
+        height: Math.round(root.iconTop + root.iconSize) - Math.round(root.iconTop)
         Accessible.ignored: true
 
         Image {
@@ -115,8 +136,11 @@ ColumnLayout {
         id: nameText
 
         objectName: "name"
-        Layout.alignment: Qt.AlignHCenter
-        Layout.bottomMargin: 4
+        x: root.centredX(Math.ceil(nameText.implicitWidth))
+        y: Math.round(root.nameTop)
+        width: root.centredWidth(Math.ceil(nameText.implicitWidth))
+        // Whole pixels, rounded up, so no line is clipped.
+        height: Math.ceil(nameText.implicitHeight)
         text: qsTr("Solvane")
         color: root.palette.windowText
         font.pixelSize: 15
@@ -127,7 +151,11 @@ ColumnLayout {
         id: versionLine
 
         objectName: "version"
-        Layout.alignment: Qt.AlignHCenter
+        x: root.centredX(Math.ceil(versionLine.implicitWidth))
+        y: Math.round(root.versionTop)
+        width: root.centredWidth(Math.ceil(versionLine.implicitWidth))
+        // Whole pixels, rounded up, so no line is clipped.
+        height: Math.ceil(versionLine.implicitHeight)
         text: qsTr("Version %1").arg(root.shownVersion)
         color: Foreground.secondary(root.palette.windowText)
         font.pixelSize: 12
@@ -135,14 +163,19 @@ ColumnLayout {
 
     Item {
         objectName: "middleSpacer"
-        Layout.preferredHeight: Math.max(16, root.spacerShare)
+        y: Math.round(root.middleTop)
+        height: Math.round(root.noteTop) - Math.round(root.middleTop)
     }
 
     ScreenText {
         id: note
 
         objectName: "note"
-        Layout.alignment: Qt.AlignHCenter
+        x: root.centredX(Math.ceil(note.implicitWidth))
+        y: Math.round(root.noteTop)
+        width: root.centredWidth(Math.ceil(note.implicitWidth))
+        // Whole pixels, rounded up, so no line is clipped.
+        height: Math.ceil(note.implicitHeight)
         text: qsTr("Solvane.\nThat’s it.")
         horizontalAlignment: Text.AlignHCenter
         color: Foreground.secondary(root.palette.windowText)
@@ -152,7 +185,7 @@ ColumnLayout {
     Item {
         objectName: "lowerSpacer"
         // Takes whatever rounding leaves, so the column always ends on the bottom edge.
-        Layout.fillHeight: true
-        Layout.preferredHeight: root.spacerShare
+        y: Math.round(root.lowerTop)
+        height: Math.max(0, root.height - Math.round(root.lowerTop))
     }
 }

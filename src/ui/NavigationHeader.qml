@@ -5,7 +5,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 
 Item {
     id: root
@@ -24,8 +23,6 @@ Item {
     // The row takes the width it is given; button and title keep to the leading edge.
     implicitWidth: backButton.width + root.spacing + title.implicitWidth
     implicitHeight: 24
-    Layout.fillWidth: true
-    Layout.preferredHeight: 24
 
     QuietButton {
         id: backButton

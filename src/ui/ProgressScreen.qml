@@ -8,9 +8,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 // The module's C++ types (the clock's bridge) are not seen from its own files without it.
 import Solvane
-import QtQuick.Layouts
 
-ColumnLayout {
+// Stacked by hand, top to bottom; every edge falls on a whole pixel so text and strip stay sharp.
+Item {
     id: root
 
     required property ClockBridge clock
@@ -19,14 +19,17 @@ ColumnLayout {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
-    spacing: 0
+    implicitWidth: 256
+    implicitHeight: scale.y + scale.height + 12 + remaining.height
 
     // ---- Title and settings button ----
     Item {
+        id: header
+
         objectName: "header"
-        Layout.fillWidth: true
-        Layout.preferredHeight: 20
-        Layout.bottomMargin: 14
+        anchors.left: parent.left
+        anchors.right: parent.right
+        height: 20
 
         ScreenText {
             objectName: "title"
@@ -72,8 +75,10 @@ ColumnLayout {
         id: percentageRow
 
         objectName: "percentageRow"
-        Layout.fillWidth: true
-        Layout.preferredHeight: 76
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: header.height + 14
+        height: 76
         Accessible.role: Accessible.StaticText
         Accessible.name: root.clock.off ? qsTr("Off today")
             : root.clock.workDay ? qsTr("%1 percent of the work day elapsed").arg(root.clock.percentageDigits)
@@ -126,8 +131,12 @@ ColumnLayout {
     }
 
     ScreenText {
+        id: caption
+
         objectName: "caption"
-        Layout.bottomMargin: 22
+        y: percentageRow.y + percentageRow.height
+        width: Math.ceil(caption.implicitWidth)
+        height: Math.ceil(caption.implicitHeight)
         text: root.clock.off
             //: Under the percentage in place of "of today", on a day the work day does not run.
             ? qsTr("off")
@@ -137,19 +146,26 @@ ColumnLayout {
     }
 
     HourStrip {
+        id: hourStrip
+
         objectName: "hourStrip"
-        Layout.fillWidth: true
-        Layout.preferredHeight: 21
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: caption.y + caption.height + 22
+        height: 21
         fraction: root.clock.fraction
         cellCount: root.clock.hourCount
     }
 
     // ---- Scale under the strip's two ends ----
     Item {
+        id: scale
+
         objectName: "scale"
-        Layout.fillWidth: true
-        Layout.topMargin: 6
-        Layout.preferredHeight: startLabel.implicitHeight
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: hourStrip.y + hourStrip.height + 6
+        height: Math.ceil(startLabel.implicitHeight)
 
         ScreenText {
             id: startLabel
@@ -173,12 +189,18 @@ ColumnLayout {
     // Takes the height left over, so the time left sits on the bottom edge.
     Item {
         objectName: "bottomSpacer"
-        Layout.fillHeight: true
-        Layout.minimumHeight: 12
+        y: scale.y + scale.height
+        height: remaining.y - (scale.y + scale.height)
     }
 
     ScreenText {
+        id: remaining
+
         objectName: "remaining"
+        // On the bottom edge, and never closer than 12 to the scale when the screen is short.
+        y: Math.max(scale.y + scale.height + 12, root.height - remaining.height)
+        width: Math.ceil(remaining.implicitWidth)
+        height: Math.ceil(remaining.implicitHeight)
         text: root.clock.remainingText
         textFormat: Text.PlainText
         color: Foreground.secondary(root.palette.windowText)

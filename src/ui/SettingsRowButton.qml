@@ -6,17 +6,12 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 
 QuietButton {
     id: root
 
     default property alias trailing: trailingSlot.data
 
-    // As large as offered, sharing the column's free height with the other rows.
-    Layout.fillWidth: true
-    Layout.fillHeight: true
-    Layout.preferredHeight: 0
     font.pixelSize: 13
     Accessible.name: root.text
 

@@ -8,9 +8,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 // The module's C++ types (the clock's bridge) are not seen from its own files without it.
 import Solvane
-import QtQuick.Layouts
 
-ColumnLayout {
+Item {
     id: root
 
     required property ClockBridge clock
@@ -21,35 +20,71 @@ ColumnLayout {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
-    spacing: 0
+    // The header (24 and 12 under it), the four 1-high dividers and the link (its height and 10
+    // under it) keep their heights; the four rows share the rest equally.
+    readonly property real linkRoom: approvalLink.visible ? approvalLink.implicitHeight + 10 : 0
+    readonly property real rowShare: Math.max(0, (root.height - 36 - 4 - root.linkRoom) / 4)
+
+    // Each part's top before rounding: the tops and bottoms are rounded, not the heights, so the
+    // rows stay on whole pixels and the last still ends on the bottom edge.
+    function topOf(index: int): real {
+        // index: 0 first divider, 1 first row, 2 second divider, ... 7 last row.
+        const rows = Math.floor(index / 2);
+        return 36 + Math.ceil(index / 2) + rows * root.rowShare + (index >= 4 ? root.linkRoom : 0);
+    }
+
+    implicitWidth: Math.ceil(Math.max(header.implicitWidth, percentageSwitch.implicitWidth, launchSwitch.implicitWidth,
+        approvalLink.visible ? approvalLink.implicitWidth : 0, aboutRow.implicitWidth, quitRow.implicitWidth))
+    implicitHeight: 40 + root.linkRoom
 
     NavigationHeader {
+        id: header
+
         objectName: "header"
-        Layout.bottomMargin: 12
+        anchors.left: parent.left
+        anchors.right: parent.right
         title: qsTr("Settings")
         destination: ClockBridge.Progress
         reduceMotion: root.reduceMotion
         onNavigateRequested: screen => root.navigateRequested(screen)
     }
 
-    Divider {}
+    Divider {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(0))
+        height: Math.round(root.topOf(0) + 1) - Math.round(root.topOf(0))
+    }
 
     SettingsSwitch {
         id: percentageSwitch
 
         objectName: "percentageSwitch"
-        Layout.preferredHeight: 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(1))
+        height: Math.round(root.topOf(1) + root.rowShare) - Math.round(root.topOf(1))
         title: qsTr("Show percentage")
         isOn: root.clock.showPercentage
         onToggled: value => root.clock.showPercentage = value
         toolTip: qsTr("Show the percentage beside the panel strip")
     }
 
-    Divider {}
+    Divider {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(2))
+        height: Math.round(root.topOf(2) + 1) - Math.round(root.topOf(2))
+    }
 
     SettingsSwitch {
+        id: launchSwitch
+
         objectName: "launchSwitch"
-        Layout.preferredHeight: 0
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(3))
+        height: Math.round(root.topOf(3) + root.rowShare) - Math.round(root.topOf(3))
         title: qsTr("Launch at login")
         isOn: root.clock.launchAtLogin
         onToggled: value => root.clock.setLaunchAtLogin(value)
@@ -61,7 +96,10 @@ ColumnLayout {
 
         objectName: "approvalLink"
         visible: root.clock.loginStatus === ClockBridge.RequiresApproval
-        Layout.bottomMargin: 10
+        readonly property real linkTop: root.topOf(4) - root.linkRoom
+        y: Math.round(approvalLink.linkTop)
+        width: Math.ceil(approvalLink.implicitWidth)
+        height: Math.round(approvalLink.linkTop + approvalLink.implicitHeight) - Math.round(approvalLink.linkTop)
         // Named after what opens: the desktop's own settings, or the folder where there are none.
         text: root.clock.loginSettings === ClockBridge.AutostartFolder ? qsTr("Open the Autostart Folder…")
                                                                         : qsTr("Allow in Startup Applications…")
@@ -82,10 +120,21 @@ ColumnLayout {
         }
     }
 
-    Divider {}
+    Divider {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(4))
+        height: Math.round(root.topOf(4) + 1) - Math.round(root.topOf(4))
+    }
 
     SettingsRowButton {
+        id: aboutRow
+
         objectName: "aboutRow"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(5))
+        height: Math.round(root.topOf(5) + root.rowShare) - Math.round(root.topOf(5))
         reduceMotion: root.reduceMotion
         text: qsTr("About Solvane")
         onClicked: root.navigateRequested(ClockBridge.About)
@@ -98,10 +147,21 @@ ColumnLayout {
         }
     }
 
-    Divider {}
+    Divider {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(6))
+        height: Math.round(root.topOf(6) + 1) - Math.round(root.topOf(6))
+    }
 
     SettingsRowButton {
+        id: quitRow
+
         objectName: "quitRow"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(7))
+        height: Math.round(root.topOf(7) + root.rowShare) - Math.round(root.topOf(7))
         reduceMotion: root.reduceMotion
         text: qsTr("Quit Solvane")
         // The shortcut itself is the popover's: it quits from every screen, as the application's

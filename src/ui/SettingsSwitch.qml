@@ -5,7 +5,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import QtQuick.Layouts
 
 Item {
     id: root
@@ -30,9 +29,6 @@ Item {
 
     implicitWidth: title.implicitWidth + root.spacing + control.implicitWidth
     implicitHeight: Math.max(title.implicitHeight, control.implicitHeight)
-    // As large as offered: the row spans its container and shares free height with its siblings.
-    Layout.fillWidth: true
-    Layout.fillHeight: true
 
     Text {
         id: title

@@ -3,7 +3,6 @@
 
 // The popover's shared controls: the quiet button's highlight, the header row and the switch row.
 import QtQuick
-import QtQuick.Layouts
 import QtTest
 import Solvane
 import SolvaneTest
@@ -44,29 +43,11 @@ SolvaneTestCase {
         SettingsSwitch {}
     }
 
-    // Two rows in a column, as the settings screen stacks them.
+    // The settings screen, whose two switch rows are stacked with a divider between them.
     Component {
-        id: switchColumnComponent
+        id: settingsComponent
 
-        ColumnLayout {
-            property alias first: first
-            property alias second: second
-
-            spacing: 0
-
-            SettingsSwitch {
-                id: first
-
-                title: "First"
-                isOn: false
-            }
-            SettingsSwitch {
-                id: second
-
-                title: "Second"
-                isOn: true
-            }
-        }
+        SettingsScreen {}
     }
 
     function create(component: Component, properties: var): var {
@@ -304,11 +285,20 @@ SolvaneTestCase {
     }
 
     // Rows stretch across the column and share its height.
+    // Both rows span the screen's width and take equal whole-pixel shares of the free height (a
+    // 200-high screen leaves 160 for four rows); the second starts one divider below the first.
     function test_switchRowsFillTheirContainer() {
-        const column = testCase.create(switchColumnComponent, { width: 300, height: 200 });
-        const half = column.height / 2;
-        testCase.compare(testCase.rectIn(column.first, column), Qt.rect(0, 0, column.width, half));
-        testCase.compare(testCase.rectIn(column.second, column), Qt.rect(0, half, column.width, half));
+        FakeDay.restart();
+        const screen = testCase.create(settingsComponent, { clock: FakeDay.clock, width: 300, height: 200 });
+        const first = testCase.part(screen, "percentageSwitch");
+        const second = testCase.part(screen, "launchSwitch");
+        testCase.compare(testCase.rectIn(first, screen), Qt.rect(0, 37, screen.width, 40));
+        testCase.compare(testCase.rectIn(second, screen), Qt.rect(0, 78, screen.width, 40));
+        // The switch itself keeps to the trailing edge of its row, centred in its height on a
+        // whole pixel.
+        const control = testCase.part(second, "switch");
+        testCase.compare(testCase.rectIn(control, second), Qt.rect(screen.width - control.width,
+            Math.floor((second.height - control.height) / 2), control.width, control.height));
     }
 
     function test_switchFlips_data() {

@@ -5,16 +5,14 @@
 // raises, navigation, and the operations of the settings screen.
 
 #include "core/DayClock.h"
-#include "l10n/qt/Translations.h"
 #include "support/FakeServices.h"
+#include "support/InLocale.h"
 #include "support/MetaTypes.h"
 #include "ui/ClockBridge.h"
 
 #include <QMetaProperty>
 #include <QSignalSpy>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTranslator>
 
 #include <memory>
 
@@ -432,13 +430,7 @@ void TestClockBridge::inTheLocale()
 {
     QFETCH(QString, language);
     QFETCH(QString, locale);
-    const auto translator = solvane::l10n::loadTranslations(language);
-    if (translator) {
-        QCoreApplication::installTranslator(translator.get());
-    }
-    const QLocale before;
-    QLocale::setDefault(QLocale(locale));
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const InLocale in(language, locale);
 
     Rig rig;
     QTEST(rig.bridge->zeroDigit(), "zero");
@@ -533,13 +525,7 @@ void TestClockBridge::theWorkDayInTheLocale()
     QFETCH(QString, language);
     QFETCH(QString, locale);
     QFETCH(double, at);
-    const auto translator = solvane::l10n::loadTranslations(language);
-    if (translator) {
-        QCoreApplication::installTranslator(translator.get());
-    }
-    const QLocale before;
-    QLocale::setDefault(QLocale(locale));
-    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const InLocale in(language, locale);
 
     Rig rig;
     solvane::core::Span span;

@@ -165,14 +165,13 @@ public:
         if (file == m_files.end()) {
             file = std::prev(file);
         }
-        QPixmap& read = m_read[file->first];
-        if (read.isNull()) {
-            QImageReader reader(file->second, "png");
-            // Given the format, the reader still asks every image format plugin, loading each,
-            // whether it knows the file better.
-            reader.setAutoDetectImageFormat(false);
-            read = QPixmap::fromImage(reader.read());
-        }
+        // Read at each call and kept by none: a window takes its icon once, when it is made, and
+        // the pixels would otherwise stay in the process for good.
+        QImageReader reader(file->second, "png");
+        // Given the format, the reader still asks every image format plugin, loading each,
+        // whether it knows the file better.
+        reader.setAutoDetectImageFormat(false);
+        const QPixmap read = QPixmap::fromImage(reader.read());
         if (read.isNull() || read.width() <= wanted) {
             return read;
         }
@@ -208,7 +207,6 @@ public:
 
 private:
     std::map<int, QString> m_files;
-    std::map<int, QPixmap> m_read;
 };
 } // namespace
 
@@ -242,9 +240,17 @@ public:
         return icon().actualSize(size, mode, state);
     }
 
+    /// The sizes a window offers its window manager, which X11 window systems take all at once
+    /// with each window: up to kLargestWindowIcon, or that size alone when the theme has only
+    /// larger or scalable ones. The icon still draws at any size.
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return icon().availableSizes(mode, state);
+        QList<QSize> sizes = icon().availableSizes(mode, state);
+        sizes.removeIf([](QSize size) { return std::max(size.width(), size.height()) > kLargestWindowIcon; });
+        if (sizes.isEmpty() && !isNull()) {
+            sizes.append(QSize(kLargestWindowIcon, kLargestWindowIcon));
+        }
+        return sizes;
     }
 
     // The theme's icon, or else the fallback: null only when both are.

@@ -45,9 +45,13 @@ inline constexpr std::chrono::milliseconds kDisplayLimit{5'000};
 [[nodiscard]] std::optional<QString> graphicalPlatform(
     const QProcessEnvironment& environment, const DisplayProbes& probes);
 
+/// The largest side of the application's icon that windows offer, in device pixels: what title
+/// bars and window switchers show. Each size more goes to the X server with every window made.
+inline constexpr int kLargestWindowIcon = 64;
+
 /// The application's icon: the installed one from the icon theme, else the one that the build
 /// or the installation keeps beside the program (`../share/icons` from its folder); null when
-/// neither is there.
+/// neither is there. It lists sizes up to kLargestWindowIcon and draws at any.
 [[nodiscard]] QIcon applicationIcon(const QString& programFolder);
 
 /// The application on this system, put together and launched: the clock on the system's services,

@@ -14,6 +14,8 @@
 
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <malloc.h>
+
 #include <utility>
 
 // The popover's QML module, linked in statically wherever the popover is.
@@ -203,6 +205,18 @@ void PopoverHost::finishClosing()
     if (m_didClose) {
         m_didClose();
     }
+    // An opening leaves the heap a few megabytes above what the closed popover keeps (the scene's
+    // first build, its text layouts, the engine's compilation of the screens), freed but held by
+    // glibc. Once the closing has settled and no new opening has come, they go back to the system.
+    m_options.afterDelay(kReleaseAfterClose, [this] {
+        if (m_state != State::closed) {
+            return;
+        }
+        if (m_engine) {
+            m_engine->collectGarbage();
+        }
+        ::malloc_trim(0);
+    });
 }
 
 PopoverFactory PopoverHost::linked()

@@ -50,6 +50,9 @@ public:
     /// the X11 plugin reports a window's deactivation late, and one from the window's last opening
     /// can arrive just after it opens again, followed at once by the new activation.
     static constexpr int kSettle = 150;
+    /// How long after a closing the memory the opening used and freed is given back, in
+    /// milliseconds: long enough that a quick reopening does not pay for it.
+    static constexpr int kReleaseAfterClose = 1000;
 
     explicit PopoverHost(PopoverParts parts, QObject* parent = nullptr);
     ~PopoverHost() override;

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <map>
 #include <optional>
 
 using solvane::app::applicationIcon;
@@ -98,23 +99,28 @@ void TestApplication::graphicalSession()
 }
 
 // An uninstalled build (and an installation outside the icon theme's folders) finds its icon at
-// ../share/icons from the program's folder, in every size that is there.
+// ../share/icons from the program's folder, in every size that is there. A window is offered the
+// sizes up to its largest (X11 sends a window's every size to the server, and the 256-pixel one
+// alone is a quarter of a megabyte); larger ones still draw.
 void TestApplication::iconBesideTheProgram()
 {
     QTemporaryDir root;
     QVERIFY(root.isValid());
     QVERIFY(QDir(root.path()).mkpath(QStringLiteral("bin")));
-    for (const int size : {16, 64}) {
+    const std::map<int, Qt::GlobalColor> colours{{16, Qt::red}, {64, Qt::blue}, {256, Qt::yellow}};
+    for (const auto& [size, colour] : colours) {
         const QString folder = root.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps").arg(size));
         QVERIFY(QDir().mkpath(folder));
         QImage image(size, size, QImage::Format_ARGB32);
-        image.fill(size == 16 ? Qt::red : Qt::blue);
+        image.fill(colour);
         QVERIFY(image.save(folder + QStringLiteral("/org.solvane.Solvane.png")));
     }
     const QIcon icon = applicationIcon(root.filePath(QStringLiteral("bin")));
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.pixmap(QSize(64, 64)).toImage().pixelColor(32, 32), QColor(Qt::blue));
-    QCOMPARE(icon.pixmap(QSize(16, 16)).toImage().pixelColor(8, 8), QColor(Qt::red));
+    for (const auto& [size, colour] : colours) {
+        QCOMPARE(icon.pixmap(QSize(size, size)).toImage().pixelColor(size / 2, size / 2), QColor(colour));
+    }
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{QSize(16, 16), QSize(64, 64)}));
 }
 
 void TestApplication::noIconAnywhere()

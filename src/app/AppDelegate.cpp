@@ -13,6 +13,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -265,14 +266,24 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
     }
     const bool newPlace = m_lastAnchor != anchor;
     m_lastAnchor = anchor;
-    if (newPlace) {
-        // The panel that was clicked is the one to stand out from.
-        reviewAppearance(true);
-    }
     m_clock->setScreen(core::DayClock::Screen::progress);
     m_clock->setVisible(true);
     const bool animated = !m_parts.desktop.reduceMotion();
     m_popover->show(anchor, animated, activationToken);
+    if (newPlace) {
+        // The panel that was clicked is the one to stand out from. Read once the popover is on
+        // the screen: the reading takes milliseconds, and only the item's ink depends on it.
+        afterOpening([this] { reviewAppearance(true); });
+    }
+}
+
+void AppDelegate::afterOpening(std::function<void()> task)
+{
+    if (m_parts.popover.afterDelay) {
+        m_parts.popover.afterDelay(kAfterOpening, std::move(task));
+        return;
+    }
+    QTimer::singleShot(kAfterOpening, this, std::move(task));
 }
 
 bool AppDelegate::readyPopover()

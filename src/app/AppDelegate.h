@@ -41,6 +41,9 @@ public:
     /// half of the idle process's CPU time. Theme and colour-scheme changes, and an activation at
     /// a new place, are read at once.
     static constexpr qint64 kResampleInterval = qint64{15} * 60'000;
+    /// How long after an opening the work that the popover's first frame need not wait for runs,
+    /// in milliseconds: about the fade-in, by when the first frame is on the screen.
+    static constexpr int kAfterOpening = 120;
 
     struct Parts {
         core::DayClock::Services clock;
@@ -117,6 +120,8 @@ private:
     /// when `resample`, else at most once every kResampleInterval.
     [[nodiscard]] panel::PanelAppearance currentAppearance(bool resample);
     void readPanelSettings();
+    /// Runs `task` kAfterOpening after an opening, on the popover's scheduler when it has one.
+    void afterOpening(std::function<void()> task);
     /// The work day from the settings file, or the calendar day when it has none or a bad one.
     void readWindowSetting();
     /// Takes the appearance of now and redraws when it differs from the one drawn.

@@ -595,9 +595,22 @@ void TestAppDelegate::panelLookedAtAgain()
     rig.surroundings.announce();
     QCOMPARE(rig.surroundings.looks.size(), std::size_t{3});
 
-    // A click on the item says which panel it is in.
+    // A click on the item says which panel it is in: looked at once the popover is open, which
+    // does not wait for it.
     rig.delegate->togglePopover(QPoint(250, 10));
+    QVERIFY(rig.popover().isShown());
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{3});
+    rig.runDelayed();
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{4});
     QCOMPARE(rig.surroundings.looks.back().second, std::optional(QPoint(250, 10)));
+    // Another opening at the same place looks at nothing new.
+    rig.delegate->togglePopover(QPoint(250, 10));
+    m_animations->step(200);
+    QVERIFY(!rig.popover().isShown());
+    rig.delegate->togglePopover(QPoint(250, 10));
+    QVERIFY(rig.popover().isShown());
+    rig.runDelayed();
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{4});
 }
 
 int main(int argc, char* argv[])

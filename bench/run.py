@@ -16,7 +16,8 @@ FIGURE is any of: status memory register frame cycle fetches idle (all unless to
             after one opening and closing against the same with a 300 x 282 QQuickView
   register  start to the item's registration with the StatusNotifierWatcher, against the tray floor
   frame     activation to the popover's first frame on screen, the first opening and a later one,
-            against the quick floor's activation to its view's first frame
+            against the quick floor's activation to its view's first frame; the first opening also
+            against the lazy quick floor, which loads Qt Quick at its first activation as we do
   cycle     CPU time (utime + stime of /proc/PID/stat) of one later open and close
   fetches   Get and GetAll calls the panel makes on the item while idle, and the bytes of the
             replies, against a tray floor that changes its image and tooltip every minute
@@ -324,14 +325,17 @@ def figures_in_desktop(table, wanted, rounds, cycles):
     solvane = [program("src", "solvane")]
     tray = [program("bench", "floors", "tray_floor")]
     quick = [program("bench", "floors", "tray_quick_floor"), *map(str, FLOOR_CORNER)]
+    lazy = [program("bench", "floors", "tray_lazy_quick_floor"), *map(str, FLOOR_CORNER)]
     opens = bool(wanted & {"memory", "frame", "cycle"})
     desktop = bench_desktop()
     try:
         frames = FrameWatch(desktop)
-        ours, tray_floor, quick_floor = {}, {}, {}
+        ours, tray_floor, quick_floor, lazy_floor = {}, {}, {}, {}
         turns = [(solvane, opens, ours), (tray, False, tray_floor)]
         if opens:
             turns.append((quick, True, quick_floor))
+        if "frame" in wanted:
+            turns.append((lazy, True, lazy_floor))
         for round_ in range(rounds):
             print(f"desktop round {round_ + 1} of {rounds} …", file=sys.stderr, flush=True)
             for command, opening, results in (turns if round_ % 2 == 0 else turns[::-1]):
@@ -358,6 +362,9 @@ def figures_in_desktop(table, wanted, rounds, cycles):
                   median(quick_floor["cold"]), "ms", 0)
         table.add("5 activate to first frame, warm [vs tray_quick_floor]", median(ours["warm"]),
                   median(quick_floor["warm"]), "ms", 0)
+        # Beside the goal's floor: one that, like the application, maps Qt Quick at the first opening.
+        table.add("5 activate to first frame, cold [vs tray_lazy_quick_floor]", median(ours["cold"]),
+                  median(lazy_floor["cold"]), "ms", 0)
     if "cycle" in wanted:
         table.add("6 open+close warm, CPU [vs tray_quick_floor]", median(ours["cycle"]), median(quick_floor["cycle"]),
                   "ms", 1)

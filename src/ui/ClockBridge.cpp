@@ -104,7 +104,12 @@ ClockBridge::ClockBridge(
         deliver(
             [&] {
                 m_loginStatus = static_cast<LoginStatus>(status);
-                m_loginSettings = static_cast<LoginSettings>(m_loginItems.settingsPlace());
+                // Only the approval link names the place, and looking for the desktops' settings
+                // programs walks the whole search path: at every opening it was a third of the
+                // opening's own work.
+                if (status == core::LoginItemStatus::requiresApproval) {
+                    m_loginSettings = static_cast<LoginSettings>(m_loginItems.settingsPlace());
+                }
             },
             &ClockBridge::loginStatusChanged);
     }));

@@ -113,8 +113,9 @@ public:
     /// Registered in a way that starts the application at login, allowed or awaiting approval.
     [[nodiscard]] bool launchAtLogin() const noexcept;
     [[nodiscard]] LoginStatus loginStatus() const noexcept { return m_loginStatus; }
-    /// As the service had it when the status was last read: what it can open changes as rarely as
-    /// programs are installed, and the status is read again whenever a screen is shown.
+    /// As the service had it when the status was last read awaiting approval, the one status whose
+    /// link names it: what it can open changes as rarely as programs are installed, and the
+    /// status is read again whenever a screen is shown.
     [[nodiscard]] LoginSettings loginSettings() const noexcept { return m_loginSettings; }
     /// The failure's text; empty both when there is none and when the service gave an empty text.
     [[nodiscard]] QString loginError() const { return m_loginError.value_or(QString()); }

@@ -127,6 +127,7 @@ void perform(Rig& rig, Action action)
         clock.refreshLoginStatus();
         break;
     case Action::rereadWithTheFolderToOpen:
+        rig.loginItems.current = LoginItemStatus::requiresApproval;
         rig.loginItems.place = solvane::core::LoginSettingsPlace::autostartFolder;
         clock.refreshLoginStatus();
         break;

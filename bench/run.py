@@ -18,7 +18,7 @@ FIGURE is any of: status memory register frame cycle fetches idle (all unless to
   frame     activation to the popover's first frame on screen, the first opening and a later one,
             against the quick floor's activation to its view's first frame; the first opening also
             against the lazy quick floor, which loads Qt Quick at its first activation as we do
-  cycle     CPU time (utime + stime of /proc/PID/stat) of one later open and close
+  cycle     CPU time (schedstat of every thread) of one later open and close
   fetches   Get and GetAll calls the panel makes on the item while idle, and the bytes of the
             replies, against a tray floor that changes its image and tooltip every minute
   idle      CPU time and wake-ups while idle against a tray floor that changes its image and
@@ -55,7 +55,6 @@ ANCHOR = (400, 14)
 FLOOR_CORNER = (250, 40)
 REGION = (250, 60, 300, 220)
 SETTLE = 2.0  # s after a start or a closing before memory is read
-TICK = os.sysconf("SC_CLK_TCK")
 
 
 def program(*parts):
@@ -178,13 +177,6 @@ def memory(pid):
     return status["VmRSS"], rollup["Anonymous"], rollup["Private_Dirty"]
 
 
-def cpu_ticks(pid):
-    """utime + stime of all the process's threads, in clock ticks."""
-    with open(f"/proc/{pid}/stat") as f:
-        fields = f.read().rsplit(")", 1)[1].split()
-    return int(fields[11]) + int(fields[12])
-
-
 def cpu_ns(pid):
     """Time all live threads of the process have run, in ns (schedstat: finer than ticks)."""
     total = 0
@@ -299,10 +291,10 @@ def session(desktop, frames, command, opens, cycles, results):
         time.sleep(SETTLE)
         results.setdefault("opened", []).append(memory(one.process.pid))
         results.setdefault("warm", []).append(one.open_and_close(frames) * 1000)
-        before = cpu_ticks(one.process.pid)
+        before = cpu_ns(one.process.pid)
         for _ in range(cycles):
             one.open_and_close(frames)
-        results.setdefault("cycle", []).append((cpu_ticks(one.process.pid) - before) / TICK * 1000 / cycles)
+        results.setdefault("cycle", []).append((cpu_ns(one.process.pid) - before) / 1e6 / cycles)
     finally:
         one.end()
 
@@ -546,7 +538,7 @@ def main():
                                                                                options.cycles)):
         notes.append(f"2-6: {options.rounds} rounds, a fresh process each; memory read {SETTLE:.0f} s after the "
                      f"start or the closing; frames seen on screen within about 1 ms; {options.cycles} cycles a "
-                     f"CPU sample (10 ms ticks)")
+                     f"CPU sample (schedstat)")
     elapsed = []
     if wanted & {"fetches", "idle"} and attempt(
             "7-8", lambda: elapsed.append(figures_idle(table, wanted, options.idle_seconds, options.verbose))):

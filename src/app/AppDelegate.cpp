@@ -268,13 +268,21 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
     m_lastAnchor = anchor;
     m_clock->setScreen(core::DayClock::Screen::progress);
     m_clock->setVisible(true);
-    const bool animated = !m_parts.desktop.reduceMotion();
-    m_popover->show(anchor, animated, activationToken);
+    m_popover->show(anchor, fades(), activationToken);
     if (newPlace) {
         // The panel that was clicked is the one to stand out from. Read once the popover is on
         // the screen: the reading takes milliseconds, and only the item's ink depends on it.
         afterOpening([this] { reviewAppearance(true); });
     }
+}
+
+bool AppDelegate::fades() const
+{
+    if (m_parts.desktop.reduceMotion()) {
+        return false;
+    }
+    PopoverDesktop* const windows = m_parts.popover.desktop;
+    return windows == nullptr || windows->showsOpacity();
 }
 
 void AppDelegate::afterOpening(std::function<void()> task)
@@ -333,7 +341,7 @@ void AppDelegate::reopen(const QString& activationToken)
         }
         m_clock->setScreen(core::DayClock::Screen::progress);
         m_clock->setVisible(true);
-        m_popover->showAtTray(*panel, !m_parts.desktop.reduceMotion(), activationToken);
+        m_popover->showAtTray(*panel, fades(), activationToken);
         return;
     }
     togglePopover(defaultAnchor(), activationToken);

@@ -120,6 +120,9 @@ private:
     /// when `resample`, else at most once every kResampleInterval.
     [[nodiscard]] panel::PanelAppearance currentAppearance(bool resample);
     void readPanelSettings();
+    /// Whether the popover fades as it opens and closes: unless the desktop asks for reduced
+    /// motion, or the window system would not show it.
+    [[nodiscard]] bool fades() const;
     /// Runs `task` kAfterOpening after an opening, on the popover's scheduler when it has one.
     void afterOpening(std::function<void()> task);
     /// The work day from the settings file, or the calendar day when it has none or a bad one.

@@ -35,6 +35,10 @@ public:
     /// our `trayIcon`, or else the one at `near`, the last activation point. Nothing when no
     /// panel can be found.
     [[nodiscard]] virtual std::optional<TrayDock> trayDock(std::optional<QPoint> near, QRect trayIcon) = 0;
+
+    /// Whether a window's opacity shows on the screen, which takes a compositing manager: without
+    /// one a fade is work that nobody sees.
+    [[nodiscard]] virtual bool showsOpacity() = 0;
 };
 
 /// The popover's desktop on X11; null when the application runs on another platform.

@@ -37,6 +37,8 @@ public:
         platform::x11::useScreenColormap(m_x.connection, id);
     }
 
+    bool showsOpacity() override { return platform::x11::compositorRuns(m_x.connection, m_x.screen); }
+
     std::optional<TrayDock> trayDock(std::optional<QPoint> near, QRect trayIcon) override
     {
         const double scale = deviceScale();

@@ -71,7 +71,11 @@ public:
         return panel;
     }
 
+    bool showsOpacity() override { return compositing; }
+
     std::optional<solvane::app::TrayDock> panel;
+    /// Whether a compositing manager runs.
+    bool compositing = true;
     /// Whether the window was visible at each preparation.
     std::vector<bool> prepared;
     std::vector<std::optional<QPoint>> asked;
@@ -157,6 +161,8 @@ private slots:
     void opensOnTheProgressScreen();
     void clockIsToldAfterTheClosingEnds();
     void reducedMotionClosesAtOnce();
+    void fadesOnlyWhereOpacityShows_data();
+    void fadesOnlyWhereOpacityShows();
     void closeActionCloses();
     void clickElsewhereCloses();
     void briefLossOfTheKeyboardKeepsItOpen();
@@ -264,6 +270,31 @@ void TestAppDelegate::reducedMotionClosesAtOnce()
     rig.popover().performClose();
     QCOMPARE(rig.popover().isShown(), false);
     QCOMPARE(rig.ticksEverySecond(), false);
+}
+
+void TestAppDelegate::fadesOnlyWhereOpacityShows_data()
+{
+    QTest::addColumn<bool>("compositing");
+    QTest::newRow("with a compositing manager") << true;
+    QTest::newRow("without one") << false;
+}
+
+// Without a compositing manager a window's opacity does not show: the popover opens and closes at
+// once instead of animating what nobody sees, at the frame rate, on the X server.
+void TestAppDelegate::fadesOnlyWhereOpacityShows()
+{
+    QFETCH(bool, compositing);
+    Rig rig;
+    rig.popoverDesktop.compositing = compositing;
+    rig.delegate->launch();
+    rig.delegate->togglePopover(QPoint(400, 10));
+    QCOMPARE(rig.window().opacity() < 1.0, compositing);
+    m_animations->step(200);
+    QCOMPARE(rig.window().opacity(), 1.0);
+    rig.delegate->togglePopover(QPoint(400, 10));
+    QCOMPARE(rig.popover().isShown(), compositing);
+    m_animations->step(200);
+    QCOMPARE(rig.popover().isShown(), false);
 }
 
 // The view's close action (Escape) closes the popover and leaves the screen as it is.

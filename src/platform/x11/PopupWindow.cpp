@@ -5,6 +5,8 @@
 
 #include "platform/x11/XcbRequests.h"
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
@@ -77,6 +79,20 @@ bool useScreenColormap(xcb_connection_t* connection, xcb_window_t window)
         return !error;
     }
     return false;
+}
+
+bool compositorRuns(xcb_connection_t* connection, int screen)
+{
+    if (connection == nullptr || xcb_connection_has_error(connection) != 0 || screen < 0) {
+        return false;
+    }
+    const auto atoms = internAtoms(connection, {"_NET_WM_CM_S" + QByteArray::number(screen)});
+    if (atoms[0] == XCB_ATOM_NONE) {
+        return false;
+    }
+    const XcbReply<xcb_get_selection_owner_reply_t> owner(
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atoms[0]), nullptr));
+    return owner && owner->owner != XCB_WINDOW_NONE;
 }
 
 } // namespace solvane::platform::x11

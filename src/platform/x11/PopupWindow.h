@@ -22,4 +22,9 @@ bool addSkipTaskbarAndPager(xcb_connection_t* connection, xcb_window_t window);
 /// there was nothing to change.
 bool useScreenColormap(xcb_connection_t* connection, xcb_window_t window);
 
+/// Whether a compositing manager runs on `screen` (an owner of `_NET_WM_CM_S<screen>`, as EWMH has
+/// it): only then does a window's `_NET_WM_WINDOW_OPACITY` show. False when the connection has
+/// failed.
+[[nodiscard]] bool compositorRuns(xcb_connection_t* connection, int screen);
+
 } // namespace solvane::platform::x11

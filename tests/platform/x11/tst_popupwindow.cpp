@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // useScreenColormap() on a real X server: a window with a colormap of its own on the screen's
-// visual, as Qt makes them, ends with the screen's; windows that need their own keep it.
+// visual, as Qt makes them, ends with the screen's; windows that need their own keep it. And
+// compositorRuns(), from the compositing manager's selection.
 
 #include "XScene.h"
 #include "platform/x11/PopupWindow.h"
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+using solvane::platform::x11::compositorRuns;
 using solvane::platform::x11::useScreenColormap;
 using solvane::platform::x11::XcbReply;
 using solvane::test::XScene;
@@ -51,6 +53,7 @@ private slots:
     void screenColormap_data();
     void screenColormap();
     void leavesOthersAlone();
+    void compositorFromItsSelection();
 
 private:
     // One connection for all: the server resets when its last client leaves, and refuses the
@@ -100,6 +103,25 @@ void TestPopupWindow::leavesOthersAlone()
     x.sync();
     QVERIFY(!useScreenColormap(x.connection(), argb));
     QVERIFY(!useScreenColormap(x.connection(), XCB_WINDOW_NONE));
+}
+
+// A compositing manager runs while someone owns the screen's selection, and only that screen's.
+void TestPopupWindow::compositorFromItsSelection()
+{
+    XScene& x = *m_x;
+    QVERIFY(!compositorRuns(x.connection(), x.screenNumber()));
+    const xcb_window_t manager = x.window(QRect(0, 0, 1, 1), 0, XCB_WINDOW_NONE, false);
+    x.own(manager, "_NET_WM_CM_S" + QByteArray::number(x.screenNumber() + 1));
+    x.sync();
+    QVERIFY(!compositorRuns(x.connection(), x.screenNumber()));
+    x.own(manager, "_NET_WM_CM_S" + QByteArray::number(x.screenNumber()));
+    x.sync();
+    QVERIFY(compositorRuns(x.connection(), x.screenNumber()));
+    // The selection goes with its owner's window.
+    xcb_destroy_window(x.connection(), manager);
+    x.sync();
+    QVERIFY(!compositorRuns(x.connection(), x.screenNumber()));
+    QVERIFY(!compositorRuns(nullptr, 0));
 }
 
 QTEST_APPLESS_MAIN(TestPopupWindow)

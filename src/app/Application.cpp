@@ -357,18 +357,16 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
 
-    // Once the item is in the panel, which takes tens of milliseconds: the window icon is made
-    // ready, so that the first opening does not wait for it, and the memory that the
+    // Once the item is in the panel, which takes tens of milliseconds: the window icon is looked
+    // up in the theme, so that the first opening does not wait for it, and the memory that the
     // start used and gave back (the font configuration, the first drawing) goes back to the
     // system; glibc keeps it otherwise.
     QTimer::singleShot(kSettleAfterStart, &application, [] {
-        const QIcon windowIcon = QGuiApplication::windowIcon();
-        if (!windowIcon.isNull()) {
-            // One small size drawn: the theme's lookup, and the image reader's one survey of the
-            // image format plugins (their files' metadata, none loaded), both of which the first
-            // window would otherwise wait for when it takes its icon.
-            const QList<QSize> sizes = windowIcon.availableSizes();
-            static_cast<void>(windowIcon.pixmap(sizes.isEmpty() ? QSize(16, 16) : sizes.first()));
+        // The theme's lookup, which the first window would otherwise wait for when it takes its
+        // icon. Not a drawing: reading an image touches the image readers' code and data, a fifth
+        // of a megabyte of the idle process, for half a millisecond of the first opening.
+        if (!QGuiApplication::windowIcon().isNull()) {
+            static_cast<void>(QGuiApplication::windowIcon().availableSizes());
         }
         ::malloc_trim(0);
     });

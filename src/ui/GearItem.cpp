@@ -77,12 +77,4 @@ void GearItem::paint(QPainter* painter)
     painter->drawPath(outline(size()));
 }
 
-void GearItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
-{
-    QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size()) {
-        update();
-    }
-}
-
 } // namespace solvane::ui

@@ -15,7 +15,8 @@ namespace solvane::ui {
 /// Painted with QPainter rather than a Qt Quick Shape, so the popover maps no Shapes module; the
 /// painting is a texture of the scene graph like any other item's, so a grab of the window (the
 /// screenshots, a headless test) shows it as the user sees it. The texture is the box times the
-/// window's device pixel ratio, and the base class paints it again when that ratio changes.
+/// window's device pixel ratio; the base class paints it again when the box or that ratio changes,
+/// this class when the colour does.
 class GearItem : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -36,9 +37,6 @@ public:
 
 signals:
     void colorChanged();
-
-protected:
-    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     QColor m_color = Qt::black;

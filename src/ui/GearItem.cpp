@@ -19,7 +19,10 @@ constexpr double kHole = 0.3;
 constexpr double kTip = 0.22;
 constexpr double kBase = 0.32;
 
-constexpr double degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+constexpr double degrees(double radians)
+{
+    return radians * 180.0 / std::numbers::pi;
+}
 } // namespace
 
 GearItem::GearItem(QQuickItem* parent) : QQuickPaintedItem(parent)
@@ -48,9 +51,8 @@ QPainterPath GearItem::outline(QSizeF size)
     const double base = step * kBase;
     // Angles in radians grow clockwise on screen (y points down); QPainterPath's arcs take degrees
     // that grow counter-clockwise, hence their negated angles.
-    const auto at = [&](double radius, double angle) {
-        return centre + radius * QPointF(std::cos(angle), std::sin(angle));
-    };
+    const auto at
+        = [&](double radius, double angle) { return centre + radius * QPointF(std::cos(angle), std::sin(angle)); };
     const QRectF bodyBox(centre - QPointF(body, body), QSizeF(2 * body, 2 * body));
 
     QPainterPath path;

@@ -46,8 +46,8 @@ struct GearWindow {
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         QQmlComponent component(&engine);
         component.setData("import Solvane\nGearSymbol {}\n", QUrl());
-        gear.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(
-            {{QStringLiteral("size"), size}, {QStringLiteral("color"), kInk}})));
+        gear.reset(qobject_cast<QQuickItem*>(
+            component.createWithInitialProperties({{QStringLiteral("size"), size}, {QStringLiteral("color"), kInk}})));
         if (gear == nullptr) {
             qWarning("%s", qPrintable(component.errorString()));
             return;
@@ -89,10 +89,10 @@ struct GearWindow {
         const double a = 2 * std::numbers::pi * turns;
         const QPointF p = b.center() + radius * outer * QPointF(std::sin(a), -std::cos(a));
         const QColor c = image.pixelColor(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-        const std::array<double, 3> towards {double(ink.red() - kWindow.red()), double(ink.green() - kWindow.green()),
+        const std::array<double, 3> towards{double(ink.red() - kWindow.red()), double(ink.green() - kWindow.green()),
             double(ink.blue() - kWindow.blue())};
-        const std::array<double, 3> off {double(c.red() - kWindow.red()), double(c.green() - kWindow.green()),
-            double(c.blue() - kWindow.blue())};
+        const std::array<double, 3> off{
+            double(c.red() - kWindow.red()), double(c.green() - kWindow.green()), double(c.blue() - kWindow.blue())};
         double dot = 0;
         double span = 0;
         for (std::size_t i = 0; i < 3; ++i) {
@@ -109,6 +109,7 @@ struct GearWindow {
     }
 };
 
+// One tooth and the gap after it, in turns.
 constexpr double kTooth = 1.0 / 8;
 } // namespace
 
@@ -207,8 +208,8 @@ void TestGearSymbol::matchesThePaintingAtTheRatio()
         for (int x = 0; x < box.width(); ++x) {
             const QColor g = grabbed.pixelColor(x, y);
             const QColor e = expected.pixelColor(x, y);
-            const int off = std::max({std::abs(g.red() - e.red()), std::abs(g.green() - e.green()),
-                std::abs(g.blue() - e.blue())});
+            const int off = std::max(
+                {std::abs(g.red() - e.red()), std::abs(g.green() - e.green()), std::abs(g.blue() - e.blue())});
             QVERIFY2(off <= 3,
                 qPrintable(QStringLiteral("pixel %1,%2 is %3, painted %4").arg(x).arg(y).arg(g.name(), e.name())));
             edges += e != kWindow && e != kInk;

@@ -24,7 +24,6 @@ packages=(
     qt6-base-dev
     qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtqml qml6-module-qtqml-workerscript
-    qml6-module-qtquick-shapes
     libhowardhinnant-date-dev tzdata
     # The translations: Qt's lupdate and lrelease with their CMake functions, and Python for the
     # command line's table of them.

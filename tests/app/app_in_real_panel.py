@@ -151,6 +151,8 @@ def main():
         # The popover's window has the application icon, read as PNG still.
         plugins = mapped("/imageformats/")
         check(not plugins, f"no image format plugin once the popover is open: {plugins!r}")
+        shapes = mapped("/libQt6QuickShapes.so", "/libqmlshapesplugin.so")
+        check(not shapes, f"no Qt Quick Shapes once the popover is open: {shapes!r}")
         desktop.screenshot("app-popover.png")
         progress_header = desktop.crop_rgb(x + 22, y + 22, 256, 20)
 

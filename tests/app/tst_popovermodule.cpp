@@ -102,6 +102,9 @@ void TestPopoverModule::loadsQuickOnlyWithTheModule()
     QVERIFY(mapped("libQt6Quick.so"));
     QCOMPARE(made.popover->load(), QString());
     QVERIFY(made.popover->view() != nullptr);
+    // The view's items are Qt Quick's own and the module's: the gear needs no Shapes module.
+    QVERIFY(!mapped("libQt6QuickShapes.so"));
+    QVERIFY(!mapped("libqmlshapesplugin.so"));
     QCOMPARE(made.popover->isShown(), false);
 }
 

@@ -281,8 +281,10 @@ bool AppDelegate::fades() const
     if (m_parts.desktop.reduceMotion()) {
         return false;
     }
+    // Where there is no desktop of ours (Wayland, offscreen), Qt's platform has no window opacity
+    // at all, and says so on stderr at each step of a fade.
     PopoverDesktop* const windows = m_parts.popover.desktop;
-    return windows == nullptr || windows->showsOpacity();
+    return windows != nullptr && windows->showsOpacity();
 }
 
 void AppDelegate::afterOpening(std::function<void()> task)

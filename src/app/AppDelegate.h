@@ -120,8 +120,8 @@ private:
     /// when `resample`, else at most once every kResampleInterval.
     [[nodiscard]] panel::PanelAppearance currentAppearance(bool resample);
     void readPanelSettings();
-    /// Whether the popover fades as it opens and closes: unless the desktop asks for reduced
-    /// motion, or the window system would not show it.
+    /// Whether the popover fades as it opens and closes: where the window system shows a window's
+    /// opacity, unless the desktop asks for reduced motion.
     [[nodiscard]] bool fades() const;
     /// Runs `task` kAfterOpening after an opening, on the popover's scheduler when it has one.
     void afterOpening(std::function<void()> task);

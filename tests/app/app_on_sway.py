@@ -97,6 +97,9 @@ def one_edge(program, edge, check):
             with open(f"app-on-sway-{edge}.png", "wb") as f:
                 f.write(png)
             print(f"{edge} bar: popover drawn in {colour}")
+            # Qt's Wayland windows have no opacity: a fade there would only be warnings, one a step.
+            said = session.log(os.path.basename(program) + ".log")
+            check("window opacity" not in said, f"{edge} bar: the popover faded where nothing shows it: {said[-300:]}")
         except AssertionError as error:
             check(False, str(error))
             for name in ("sway.log", "waybar.log", os.path.basename(program) + ".log"):

@@ -171,7 +171,7 @@ public:
         // Given the format, the reader still asks every image format plugin, loading each,
         // whether it knows the file better.
         reader.setAutoDetectImageFormat(false);
-        const QPixmap read = QPixmap::fromImage(reader.read());
+        QPixmap read = QPixmap::fromImage(reader.read());
         if (read.isNull() || read.width() <= wanted) {
             return read;
         }

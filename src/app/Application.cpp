@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "app/PopoverDesktop.h"
 #include "app/Popover.h"
+#include "app/StripFontPreparation.h"
 #include "app/SwayPopoverPlacement.h"
 #include "core/Identity.h"
 #include "l10n/qt/Translations.h"
@@ -317,6 +318,8 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     // Widgets only for the XEmbed tray that some panels still offer instead of status notifier items.
     QApplication application(argc, argv);
     fontConfiguration.join();
+    // Then Qt's font database and the strip's metrics, beside the rest of the start.
+    const StripFontPreparation stripFont;
     if (!platformName->isEmpty()) {
         qunsetenv("QT_QPA_PLATFORM");
     }
@@ -347,7 +350,8 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     std::error_code unknown;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
     RunningApplication running(sessionBus,
-        popoverModule(unknown ? QString() : QString::fromStdString(self.parent_path().string())), {}, program);
+        popoverModule(unknown ? QString() : QString::fromStdString(self.parent_path().string())), {}, program,
+        stripFont.drawing());
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
 
@@ -368,12 +372,12 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
 
 struct RunningApplication::Parts {
     Parts(const QDBusConnection& bus, PopoverFactory makePopover, std::function<core::Instant()> now,
-        std::filesystem::path program)
-        : services([] { return platform::userCalendar(); },
-            program.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
-                            : std::move(program)),
+        std::filesystem::path program, panel::IconDrawing drawIcon)
+        : surroundings(panel::x11PanelSurroundings()),
+          services([] { return platform::userCalendar(); },
+              program.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
+                              : std::move(program)),
           desktop(bus),
-          surroundings(panel::x11PanelSurroundings()),
           popoverDesktop(x11PopoverDesktop()),
           settingsFile(services.preferences().filePath())
     {
@@ -409,7 +413,7 @@ struct RunningApplication::Parts {
                 .desktop = popoverDesktop.get()},
             .makePopover = std::move(makePopover),
             .panelItem = {},
-            .drawIcon = {},
+            .drawIcon = std::move(drawIcon),
         });
         // Edits of the settings file while we run: the user's, or another tool's.
         QObject::connect(&settingsFile, &platform::SettingsFileWatcher::changed, delegate.get(), [this] {
@@ -418,10 +422,12 @@ struct RunningApplication::Parts {
         });
     }
 
+    /// First: it starts reading the panel's colour off the screen, which the item's first drawing
+    /// waits for, beside the making of the rest.
+    const std::unique_ptr<panel::PanelSurroundings> surroundings;
     platform::SystemServices services;
     const platform::ApplicationActiveSource applicationActive;
     const platform::DesktopSettings desktop;
-    const std::unique_ptr<panel::PanelSurroundings> surroundings;
     const std::unique_ptr<PopoverDesktop> popoverDesktop;
     platform::SettingsFileWatcher settingsFile;
     QElapsedTimer steady;
@@ -431,10 +437,10 @@ struct RunningApplication::Parts {
     std::unique_ptr<AppDelegate> delegate;
 };
 
-RunningApplication::RunningApplication(
-    const QDBusConnection& sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now,
-    std::filesystem::path program)
-    : m_parts(std::make_unique<Parts>(sessionBus, std::move(makePopover), std::move(now), std::move(program)))
+RunningApplication::RunningApplication(const QDBusConnection& sessionBus, PopoverFactory makePopover,
+    std::function<core::Instant()> now, std::filesystem::path program, panel::IconDrawing drawIcon)
+    : m_parts(std::make_unique<Parts>(
+          sessionBus, std::move(makePopover), std::move(now), std::move(program), std::move(drawIcon)))
 {
     m_parts->delegate->launch();
 }

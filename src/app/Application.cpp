@@ -285,9 +285,22 @@ QIcon applicationIcon(const QString& programFolder)
 
 int runApplication(int argc, char* argv[], const std::filesystem::path& program)
 {
+    // fontconfig's configuration, which Qt's font database reads before the item's first drawing
+    // (the percentage), takes a few milliseconds to load: from here on, beside the display's and the
+    // bus's first answers (waits, mostly) and the making of the application object. fontconfig is
+    // safe across threads; Qt reads no font before the application object is made.
+    std::thread fontConfiguration([] { FcInit(); });
+    // fontconfig reads the environment as it loads: what is changed here waits for it. That is
+    // only where the bus or one of two displays does not answer.
+    const auto fontConfigurationLoaded = [&fontConfiguration] {
+        if (fontConfiguration.joinable()) {
+            fontConfiguration.join();
+        }
+    };
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const std::optional<QString> platformName = graphicalPlatform(environment, DisplayProbes::ofThisSystem());
     if (!platformName) {
+        fontConfigurationLoaded();
         std::fputs("solvane: no graphical session (no X or Wayland display answers at DISPLAY or WAYLAND_DISPLAY); "
                    "in a terminal, 'solvane status' prints today's progress\n",
             stderr);
@@ -304,20 +317,18 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
         = platform::awaitBusAnswer(platform::busAddress(QDBusConnection::SessionBus, environment), kSessionBusLimit);
     if (sessionAnswer == platform::BusAnswer::silent) {
         std::fputs("solvane: the session bus does not answer; running without it\n", stderr);
+        fontConfigurationLoaded();
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
 
     // Only for the platform plugin: programs we start choose their own.
     if (!platformName->isEmpty()) {
+        fontConfigurationLoaded();
         qputenv("QT_QPA_PLATFORM", platformName->toLatin1());
     }
-    // fontconfig's configuration, which Qt's font database reads before the item's first drawing
-    // (the percentage), takes as long to load as the application object to make: the two at once.
-    // fontconfig is safe across threads; Qt reads no font while the application object is made.
-    std::thread fontConfiguration([] { FcInit(); });
     // Widgets only for the XEmbed tray that some panels still offer instead of status notifier items.
     QApplication application(argc, argv);
-    fontConfiguration.join();
+    fontConfigurationLoaded();
     // Then Qt's font database and the strip's metrics, beside the rest of the start.
     const StripFontPreparation stripFont;
     if (!platformName->isEmpty()) {

@@ -300,7 +300,9 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const std::optional<QString> platformName = graphicalPlatform(environment, DisplayProbes::ofThisSystem());
     if (!platformName) {
+        // Unused: given back, as Qt's font database does with it when the application ends.
         fontConfigurationLoaded();
+        FcFini();
         std::fputs("solvane: no graphical session (no X or Wayland display answers at DISPLAY or WAYLAND_DISPLAY); "
                    "in a terminal, 'solvane status' prints today's progress\n",
             stderr);

@@ -453,7 +453,7 @@ struct RunningApplication::Parts {
 RunningApplication::RunningApplication(const QDBusConnection& sessionBus, PopoverFactory makePopover,
     std::function<core::Instant()> now, std::filesystem::path program, panel::IconDrawing drawIcon)
     : m_parts(std::make_unique<Parts>(
-          sessionBus, std::move(makePopover), std::move(now), std::move(program), std::move(drawIcon)))
+        sessionBus, std::move(makePopover), std::move(now), std::move(program), std::move(drawIcon)))
 {
     m_parts->delegate->launch();
 }

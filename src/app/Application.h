@@ -61,8 +61,8 @@ public:
     /// system clock where given (a fixed moment of the day). `program` is what the login item
     /// starts: the program the user runs; this executable when empty. `drawIcon` draws the item;
     /// the status item's own drawing when empty.
-    RunningApplication(const QDBusConnection& sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now = {},
-        std::filesystem::path program = {}, panel::IconDrawing drawIcon = {});
+    RunningApplication(const QDBusConnection& sessionBus, PopoverFactory makePopover,
+        std::function<core::Instant()> now = {}, std::filesystem::path program = {}, panel::IconDrawing drawIcon = {});
     RunningApplication(const RunningApplication&) = delete;
     RunningApplication& operator=(const RunningApplication&) = delete;
     RunningApplication(RunningApplication&&) = delete;

@@ -37,7 +37,9 @@ public:
           // colours, asked on a thread of their own while the start goes on. They take a dozen
           // round trips to the server, a millisecond or two. xcb is safe across threads.
           m_first(std::async(std::launch::async,
-              [background] { return FirstAnswers{background.atEdge(), background.trayForeground()}; })),
+              [background] {
+                  return FirstAnswers{background.atEdge(), background.trayForeground()};
+              })),
           m_settings(platform::x11::applicationXSettings(this))
     {
         if (m_settings) {

@@ -57,8 +57,8 @@ void TestStripFontPreparation::drawsAsTheStatusItem_data()
     QTest::addColumn<QByteArray>("host");
     QTest::addColumn<bool>("showPercentage");
 
-    QTest::newRow("the desktop's font, xfce4-panel") << std::optional<QFont>() << u'0' << QByteArray("xfce4-panel")
-                                                     << true;
+    QTest::newRow("the desktop's font, xfce4-panel")
+        << std::optional<QFont>() << u'0' << QByteArray("xfce4-panel") << true;
     QTest::newRow("the desktop's font, waybar's wide strip")
         << std::optional<QFont>() << u'0' << QByteArray("waybar") << true;
     QTest::newRow("the desktop's font, Plasma's symbolic icon")
@@ -68,8 +68,8 @@ void TestStripFontPreparation::drawsAsTheStatusItem_data()
     large.setPixelSize(20);
     large.setBold(true);
     // Arabic-Indic digits: another zero, other advances.
-    QTest::newRow("a font and digits of its own, wide") << std::optional<QFont>(large) << u'\u0660'
-                                                        << QByteArray("waybar") << true;
+    QTest::newRow("a font and digits of its own, wide")
+        << std::optional<QFont>(large) << u'\u0660' << QByteArray("waybar") << true;
 }
 
 void TestStripFontPreparation::drawsAsTheStatusItem()
@@ -97,8 +97,8 @@ void TestStripFontPreparation::drawingOutlivesThePreparation()
     std::optional<StripFontPreparation> preparation(std::in_place);
     const solvane::panel::IconDrawing drawing = preparation->drawing();
     preparation.reset();
-    compareIcons(
-        drawing(0.5, 50, 720, true, appearance), solvane::panel::panelIcon(StripRenderer(), 0.5, 50, 720, true, appearance));
+    compareIcons(drawing(0.5, 50, 720, true, appearance),
+        solvane::panel::panelIcon(StripRenderer(), 0.5, 50, 720, true, appearance));
     // One never drawn with ends too.
     const StripFontPreparation unused;
 }

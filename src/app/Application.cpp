@@ -6,6 +6,7 @@
 #include "app/AppDelegate.h"
 #include "app/PopoverDesktop.h"
 #include "app/Popover.h"
+#include "app/StripFontPreparation.h"
 #include "app/SwayPopoverPlacement.h"
 #include "core/Identity.h"
 #include "l10n/qt/Translations.h"
@@ -290,9 +291,24 @@ QIcon applicationIcon(const QString& programFolder)
 
 int runApplication(int argc, char* argv[], const std::filesystem::path& program)
 {
+    // fontconfig's configuration, which Qt's font database reads before the item's first drawing
+    // (the percentage), takes a few milliseconds to load: from here on, beside the display's and the
+    // bus's first answers (waits, mostly) and the making of the application object. fontconfig is
+    // safe across threads; Qt reads no font before the application object is made.
+    std::thread fontConfiguration([] { FcInit(); });
+    // fontconfig reads the environment as it loads: what is changed here waits for it. That is
+    // only where the bus or one of two displays does not answer.
+    const auto fontConfigurationLoaded = [&fontConfiguration] {
+        if (fontConfiguration.joinable()) {
+            fontConfiguration.join();
+        }
+    };
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     const std::optional<QString> platformName = graphicalPlatform(environment, DisplayProbes::ofThisSystem());
     if (!platformName) {
+        // Unused: given back, as Qt's font database does with it when the application ends.
+        fontConfigurationLoaded();
+        FcFini();
         std::fputs("solvane: no graphical session (no X or Wayland display answers at DISPLAY or WAYLAND_DISPLAY); "
                    "in a terminal, 'solvane status' prints today's progress\n",
             stderr);
@@ -309,20 +325,20 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
         = platform::awaitBusAnswer(platform::busAddress(QDBusConnection::SessionBus, environment), kSessionBusLimit);
     if (sessionAnswer == platform::BusAnswer::silent) {
         std::fputs("solvane: the session bus does not answer; running without it\n", stderr);
+        fontConfigurationLoaded();
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     }
 
     // Only for the platform plugin: programs we start choose their own.
     if (!platformName->isEmpty()) {
+        fontConfigurationLoaded();
         qputenv("QT_QPA_PLATFORM", platformName->toLatin1());
     }
-    // fontconfig's configuration, which Qt's font database reads before the item's first drawing
-    // (the percentage), takes as long to load as the application object to make: the two at once.
-    // fontconfig is safe across threads; Qt reads no font while the application object is made.
-    std::thread fontConfiguration([] { FcInit(); });
     // Widgets only for the XEmbed tray that some panels still offer instead of status notifier items.
     QApplication application(argc, argv);
-    fontConfiguration.join();
+    fontConfigurationLoaded();
+    // Then Qt's font database and the strip's metrics, beside the rest of the start.
+    const StripFontPreparation stripFont;
     if (!platformName->isEmpty()) {
         qunsetenv("QT_QPA_PLATFORM");
     }
@@ -353,7 +369,8 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     std::error_code unknown;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
     RunningApplication running(sessionBus,
-        popoverModule(unknown ? QString() : QString::fromStdString(self.parent_path().string())), {}, program);
+        popoverModule(unknown ? QString() : QString::fromStdString(self.parent_path().string())), {}, program,
+        stripFont.drawing());
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
 
@@ -377,12 +394,12 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
 
 struct RunningApplication::Parts {
     Parts(const QDBusConnection& bus, PopoverFactory makePopover, std::function<core::Instant()> now,
-        std::filesystem::path program)
-        : services([] { return platform::userCalendar(); },
-            program.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
-                            : std::move(program)),
+        std::filesystem::path program, panel::IconDrawing drawIcon)
+        : surroundings(panel::x11PanelSurroundings()),
+          services([] { return platform::userCalendar(); },
+              program.empty() ? std::filesystem::path(QCoreApplication::applicationFilePath().toStdString())
+                              : std::move(program)),
           desktop(bus),
-          surroundings(panel::x11PanelSurroundings()),
           popoverDesktop(x11PopoverDesktop()),
           settingsFile(services.preferences().filePath())
     {
@@ -418,7 +435,7 @@ struct RunningApplication::Parts {
                 .desktop = popoverDesktop.get()},
             .makePopover = std::move(makePopover),
             .panelItem = {},
-            .drawIcon = {},
+            .drawIcon = std::move(drawIcon),
         });
         // Edits of the settings file while we run: the user's, or another tool's.
         QObject::connect(&settingsFile, &platform::SettingsFileWatcher::changed, delegate.get(), [this] {
@@ -427,10 +444,12 @@ struct RunningApplication::Parts {
         });
     }
 
+    /// First: it starts reading the panel's colour off the screen, which the item's first drawing
+    /// waits for, beside the making of the rest.
+    const std::unique_ptr<panel::PanelSurroundings> surroundings;
     platform::SystemServices services;
     const platform::ApplicationActiveSource applicationActive;
     const platform::DesktopSettings desktop;
-    const std::unique_ptr<panel::PanelSurroundings> surroundings;
     const std::unique_ptr<PopoverDesktop> popoverDesktop;
     platform::SettingsFileWatcher settingsFile;
     QElapsedTimer steady;
@@ -440,10 +459,10 @@ struct RunningApplication::Parts {
     std::unique_ptr<AppDelegate> delegate;
 };
 
-RunningApplication::RunningApplication(
-    const QDBusConnection& sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now,
-    std::filesystem::path program)
-    : m_parts(std::make_unique<Parts>(sessionBus, std::move(makePopover), std::move(now), std::move(program)))
+RunningApplication::RunningApplication(const QDBusConnection& sessionBus, PopoverFactory makePopover,
+    std::function<core::Instant()> now, std::filesystem::path program, panel::IconDrawing drawIcon)
+    : m_parts(std::make_unique<Parts>(
+        sessionBus, std::move(makePopover), std::move(now), std::move(program), std::move(drawIcon)))
 {
     m_parts->delegate->launch();
 }

@@ -5,6 +5,7 @@
 
 #include "app/Popover.h"
 #include "core/Instant.h"
+#include "panel/StatusItem.h"
 
 #include <QDBusConnection>
 #include <QIcon>
@@ -62,9 +63,10 @@ public:
     /// The panel item, the single instance and the desktop portal are on `sessionBus`, which may be
     /// disconnected; `makePopover` makes the popover at its first opening. `now` stands in for the
     /// system clock where given (a fixed moment of the day). `program` is what the login item
-    /// starts: the program the user runs; this executable when empty.
-    RunningApplication(const QDBusConnection& sessionBus, PopoverFactory makePopover, std::function<core::Instant()> now = {},
-        std::filesystem::path program = {});
+    /// starts: the program the user runs; this executable when empty. `drawIcon` draws the item;
+    /// the status item's own drawing when empty.
+    RunningApplication(const QDBusConnection& sessionBus, PopoverFactory makePopover,
+        std::function<core::Instant()> now = {}, std::filesystem::path program = {}, panel::IconDrawing drawIcon = {});
     RunningApplication(const RunningApplication&) = delete;
     RunningApplication& operator=(const RunningApplication&) = delete;
     RunningApplication(RunningApplication&&) = delete;

@@ -71,18 +71,14 @@ QString rectElement(const QString& id, const QRectF& rect, const QString& extra)
 }
 } // namespace
 
-namespace {
-/// The default locale's zero, where it is one UTF-16 unit (every decimal system of digits in the
-/// Basic Multilingual Plane); ASCII otherwise.
-char16_t localeZero()
+StripRenderer::StripRenderer() : StripRenderer(defaultFont(), defaultZeroDigit())
+{
+}
+
+char16_t StripRenderer::defaultZeroDigit()
 {
     const QString zero = QLocale().zeroDigit();
     return zero.size() == 1 ? zero.front().unicode() : u'0';
-}
-} // namespace
-
-StripRenderer::StripRenderer() : StripRenderer(defaultFont(), localeZero())
-{
 }
 
 StripRenderer::StripRenderer(const QFont& font, char16_t zeroDigit)

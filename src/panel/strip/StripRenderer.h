@@ -32,6 +32,9 @@ public:
     /// The desktop's default UI family (QGuiApplication::font()) at 13 pixels, regular, upright.
     /// Pixels rather than points, so the size does not follow the screen's dots per inch.
     [[nodiscard]] static QFont defaultFont();
+    /// The default locale's zero, where it is one UTF-16 unit (every decimal system of digits in the
+    /// Basic Multilingual Plane); ASCII otherwise.
+    [[nodiscard]] static char16_t defaultZeroDigit();
 
     [[nodiscard]] const QFont& font() const { return m_font; }
     [[nodiscard]] const StripMetrics& metrics() const { return m_metrics; }

@@ -291,6 +291,10 @@ QIcon applicationIcon(const QString& programFolder)
 
 int runApplication(int argc, char* argv[], const std::filesystem::path& program)
 {
+    // Before the first thread: glibc gives each thread that allocates an arena of its own, whose
+    // free pages stay with the process, a third of a megabyte of the idle one for threads that
+    // allocate little and briefly (the start's font and panel readers, Qt's event and bus threads).
+    ::mallopt(M_ARENA_MAX, 1);
     // fontconfig's configuration, which Qt's font database reads before the item's first drawing
     // (the percentage), takes a few milliseconds to load: from here on, beside the display's and the
     // bus's first answers (waits, mostly) and the making of the application object. fontconfig is

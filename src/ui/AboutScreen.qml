@@ -12,6 +12,8 @@ Item {
     id: root
 
     required property ClockBridge clock
+    /// Which screen this is, a `ClockBridge.Screen` value.
+    readonly property int screen: ClockBridge.About
     property bool reduceMotion: false
     /// The application's icon; empty when it has none, which leaves a neutral tile in its place.
     property url iconSource

@@ -31,6 +31,10 @@ Item {
     property Item leaving
     // Set only while `navigate` assigns the clock's screen: the one change that fades.
     property bool navigating: false
+    // The settings and About screens, made from their files when first shown: a type named in
+    // this file would be loaded with it, at the first opening, which shows the progress screen.
+    property Component settingsScreen: null
+    property Component aboutScreen: null
 
     /// Refreshes the clock and the login status, then shows `screen` with the fade unless motion is
     /// reduced. A change of screen made any other way (the popover opening) is not animated.
@@ -43,9 +47,13 @@ Item {
     function componentFor(screen: int): Component {
         switch (screen) {
         case ClockBridge.Settings:
-            return settingsScreen;
+            if (!root.settingsScreen)
+                root.settingsScreen = Qt.createComponent("SettingsScreen.qml");
+            return root.settingsScreen;
         case ClockBridge.About:
-            return aboutScreen;
+            if (!root.aboutScreen)
+                root.aboutScreen = Qt.createComponent("AboutScreen.qml");
+            return root.aboutScreen;
         default:
             return progressScreen;
         }
@@ -61,11 +69,21 @@ Item {
             root.leaving.destroy();
             root.leaving = null;
         }
-        const next = root.componentFor(screen).createObject(area, {
+        const component = root.componentFor(screen);
+        const next = component.createObject(area, {
             clock: root.clock,
-            opacity: animated ? 0 : 1
+            opacity: animated ? 0 : 1,
+            "anchors.fill": area
         });
+        if (!next) {
+            console.warn("Solvane: screen", screen, "cannot be made:", component.errorString());
+            return;
+        }
         next.reduceMotion = Qt.binding(() => root.reduceMotion);
+        if (screen === ClockBridge.Settings)
+            next.quitShortcutText = Qt.binding(() => quitShortcut.nativeText);
+        else if (screen === ClockBridge.About)
+            next.iconSource = Qt.binding(() => root.iconSource);
         next.navigateRequested.connect(root.navigate);
         const previous = root.current;
         root.current = next;
@@ -149,33 +167,7 @@ Item {
     Component {
         id: progressScreen
 
-        ProgressScreen {
-            readonly property int screen: ClockBridge.Progress
-
-            anchors.fill: parent
-        }
-    }
-
-    Component {
-        id: settingsScreen
-
-        SettingsScreen {
-            readonly property int screen: ClockBridge.Settings
-
-            anchors.fill: parent
-            quitShortcutText: quitShortcut.nativeText
-        }
-    }
-
-    Component {
-        id: aboutScreen
-
-        AboutScreen {
-            readonly property int screen: ClockBridge.About
-
-            anchors.fill: parent
-            iconSource: root.iconSource
-        }
+        ProgressScreen {}
     }
 
     Shortcut {

@@ -14,6 +14,8 @@ Item {
     id: root
 
     required property ClockBridge clock
+    /// Which screen this is, a `ClockBridge.Screen` value.
+    readonly property int screen: ClockBridge.Progress
     property bool reduceMotion: false
 
     /// A control asked for another screen, a `ClockBridge.Screen` value.

@@ -13,6 +13,8 @@ Item {
     id: root
 
     required property ClockBridge clock
+    /// Which screen this is, a `ClockBridge.Screen` value.
+    readonly property int screen: ClockBridge.Settings
     property bool reduceMotion: false
     /// How the desktop writes the quit shortcut, e.g. "Ctrl+Q".
     property string quitShortcutText

@@ -158,10 +158,13 @@ panel::PanelAppearance AppDelegate::currentAppearance(bool resample)
         if (resample || !m_sampledAt || now - *m_sampledAt >= kResampleInterval) {
             const QRect trayIcon = m_panelItem ? m_panelItem->trayIconGeometry() : QRect();
             m_sampledBackground = surroundings->panelBackground(trayIcon, m_lastAnchor);
+            // The tray's colours with the panel's: two round trips to the X server at every
+            // drawing were a tenth of the idle process's CPU time.
+            m_sampledTrayForeground = surroundings->trayForeground();
             m_sampledAt = now;
         }
         appearance.ink.panelBackground = m_sampledBackground;
-        appearance.ink.trayForeground = surroundings->trayForeground();
+        appearance.ink.trayForeground = m_sampledTrayForeground;
         appearance.ink.gtkThemeName = surroundings->gtkThemeName();
     }
     return appearance;

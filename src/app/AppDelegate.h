@@ -35,8 +35,8 @@ class AppDelegate final : public QObject {
     Q_OBJECT
 
 public:
-    /// The panel's pixels are read again with the next redraw after this long (ms): a panel can
-    /// change its colours without telling anyone. A quarter of an hour, about the percentage's
+    /// The panel's pixels and the tray's colours are read again with the next redraw after this
+    /// long (ms): a panel can change its colours without telling anyone. A quarter of an hour, about the percentage's
     /// cadence: each reading walks the screen's windows, and at the minute's redraw it was more than
     /// half of the idle process's CPU time. Theme and colour-scheme changes, and an activation at
     /// a new place, are read at once.
@@ -146,6 +146,7 @@ private:
     panel::GlyphSetting m_glyphSetting = panel::GlyphSetting::automatic;
     panel::ShapeSetting m_shapeSetting = panel::ShapeSetting::automatic;
     std::optional<QColor> m_sampledBackground;
+    std::optional<QColor> m_sampledTrayForeground;
     /// When the panel was last sampled, on the popover's steady clock (ms); none yet.
     std::optional<qint64> m_sampledAt;
     /// Whether the item has had a host since launch.

@@ -610,16 +610,20 @@ void TestAppDelegate::panelLookedAtAgain()
     QCOMPARE(ink.gtkThemeName, std::optional(QStringLiteral("Adwaita-dark")));
     QCOMPARE(solvane::panel::chooseInk(ink).ink, solvane::panel::darkInk());
 
-    // Redraws within the interval use what was seen; the first after it looks again.
+    // Redraws within the interval use what was seen, the tray's colours too; the first after it
+    // looks again.
+    rig.surroundings.foreground = QColor(0xee, 0xee, 0xee);
     rig.steady += AppDelegate::kResampleInterval - 1;
     QVERIFY(rig.scheduler.fire());
     rig.scheduler.runPosted();
     QCOMPARE(rig.surroundings.looks.size(), std::size_t{1});
+    QCOMPARE(rig.delegate->panelAppearance().ink.trayForeground, std::optional<QColor>());
     rig.steady += 1;
     rig.surroundings.background = QColor(0x20, 0x20, 0x20);
     QVERIFY(rig.scheduler.fire());
     rig.scheduler.runPosted();
     QCOMPARE(rig.surroundings.looks.size(), std::size_t{2});
+    QCOMPARE(rig.delegate->panelAppearance().ink.trayForeground, std::optional(QColor(0xee, 0xee, 0xee)));
     QCOMPARE(solvane::panel::chooseInk(rig.delegate->panelAppearance().ink).ink, solvane::panel::lightInk());
 
     // A change of theme is looked at at once.

@@ -16,6 +16,45 @@
 
 namespace solvane::cli {
 
+namespace {
+
+/// The members the day's and a span's JSON share, in their order: the bounds, the share gone, the
+/// time left, and what the clock would sleep for in the panel's cadence had it just stored this
+/// snapshot.
+template <class Snapshot>
+JsonObject snapshotMembers(
+    const Snapshot& snapshot, std::string_view remainingText, core::Instant instant, const std::string& zone)
+{
+    const auto next = core::nextUpdate(snapshot, instant, /*visible=*/false);
+    JsonObject object;
+    object.add("start", snapshot.start())
+        .add("end", snapshot.end())
+        .add("fraction", snapshot.fraction())
+        .add("percentage", snapshot.percentage())
+        .add("remainingMinutes", snapshot.remainingMinutes())
+        .add("remainingText", remainingText)
+        .add("nextUpdateIn", next.interval)
+        .add("zone", zone);
+    return object;
+}
+
+/// The Generic Monitor's block, read by people in the panel: the texts in their language, the
+/// plugin's bar as a plain number.
+std::string genmonBlock(
+    const std::string& shortText, std::int64_t percentage, const std::string& tooltip, const std::string& program)
+{
+    std::string block = "<txt>" + markupEscaped(shortText) + "</txt><bar>" + std::to_string(percentage) + "</bar><tool>"
+        + markupEscaped(tooltip) + "</tool>";
+    // <txtclick> makes the text a button. The plugin reads <click> only beside an <img>, which a
+    // script that wraps this output may add.
+    if (const auto command = genmonCommand(program)) {
+        block += "<txtclick>" + *command + "</txtclick><click>" + *command + "</click>";
+    }
+    return block;
+}
+
+} // namespace
+
 std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
     const std::string& zone, const std::string& program, const l10n::Translator& translator)
 {
@@ -24,20 +63,8 @@ std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, c
     switch (format) {
     case StatusFormat::Text:
         return l10n::tooltipText(translator, snapshot.percentage(), remainingTime);
-    case StatusFormat::Json: {
-        // What the clock would sleep for in the panel's cadence, had it just stored this snapshot.
-        const auto next = core::nextUpdate(snapshot, instant, /*visible=*/false);
-        return JsonObject{}
-            .add("start", snapshot.start())
-            .add("end", snapshot.end())
-            .add("fraction", snapshot.fraction())
-            .add("percentage", snapshot.percentage())
-            .add("remainingMinutes", snapshot.remainingMinutes())
-            .add("remainingText", remaining)
-            .add("nextUpdateIn", next.interval)
-            .add("zone", zone)
-            .text();
-    }
+    case StatusFormat::Json:
+        return snapshotMembers(snapshot, remaining, instant, zone).text();
     case StatusFormat::Waybar:
         return JsonObject{}
             .add("text", std::to_string(snapshot.percentage()) + "%")
@@ -45,19 +72,9 @@ std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, c
             .add("percentage", snapshot.percentage())
             .add("class", "solvane")
             .text();
-    case StatusFormat::Genmon: {
-        // Read by people in the panel: in their language, with the plugin's bar as a plain number.
-        const std::string percent = std::to_string(snapshot.percentage());
-        std::string block = "<txt>" + markupEscaped(l10n::percentageText(translator, snapshot.percentage()))
-            + "</txt><bar>" + percent + "</bar><tool>"
-            + markupEscaped(l10n::tooltipText(translator, snapshot.percentage(), remainingTime)) + "</tool>";
-        // <txtclick> makes the text a button. The plugin reads <click> only beside an <img>, which a
-        // script that wraps this output may add.
-        if (const auto command = genmonCommand(program)) {
-            block += "<txtclick>" + *command + "</txtclick><click>" + *command + "</click>";
-        }
-        return block;
-    }
+    case StatusFormat::Genmon:
+        return genmonBlock(l10n::percentageText(translator, snapshot.percentage()), snapshot.percentage(),
+            l10n::tooltipText(translator, snapshot.percentage(), remainingTime), program);
     }
     return {};
 }
@@ -81,16 +98,7 @@ std::string spanStatusLine(StatusFormat format, const core::SpanSnapshot& snapsh
     case StatusFormat::Text:
         return l10n::spanTooltipText(translator, snapshot);
     case StatusFormat::Json: {
-        const auto next = core::nextUpdate(snapshot, instant, /*visible=*/false);
-        return JsonObject{}
-            .add("start", snapshot.start())
-            .add("end", snapshot.end())
-            .add("fraction", snapshot.fraction())
-            .add("percentage", snapshot.percentage())
-            .add("remainingMinutes", snapshot.remainingMinutes())
-            .add("remainingText", core::spanRemainingText(snapshot))
-            .add("nextUpdateIn", next.interval)
-            .add("zone", zone)
+        return snapshotMembers(snapshot, core::spanRemainingText(snapshot), instant, zone)
             .add("span", core::spanName(snapshot.kind()))
             .add("state", state)
             .add("stateEndsIn", snapshot.stateEnds() - instant)
@@ -105,17 +113,9 @@ std::string spanStatusLine(StatusFormat format, const core::SpanSnapshot& snapsh
             .add("class", std::span<const std::string>(classes))
             .text();
     }
-    case StatusFormat::Genmon: {
-        // Read by people in the panel, as the day's: in their language, the bar a plain number.
-        const std::string shortText
-            = off ? l10n::offText(translator) : l10n::percentageText(translator, snapshot.percentage());
-        std::string block = "<txt>" + markupEscaped(shortText) + "</txt><bar>" + std::to_string(snapshot.percentage())
-            + "</bar><tool>" + markupEscaped(l10n::spanTooltipText(translator, snapshot)) + "</tool>";
-        if (const auto command = genmonCommand(program)) {
-            block += "<txtclick>" + *command + "</txtclick><click>" + *command + "</click>";
-        }
-        return block;
-    }
+    case StatusFormat::Genmon:
+        return genmonBlock(off ? l10n::offText(translator) : l10n::percentageText(translator, snapshot.percentage()),
+            snapshot.percentage(), l10n::spanTooltipText(translator, snapshot), program);
     }
     return {};
 }

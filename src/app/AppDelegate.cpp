@@ -4,6 +4,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/PopoverDesktop.h"
+#include "cli/Shown.h"
 #include "l10n/SpanTexts.h"
 #include "l10n/qt/QtTranslator.h"
 #include "panel/PanelHost.h"
@@ -22,31 +23,12 @@
 namespace solvane::app {
 namespace {
 
-/// The work day of the settings file: nothing without a "dayWindow", else the window on the days
-/// of "dayWindowDays" (every day without it); the reason, in words, when either is bad.
-core::Parsed<std::optional<core::Span>> windowSetting(const std::string& window, const std::string& days)
+/// A stored setting that is not one of its values, on standard error: the value as outside
+/// input, escaped.
+void reportBadSetting(const core::SettingWarning& warning)
 {
-    if (window.empty()) {
-        if (!days.empty()) {
-            return std::string("dayWindowDays needs a dayWindow");
-        }
-        return std::optional<core::Span>();
-    }
-    const auto parsedWindow = core::parseWindow(window);
-    if (const auto* error = std::get_if<std::string>(&parsedWindow)) {
-        return "dayWindow " + window + ": " + *error;
-    }
-    core::Span span;
-    span.kind = core::Span::Kind::window;
-    span.window = std::get<core::DailyWindow>(parsedWindow);
-    if (!days.empty()) {
-        const auto parsedDays = core::parseWeekdays(days);
-        if (const auto* error = std::get_if<std::string>(&parsedDays)) {
-            return "dayWindowDays " + days + ": " + *error;
-        }
-        span.window.days = std::get<core::WeekdaySet>(parsedDays);
-    }
-    return std::optional<core::Span>(span);
+    std::fprintf(stderr, "solvane: the settings file's %s %s: %s; using its default\n", warning.key.c_str(),
+        cli::shown(warning.value).c_str(), warning.reason.c_str());
 }
 
 } // namespace
@@ -54,30 +36,30 @@ core::Parsed<std::optional<core::Span>> windowSetting(const std::string& window,
 AppDelegate::AppDelegate(Parts parts, QObject* parent)
     : QObject(parent), m_parts(std::move(parts)), m_platformPalette(QGuiApplication::palette())
 {
-    readWindowSetting();
-    m_parts.clock.span = m_windowSetting;
+    if (!m_parts.clock.warn) {
+        m_parts.clock.warn = reportBadSetting;
+    }
     m_clock = std::make_unique<core::DayClock>(m_parts.clock);
+    // The panel always follows a span, the calendar day being one: its texts and its count are
+    // the span's.
+    m_clock->setSpan(followedSpan(m_clock->progressSettings().get()));
+    // Told before the clock stores the settings: what draws reads them from here.
+    m_settingsSubscription = m_clock->progressSettings().subscribe([this](const core::ProgressSettings& settings) {
+        m_count = settings.count;
+        const core::Span span = followedSpan(settings);
+        if (span != m_clock->span()) {
+            m_clock->setSpan(span); // publishes, and so redraws
+        } else {
+            redraw();
+        }
+    });
 }
 
-void AppDelegate::readWindowSetting()
+core::Span AppDelegate::followedSpan(const core::ProgressSettings& settings) const
 {
-    const auto text = [this](std::string_view key) {
-        return m_parts.settingText ? m_parts.settingText(key).value_or(QString()).trimmed().toStdString() : std::string();
-    };
-    const std::string window = text("dayWindow");
-    const std::string days = text("dayWindowDays");
-    const auto parsed = windowSetting(window, days);
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        // Once for each bad value: the file is watched and read again at every change.
-        if (m_reportedWindowSetting != std::pair(window, days)) {
-            m_reportedWindowSetting = std::pair(window, days);
-            std::fprintf(stderr, "solvane: the settings file's %s; following the calendar day\n", error->c_str());
-        }
-        m_windowSetting.reset();
-        return;
-    }
-    m_reportedWindowSetting.reset();
-    m_windowSetting = std::get<std::optional<core::Span>>(parsed);
+    const core::Weekday weekStart
+        = m_parts.clock.firstWeekday ? m_parts.clock.firstWeekday() : core::Weekday::monday;
+    return core::followedSpan(settings, weekStart);
 }
 
 AppDelegate::~AppDelegate()
@@ -194,10 +176,7 @@ void AppDelegate::readPanelSettings()
 void AppDelegate::settingsChanged()
 {
     readPanelSettings();
-    readWindowSetting();
-    if (m_windowSetting != m_clock->span()) {
-        m_clock->setSpan(m_windowSetting); // publishes, and so redraws
-    }
+    m_clock->reloadProgressSettings(); // publishes, and so redraws, only on a change
     m_clock->reloadShowPercentage(); // publishes, and so redraws, only on a change
     reviewAppearance(false);
 }
@@ -243,12 +222,15 @@ void AppDelegate::draw(const core::DaySnapshot& snapshot, bool showPercentage)
 {
     m_drawn = m_drawn || m_panelItem->hasItem();
     if (const auto& span = m_clock->spanSnapshot().get()) {
-        // The strip's digits are laid out for two: past the window the strip is full and says 99.
-        const std::int64_t shown = std::min<std::int64_t>(span->percentage(), 99);
+        const core::Count count = m_count;
+        // The strip's digits are laid out for two: where the count reaches 100 (past a window,
+        // or at the first instant counting what is left) they say 99.
+        const std::int64_t shown = std::min<std::int64_t>(core::countedPercentage(*span, count), 99);
         const l10n::QtTranslator translator;
-        m_statusItem->updateStatus(span->fraction(), shown, span->remainingMinutes(), showPercentage,
-            panel::StatusItem::SpanTexts{
-                l10n::spanTooltipText(translator, *span), l10n::spanAccessibilityLabel(translator, *span)});
+        m_statusItem->updateStatus(core::countedFraction(*span, count), shown, span->remainingMinutes(),
+            showPercentage,
+            panel::StatusItem::SpanTexts{l10n::spanTooltipText(translator, *span, count),
+                l10n::spanAccessibilityLabel(translator, *span, count)});
         return;
     }
     m_statusItem->updateStatus(snapshot.fraction(), snapshot.percentage(), snapshot.remainingMinutes(), showPercentage);
@@ -372,6 +354,7 @@ void AppDelegate::terminate()
     }
     m_terminated = true;
     m_subscription = {};
+    m_settingsSubscription = {};
     m_clock->stop();
     if (m_panelItem) {
         m_panelItem->hide();

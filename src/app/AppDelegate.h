@@ -92,8 +92,8 @@ public:
     /// Stops the clock and takes the item off the panel. Once; also right before destruction.
     void terminate();
 
-    /// The settings file changed on disk: its percentage preference, glyph and shape are read
-    /// again and the item redrawn when they differ.
+    /// The settings file changed on disk: its percentage preference, glyph, shape and progress
+    /// settings are read again and the item redrawn when they differ.
     void settingsChanged();
 
     /// How the item is drawn now, for inspection.
@@ -125,8 +125,8 @@ private:
     [[nodiscard]] bool fades() const;
     /// Runs `task` kAfterOpening after an opening, on the popover's scheduler when it has one.
     void afterOpening(std::function<void()> task);
-    /// The work day from the settings file, or the calendar day when it has none or a bad one.
-    void readWindowSetting();
+    /// The span the panel follows under `settings`, with the locale's week.
+    [[nodiscard]] core::Span followedSpan(const core::ProgressSettings& settings) const;
     /// Takes the appearance of now and redraws when it differs from the one drawn.
     void reviewAppearance(bool resample);
 
@@ -138,10 +138,6 @@ private:
     /// The palette the platform gave before the popover's took its place.
     QPalette m_platformPalette;
     std::optional<QPoint> m_lastAnchor;
-    /// The settings file's "dayWindow" and "dayWindowDays" as last read, and the last pair of them
-    /// reported as bad (reported once, until they change).
-    std::optional<core::Span> m_windowSetting;
-    std::optional<std::pair<std::string, std::string>> m_reportedWindowSetting;
     /// The settings file's "panelGlyph" and "panelShape", as last read.
     panel::GlyphSetting m_glyphSetting = panel::GlyphSetting::automatic;
     panel::ShapeSetting m_shapeSetting = panel::ShapeSetting::automatic;
@@ -156,8 +152,11 @@ private:
     /// Set while launch subscribes to the clock, when the item waits for its host to be drawn.
     bool m_skipFirstDraw = false;
     bool m_terminated = false;
+    /// The progress settings' count, as last published.
+    core::Count m_count = core::Count::elapsed;
     bool m_reportedLoadFailure = false;
-    /// Last: cancelled first, before what it draws on goes.
+    /// Last: cancelled first, before what they draw on goes.
+    core::Subscription m_settingsSubscription;
     core::Subscription m_subscription;
 };
 

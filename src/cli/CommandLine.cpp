@@ -249,26 +249,26 @@ private:
                 }
             } else if (name == "--span") {
                 const auto kind = core::parseSpanKind(*value);
-                if (const auto* error = std::get_if<std::string>(&kind)) {
-                    return {std::nullopt, usageError(tr(kInvalidSpan, shown(*value), *error))};
+                if (const auto* error = std::get_if<core::ParseError>(&kind)) {
+                    return {std::nullopt, usageError(tr(kInvalidSpan, shown(*value), std::string(core::describe(*error))))};
                 }
                 spanKind = std::get<core::Span::Kind>(kind);
             } else if (name == "--window") {
                 const auto parsedWindow = core::parseWindow(*value);
-                if (const auto* error = std::get_if<std::string>(&parsedWindow)) {
-                    return {std::nullopt, usageError(tr(kInvalidWindow, shown(*value), *error))};
+                if (const auto* error = std::get_if<core::ParseError>(&parsedWindow)) {
+                    return {std::nullopt, usageError(tr(kInvalidWindow, shown(*value), std::string(core::describe(*error))))};
                 }
                 window = std::get<core::DailyWindow>(parsedWindow);
             } else if (name == "--days") {
                 const auto parsedDays = core::parseWeekdays(*value);
-                if (const auto* error = std::get_if<std::string>(&parsedDays)) {
-                    return {std::nullopt, usageError(tr(kInvalidDays, shown(*value), *error))};
+                if (const auto* error = std::get_if<core::ParseError>(&parsedDays)) {
+                    return {std::nullopt, usageError(tr(kInvalidDays, shown(*value), std::string(core::describe(*error))))};
                 }
                 days = std::get<core::WeekdaySet>(parsedDays);
             } else if (name == "--week-start") {
                 const auto day = core::parseWeekday(*value);
-                if (const auto* error = std::get_if<std::string>(&day)) {
-                    return {std::nullopt, usageError(tr(kInvalidWeekStart, shown(*value), *error))};
+                if (const auto* error = std::get_if<core::ParseError>(&day)) {
+                    return {std::nullopt, usageError(tr(kInvalidWeekStart, shown(*value), std::string(core::describe(*error))))};
                 }
                 weekStart = std::get<core::Weekday>(day);
             } else if (name == "--at") {

@@ -5,11 +5,15 @@
 
 #include "core/UpdateSchedule.h"
 
+#include <algorithm>
+
 namespace solvane::core {
 
 DayClock::DayClock(Services services)
     : m_now(std::move(services.now)),
       m_span(services.span),
+      m_firstWeekday(std::move(services.firstWeekday)),
+      m_warn(std::move(services.warn)),
       m_currentCalendar(std::move(services.currentCalendar)),
       m_scheduler(services.scheduler),
       m_defaultCenter(services.defaultCenter),
@@ -22,6 +26,8 @@ DayClock::DayClock(Services services)
     m_loginError.set(std::nullopt);
     // Nothing is written here: an absent or non-boolean value reads as the default.
     m_showPercentage.set(m_preferences.boolValue(kShowPercentageKey).value_or(true));
+    m_settings = readSettings();
+    m_progressSettings.set(m_settings);
     m_spanSnapshot.set(std::nullopt);
     publishSnapshots();
 
@@ -41,6 +47,15 @@ void DayClock::publishSnapshots()
     const Instant now = m_now();
     // The calendar is asked for afresh every time: the user's zone may have changed.
     const auto calendar = m_currentCalendar();
+    // Only the popover shows them: while it is hidden they are left as they were.
+    if (m_isVisible || m_alsoShown.get().size() != m_settings.alsoShow.size()) {
+        std::vector<SpanSnapshot> also;
+        const Weekday weekStart = m_firstWeekday ? m_firstWeekday() : Weekday::monday;
+        for (const Span::Kind kind : m_settings.alsoShow) {
+            also.emplace_back(now, *calendar, spanOf(kind, m_settings, weekStart));
+        }
+        m_alsoShown.set(std::move(also));
+    }
     if (m_span) {
         m_spanSnapshot.set(SpanSnapshot(now, *calendar, *m_span));
     }
@@ -58,6 +73,39 @@ void DayClock::reloadShowPercentage()
     const bool stored = m_preferences.boolValue(kShowPercentageKey).value_or(true);
     if (stored != m_showPercentage.get()) {
         m_showPercentage.set(stored);
+    }
+}
+
+ProgressSettings DayClock::readSettings()
+{
+    ReadProgressSettings read = readProgressSettings(m_preferences);
+    std::vector<SettingWarning> current;
+    for (SettingWarning& warning : read.warnings) {
+        // Once for each bad value: the store is read again at every change of the file.
+        if (m_warn && std::find(m_warned.begin(), m_warned.end(), warning) == m_warned.end()) {
+            m_warn(warning);
+        }
+        current.push_back(std::move(warning));
+    }
+    m_warned = std::move(current);
+    return std::move(read.settings);
+}
+
+void DayClock::setProgressSettings(ProgressSettings settings)
+{
+    writeProgressSettings(m_preferences, m_settings, settings);
+    m_settings = settings;
+    m_progressSettings.set(std::move(settings));
+    refresh();
+}
+
+void DayClock::reloadProgressSettings()
+{
+    ProgressSettings stored = readSettings();
+    if (stored != m_settings) {
+        m_settings = stored;
+        m_progressSettings.set(std::move(stored));
+        refresh();
     }
 }
 

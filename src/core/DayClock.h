@@ -9,6 +9,7 @@
 #include "core/LoginItemService.h"
 #include "core/NotificationCenter.h"
 #include "core/PreferenceStore.h"
+#include "core/ProgressSettings.h"
 #include "core/Published.h"
 #include "core/Scheduler.h"
 #include "core/Span.h"
@@ -54,6 +55,11 @@ public:
         LoginItemService& loginItems;
         /// A span the clock follows besides the day, for its span snapshot and its cadence.
         std::optional<Span> span = std::nullopt;
+        /// The first day of the week in the user's locale, for the weeks that alsoShown measures.
+        std::function<Weekday()> firstWeekday = [] { return Weekday::monday; };
+        /// Told of each stored progress setting that is not one of its values, once for each
+        /// key and value (a value read again after a change of the file is not told again).
+        std::function<void(const SettingWarning&)> warn = {};
     };
 
     static constexpr std::string_view kShowPercentageKey = "showMenuBarPercentage";
@@ -78,6 +84,12 @@ public:
     [[nodiscard]] const Published<LoginItemStatus>& loginStatus() const noexcept { return m_loginStatus; }
     [[nodiscard]] const Published<std::optional<std::string>>& loginError() const noexcept { return m_loginError; }
     [[nodiscard]] const Published<bool>& showPercentage() const noexcept { return m_showPercentage; }
+    /// What is measured and how, as stored; read at construction.
+    [[nodiscard]] const Published<ProgressSettings>& progressSettings() const noexcept { return m_progressSettings; }
+    /// Where now stands in each span of progressSettings().alsoShow, in that order (empty for
+    /// none), for the popover: assigned just before `spanSnapshot`, of the same instant, at every
+    /// refresh while visible and whenever the spans change; left as it was otherwise.
+    [[nodiscard]] const Published<std::vector<SpanSnapshot>>& alsoShown() const noexcept { return m_alsoShown; }
 
     void setScreen(Screen screen) { m_screen.set(screen); }
     void setLoginError(std::optional<std::string> error) { m_loginError.set(std::move(error)); }
@@ -87,6 +99,12 @@ public:
     /// publishes what the store holds now when it differs from `showPercentage`, without storing
     /// it back.
     void reloadShowPercentage();
+    /// Publishes `settings`, stores the keys that changed, and refreshes. The subscribers of
+    /// progressSettings() are told before the refresh, with the settings that it measures.
+    void setProgressSettings(ProgressSettings settings);
+    /// The store may have been changed by someone else: publishes what it holds now when that
+    /// differs from progressSettings(), without storing it back, and refreshes then.
+    void reloadProgressSettings();
 
     /// Registered with the login-item service in a way that starts the application at login,
     /// allowed or still waiting for the user's approval.
@@ -111,6 +129,8 @@ private:
     void observe(std::string_view name, NotificationCenter& center);
     /// The span's snapshot of now (when a span is set), then the day's.
     void publishSnapshots();
+    /// Reads the progress settings, telling of the warnings not told before.
+    [[nodiscard]] ProgressSettings readSettings();
 
     Signal<> m_objectWillChange;
     Published<DaySnapshot> m_snapshot{m_objectWillChange};
@@ -119,11 +139,19 @@ private:
     Published<LoginItemStatus> m_loginStatus{m_objectWillChange};
     Published<std::optional<std::string>> m_loginError{m_objectWillChange};
     Published<bool> m_showPercentage{m_objectWillChange};
+    Published<ProgressSettings> m_progressSettings{m_objectWillChange};
+    Published<std::vector<SpanSnapshot>> m_alsoShown{m_objectWillChange};
     std::optional<Scheduler::TimerId> m_timer;
     std::vector<Observer> m_observers;
     bool m_isVisible = false;
     std::function<Instant()> m_now;
     std::optional<Span> m_span;
+    /// What m_progressSettings publishes, stored before its subscribers are told: a refresh they
+    /// cause measures the new settings.
+    ProgressSettings m_settings;
+    std::function<Weekday()> m_firstWeekday;
+    std::function<void(const SettingWarning&)> m_warn;
+    std::vector<SettingWarning> m_warned;
 
     std::function<std::unique_ptr<const Calendar>()> m_currentCalendar;
     Scheduler& m_scheduler;

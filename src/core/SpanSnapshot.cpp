@@ -75,6 +75,16 @@ Weekday weekdayOf(LocalDay day)
     return static_cast<Weekday>(((day + 3) % 7 + 7) % 7);
 }
 
+std::int64_t countedPercentage(const SpanSnapshot& snapshot, Count count)
+{
+    return count == Count::left ? 100 - snapshot.percentage() : snapshot.percentage();
+}
+
+double countedFraction(const SpanSnapshot& snapshot, Count count)
+{
+    return count == Count::left ? 1.0 - snapshot.fraction() : snapshot.fraction();
+}
+
 std::string_view stateName(State state)
 {
     switch (state) {

@@ -68,6 +68,15 @@ private:
     std::int64_t m_remainingMinutes;
 };
 
+/// The whole percentage shown when counting `count`: the span's own for the part gone; for the
+/// part left, 100 less it, so that the two always add up to 100 and the part left is rounded up
+/// as the minutes left are (100 at the first instant, 1 in the last percent, 0 past a window).
+[[nodiscard]] std::int64_t countedPercentage(const SpanSnapshot& snapshot, Count count);
+
+/// The share of the strip that is drawn full when counting `count`: the fraction gone, or the
+/// fraction left (1 − fraction), so that the strip empties as the span passes.
+[[nodiscard]] double countedFraction(const SpanSnapshot& snapshot, Count count);
+
 /// "before", "during", "after" or "off".
 [[nodiscard]] std::string_view stateName(SpanSnapshot::State state);
 

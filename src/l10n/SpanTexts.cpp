@@ -114,7 +114,7 @@ std::string offText(const Translator& translator)
     return translator.translate(kOff);
 }
 
-std::string spanTooltipText(const Translator& translator, const core::SpanSnapshot& snapshot)
+std::string spanTooltipText(const Translator& translator, const core::SpanSnapshot& snapshot, core::Count /*count*/)
 {
     const std::string remaining = spanRemainingText(translator, snapshot);
     if (snapshot.state() == core::SpanSnapshot::State::off) {
@@ -136,7 +136,7 @@ std::string spanTooltipText(const Translator& translator, const core::SpanSnapsh
     return {};
 }
 
-std::string spanAccessibilityLabel(const Translator& translator, const core::SpanSnapshot& snapshot)
+std::string spanAccessibilityLabel(const Translator& translator, const core::SpanSnapshot& snapshot, core::Count /*count*/)
 {
     const std::string remaining = spanRemainingText(translator, snapshot);
     if (snapshot.state() == core::SpanSnapshot::State::off) {

@@ -25,11 +25,15 @@ namespace solvane::l10n {
 /// The short text in place of the percentage on a day off: "off".
 [[nodiscard]] std::string offText(const Translator& translator);
 
-/// The panel item's tooltip: "62% of the work day · 3h 2m left", "off · next work day in 2d 15h".
-[[nodiscard]] std::string spanTooltipText(const Translator& translator, const core::SpanSnapshot& snapshot);
+/// The panel item's tooltip: "62% of the work day · 3h 2m left", "off · next work day in 2d 15h";
+/// counting what is left, the percentage left ("38% of the work day left · 3h 2m left").
+[[nodiscard]] std::string spanTooltipText(
+    const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count = core::Count::elapsed);
 
 /// What a screen reader says for the panel item: "Solvane, 62 percent of the work day elapsed, 3h 2m
-/// left", "Solvane, off, next work day in 2d 15h".
-[[nodiscard]] std::string spanAccessibilityLabel(const Translator& translator, const core::SpanSnapshot& snapshot);
+/// left", "Solvane, off, next work day in 2d 15h"; counting what is left, "Solvane, 38 percent of
+/// the work day left, ...".
+[[nodiscard]] std::string spanAccessibilityLabel(
+    const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count = core::Count::elapsed);
 
 } // namespace solvane::l10n

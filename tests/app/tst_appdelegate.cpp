@@ -554,46 +554,56 @@ QString standardErrorOf(const std::function<void()>& action)
 void TestAppDelegate::workDayFromTheSettingsFile()
 {
     // 2026-12-18, a Friday, 12:00:30 UTC: 181 of the window's 510 minutes gone.
+    using solvane::core::Span;
     Rig rig;
     rig.delegate->launch();
-    QVERIFY(!rig.clock().span());
-    QVERIFY(!rig.clock().spanSnapshot().get());
+    // The calendar day is a span too: the panel's texts are its own.
+    QCOMPARE(rig.clock().span(), Span{});
+    auto& stored = rig.parts.preferences.texts;
 
-    rig.settings["dayWindow"] = QStringLiteral("09:00-17:30");
-    rig.settings["dayWindowDays"] = QStringLiteral("Mon-Fri");
+    stored["dayWindow"] = "09:00-17:30";
+    stored["dayWindowDays"] = "Mon-Fri";
+    // Followed only once chosen: the work day alone is not what the panel measures.
     QCOMPARE(standardErrorOf([&] { rig.delegate->settingsChanged(); }), QString());
-    QVERIFY(rig.clock().span());
+    QCOMPARE(rig.clock().span()->kind, Span::Kind::day);
+    stored["span"] = "window";
+    QCOMPARE(standardErrorOf([&] { rig.delegate->settingsChanged(); }), QString());
     QCOMPARE(rig.clock().span()->window, (solvane::core::DailyWindow{540, 1050, 0x1f}));
     QVERIFY(rig.clock().spanSnapshot().get());
     QCOMPARE(rig.clock().spanSnapshot().get()->state(), solvane::core::SpanSnapshot::State::during);
     QCOMPARE(rig.clock().spanSnapshot().get()->percentage(), 35);
 
     // A bad value: one warning, the calendar day, and the file as it was.
-    rig.settings["dayWindow"] = QStringLiteral("9 to 5");
+    stored["dayWindow"] = "9 to 5";
     const QString warning = standardErrorOf([&] { rig.delegate->settingsChanged(); });
     QVERIFY2(warning.startsWith("solvane: ") && warning.contains("dayWindow 9 to 5: expected HH:MM-HH:MM")
-            && warning.contains("calendar day") && warning.count('\n') == 1,
+            && warning.contains("default") && warning.count('\n') == 1,
         qPrintable(warning));
-    QVERIFY(!rig.clock().span());
-    QVERIFY(!rig.clock().spanSnapshot().get());
+    QCOMPARE(rig.clock().span()->kind, Span::Kind::day);
     QCOMPARE(standardErrorOf([&] { rig.delegate->settingsChanged(); }), QString());
-    rig.settings["dayWindow"] = QStringLiteral("09:00-17:30");
-    rig.settings["dayWindowDays"] = QStringLiteral("weekdays");
+    stored["dayWindow"] = "09:00-17:30";
+    stored["dayWindowDays"] = "weekdays";
     QVERIFY(standardErrorOf([&] { rig.delegate->settingsChanged(); }).contains("dayWindowDays weekdays"));
-    QVERIFY(!rig.clock().span());
-    rig.settings.erase("dayWindow");
-    rig.settings["dayWindowDays"] = QStringLiteral("Mon-Fri");
+    // The days are the default, every day; the window stands.
+    QCOMPARE(rig.clock().span()->window, (solvane::core::DailyWindow{540, 1050, 0x7f}));
+    stored.erase("dayWindow");
+    stored["dayWindowDays"] = "Mon-Fri";
     QVERIFY(standardErrorOf([&] { rig.delegate->settingsChanged(); }).contains("dayWindowDays needs a dayWindow"));
+    // An escape sequence in a value reaches the terminal as text.
+    stored["span"] = "\x1b[2Jweek";
+    QVERIFY(standardErrorOf([&] { rig.delegate->settingsChanged(); }).contains("span \\x1b[2Jweek"));
+    QVERIFY(rig.parts.preferences.textWrites.empty());
     QVERIFY(rig.parts.preferences.writes.empty());
 
     // Removed: the day again, and its cadence.
-    rig.settings.erase("dayWindowDays");
-    rig.settings["dayWindow"] = QStringLiteral("22:00-06:00");
+    stored.erase("dayWindowDays");
+    stored["span"] = "window";
+    stored["dayWindow"] = "22:00-06:00";
     rig.delegate->settingsChanged();
     QCOMPARE(rig.clock().spanSnapshot().get()->state(), solvane::core::SpanSnapshot::State::before);
-    rig.settings.erase("dayWindow");
+    stored.erase("dayWindow");
     QCOMPARE(standardErrorOf([&] { rig.delegate->settingsChanged(); }), QString());
-    QVERIFY(!rig.clock().span());
+    QCOMPARE(rig.clock().span(), Span{});
 }
 
 void TestAppDelegate::panelLookedAtAgain()

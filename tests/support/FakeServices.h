@@ -210,8 +210,26 @@ public:
         writes.emplace_back(std::string(key), value);
     }
 
+    [[nodiscard]] std::optional<std::string> text(std::string_view key) const override
+    {
+        const auto it = texts.find(std::string(key));
+        return it == texts.end() ? std::nullopt : std::optional<std::string>(it->second);
+    }
+
+    void setText(std::string_view key, std::optional<std::string> value) override
+    {
+        if (value) {
+            texts[std::string(key)] = *value;
+        } else {
+            texts.erase(std::string(key));
+        }
+        textWrites.emplace_back(std::string(key), std::move(value));
+    }
+
     std::map<std::string, std::optional<bool>> values;
     std::vector<std::pair<std::string, bool>> writes;
+    std::map<std::string, std::string> texts;
+    std::vector<std::pair<std::string, std::optional<std::string>>> textWrites;
 
 private:
     CallLog* m_log;

@@ -3,6 +3,8 @@
 
 #include "platform/services/SystemServices.h"
 
+#include "platform/locale/LocaleWeek.h"
+
 namespace solvane::platform {
 
 namespace {
@@ -34,6 +36,7 @@ core::DayClock::Services SystemServices::clockServices()
         .workspaceCenter = m_workspaceCenter,
         .preferences = m_preferences,
         .loginItems = m_loginItems,
+        .firstWeekday = localeFirstWeekday,
     };
 }
 

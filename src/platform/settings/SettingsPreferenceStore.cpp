@@ -251,7 +251,8 @@ struct Rendering {
 /// Renders through QSettings on copies in a private scratch folder, so that the user's file is
 /// neither locked nor touched, and no state QSettings cached for the user's path hides a format
 /// error or a change.
-std::optional<Rendering> render(const QByteArray& original, const std::map<QString, bool>& changes, QString& error)
+std::optional<Rendering> render(
+    const QByteArray& original, const std::map<QString, SettingsPreferenceStore::Value>& changes, QString& error)
 {
     const QTemporaryDir scratch(scratchTemplate());
     if (!scratch.isValid()) {
@@ -303,7 +304,13 @@ std::optional<Rendering> render(const QByteArray& original, const std::map<QStri
         QSettings written(asWritten, QSettings::IniFormat);
         written.setFallbacksEnabled(false);
         for (const auto& [key, value] : changes) {
-            written.setValue(key, value);
+            if (const bool* flag = std::get_if<bool>(&value)) {
+                written.setValue(key, *flag);
+            } else if (const auto* text = std::get_if<QString>(&value)) {
+                written.setValue(key, *text);
+            } else {
+                written.remove(key);
+            }
         }
         written.sync();
         if (written.status() == QSettings::AccessError) {
@@ -446,7 +453,10 @@ std::optional<bool> SettingsPreferenceStore::boolValue(std::string_view key) con
 {
     const QString name = keyOf(key);
     if (const auto set = m_values.find(name); set != m_values.end()) {
-        return set->second;
+        if (const bool* flag = std::get_if<bool>(&set->second)) {
+            return *flag;
+        }
+        return std::nullopt;
     }
     const auto text = storedText(name);
     if (text == u"true"_s) {
@@ -462,9 +472,21 @@ std::optional<QString> SettingsPreferenceStore::textValue(std::string_view key) 
 {
     const QString name = keyOf(key);
     if (const auto set = m_values.find(name); set != m_values.end()) {
-        return set->second ? u"true"_s : u"false"_s;
+        if (const bool* flag = std::get_if<bool>(&set->second)) {
+            return *flag ? u"true"_s : u"false"_s;
+        }
+        if (const auto* text = std::get_if<QString>(&set->second)) {
+            return *text;
+        }
+        return std::nullopt;
     }
     return storedText(name);
+}
+
+std::optional<std::string> SettingsPreferenceStore::text(std::string_view key) const
+{
+    const auto value = textValue(key);
+    return value ? std::optional<std::string>(value->toStdString()) : std::nullopt;
 }
 
 std::optional<QString> SettingsPreferenceStore::storedText(const QString& name) const
@@ -497,6 +519,10 @@ std::optional<QString> SettingsPreferenceStore::storedText(const QString& name) 
     QSettings settings(copied ? copy : m_filePath, QSettings::IniFormat);
     settings.setFallbacksEnabled(false);
     const QVariant value = settings.value(name);
+    // An unquoted value with commas ("Mon,Wed,Fri") is a list to QSettings: the text as written.
+    if (value.typeId() == QMetaType::QStringList) {
+        return value.toStringList().join(u',');
+    }
     if (value.typeId() != QMetaType::QString) {
         return std::nullopt;
     }
@@ -510,7 +536,16 @@ void SettingsPreferenceStore::forgetWrittenValues()
 
 void SettingsPreferenceStore::setBool(std::string_view key, bool value)
 {
-    const QString name = keyOf(key);
+    store(keyOf(key), value);
+}
+
+void SettingsPreferenceStore::setText(std::string_view key, std::optional<std::string> value)
+{
+    store(keyOf(key), value ? Value(QString::fromStdString(*value)) : Value(std::monostate()));
+}
+
+void SettingsPreferenceStore::store(const QString& name, Value value)
+{
     m_values[name] = value;
     if (!isStorableKey(name)) {
         m_lastWriteError = u"an empty key is kept for this run only"_s;

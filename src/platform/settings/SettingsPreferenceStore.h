@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <map>
+#include <string>
+#include <variant>
 
 namespace solvane::platform {
 
@@ -63,11 +65,20 @@ public:
     [[nodiscard]] static QString defaultFilePath(
         const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
+    /// A value set in this run: a boolean, a text, or none (the key removed).
+    using Value = std::variant<std::monostate, bool, QString>;
+
     [[nodiscard]] std::optional<bool> boolValue(std::string_view key) const override;
     void setBool(std::string_view key, bool value) override;
+    /// textValue in UTF-8.
+    [[nodiscard]] std::optional<std::string> text(std::string_view key) const override;
+    /// Written as setBool writes; a text with commas is written quoted, so that it reads back as
+    /// the same text.
+    void setText(std::string_view key, std::optional<std::string> value) override;
 
     /// A plain text value stored under `key` (the application's other settings, such as
-    /// "panelGlyph"); nothing when absent or not plain text.
+    /// "panelGlyph"); nothing when absent or not plain text. A value with commas that QSettings
+    /// reads as a list ("Mon,Wed,Fri") is its items joined by commas again.
     [[nodiscard]] std::optional<QString> textValue(std::string_view key) const;
 
     [[nodiscard]] const QString& filePath() const { return m_filePath; }
@@ -83,13 +94,15 @@ private:
     [[nodiscard]] std::optional<QString> storedText(const QString& name) const;
     /// Writes every unsaved value; an empty text on success, else the reason.
     QString writeUnsaved();
+    /// Keeps `value` for this run and writes every unsaved value.
+    void store(const QString& name, Value value);
 
     QString m_filePath;
     LockRetry m_retry;
     /// Every value set in this run: what `boolValue` answers for these keys, written or not.
-    std::map<QString, bool> m_values;
+    std::map<QString, Value> m_values;
     /// The values of `m_values` not on disk yet; every write carries them all.
-    std::map<QString, bool> m_unsaved;
+    std::map<QString, Value> m_unsaved;
     QString m_lastWriteError;
 };
 

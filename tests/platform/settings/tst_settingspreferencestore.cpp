@@ -178,6 +178,8 @@ private slots:
     void waitsForAnotherWriter();
     void defaultFilePath_data();
     void defaultFilePath();
+    void textsRoundTrip_data();
+    void textsRoundTrip();
 };
 
 void TestSettingsPreferenceStore::readsAndKeeps_data()
@@ -709,6 +711,58 @@ void TestSettingsPreferenceStore::defaultFilePath()
         environment.insert(u"XDG_CONFIG_HOME"_s, configHome);
     }
     QTEST(SettingsPreferenceStore::defaultFilePath(environment), "path");
+}
+
+void TestSettingsPreferenceStore::textsRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("removes");
+    QTest::addColumn<QString>("readBack");
+
+    QTest::newRow("a plain text") << QByteArray() << u"dayStart"_s << u"04:00"_s << false << u"04:00"_s;
+    // QSettings reads an unquoted value with commas as a list: what the user typed by hand.
+    QTest::newRow("commas written by hand read as written")
+        << QByteArray("[General]\ndayWindowDays=Mon,Wed,Fri\n") << u"dayWindowDays"_s << QString() << false
+        << u"Mon,Wed,Fri"_s;
+    QTest::newRow("commas written by us read as written")
+        << QByteArray() << u"alsoShow"_s << u"week,month,year"_s << false << u"week,month,year"_s;
+    QTest::newRow("removed") << QByteArray("[General]\nspan=year\nshowMenuBarPercentage=false\n") << u"span"_s
+                             << QString() << true << QString();
+    QTest::newRow("non-ASCII") << QByteArray() << u"span"_s << u"\u00e9t\u00e9"_s << false << u"\u00e9t\u00e9"_s;
+}
+
+void TestSettingsPreferenceStore::textsRoundTrip()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, key);
+    QFETCH(QString, written);
+    QFETCH(bool, removes);
+    const Home home;
+    if (!before.isEmpty()) {
+        putFile(home.file(), before);
+    }
+    const std::string name = key.toStdString();
+    {
+        SettingsPreferenceStore store(home.file());
+        if (removes) {
+            store.setText(name, std::nullopt);
+        } else if (!written.isEmpty()) {
+            store.setText(name, written.toStdString());
+        }
+        QCOMPARE(store.lastWriteError(), QString());
+    }
+    // Read back by a store that has written nothing, as the next run reads it.
+    const SettingsPreferenceStore fresh(home.file());
+    const auto value = fresh.text(name);
+    QFETCH(QString, readBack);
+    QCOMPARE(value ? QString::fromStdString(*value) : QString(), readBack);
+    QCOMPARE(value.has_value(), !readBack.isEmpty());
+    if (removes) {
+        // Only that key went: the others stay.
+        QCOMPARE(fresh.boolValue(kKey), std::optional<bool>(false));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSettingsPreferenceStore)

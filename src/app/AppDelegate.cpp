@@ -230,7 +230,7 @@ void AppDelegate::draw(const core::DaySnapshot& snapshot, bool showPercentage)
         m_statusItem->updateStatus(core::countedFraction(*span, count), shown, span->remainingMinutes(),
             showPercentage,
             panel::StatusItem::SpanTexts{l10n::spanTooltipText(translator, *span, count),
-                l10n::spanAccessibilityLabel(translator, *span, count)});
+                l10n::spanAccessibilityLabel(translator, *span, count), l10n::spanItemTitle(translator, *span, count)});
         return;
     }
     m_statusItem->updateStatus(snapshot.fraction(), snapshot.percentage(), snapshot.remainingMinutes(), showPercentage);

@@ -158,4 +158,13 @@ std::string spanAccessibilityLabel(const Translator& translator, const core::Spa
     return {};
 }
 
+std::string spanItemTitle(const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count)
+{
+    // Counting what is left, the day's title would say "elapsed": the spoken label says it right.
+    if (snapshot.kind() == core::Span::Kind::day && count == core::Count::elapsed) {
+        return itemTitle(translator, snapshot.percentage());
+    }
+    return {};
+}
+
 } // namespace solvane::l10n

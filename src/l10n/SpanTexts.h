@@ -36,4 +36,10 @@ namespace solvane::l10n {
 [[nodiscard]] std::string spanAccessibilityLabel(
     const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count = core::Count::elapsed);
 
+/// The panel item's title, the spoken label without the time left, so that it changes with the
+/// percentage only: "Solvane, 42 percent of today elapsed"; empty where the span's state says more
+/// than its percentage (a work day before, after or off), whose spoken label is the title then.
+[[nodiscard]] std::string spanItemTitle(
+    const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count = core::Count::elapsed);
+
 } // namespace solvane::l10n

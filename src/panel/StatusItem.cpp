@@ -101,8 +101,7 @@ void StatusItem::updateStatus(double fraction, std::int64_t percentage, std::int
     if (spanTexts) {
         icon.tooltip = QString::fromStdString(spanTexts->tooltip);
         icon.accessibleLabel = QString::fromStdString(spanTexts->accessibleLabel);
-        // The day's title would name the day's share: a span's is its spoken label.
-        icon.title = icon.accessibleLabel;
+        icon.title = spanTexts->title.empty() ? icon.accessibleLabel : QString::fromStdString(spanTexts->title);
     }
     m_item.update(icon);
 }

@@ -45,6 +45,9 @@ public:
     struct SpanTexts {
         std::string tooltip;
         std::string accessibleLabel;
+        /// What panels read again at every change, so without the time left where it can be; empty:
+        /// the accessible label.
+        std::string title;
     };
 
     /// Replaces the image, the accessibility label and the tooltip together. Does nothing while the

@@ -544,7 +544,7 @@ void SettingsPreferenceStore::setText(std::string_view key, std::optional<std::s
     store(keyOf(key), value ? Value(QString::fromStdString(*value)) : Value(std::monostate()));
 }
 
-void SettingsPreferenceStore::store(const QString& name, Value value)
+void SettingsPreferenceStore::store(const QString& name, const Value& value)
 {
     m_values[name] = value;
     if (!isStorableKey(name)) {

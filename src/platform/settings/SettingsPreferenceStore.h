@@ -95,7 +95,7 @@ private:
     /// Writes every unsaved value; an empty text on success, else the reason.
     QString writeUnsaved();
     /// Keeps `value` for this run and writes every unsaved value.
-    void store(const QString& name, Value value);
+    void store(const QString& name, const Value& value);
 
     QString m_filePath;
     LockRetry m_retry;

@@ -21,8 +21,8 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
-#include <QTest>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -40,8 +40,8 @@ using solvane::platform::ColorScheme;
 using solvane::test::FakeDay;
 using solvane::ui::ClockBridge;
 using solvane::ui::isLight;
-using solvane::ui::PopoverScene;
 using solvane::ui::popoverPalette;
+using solvane::ui::PopoverScene;
 
 namespace {
 /// What a screen reader has of one element: role, name, description, and for what can be checked
@@ -280,24 +280,25 @@ void TestPopoverScene::accessibility_data()
     QTest::newRow("settings") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::Enabled << startup << true
                               << QList<Element>{button("Back"), text("Settings"),
                                      toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
-                                     button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+                                     button("Progress…", "Today"), button("About Solvane"),
+                                     button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, both off") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::NotRegistered
                                         << startup << false
                                         << QList<Element>{button("Back"), text("Settings"),
                                                toggle("Show percentage", false, percentageTip),
-                                               toggle("Launch at login", false), button("About Solvane"),
-                                               button("Quit Solvane", "Ctrl+Q")};
+                                               toggle("Launch at login", false), button("Progress…", "Today"),
+                                               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in startup applications")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval << startup << true
         << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
-               toggle("Launch at login", true), button("Allow in Startup Applications…"), button("About Solvane"),
-               button("Quit Solvane", "Ctrl+Q")};
+               toggle("Launch at login", true), button("Allow in Startup Applications…"), button("Progress…", "Today"),
+               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in the autostart folder")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval
         << ClockBridge::LoginSettings::AutostartFolder << true
         << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
-               toggle("Launch at login", true), button("Open the Autostart Folder…"), button("About Solvane"),
-               button("Quit Solvane", "Ctrl+Q")};
+               toggle("Launch at login", true), button("Open the Autostart Folder…"), button("Progress…", "Today"),
+               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered << startup << true
                            << QList<Element>{
                                   button("Back"), text("Solvane"), text("Version 1.0"), text("Solvane.\nThat’s it.")};
@@ -367,13 +368,12 @@ void TestPopoverScene::screenshots_data()
     // The work day of the settings file, 09:00-17:30: at 15:48, 80 % of it.
     QTest::addRow("progress-workday-light") << ClockBridge::Screen::Progress << false << none << u"09:00-17:30"_qs
                                             << u"caption"_qs << u"of the work day"_qs;
-    QTest::addRow("progress-workday-dark") << ClockBridge::Screen::Progress << true << none << u"09:00-17:30"_qs
-                                           << none << none;
+    QTest::addRow("progress-workday-dark")
+        << ClockBridge::Screen::Progress << true << none << u"09:00-17:30"_qs << none << none;
     QTest::addRow("progress-workday-de-light") << ClockBridge::Screen::Progress << false << u"de"_qs
                                                << u"09:00-17:30"_qs << u"caption"_qs << u"des Arbeitstags"_qs;
     QTest::addRow("progress-workday-fr-light") << ClockBridge::Screen::Progress << false << u"fr"_qs
-                                               << u"09:00-17:30"_qs << u"remaining"_qs
-                                               << u"il reste 1 h 42 min"_qs;
+                                               << u"09:00-17:30"_qs << u"remaining"_qs << u"il reste 1 h 42 min"_qs;
 }
 
 void TestPopoverScene::screenshots()
@@ -395,8 +395,8 @@ void TestPopoverScene::screenshots()
     QLocale::setDefault(language.isEmpty() ? before : QLocale(language));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
 
-    const QPalette palette = popoverPalette(dark ? ColorScheme::preferDark : ColorScheme::preferLight,
-        paletteOf(kLightWindow, kLightText));
+    const QPalette palette = popoverPalette(
+        dark ? ColorScheme::preferDark : ColorScheme::preferLight, paletteOf(kLightWindow, kLightText));
     QGuiApplication::setPalette(palette);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(SOLVANE_ICON_FILE)));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
@@ -451,8 +451,8 @@ void TestPopoverScene::gear()
 {
     QFETCH(bool, dark);
 
-    const QPalette palette = popoverPalette(dark ? ColorScheme::preferDark : ColorScheme::preferLight,
-        paletteOf(kLightWindow, kLightText));
+    const QPalette palette = popoverPalette(
+        dark ? ColorScheme::preferDark : ColorScheme::preferLight, paletteOf(kLightWindow, kLightText));
     QGuiApplication::setPalette(palette);
     Popover popover;
     QVERIFY(popover.show());

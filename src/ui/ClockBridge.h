@@ -175,13 +175,14 @@ private:
     // ---- The progress settings: what is measured and how ----
     // Kept apart from the snapshot's members above, for the settings screens alone.
 public:
-    /// A span the panel can follow or the popover also show, in the core's order.
+    /// A span the panel can follow or the popover also show, in the core's order. Prefixed: QML
+    /// sees the values of every enumeration of the bridge in one scope, Screen's among them.
     enum class SpanKind {
-        Day = static_cast<int>(core::Span::Kind::day),
-        WorkDay = static_cast<int>(core::Span::Kind::window),
-        Week = static_cast<int>(core::Span::Kind::week),
-        Month = static_cast<int>(core::Span::Kind::month),
-        Year = static_cast<int>(core::Span::Kind::year),
+        SpanDay = static_cast<int>(core::Span::Kind::day),
+        SpanWorkDay = static_cast<int>(core::Span::Kind::window),
+        SpanWeek = static_cast<int>(core::Span::Kind::week),
+        SpanMonth = static_cast<int>(core::Span::Kind::month),
+        SpanYear = static_cast<int>(core::Span::Kind::year),
     };
     Q_ENUM(SpanKind)
 

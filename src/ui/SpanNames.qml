@@ -10,18 +10,18 @@ import Solvane
 
 QtObject {
     /// The spans in the order the screens list them, as `ClockBridge.SpanKind` values.
-    readonly property list<int> kinds: [ClockBridge.Day, ClockBridge.WorkDay, ClockBridge.Week, ClockBridge.Month,
-        ClockBridge.Year]
+    readonly property list<int> kinds: [ClockBridge.SpanDay, ClockBridge.SpanWorkDay, ClockBridge.SpanWeek,
+        ClockBridge.SpanMonth, ClockBridge.SpanYear]
 
     function name(kind: int): string {
         switch (kind) {
-        case ClockBridge.WorkDay:
+        case ClockBridge.SpanWorkDay:
             return qsTr("Work day");
-        case ClockBridge.Week:
+        case ClockBridge.SpanWeek:
             return qsTr("This week");
-        case ClockBridge.Month:
+        case ClockBridge.SpanMonth:
             return qsTr("This month");
-        case ClockBridge.Year:
+        case ClockBridge.SpanYear:
             return qsTr("This year");
         default:
             return qsTr("Today");

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -75,6 +76,23 @@ void collect(QAccessibleInterface* node, Elements& into, int depth = 0)
         into.emplace(child->role(), child->text(QAccessible::Name), child->text(QAccessible::Description),
             state.checkable ? int(state.checked) : -1);
         collect(child, into, depth + 1);
+    }
+}
+
+/// Settings that show each progress settings screen with what it can show: a work day of
+/// 09:00-17:30, Monday to Friday, two spans also shown; on the screen of what the panel follows, the
+/// work day chosen without hours, so that the screen says why it follows the day.
+void showSomeProgressSettings(ClockBridge& clock, ClockBridge::Screen screen)
+{
+    if (screen == ClockBridge::Screen::Follow) {
+        clock.setFollow(ClockBridge::SpanKind::SpanWorkDay);
+        return;
+    }
+    if (screen == ClockBridge::Screen::Measure || screen == ClockBridge::Screen::WorkDay
+        || screen == ClockBridge::Screen::AlsoShow) {
+        QVERIFY(clock.setWorkDay(QStringLiteral("09:00"), QStringLiteral("17:30"), 0x1f));
+        QVERIFY(clock.setAlsoShown(ClockBridge::SpanKind::SpanWeek, true));
+        QVERIFY(clock.setAlsoShown(ClockBridge::SpanKind::SpanMonth, true));
     }
 }
 
@@ -127,6 +145,8 @@ private slots:
     void accessibility();
     void screenshots_data();
     void screenshots();
+    void textsStayInTheirRows_data();
+    void textsStayInTheirRows();
     void gear_data();
     void gear();
 };
@@ -347,8 +367,11 @@ void TestPopoverScene::screenshots_data()
     QTest::addColumn<QString>("text");
 
     const QString none;
-    for (const auto& [name, screen] : {std::pair{"progress", ClockBridge::Screen::Progress},
-             std::pair{"settings", ClockBridge::Screen::Settings}, std::pair{"about", ClockBridge::Screen::About}}) {
+    for (const auto& [name, screen] :
+        {std::pair{"progress", ClockBridge::Screen::Progress}, std::pair{"settings", ClockBridge::Screen::Settings},
+            std::pair{"about", ClockBridge::Screen::About}, std::pair{"measure", ClockBridge::Screen::Measure},
+            std::pair{"follow", ClockBridge::Screen::Follow}, std::pair{"workday", ClockBridge::Screen::WorkDay},
+            std::pair{"alsoshow", ClockBridge::Screen::AlsoShow}}) {
         QTest::addRow("%s-light", name) << screen << false << none << none << none << none;
         QTest::addRow("%s-dark", name) << screen << true << none << none << none << none;
     }
@@ -405,6 +428,7 @@ void TestPopoverScene::screenshots()
     popover.day.setTimeOfDay(15 * 3600 + 48 * 60);
     popover.day.setLoginStatus(ClockBridge::LoginStatus::RequiresApproval);
     popover.day.setWorkDay(workDay);
+    showSomeProgressSettings(*popover.day.clock(), screen);
     popover.day.setScreen(screen);
     QVERIFY(popover.show());
     if (!textObject.isEmpty()) {
@@ -435,6 +459,94 @@ void TestPopoverScene::screenshots()
     QVERIFY2(inked > 100, qPrintable(QStringLiteral("only %1 inked pixels").arg(inked)));
     const QString name = QStringLiteral("popover-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY2(image.save(name), qPrintable(name));
+}
+
+void TestPopoverScene::textsStayInTheirRows_data()
+{
+    QTest::addColumn<ClockBridge::Screen>("screen");
+    QTest::addColumn<QString>("language");
+
+    for (const auto& [name, screen] : {std::pair{"settings", ClockBridge::Screen::Settings},
+             std::pair{"progress settings", ClockBridge::Screen::Measure},
+             std::pair{"what the panel follows", ClockBridge::Screen::Follow},
+             std::pair{"work day", ClockBridge::Screen::WorkDay},
+             std::pair{"also show", ClockBridge::Screen::AlsoShow}}) {
+        for (const char* language : {"en", "de", "fr", "es"}) {
+            QTest::addRow("%s, %s", name, language) << screen << QString::fromLatin1(language);
+        }
+    }
+}
+
+// Every text a screen draws keeps within the popover's margins, in every language: a longer one
+// wraps or is cut short (and then is whole in its tooltip and accessible name). With the approval
+// link, the work day's note and the spans' limit showing, where each screen has them.
+void TestPopoverScene::textsStayInTheirRows()
+{
+    QFETCH(ClockBridge::Screen, screen);
+    QFETCH(QString, language);
+
+    const auto translator = solvane::l10n::loadTranslations(language);
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+    Popover popover;
+    popover.day.setLoginStatus(ClockBridge::LoginStatus::RequiresApproval);
+    showSomeProgressSettings(*popover.day.clock(), screen);
+    // The third, which brings the note on the limit.
+    QVERIFY(popover.day.clock()->setAlsoShown(ClockBridge::SpanKind::SpanYear, true));
+    popover.day.setScreen(screen);
+    QVERIFY(popover.show());
+
+    auto* area = popover.scene->view()->findChild<QQuickItem*>(QStringLiteral("screenArea"));
+    QVERIFY(area != nullptr);
+    const QRectF room = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+    // By the items' tree: a Repeater's rows are not the QObject children of their screen.
+    QList<QQuickItem*> items;
+    const std::function<void(QQuickItem*)> gather = [&](QQuickItem* parent) {
+        for (QQuickItem* child : parent->childItems()) {
+            items.append(child);
+            gather(child);
+        }
+    };
+    gather(area);
+    int texts = 0;
+    for (QQuickItem* item : items) {
+        if (!item->isVisible() || !item->inherits("QQuickText") || item->property("text").toString().isEmpty()) {
+            continue;
+        }
+        bool shown = true;
+        for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+            shown = shown && up->isVisible() && up->opacity() > 0;
+        }
+        if (!shown) {
+            continue;
+        }
+        ++texts;
+        // Where the drawn text lies in its item, by its alignment.
+        const qreal drawn = item->property("contentWidth").toReal();
+        const int alignment = item->property("horizontalAlignment").toInt();
+        const qreal left = alignment == Qt::AlignRight ? item->width() - drawn
+            : alignment == Qt::AlignHCenter            ? (item->width() - drawn) / 2
+                                                       : 0;
+        const QRectF box = item->mapRectToScene(QRectF(left, 0, drawn, item->height()));
+        QVERIFY2(box.left() >= room.left() - 0.5 && box.right() <= room.right() + 0.5,
+            qPrintable(QStringLiteral("\"%1\" runs from %2 to %3, the screen from %4 to %5")
+                           .arg(item->property("text").toString())
+                           .arg(box.left())
+                           .arg(box.right())
+                           .arg(room.left())
+                           .arg(room.right())));
+        QVERIFY2(box.bottom() <= room.bottom() + 0.5,
+            qPrintable(QStringLiteral("\"%1\" ends at %2, below the screen's %3")
+                           .arg(item->property("text").toString())
+                           .arg(box.bottom())
+                           .arg(room.bottom())));
+    }
+    QVERIFY(texts > 3);
 }
 
 void TestPopoverScene::gear_data()

@@ -319,6 +319,19 @@ void TestPopoverScene::accessibility_data()
         << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
                toggle("Launch at login", true), button("Open the Autostart Folder…"), button("Progress…", "Today"),
                button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+    QTest::newRow("progress settings") << ClockBridge::Screen::Measure << ClockBridge::LoginStatus::NotRegistered
+                                       << startup << true
+                                       << QList<Element>{button("Back"), text("Progress"),
+                                              button("Panel follows", "Today"),
+                                              toggle(
+                                                  "Show time left", false, "Count the part of the span still to come"),
+                                              Element{A::EditableText, u"Day starts at"_qs, {}, -1},
+                                              button("Work day…", "Not set"), button("Also show in the popover…")};
+    QTest::newRow("what the panel follows")
+        << ClockBridge::Screen::Follow << ClockBridge::LoginStatus::NotRegistered << startup << true
+        << QList<Element>{button("Back"), text("Panel follows"), Element{A::RadioButton, u"Today"_qs, {}, 1},
+               Element{A::RadioButton, u"Work day"_qs, {}, 0}, Element{A::RadioButton, u"This week"_qs, {}, 0},
+               Element{A::RadioButton, u"This month"_qs, {}, 0}, Element{A::RadioButton, u"This year"_qs, {}, 0}};
     QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered << startup << true
                            << QList<Element>{
                                   button("Back"), text("Solvane"), text("Version 1.0"), text("Solvane.\nThat’s it.")};

@@ -32,7 +32,9 @@ namespace solvane::core {
 /// clock weakly and does nothing once it is gone. The owner calls stop() before destroying it.
 class DayClock {
 public:
-    enum class Screen { progress, settings, about };
+    /// The popover's screens: the progress, the settings and About, then the settings of what is
+    /// measured (measure) and its three sub-screens.
+    enum class Screen { progress, settings, about, measure, follow, workDay, alsoShow };
 
     /// An observer registration: the centre and the token it returned.
     struct Observer {

@@ -72,7 +72,7 @@ class ClockBridge : public QObject {
 
 public:
     /// The clock's screens, in the clock's order.
-    enum class Screen { Progress, Settings, About };
+    enum class Screen { Progress, Settings, About, Measure, Follow, WorkDay, AlsoShow };
     Q_ENUM(Screen)
 
     /// The login item's status, with the service's own values.
@@ -91,8 +91,8 @@ public:
     };
     Q_ENUM(LoginSettings)
 
-    ClockBridge(core::DayClock& clock, core::LoginItemService& loginItems, PopoverActions actions,
-        QObject* parent = nullptr);
+    ClockBridge(
+        core::DayClock& clock, core::LoginItemService& loginItems, PopoverActions actions, QObject* parent = nullptr);
 
     [[nodiscard]] double fraction() const noexcept { return m_fraction; }
     [[nodiscard]] int percentage() const noexcept { return m_percentage; }
@@ -171,6 +171,97 @@ private:
     LoginStatus m_loginStatus = LoginStatus::NotRegistered;
     LoginSettings m_loginSettings = LoginSettings::StartupApplications;
     std::optional<QString> m_loginError;
+
+    // ---- The progress settings: what is measured and how ----
+    // Kept apart from the snapshot's members above, for the settings screens alone.
+public:
+    /// A span the panel can follow or the popover also show, in the core's order. Prefixed: QML
+    /// sees the values of every enumeration of the bridge in one scope, Screen's among them.
+    enum class SpanKind {
+        SpanDay = static_cast<int>(core::Span::Kind::day),
+        SpanWorkDay = static_cast<int>(core::Span::Kind::window),
+        SpanWeek = static_cast<int>(core::Span::Kind::week),
+        SpanMonth = static_cast<int>(core::Span::Kind::month),
+        SpanYear = static_cast<int>(core::Span::Kind::year),
+    };
+    Q_ENUM(SpanKind)
+
+private:
+    Q_PROPERTY(SpanKind follow READ follow NOTIFY progressSettingsChanged)
+    /// The work day is chosen but has no hours: the panel follows the day instead.
+    Q_PROPERTY(bool followsDayInstead READ followsDayInstead NOTIFY progressSettingsChanged)
+    Q_PROPERTY(bool countsLeft READ countsLeft NOTIFY progressSettingsChanged)
+    /// "HH:MM", 24-hour, as the settings file writes it.
+    Q_PROPERTY(QString dayStart READ dayStart NOTIFY progressSettingsChanged)
+    Q_PROPERTY(bool hasWorkDay READ hasWorkDay NOTIFY progressSettingsChanged)
+    /// "HH:MM" (the end may be "24:00"); empty without a work day.
+    Q_PROPERTY(QString workDayStart READ workDayStart NOTIFY progressSettingsChanged)
+    Q_PROPERTY(QString workDayEnd READ workDayEnd NOTIFY progressSettingsChanged)
+    /// Bit i for the i-th day, Monday first; every day without a work day.
+    Q_PROPERTY(int workDayDays READ workDayDays NOTIFY progressSettingsChanged)
+    /// `SpanKind` values, in the order the popover shows them.
+    Q_PROPERTY(QList<int> alsoShown READ alsoShown NOTIFY progressSettingsChanged)
+    Q_PROPERTY(int maxAlsoShown READ maxAlsoShown CONSTANT)
+    /// The days of the week in the locale's order, as bit numbers of workDayDays (Monday 0), with
+    /// the locale's short and full names in the same order.
+    Q_PROPERTY(QList<int> weekdayOrder READ weekdayOrder CONSTANT)
+    Q_PROPERTY(QStringList weekdayShortNames READ weekdayShortNames CONSTANT)
+    Q_PROPERTY(QStringList weekdayNames READ weekdayNames CONSTANT)
+
+public:
+    [[nodiscard]] SpanKind follow() const noexcept { return static_cast<SpanKind>(m_settings.follow); }
+    [[nodiscard]] bool followsDayInstead() const noexcept;
+    [[nodiscard]] bool countsLeft() const noexcept { return m_settings.count == core::Count::left; }
+    [[nodiscard]] QString dayStart() const;
+    [[nodiscard]] bool hasWorkDay() const noexcept { return m_settings.workDay.has_value(); }
+    [[nodiscard]] QString workDayStart() const;
+    [[nodiscard]] QString workDayEnd() const;
+    [[nodiscard]] int workDayDays() const noexcept;
+    [[nodiscard]] QList<int> alsoShown() const;
+    [[nodiscard]] static int maxAlsoShown() noexcept { return static_cast<int>(core::ProgressSettings::kMaxAlsoShown); }
+    [[nodiscard]] QList<int> weekdayOrder() const { return m_weekdayOrder; }
+    [[nodiscard]] QStringList weekdayShortNames() const { return m_weekdayShortNames; }
+    [[nodiscard]] QStringList weekdayNames() const { return m_weekdayNames; }
+
+    /// Why `text` is not a wall time from 00:00 to 23:59 (HH:MM), in the user's language; empty
+    /// when it is one. With `endOfDay`, 24:00 is one too.
+    Q_INVOKABLE QString wallTimeProblem(const QString& text, bool endOfDay = false) const;
+    /// Why `start` and `end` do not make a work day with `days`: the first problem of the end
+    /// (the start's own is wallTimeProblem's), or of the days; empty when they make one.
+    Q_INVOKABLE QString workDayProblem(const QString& start, const QString& end, int days) const;
+    /// Why `days` (bit i for the i-th day, Monday first) are no days for a work day; empty when
+    /// they are.
+    Q_INVOKABLE QString daysProblem(int days) const;
+    /// `start` to `end` are valid and run past midnight into the next day.
+    Q_INVOKABLE bool wrapsPastMidnight(const QString& start, const QString& end) const;
+
+    /// Each setter publishes the new settings through the clock, which stores the keys that changed.
+    Q_INVOKABLE void setFollow(solvane::ui::ClockBridge::SpanKind kind);
+    Q_INVOKABLE void setCountsLeft(bool left);
+    /// Refused (false, nothing written) unless `text` is a wall time.
+    Q_INVOKABLE bool setDayStart(const QString& text);
+    /// Refused (false, nothing written) while workDayProblem or the start's wallTimeProblem has
+    /// a reason.
+    Q_INVOKABLE bool setWorkDay(const QString& start, const QString& end, int days);
+    Q_INVOKABLE void clearWorkDay();
+    /// Adds `kind` at the end of the spans also shown, or removes it; adding is refused (false)
+    /// once maxAlsoShown are shown.
+    Q_INVOKABLE bool setAlsoShown(solvane::ui::ClockBridge::SpanKind kind, bool shown);
+
+signals:
+    void progressSettingsChanged();
+
+private:
+    /// Fills in the locale's weekdays; the subscription delivers the settings at once.
+    [[nodiscard]] core::Subscription followProgressSettings();
+    /// Publishes m_settings changed by `change` through the clock.
+    template <class Change> void changeSettings(Change change);
+
+    core::ProgressSettings m_settings;
+    QList<int> m_weekdayOrder;
+    QStringList m_weekdayShortNames;
+    QStringList m_weekdayNames;
+    // ---- End of the progress settings ----
 
     // Last: cancelled first on destruction, before the values they write go away.
     core::Subscription m_subscriptions;

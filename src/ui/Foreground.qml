@@ -20,4 +20,11 @@ QtObject {
     function separator(text: color): color {
         return Qt.rgba(text.r, text.g, text.b, text.a * separatorOpacity);
     }
+
+    /// Why an entry was refused: a red that keeps a contrast above 4.5 : 1 on the light window
+    /// (0xc4 0x2b 0x1c on white) and on the dark one (0xff 0x8a 0x80 on a near-black).
+    function problem(window: color): color {
+        return window.hslLightness > 0.5 ? Qt.rgba(0xc4 / 255, 0x2b / 255, 0x1c / 255, 1)
+                                         : Qt.rgba(1, 0x8a / 255, 0x80 / 255, 1);
+    }
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Solvane developers
 // SPDX-License-Identifier: MIT
 
-// The popover's content: one of its three screens in a fixed frame, the cross-fade from one to the
+// The popover's content: one of its screens in a fixed frame, the cross-fade from one to the
 // next, Escape to close, the quit shortcut, and the alert for a failed change of launch at login.
 pragma ComponentBehavior: Bound
 
@@ -35,6 +35,8 @@ Item {
     // this file would be loaded with it, at the first opening, which shows the progress screen.
     property Component settingsScreen: null
     property Component aboutScreen: null
+    // The screens of what is measured, by `ClockBridge.Screen` value, made as the others.
+    property var measureScreens: ({})
 
     /// Refreshes the clock and the login status, then shows `screen` with the fade unless motion is
     /// reduced. A change of screen made any other way (the popover opening) is not animated.
@@ -54,6 +56,20 @@ Item {
             if (!root.aboutScreen)
                 root.aboutScreen = Qt.createComponent("AboutScreen.qml");
             return root.aboutScreen;
+        case ClockBridge.Measure:
+        case ClockBridge.Follow:
+        case ClockBridge.WorkDay:
+        case ClockBridge.AlsoShow:
+            if (!root.measureScreens[screen]) {
+                const files = {
+                    [ClockBridge.Measure]: "MeasureScreen.qml",
+                    [ClockBridge.Follow]: "FollowScreen.qml",
+                    [ClockBridge.WorkDay]: "WorkDayScreen.qml",
+                    [ClockBridge.AlsoShow]: "AlsoShowScreen.qml"
+                };
+                root.measureScreens[screen] = Qt.createComponent(files[screen]);
+            }
+            return root.measureScreens[screen];
         default:
             return progressScreen;
         }

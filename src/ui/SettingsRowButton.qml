@@ -17,9 +17,14 @@ QuietButton {
 
     contentItem: Item {
         Text {
+            id: title
+
             objectName: "title"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
+            // Elided before the trailing children: the whole title is in the tooltip.
+            width: Math.min(title.implicitWidth, parent.width - trailingSlot.width - (trailingSlot.width > 0 ? 8 : 0))
+            elide: Text.ElideRight
             text: root.text
             font: root.font
             color: root.palette.windowText
@@ -37,5 +42,11 @@ QuietButton {
         anchors.verticalCenter: parent.verticalCenter
         width: trailingSlot.childrenRect.width
         height: trailingSlot.childrenRect.height
+    }
+
+    PopoverToolTip {
+        objectName: "toolTip"
+        shown: root.hovered && title.truncated
+        text: root.text
     }
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The popover's settings: the percentage beside the panel strip, launch at login (with the way to
-// allow it where the desktop holds it back), About, and Quit.
+// allow it where the desktop holds it back), what is measured, About, and Quit.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -22,22 +22,22 @@ Item {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
-    // The header (24 and 12 under it), the four 1-high dividers and the link (its height and 10
-    // under it) keep their heights; the four rows share the rest equally.
-    readonly property real linkRoom: approvalLink.visible ? approvalLink.implicitHeight + 10 : 0
-    readonly property real rowShare: Math.max(0, (root.height - 36 - 4 - root.linkRoom) / 4)
+    // The header (24 and 12 under it), the five 1-high dividers and the link (its height and 10
+    // under it) keep their heights; the five rows share the rest equally.
+    readonly property real linkRoom: approvalLink.visible ? approvalLink.height + 10 : 0
+    readonly property real rowShare: Math.max(0, (root.height - 36 - 5 - root.linkRoom) / 5)
 
     // Each part's top before rounding: the tops and bottoms are rounded, not the heights, so the
     // rows stay on whole pixels and the last still ends on the bottom edge.
     function topOf(index: int): real {
-        // index: 0 first divider, 1 first row, 2 second divider, ... 7 last row.
+        // index: 0 first divider, 1 first row, 2 second divider, ... 9 last row.
         const rows = Math.floor(index / 2);
         return 36 + Math.ceil(index / 2) + rows * root.rowShare + (index >= 4 ? root.linkRoom : 0);
     }
 
     implicitWidth: Math.ceil(Math.max(header.implicitWidth, percentageSwitch.implicitWidth, launchSwitch.implicitWidth,
-        approvalLink.visible ? approvalLink.implicitWidth : 0, aboutRow.implicitWidth, quitRow.implicitWidth))
-    implicitHeight: 40 + root.linkRoom
+        measureRow.implicitWidth, aboutRow.implicitWidth, quitRow.implicitWidth))
+    implicitHeight: 41 + root.linkRoom
 
     NavigationHeader {
         id: header
@@ -93,6 +93,7 @@ Item {
     }
 
     // Only while the desktop keeps the entry from starting Solvane; it takes no room otherwise.
+    // Wrapped within the screen's width: some languages' texts are longer than the row.
     ButtonBase {
         id: approvalLink
 
@@ -100,8 +101,8 @@ Item {
         visible: root.clock.loginStatus === ClockBridge.RequiresApproval
         readonly property real linkTop: root.topOf(4) - root.linkRoom
         y: Math.round(approvalLink.linkTop)
-        width: Math.ceil(approvalLink.implicitWidth)
-        height: Math.round(approvalLink.linkTop + approvalLink.implicitHeight) - Math.round(approvalLink.linkTop)
+        width: Math.min(Math.ceil(approvalLink.implicitWidth), root.width)
+        height: Math.ceil(linkText.implicitHeight)
         // Named after what opens: the desktop's own settings, or the folder where there are none.
         text: root.clock.loginSettings === ClockBridge.AutostartFolder ? qsTr("Open the Autostart Folder…")
                                                                         : qsTr("Allow in Startup Applications…")
@@ -110,11 +111,15 @@ Item {
         onClicked: root.clock.openLoginItemsSettings()
 
         contentItem: Text {
+            id: linkText
+
+            objectName: "linkText"
             text: approvalLink.text
             Accessible.ignored: true
             font.pixelSize: approvalLink.font.pixelSize
             font.underline: approvalLink.hovered
             color: approvalLink.palette.link
+            wrapMode: Text.Wrap
         }
 
         HoverHandler {
@@ -130,16 +135,19 @@ Item {
     }
 
     SettingsRowButton {
-        id: aboutRow
+        id: measureRow
 
-        objectName: "aboutRow"
+        objectName: "measureRow"
         anchors.left: parent.left
         anchors.right: parent.right
         y: Math.round(root.topOf(5))
         height: Math.round(root.topOf(5) + root.rowShare) - Math.round(root.topOf(5))
         reduceMotion: root.reduceMotion
-        text: qsTr("About Solvane")
-        onClicked: root.navigateRequested(ClockBridge.About)
+        text: qsTr("Progress…")
+        // Says what the panel measures now, before the row is opened.
+        Accessible.description: root.clock.followsDayInstead ? qsTr("Today")
+                                                              : SpanNames.name(root.clock.follow)
+        onClicked: root.navigateRequested(ClockBridge.Measure)
         Chevron {
             objectName: "chevron"
             pointsRight: true
@@ -157,13 +165,40 @@ Item {
     }
 
     SettingsRowButton {
+        id: aboutRow
+
+        objectName: "aboutRow"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(7))
+        height: Math.round(root.topOf(7) + root.rowShare) - Math.round(root.topOf(7))
+        reduceMotion: root.reduceMotion
+        text: qsTr("About Solvane")
+        onClicked: root.navigateRequested(ClockBridge.About)
+        Chevron {
+            objectName: "chevron"
+            pointsRight: true
+            size: 10
+            weight: Font.Medium
+            color: Foreground.secondary(root.palette.windowText)
+        }
+    }
+
+    Divider {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(8))
+        height: Math.round(root.topOf(8) + 1) - Math.round(root.topOf(8))
+    }
+
+    SettingsRowButton {
         id: quitRow
 
         objectName: "quitRow"
         anchors.left: parent.left
         anchors.right: parent.right
-        y: Math.round(root.topOf(7))
-        height: Math.round(root.topOf(7) + root.rowShare) - Math.round(root.topOf(7))
+        y: Math.round(root.topOf(9))
+        height: Math.round(root.topOf(9) + root.rowShare) - Math.round(root.topOf(9))
         reduceMotion: root.reduceMotion
         text: qsTr("Quit Solvane")
         // The shortcut itself is the popover's: it quits from every screen, as the application's

@@ -36,6 +36,9 @@ Item {
         objectName: "title"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
+        // Elided before the switch: the whole title is in the tooltip.
+        width: Math.min(title.implicitWidth, root.width - root.spacing - control.width)
+        elide: Text.ElideRight
         text: root.title
         textFormat: Text.PlainText
         color: root.palette.windowText
@@ -98,7 +101,7 @@ Item {
 
     PopoverToolTip {
         objectName: "toolTip"
-        shown: rowHover.hovered && root.toolTip !== ""
-        text: root.toolTip
+        shown: rowHover.hovered && (root.toolTip !== "" || title.truncated)
+        text: root.toolTip !== "" ? root.toolTip : root.title
     }
 }

@@ -21,8 +21,8 @@ struct FakeDay::Rig {
     {
         dayClock = std::make_unique<core::DayClock>(parts.services());
         counting = dayClock->snapshot().subscribe([this](const core::DaySnapshot&) { ++publishes; });
-        bridge = std::make_unique<ui::ClockBridge>(*dayClock, loginItems,
-            ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
+        bridge = std::make_unique<ui::ClockBridge>(
+            *dayClock, loginItems, ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
         QQmlEngine::setObjectOwnership(bridge.get(), QQmlEngine::CppOwnership);
         loginItems.statusReads = 0;
     }
@@ -34,7 +34,9 @@ struct FakeDay::Rig {
     Rig& operator=(Rig&&) = delete;
 };
 
-FakeDay::FakeDay(QObject* parent) : QObject(parent), m_rig(std::make_unique<Rig>()) {}
+FakeDay::FakeDay(QObject* parent) : QObject(parent), m_rig(std::make_unique<Rig>())
+{
+}
 
 FakeDay::~FakeDay() = default;
 
@@ -81,6 +83,22 @@ QStringList FakeDay::preferenceWrites() const
     return result;
 }
 
+QStringList FakeDay::textWrites() const
+{
+    QStringList result;
+    for (const auto& [key, value] : m_rig->parts.preferences.textWrites) {
+        result.append(QString::fromStdString(key)
+            + (value ? QStringLiteral("=") + QString::fromStdString(*value) : QStringLiteral(" removed")));
+    }
+    return result;
+}
+
+void FakeDay::setLocale(const QString& name)
+{
+    QLocale::setDefault(name.isEmpty() ? m_startLocale : QLocale(name));
+    restart();
+}
+
 void FakeDay::restart()
 {
     // The old bridge goes after the new one is announced, so no view reads a dangling one.
@@ -113,9 +131,8 @@ void FakeDay::setWorkDay(const QString& window)
 
 void FakeDay::setScreen(ui::ClockBridge::Screen screen)
 {
-    static constexpr core::DayClock::Screen screens[] = {
-        core::DayClock::Screen::progress, core::DayClock::Screen::settings, core::DayClock::Screen::about};
-    m_rig->dayClock->setScreen(screens[static_cast<int>(screen)]);
+    // The two enumerations list the screens in the same order.
+    m_rig->dayClock->setScreen(static_cast<core::DayClock::Screen>(screen));
 }
 
 void FakeDay::setLoginStatus(ui::ClockBridge::LoginStatus status)

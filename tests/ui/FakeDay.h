@@ -7,6 +7,7 @@
 #include "support/FakeServices.h"
 #include "ui/ClockBridge.h"
 
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -28,6 +29,7 @@ class FakeDay final : public QObject {
     Q_PROPERTY(int quits READ quits NOTIFY reset)
     Q_PROPERTY(QStringList loginRequests READ loginRequests NOTIFY reset)
     Q_PROPERTY(QStringList preferenceWrites READ preferenceWrites NOTIFY reset)
+    Q_PROPERTY(QStringList textWrites READ textWrites NOTIFY reset)
 
 public:
     static constexpr double kDay = 1'797'552'000.0; // 2026-12-18 00:00 UTC
@@ -45,9 +47,14 @@ public:
     [[nodiscard]] QStringList loginRequests() const;
     /// "key=true" or "key=false", one per write.
     [[nodiscard]] QStringList preferenceWrites() const;
+    /// The text settings written, one per write: "key=value", or "key removed".
+    [[nodiscard]] QStringList textWrites() const;
 
     /// A new clock, bridge and fakes, as at start: the views made before keep the old bridge.
     Q_INVOKABLE void restart();
+    /// Makes `name` ("en_US", "de_DE") the default locale and restarts, so that the bridge reads
+    /// it; an empty name gives back the locale the program started in.
+    Q_INVOKABLE void setLocale(const QString& name);
     /// Moves time to `seconds` after the day's midnight and lets the clock refresh.
     Q_INVOKABLE void setTimeOfDay(double seconds);
     /// Follows the work day `window` ("09:00-17:30", with days after a space: "09:00-17:30 Mon-Fri"),
@@ -70,6 +77,7 @@ signals:
 private:
     struct Rig;
     std::unique_ptr<Rig> m_rig;
+    QLocale m_startLocale;
 };
 
 } // namespace solvane::test

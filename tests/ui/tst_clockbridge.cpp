@@ -10,6 +10,7 @@
 #include "support/MetaTypes.h"
 #include "ui/ClockBridge.h"
 
+#include <QHash>
 #include <QMetaProperty>
 #include <QSignalSpy>
 #include <QTest>
@@ -43,8 +44,8 @@ struct Rig {
     Rig()
     {
         clock = std::make_unique<DayClock>(parts.services());
-        bridge = std::make_unique<ClockBridge>(
-            *clock, loginItems, solvane::ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
+        bridge = std::make_unique<ClockBridge>(*clock, loginItems,
+            solvane::ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
         log.clear();
     }
 
@@ -164,6 +165,12 @@ private slots:
     void followsTheWorkDay();
     void theWorkDayInTheLocale_data();
     void theWorkDayInTheLocale();
+    void progressSettingsAreWritten_data();
+    void progressSettingsAreWritten();
+    void timeProblems_data();
+    void timeProblems();
+    void weekInTheLocale_data();
+    void weekInTheLocale();
 };
 
 void TestClockBridge::startsWithTheClocksValues()
@@ -418,12 +425,46 @@ void TestClockBridge::inTheLocale_data()
     QTest::addColumn<QString>("remaining");
     QTest::addColumn<QString>("percentage");
 
-    QTest::newRow("C") << "" << "C" << "0" << "%" << "00:00" << "24:00" << "12h remaining" << "50";
-    QTest::newRow("fr_FR") << "fr" << "fr_FR" << "0" << "\u202f%" << "00:00" << "24:00" << "12 h restantes" << "50";
-    QTest::newRow("es_ES") << "es" << "es_ES" << "0" << "\u00a0%" << "0:00" << "24:00" << "quedan 12 h" << "50";
-    QTest::newRow("en_US") << "" << "en_US" << "0" << "%" << "12:00 AM" << "12:00 AM" << "12h remaining" << "50";
-    QTest::newRow("fa_IR, untranslated") << "" << "fa_IR" << "\u06f0" << "%" << "\u06f0:\u06f0\u06f0"
-                                         << "\u06f2\u06f4:\u06f0\u06f0" << "\u06f1\u06f2h remaining" << "\u06f5\u06f0";
+    QTest::newRow("C") << ""
+                       << "C"
+                       << "0"
+                       << "%"
+                       << "00:00"
+                       << "24:00"
+                       << "12h remaining"
+                       << "50";
+    QTest::newRow("fr_FR") << "fr"
+                           << "fr_FR"
+                           << "0"
+                           << "\u202f%"
+                           << "00:00"
+                           << "24:00"
+                           << "12 h restantes"
+                           << "50";
+    QTest::newRow("es_ES") << "es"
+                           << "es_ES"
+                           << "0"
+                           << "\u00a0%"
+                           << "0:00"
+                           << "24:00"
+                           << "quedan 12 h"
+                           << "50";
+    QTest::newRow("en_US") << ""
+                           << "en_US"
+                           << "0"
+                           << "%"
+                           << "12:00 AM"
+                           << "12:00 AM"
+                           << "12h remaining"
+                           << "50";
+    QTest::newRow("fa_IR, untranslated") << ""
+                                         << "fa_IR"
+                                         << "\u06f0"
+                                         << "%"
+                                         << "\u06f0:\u06f0\u06f0"
+                                         << "\u06f2\u06f4:\u06f0\u06f0"
+                                         << "\u06f1\u06f2h remaining"
+                                         << "\u06f5\u06f0";
 }
 
 // What the popover draws of the locale and the translation: digits, sign, hours, time left.
@@ -455,8 +496,8 @@ void TestClockBridge::followsTheWorkDay_data()
 
     // 2026-12-18 is a Friday; the calendar is UTC.
     QTest::newRow("during") << "09:00-17:30" << kNoon30 << false << 35 << "5h 30m left" << 9 << "09:00-17:30";
-    QTest::newRow("after: full, two digits") << "09:00-17:30" << kNoon30 + 6 * kHour << false << 99
-                                             << "next in 15h" << 9 << "09:00-17:30";
+    QTest::newRow("after: full, two digits")
+        << "09:00-17:30" << kNoon30 + 6 * kHour << false << 99 << "next in 15h" << 9 << "09:00-17:30";
     QTest::newRow("past midnight") << "22:00-06:00" << kNoon30 << false << 0 << "starts in 10h" << 8 << "22:00-06:00";
     QTest::newRow("off on Saturday") << "09:00-17:30 Mon-Fri" << kNoon30 + 24 * kHour << true << 0
                                      << "next work day in 1d 21h" << 9 << "09:00-17:30";
@@ -509,14 +550,35 @@ void TestClockBridge::theWorkDayInTheLocale_data()
 
     // The window 09:00-17:30 Mon-Fri, on Friday at noon (35 %) and on Saturday (off).
     const double saturday = kNoon30 + 24 * kHour;
-    QTest::newRow("de_DE") << "de" << "de_DE" << kNoon30 << "noch 5 Std. 30 Min." << "09:00" << "17:30" << "35";
-    QTest::newRow("fr_FR") << "fr" << "fr_FR" << kNoon30 << "il reste 5 h 30 min" << "09:00" << "17:30" << "35";
-    QTest::newRow("es_ES") << "es" << "es_ES" << kNoon30 << "quedan 5 h 30 min" << "9:00" << "17:30" << "35";
-    QTest::newRow("es_ES, off") << "es" << "es_ES" << saturday << "pr\u00f3xima jornada laboral dentro de 1 d 21 h"
-                                << "9:00" << "17:30" << "0";
-    QTest::newRow("en_US") << "" << "en_US" << kNoon30 << "5h 30m left" << "9:00 AM" << "5:30 PM" << "35";
-    QTest::newRow("fa_IR, untranslated") << "" << "fa_IR" << kNoon30 << "\u06f5h \u06f3\u06f0m left"
-                                         << "\u06f9:\u06f0\u06f0" << "\u06f1\u06f7:\u06f3\u06f0"
+    QTest::newRow("de_DE") << "de"
+                           << "de_DE" << kNoon30 << "noch 5 Std. 30 Min."
+                           << "09:00"
+                           << "17:30"
+                           << "35";
+    QTest::newRow("fr_FR") << "fr"
+                           << "fr_FR" << kNoon30 << "il reste 5 h 30 min"
+                           << "09:00"
+                           << "17:30"
+                           << "35";
+    QTest::newRow("es_ES") << "es"
+                           << "es_ES" << kNoon30 << "quedan 5 h 30 min"
+                           << "9:00"
+                           << "17:30"
+                           << "35";
+    QTest::newRow("es_ES, off") << "es"
+                                << "es_ES" << saturday << "pr\u00f3xima jornada laboral dentro de 1 d 21 h"
+                                << "9:00"
+                                << "17:30"
+                                << "0";
+    QTest::newRow("en_US") << ""
+                           << "en_US" << kNoon30 << "5h 30m left"
+                           << "9:00 AM"
+                           << "5:30 PM"
+                           << "35";
+    QTest::newRow("fa_IR, untranslated") << ""
+                                         << "fa_IR" << kNoon30 << "\u06f5h \u06f3\u06f0m left"
+                                         << "\u06f9:\u06f0\u06f0"
+                                         << "\u06f1\u06f7:\u06f3\u06f0"
                                          << "\u06f3\u06f5";
 }
 
@@ -544,6 +606,190 @@ void TestClockBridge::theWorkDayInTheLocale()
     rig.clock->setSpan(std::nullopt);
     QCOMPARE(rig.bridge->scaleStart(), rig.bridge->dayStartLabel());
     QCOMPARE(rig.bridge->scaleEnd(), rig.bridge->dayEndLabel());
+}
+
+namespace {
+/// Runs one of the settings screens' calls, written as words: "follow week", "count left",
+/// "dayStart 06:30", "workDay 09:00 17:30 31" (the days' bits, Monday first), "clearWorkDay",
+/// "also week" and "unshow week". Returns what the setter answered (true for those without one).
+bool call(ClockBridge& bridge, const QString& step)
+{
+    using Kind = ClockBridge::SpanKind;
+    const QStringList words = step.split(u' ');
+    const auto kind = [&](const QString& name) {
+        static const QHash<QString, Kind> kinds{{u"day"_qs, Kind::SpanDay}, {u"window"_qs, Kind::SpanWorkDay},
+            {u"week"_qs, Kind::SpanWeek}, {u"month"_qs, Kind::SpanMonth}, {u"year"_qs, Kind::SpanYear}};
+        return kinds.value(name);
+    };
+    const QString& verb = words[0];
+    if (verb == u"follow") {
+        bridge.setFollow(kind(words[1]));
+    } else if (verb == u"count") {
+        bridge.setCountsLeft(words[1] == u"left");
+    } else if (verb == u"dayStart") {
+        return bridge.setDayStart(words.value(1));
+    } else if (verb == u"workDay") {
+        return bridge.setWorkDay(words[1], words[2], words[3].toInt());
+    } else if (verb == u"clearWorkDay") {
+        bridge.clearWorkDay();
+    } else if (verb == u"also" || verb == u"unshow") {
+        return bridge.setAlsoShown(kind(words[1]), verb == u"also");
+    } else {
+        qFatal("no such step: %s", qPrintable(step));
+    }
+    return true;
+}
+
+QStringList textWrites(const FakePreferenceStore& store)
+{
+    QStringList writes;
+    for (const auto& [key, value] : store.textWrites) {
+        writes.append(q(key) + (value ? u"="_qs + q(*value) : u" removed"_qs));
+    }
+    return writes;
+}
+} // namespace
+
+void TestClockBridge::progressSettingsAreWritten_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<bool>>("answers");
+    // The settings file's writes, in order: a refused call writes nothing.
+    QTest::addColumn<QStringList>("writes");
+
+    QTest::newRow("follow the week") << QStringList{u"follow week"_qs} << QList<bool>{true}
+                                     << QStringList{u"span=week"_qs};
+    QTest::newRow("follow the work day, then today again: the default removes the key")
+        << QStringList{u"follow window"_qs, u"follow day"_qs} << QList<bool>{true, true}
+        << QStringList{u"span=window"_qs, u"span removed"_qs};
+    QTest::newRow("count the time left") << QStringList{u"count left"_qs} << QList<bool>{true}
+                                         << QStringList{u"count=left"_qs};
+    QTest::newRow("the day starts at 06:30")
+        << QStringList{u"dayStart 06:30"_qs} << QList<bool>{true} << QStringList{u"dayStart=06:30"_qs};
+    QTest::newRow("refused day starts: 24:00, 25:00, 6:30, text, nothing") << QStringList{u"dayStart 24:00"_qs,
+        u"dayStart 25:00"_qs, u"dayStart 6:30"_qs, u"dayStart noon"_qs,
+        u"dayStart"_qs} << QList<bool>{false, false, false, false, false} << QStringList{};
+    QTest::newRow("a work day, Monday to Friday")
+        << QStringList{u"workDay 09:00 17:30 31"_qs} << QList<bool>{true}
+        << QStringList{u"dayWindow=09:00-17:30"_qs, u"dayWindowDays=Mon-Fri"_qs};
+    QTest::newRow("a night shift past midnight, every day: no days key")
+        << QStringList{u"workDay 22:00 06:00 127"_qs} << QList<bool>{true} << QStringList{u"dayWindow=22:00-06:00"_qs};
+    QTest::newRow("the whole day, to 24:00")
+        << QStringList{u"workDay 00:00 24:00 127"_qs} << QList<bool>{true} << QStringList{u"dayWindow=00:00-24:00"_qs};
+    QTest::newRow("refused work days: start = end, no day, a bad start, a bad end") << QStringList{
+        u"workDay 09:00 09:00 31"_qs, u"workDay 09:00 17:00 0"_qs, u"workDay 24:00 06:00 31"_qs,
+        u"workDay 09:00 17:60 31"_qs} << QList<bool>{false, false, false, false} << QStringList{};
+    QTest::newRow("other days only") << QStringList{u"workDay 09:00 17:30 31"_qs, u"workDay 09:00 17:30 96"_qs}
+                                     << QList<bool>{true, true}
+                                     << QStringList{u"dayWindow=09:00-17:30"_qs, u"dayWindowDays=Mon-Fri"_qs,
+                                            u"dayWindowDays=Sat,Sun"_qs};
+    QTest::newRow("cleared: both keys go")
+        << QStringList{u"workDay 09:00 17:30 31"_qs, u"clearWorkDay"_qs} << QList<bool>{true, true}
+        << QStringList{u"dayWindow=09:00-17:30"_qs, u"dayWindowDays=Mon-Fri"_qs, u"dayWindow removed"_qs,
+               u"dayWindowDays removed"_qs};
+    QTest::newRow("also shown: three, in order; a fourth refused")
+        << QStringList{u"also month"_qs, u"also week"_qs, u"also year"_qs, u"also day"_qs}
+        << QList<bool>{true, true, true, false}
+        << QStringList{u"alsoShow=month"_qs, u"alsoShow=month,week"_qs, u"alsoShow=month,week,year"_qs};
+    QTest::newRow("also shown: one unshown makes room again")
+        << QStringList{u"also month"_qs, u"also week"_qs, u"also year"_qs, u"unshow week"_qs, u"also day"_qs}
+        << QList<bool>{true, true, true, true, true}
+        << QStringList{u"alsoShow=month"_qs, u"alsoShow=month,week"_qs, u"alsoShow=month,week,year"_qs,
+               u"alsoShow=month,year"_qs, u"alsoShow=month,year,day"_qs};
+    QTest::newRow("also shown twice: written once")
+        << QStringList{u"also week"_qs, u"also week"_qs} << QList<bool>{true, true} << QStringList{u"alsoShow=week"_qs};
+}
+
+// Each setter of the settings screens goes through the clock to the settings file, and the bridge
+// shows what was stored; a refused value is not published and not written.
+void TestClockBridge::progressSettingsAreWritten()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QList<bool>, answers);
+    QFETCH(QStringList, writes);
+
+    Rig rig;
+    QList<bool> answered;
+    for (const QString& step : steps) {
+        const auto before = rig.clock->progressSettings().get();
+        const bool answer = call(*rig.bridge, step);
+        answered.append(answer);
+        if (!answer) {
+            QCOMPARE(rig.clock->progressSettings().get(), before);
+        }
+    }
+    QCOMPARE(answered, answers);
+    QCOMPARE(textWrites(rig.preferences), writes);
+    // What the settings file now holds reads back as what the bridge shows.
+    const auto stored = solvane::core::readProgressSettings(rig.preferences);
+    QVERIFY(stored.warnings.empty());
+    QCOMPARE(stored.settings, rig.clock->progressSettings().get());
+}
+
+void TestClockBridge::timeProblems_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("startProblem");
+    // workDayProblem's: the end's, the pair's or the days'.
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("wraps");
+
+    const QString none;
+    QTest::newRow("a day's hours") << u"09:00"_qs << u"17:30"_qs << 31 << none << none << false;
+    QTest::newRow("to midnight as 24:00") << u"09:00"_qs << u"24:00"_qs << 31 << none << none << false;
+    QTest::newRow("past midnight") << u"22:00"_qs << u"06:00"_qs << 31 << none << none << true;
+    QTest::newRow("to midnight as 00:00: the next day") << u"22:00"_qs << u"00:00"_qs << 31 << none << none << true;
+    QTest::newRow("blanks around are fine") << u" 09:00"_qs << u"17:30 "_qs << 31 << none << none << false;
+    QTest::newRow("start = end") << u"09:00"_qs << u"09:00"_qs << 31 << none << u"It cannot end when it starts"_qs
+                                 << false;
+    QTest::newRow("no day") << u"09:00"_qs << u"17:00"_qs << 0 << none << u"Choose at least one day"_qs << false;
+    QTest::newRow("empty") << u""_qs << u""_qs << 31 << u"Enter a time, such as 09:00"_qs
+                           << u"Enter a time, such as 09:00"_qs << false;
+    QTest::newRow("no such hour") << u"25:00"_qs << u"24:30"_qs << 31 << u"No such time: from 00:00 to 23:59"_qs
+                                  << u"No such time: from 00:00 to 24:00"_qs << false;
+    QTest::newRow("24:00 starts nothing")
+        << u"24:00"_qs << u"06:00"_qs << 31 << u"No such time: from 00:00 to 23:59"_qs << none << false;
+    QTest::newRow("not HH:MM") << u"9:00"_qs << u"5pm"_qs << 31 << u"Write the time as HH:MM, such as 09:00"_qs
+                               << u"Write the time as HH:MM, such as 09:00"_qs << false;
+}
+
+void TestClockBridge::timeProblems()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, days);
+
+    Rig rig;
+    QTEST(rig.bridge->wallTimeProblem(start), "startProblem");
+    QTEST(rig.bridge->workDayProblem(start, end, days), "problem");
+    QTEST(rig.bridge->wrapsPastMidnight(start, end), "wraps");
+}
+
+void TestClockBridge::weekInTheLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QList<int>>("order");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("firstName");
+
+    QTest::newRow("en_US: Sunday first") << u"en_US"_qs << QList<int>{6, 0, 1, 2, 3, 4, 5} << u"Sun"_qs << u"Sunday"_qs;
+    QTest::newRow("de_DE: Monday first") << u"de_DE"_qs << QList<int>{0, 1, 2, 3, 4, 5, 6} << u"Mo."_qs << u"Montag"_qs;
+    QTest::newRow("fr_FR: Monday first") << u"fr_FR"_qs << QList<int>{0, 1, 2, 3, 4, 5, 6} << u"lun."_qs << u"lundi"_qs;
+}
+
+// The work day's days in the locale's week and with its names.
+void TestClockBridge::weekInTheLocale()
+{
+    QFETCH(QString, locale);
+    const InLocale in(QString(), locale);
+
+    Rig rig;
+    QTEST(rig.bridge->weekdayOrder(), "order");
+    QTEST(rig.bridge->weekdayShortNames().first(), "first");
+    QTEST(rig.bridge->weekdayNames().first(), "firstName");
+    QCOMPARE(rig.bridge->weekdayShortNames().size(), 7);
 }
 
 QTEST_GUILESS_MAIN(TestClockBridge)

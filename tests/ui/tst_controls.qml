@@ -286,14 +286,14 @@ SolvaneTestCase {
 
     // Rows stretch across the column and share its height.
     // Both rows span the screen's width and take equal whole-pixel shares of the free height (a
-    // 200-high screen leaves 160 for four rows); the second starts one divider below the first.
+    // 200-high screen leaves 159 for five rows); the second starts one divider below the first.
     function test_switchRowsFillTheirContainer() {
         FakeDay.restart();
         const screen = testCase.create(settingsComponent, { clock: FakeDay.clock, width: 300, height: 200 });
         const first = testCase.part(screen, "percentageSwitch");
         const second = testCase.part(screen, "launchSwitch");
-        testCase.compare(testCase.rectIn(first, screen), Qt.rect(0, 37, screen.width, 40));
-        testCase.compare(testCase.rectIn(second, screen), Qt.rect(0, 78, screen.width, 40));
+        testCase.compare(testCase.rectIn(first, screen), Qt.rect(0, 37, screen.width, 32));
+        testCase.compare(testCase.rectIn(second, screen), Qt.rect(0, 70, screen.width, 32));
         // The switch itself keeps to the trailing edge of its row, centred in its height on a
         // whole pixel.
         const control = testCase.part(second, "switch");

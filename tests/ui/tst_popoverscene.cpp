@@ -21,13 +21,14 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
-#include <QTest>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -40,8 +41,8 @@ using solvane::platform::ColorScheme;
 using solvane::test::FakeDay;
 using solvane::ui::ClockBridge;
 using solvane::ui::isLight;
-using solvane::ui::PopoverScene;
 using solvane::ui::popoverPalette;
+using solvane::ui::PopoverScene;
 
 namespace {
 /// What a screen reader has of one element: role, name, description, and for what can be checked
@@ -75,6 +76,23 @@ void collect(QAccessibleInterface* node, Elements& into, int depth = 0)
         into.emplace(child->role(), child->text(QAccessible::Name), child->text(QAccessible::Description),
             state.checkable ? int(state.checked) : -1);
         collect(child, into, depth + 1);
+    }
+}
+
+/// Settings that show each progress settings screen with what it can show: a work day of
+/// 09:00-17:30, Monday to Friday, two spans also shown; on the screen of what the panel follows, the
+/// work day chosen without hours, so that the screen says why it follows the day.
+void showSomeProgressSettings(ClockBridge& clock, ClockBridge::Screen screen)
+{
+    if (screen == ClockBridge::Screen::Follow) {
+        clock.setFollow(ClockBridge::SpanKind::SpanWorkDay);
+        return;
+    }
+    if (screen == ClockBridge::Screen::Measure || screen == ClockBridge::Screen::WorkDay
+        || screen == ClockBridge::Screen::AlsoShow) {
+        QVERIFY(clock.setWorkDay(QStringLiteral("09:00"), QStringLiteral("17:30"), 0x1f));
+        QVERIFY(clock.setAlsoShown(ClockBridge::SpanKind::SpanWeek, true));
+        QVERIFY(clock.setAlsoShown(ClockBridge::SpanKind::SpanMonth, true));
     }
 }
 
@@ -127,6 +145,8 @@ private slots:
     void accessibility();
     void screenshots_data();
     void screenshots();
+    void textsStayInTheirRows_data();
+    void textsStayInTheirRows();
     void gear_data();
     void gear();
 };
@@ -280,24 +300,38 @@ void TestPopoverScene::accessibility_data()
     QTest::newRow("settings") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::Enabled << startup << true
                               << QList<Element>{button("Back"), text("Settings"),
                                      toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
-                                     button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+                                     button("Progress…", "Today"), button("About Solvane"),
+                                     button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, both off") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::NotRegistered
                                         << startup << false
                                         << QList<Element>{button("Back"), text("Settings"),
                                                toggle("Show percentage", false, percentageTip),
-                                               toggle("Launch at login", false), button("About Solvane"),
-                                               button("Quit Solvane", "Ctrl+Q")};
+                                               toggle("Launch at login", false), button("Progress…", "Today"),
+                                               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in startup applications")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval << startup << true
         << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
-               toggle("Launch at login", true), button("Allow in Startup Applications…"), button("About Solvane"),
-               button("Quit Solvane", "Ctrl+Q")};
+               toggle("Launch at login", true), button("Allow in Startup Applications…"), button("Progress…", "Today"),
+               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in the autostart folder")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval
         << ClockBridge::LoginSettings::AutostartFolder << true
         << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
-               toggle("Launch at login", true), button("Open the Autostart Folder…"), button("About Solvane"),
-               button("Quit Solvane", "Ctrl+Q")};
+               toggle("Launch at login", true), button("Open the Autostart Folder…"), button("Progress…", "Today"),
+               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+    QTest::newRow("progress settings") << ClockBridge::Screen::Measure << ClockBridge::LoginStatus::NotRegistered
+                                       << startup << true
+                                       << QList<Element>{button("Back"), text("Progress"),
+                                              button("Panel follows", "Today"),
+                                              toggle(
+                                                  "Show time left", false, "Count the part of the span still to come"),
+                                              Element{A::EditableText, u"Day starts at"_qs, {}, -1},
+                                              button("Work day…", "Not set"), button("Also show in the popover…")};
+    QTest::newRow("what the panel follows")
+        << ClockBridge::Screen::Follow << ClockBridge::LoginStatus::NotRegistered << startup << true
+        << QList<Element>{button("Back"), text("Panel follows"), Element{A::RadioButton, u"Today"_qs, {}, 1},
+               Element{A::RadioButton, u"Work day"_qs, {}, 0}, Element{A::RadioButton, u"This week"_qs, {}, 0},
+               Element{A::RadioButton, u"This month"_qs, {}, 0}, Element{A::RadioButton, u"This year"_qs, {}, 0}};
     QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered << startup << true
                            << QList<Element>{
                                   button("Back"), text("Solvane"), text("Version 1.0"), text("Solvane.\nThat’s it.")};
@@ -346,8 +380,11 @@ void TestPopoverScene::screenshots_data()
     QTest::addColumn<QString>("text");
 
     const QString none;
-    for (const auto& [name, screen] : {std::pair{"progress", ClockBridge::Screen::Progress},
-             std::pair{"settings", ClockBridge::Screen::Settings}, std::pair{"about", ClockBridge::Screen::About}}) {
+    for (const auto& [name, screen] :
+        {std::pair{"progress", ClockBridge::Screen::Progress}, std::pair{"settings", ClockBridge::Screen::Settings},
+            std::pair{"about", ClockBridge::Screen::About}, std::pair{"measure", ClockBridge::Screen::Measure},
+            std::pair{"follow", ClockBridge::Screen::Follow}, std::pair{"workday", ClockBridge::Screen::WorkDay},
+            std::pair{"alsoshow", ClockBridge::Screen::AlsoShow}}) {
         QTest::addRow("%s-light", name) << screen << false << none << none << none << none;
         QTest::addRow("%s-dark", name) << screen << true << none << none << none << none;
     }
@@ -367,13 +404,12 @@ void TestPopoverScene::screenshots_data()
     // The work day of the settings file, 09:00-17:30: at 15:48, 80 % of it.
     QTest::addRow("progress-workday-light") << ClockBridge::Screen::Progress << false << none << u"09:00-17:30"_qs
                                             << u"caption"_qs << u"of the work day"_qs;
-    QTest::addRow("progress-workday-dark") << ClockBridge::Screen::Progress << true << none << u"09:00-17:30"_qs
-                                           << none << none;
+    QTest::addRow("progress-workday-dark")
+        << ClockBridge::Screen::Progress << true << none << u"09:00-17:30"_qs << none << none;
     QTest::addRow("progress-workday-de-light") << ClockBridge::Screen::Progress << false << u"de"_qs
                                                << u"09:00-17:30"_qs << u"caption"_qs << u"des Arbeitstags"_qs;
     QTest::addRow("progress-workday-fr-light") << ClockBridge::Screen::Progress << false << u"fr"_qs
-                                               << u"09:00-17:30"_qs << u"remaining"_qs
-                                               << u"il reste 1 h 42 min"_qs;
+                                               << u"09:00-17:30"_qs << u"remaining"_qs << u"il reste 1 h 42 min"_qs;
 }
 
 void TestPopoverScene::screenshots()
@@ -395,8 +431,8 @@ void TestPopoverScene::screenshots()
     QLocale::setDefault(language.isEmpty() ? before : QLocale(language));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
 
-    const QPalette palette = popoverPalette(dark ? ColorScheme::preferDark : ColorScheme::preferLight,
-        paletteOf(kLightWindow, kLightText));
+    const QPalette palette = popoverPalette(
+        dark ? ColorScheme::preferDark : ColorScheme::preferLight, paletteOf(kLightWindow, kLightText));
     QGuiApplication::setPalette(palette);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(SOLVANE_ICON_FILE)));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
@@ -405,6 +441,7 @@ void TestPopoverScene::screenshots()
     popover.day.setTimeOfDay(15 * 3600 + 48 * 60);
     popover.day.setLoginStatus(ClockBridge::LoginStatus::RequiresApproval);
     popover.day.setWorkDay(workDay);
+    showSomeProgressSettings(*popover.day.clock(), screen);
     popover.day.setScreen(screen);
     QVERIFY(popover.show());
     if (!textObject.isEmpty()) {
@@ -437,6 +474,94 @@ void TestPopoverScene::screenshots()
     QVERIFY2(image.save(name), qPrintable(name));
 }
 
+void TestPopoverScene::textsStayInTheirRows_data()
+{
+    QTest::addColumn<ClockBridge::Screen>("screen");
+    QTest::addColumn<QString>("language");
+
+    for (const auto& [name, screen] : {std::pair{"settings", ClockBridge::Screen::Settings},
+             std::pair{"progress settings", ClockBridge::Screen::Measure},
+             std::pair{"what the panel follows", ClockBridge::Screen::Follow},
+             std::pair{"work day", ClockBridge::Screen::WorkDay},
+             std::pair{"also show", ClockBridge::Screen::AlsoShow}}) {
+        for (const char* language : {"en", "de", "fr", "es"}) {
+            QTest::addRow("%s, %s", name, language) << screen << QString::fromLatin1(language);
+        }
+    }
+}
+
+// Every text a screen draws keeps within the popover's margins, in every language: a longer one
+// wraps or is cut short (and then is whole in its tooltip and accessible name). With the approval
+// link, the work day's note and the spans' limit showing, where each screen has them.
+void TestPopoverScene::textsStayInTheirRows()
+{
+    QFETCH(ClockBridge::Screen, screen);
+    QFETCH(QString, language);
+
+    const auto translator = solvane::l10n::loadTranslations(language);
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    const QLocale before;
+    QLocale::setDefault(QLocale(language));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+    Popover popover;
+    popover.day.setLoginStatus(ClockBridge::LoginStatus::RequiresApproval);
+    showSomeProgressSettings(*popover.day.clock(), screen);
+    // The third, which brings the note on the limit.
+    QVERIFY(popover.day.clock()->setAlsoShown(ClockBridge::SpanKind::SpanYear, true));
+    popover.day.setScreen(screen);
+    QVERIFY(popover.show());
+
+    auto* area = popover.scene->view()->findChild<QQuickItem*>(QStringLiteral("screenArea"));
+    QVERIFY(area != nullptr);
+    const QRectF room = area->mapRectToScene(QRectF(0, 0, area->width(), area->height()));
+    // By the items' tree: a Repeater's rows are not the QObject children of their screen.
+    QList<QQuickItem*> items;
+    const std::function<void(QQuickItem*)> gather = [&](QQuickItem* parent) {
+        for (QQuickItem* child : parent->childItems()) {
+            items.append(child);
+            gather(child);
+        }
+    };
+    gather(area);
+    int texts = 0;
+    for (QQuickItem* item : items) {
+        if (!item->isVisible() || !item->inherits("QQuickText") || item->property("text").toString().isEmpty()) {
+            continue;
+        }
+        bool shown = true;
+        for (const QQuickItem* up = item; up != nullptr; up = up->parentItem()) {
+            shown = shown && up->isVisible() && up->opacity() > 0;
+        }
+        if (!shown) {
+            continue;
+        }
+        ++texts;
+        // Where the drawn text lies in its item, by its alignment.
+        const qreal drawn = item->property("contentWidth").toReal();
+        const int alignment = item->property("horizontalAlignment").toInt();
+        const qreal left = alignment == Qt::AlignRight ? item->width() - drawn
+            : alignment == Qt::AlignHCenter            ? (item->width() - drawn) / 2
+                                                       : 0;
+        const QRectF box = item->mapRectToScene(QRectF(left, 0, drawn, item->height()));
+        QVERIFY2(box.left() >= room.left() - 0.5 && box.right() <= room.right() + 0.5,
+            qPrintable(QStringLiteral("\"%1\" runs from %2 to %3, the screen from %4 to %5")
+                           .arg(item->property("text").toString())
+                           .arg(box.left())
+                           .arg(box.right())
+                           .arg(room.left())
+                           .arg(room.right())));
+        QVERIFY2(box.bottom() <= room.bottom() + 0.5,
+            qPrintable(QStringLiteral("\"%1\" ends at %2, below the screen's %3")
+                           .arg(item->property("text").toString())
+                           .arg(box.bottom())
+                           .arg(room.bottom())));
+    }
+    QVERIFY(texts > 3);
+}
+
 void TestPopoverScene::gear_data()
 {
     QTest::addColumn<bool>("dark");
@@ -451,8 +576,8 @@ void TestPopoverScene::gear()
 {
     QFETCH(bool, dark);
 
-    const QPalette palette = popoverPalette(dark ? ColorScheme::preferDark : ColorScheme::preferLight,
-        paletteOf(kLightWindow, kLightText));
+    const QPalette palette = popoverPalette(
+        dark ? ColorScheme::preferDark : ColorScheme::preferLight, paletteOf(kLightWindow, kLightText));
     QGuiApplication::setPalette(palette);
     Popover popover;
     QVERIFY(popover.show());

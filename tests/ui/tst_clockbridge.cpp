@@ -43,8 +43,8 @@ struct Rig {
     Rig()
     {
         clock = std::make_unique<DayClock>(parts.services());
-        bridge = std::make_unique<ClockBridge>(
-            *clock, loginItems, solvane::ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
+        bridge = std::make_unique<ClockBridge>(*clock, loginItems,
+            solvane::ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
         log.clear();
     }
 
@@ -418,12 +418,46 @@ void TestClockBridge::inTheLocale_data()
     QTest::addColumn<QString>("remaining");
     QTest::addColumn<QString>("percentage");
 
-    QTest::newRow("C") << "" << "C" << "0" << "%" << "00:00" << "24:00" << "12h remaining" << "50";
-    QTest::newRow("fr_FR") << "fr" << "fr_FR" << "0" << "\u202f%" << "00:00" << "24:00" << "12 h restantes" << "50";
-    QTest::newRow("es_ES") << "es" << "es_ES" << "0" << "\u00a0%" << "0:00" << "24:00" << "quedan 12 h" << "50";
-    QTest::newRow("en_US") << "" << "en_US" << "0" << "%" << "12:00 AM" << "12:00 AM" << "12h remaining" << "50";
-    QTest::newRow("fa_IR, untranslated") << "" << "fa_IR" << "\u06f0" << "%" << "\u06f0:\u06f0\u06f0"
-                                         << "\u06f2\u06f4:\u06f0\u06f0" << "\u06f1\u06f2h remaining" << "\u06f5\u06f0";
+    QTest::newRow("C") << ""
+                       << "C"
+                       << "0"
+                       << "%"
+                       << "00:00"
+                       << "24:00"
+                       << "12h remaining"
+                       << "50";
+    QTest::newRow("fr_FR") << "fr"
+                           << "fr_FR"
+                           << "0"
+                           << "\u202f%"
+                           << "00:00"
+                           << "24:00"
+                           << "il reste 12 h"
+                           << "50";
+    QTest::newRow("es_ES") << "es"
+                           << "es_ES"
+                           << "0"
+                           << "\u00a0%"
+                           << "0:00"
+                           << "24:00"
+                           << "quedan 12 h"
+                           << "50";
+    QTest::newRow("en_US") << ""
+                           << "en_US"
+                           << "0"
+                           << "%"
+                           << "12:00 AM"
+                           << "12:00 AM"
+                           << "12h remaining"
+                           << "50";
+    QTest::newRow("fa_IR, untranslated") << ""
+                                         << "fa_IR"
+                                         << "\u06f0"
+                                         << "%"
+                                         << "\u06f0:\u06f0\u06f0"
+                                         << "\u06f2\u06f4:\u06f0\u06f0"
+                                         << "\u06f1\u06f2h remaining"
+                                         << "\u06f5\u06f0";
 }
 
 // What the popover draws of the locale and the translation: digits, sign, hours, time left.
@@ -455,8 +489,8 @@ void TestClockBridge::followsTheWorkDay_data()
 
     // 2026-12-18 is a Friday; the calendar is UTC.
     QTest::newRow("during") << "09:00-17:30" << kNoon30 << false << 35 << "5h 30m left" << 9 << "09:00-17:30";
-    QTest::newRow("after: full, two digits") << "09:00-17:30" << kNoon30 + 6 * kHour << false << 99
-                                             << "next in 15h" << 9 << "09:00-17:30";
+    QTest::newRow("after: full, two digits")
+        << "09:00-17:30" << kNoon30 + 6 * kHour << false << 99 << "next in 15h" << 9 << "09:00-17:30";
     QTest::newRow("past midnight") << "22:00-06:00" << kNoon30 << false << 0 << "starts in 10h" << 8 << "22:00-06:00";
     QTest::newRow("off on Saturday") << "09:00-17:30 Mon-Fri" << kNoon30 + 24 * kHour << true << 0
                                      << "next work day in 1d 21h" << 9 << "09:00-17:30";
@@ -509,14 +543,35 @@ void TestClockBridge::theWorkDayInTheLocale_data()
 
     // The window 09:00-17:30 Mon-Fri, on Friday at noon (35 %) and on Saturday (off).
     const double saturday = kNoon30 + 24 * kHour;
-    QTest::newRow("de_DE") << "de" << "de_DE" << kNoon30 << "noch 5 Std. 30 Min." << "09:00" << "17:30" << "35";
-    QTest::newRow("fr_FR") << "fr" << "fr_FR" << kNoon30 << "il reste 5 h 30 min" << "09:00" << "17:30" << "35";
-    QTest::newRow("es_ES") << "es" << "es_ES" << kNoon30 << "quedan 5 h 30 min" << "9:00" << "17:30" << "35";
-    QTest::newRow("es_ES, off") << "es" << "es_ES" << saturday << "pr\u00f3xima jornada laboral dentro de 1 d 21 h"
-                                << "9:00" << "17:30" << "0";
-    QTest::newRow("en_US") << "" << "en_US" << kNoon30 << "5h 30m left" << "9:00 AM" << "5:30 PM" << "35";
-    QTest::newRow("fa_IR, untranslated") << "" << "fa_IR" << kNoon30 << "\u06f5h \u06f3\u06f0m left"
-                                         << "\u06f9:\u06f0\u06f0" << "\u06f1\u06f7:\u06f3\u06f0"
+    QTest::newRow("de_DE") << "de"
+                           << "de_DE" << kNoon30 << "noch 5 Std. 30 Min."
+                           << "09:00"
+                           << "17:30"
+                           << "35";
+    QTest::newRow("fr_FR") << "fr"
+                           << "fr_FR" << kNoon30 << "il reste 5 h 30 min"
+                           << "09:00"
+                           << "17:30"
+                           << "35";
+    QTest::newRow("es_ES") << "es"
+                           << "es_ES" << kNoon30 << "quedan 5 h 30 min"
+                           << "9:00"
+                           << "17:30"
+                           << "35";
+    QTest::newRow("es_ES, off") << "es"
+                                << "es_ES" << saturday << "pr\u00f3xima jornada laboral dentro de 1 d 21 h"
+                                << "9:00"
+                                << "17:30"
+                                << "0";
+    QTest::newRow("en_US") << ""
+                           << "en_US" << kNoon30 << "5h 30m left"
+                           << "9:00 AM"
+                           << "5:30 PM"
+                           << "35";
+    QTest::newRow("fa_IR, untranslated") << ""
+                                         << "fa_IR" << kNoon30 << "\u06f5h \u06f3\u06f0m left"
+                                         << "\u06f9:\u06f0\u06f0"
+                                         << "\u06f1\u06f7:\u06f3\u06f0"
                                          << "\u06f3\u06f5";
 }
 

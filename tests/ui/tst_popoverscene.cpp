@@ -21,8 +21,8 @@
 #include <QQmlEngine>
 #include <QQuickImageProvider>
 #include <QQuickWindow>
-#include <QTest>
 #include <QScopeGuard>
+#include <QTest>
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -40,8 +40,8 @@ using solvane::platform::ColorScheme;
 using solvane::test::FakeDay;
 using solvane::ui::ClockBridge;
 using solvane::ui::isLight;
-using solvane::ui::PopoverScene;
 using solvane::ui::popoverPalette;
+using solvane::ui::PopoverScene;
 
 namespace {
 /// What a screen reader has of one element: role, name, description, and for what can be checked
@@ -361,19 +361,18 @@ void TestPopoverScene::screenshots_data()
     QTest::addRow("progress-fr-light") << ClockBridge::Screen::Progress << false << u"fr"_qs << none
                                        << u"percentSign"_qs << u"\u202f%"_qs;
     QTest::addRow("settings-fr-light") << ClockBridge::Screen::Settings << false << u"fr"_qs << none << u"title"_qs
-                                       << u"R\u00e9glages"_qs;
+                                       << u"Param\u00e8tres"_qs;
     QTest::addRow("about-fr-light") << ClockBridge::Screen::About << false << u"fr"_qs << none << u"note"_qs
                                     << u"Solvane.\nC\u2019est tout."_qs;
     // The work day of the settings file, 09:00-17:30: at 15:48, 80 % of it.
     QTest::addRow("progress-workday-light") << ClockBridge::Screen::Progress << false << none << u"09:00-17:30"_qs
                                             << u"caption"_qs << u"of the work day"_qs;
-    QTest::addRow("progress-workday-dark") << ClockBridge::Screen::Progress << true << none << u"09:00-17:30"_qs
-                                           << none << none;
+    QTest::addRow("progress-workday-dark")
+        << ClockBridge::Screen::Progress << true << none << u"09:00-17:30"_qs << none << none;
     QTest::addRow("progress-workday-de-light") << ClockBridge::Screen::Progress << false << u"de"_qs
                                                << u"09:00-17:30"_qs << u"caption"_qs << u"des Arbeitstags"_qs;
     QTest::addRow("progress-workday-fr-light") << ClockBridge::Screen::Progress << false << u"fr"_qs
-                                               << u"09:00-17:30"_qs << u"remaining"_qs
-                                               << u"il reste 1 h 42 min"_qs;
+                                               << u"09:00-17:30"_qs << u"remaining"_qs << u"il reste 1 h 42 min"_qs;
 }
 
 void TestPopoverScene::screenshots()
@@ -395,8 +394,8 @@ void TestPopoverScene::screenshots()
     QLocale::setDefault(language.isEmpty() ? before : QLocale(language));
     const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
 
-    const QPalette palette = popoverPalette(dark ? ColorScheme::preferDark : ColorScheme::preferLight,
-        paletteOf(kLightWindow, kLightText));
+    const QPalette palette = popoverPalette(
+        dark ? ColorScheme::preferDark : ColorScheme::preferLight, paletteOf(kLightWindow, kLightText));
     QGuiApplication::setPalette(palette);
     QGuiApplication::setWindowIcon(QIcon(QStringLiteral(SOLVANE_ICON_FILE)));
     QVERIFY(!QGuiApplication::windowIcon().isNull());
@@ -451,8 +450,8 @@ void TestPopoverScene::gear()
 {
     QFETCH(bool, dark);
 
-    const QPalette palette = popoverPalette(dark ? ColorScheme::preferDark : ColorScheme::preferLight,
-        paletteOf(kLightWindow, kLightText));
+    const QPalette palette = popoverPalette(
+        dark ? ColorScheme::preferDark : ColorScheme::preferLight, paletteOf(kLightWindow, kLightText));
     QGuiApplication::setPalette(palette);
     Popover popover;
     QVERIFY(popover.show());

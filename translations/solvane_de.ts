@@ -91,6 +91,46 @@ Mehr nicht.</translation>
         <translation>unbekannter Befehl „%1“; versuchen Sie „solvane --help“</translation>
     </message>
     <message>
+        <source>invalid span &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
+        <translation>ungültiger Zeitraum „%1“: %2</translation>
+    </message>
+    <message>
+        <source>invalid window &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
+        <translation>ungültiges Zeitfenster „%1“: %2</translation>
+    </message>
+    <message>
+        <source>invalid days &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
+        <translation>ungültige Tage „%1“: %2</translation>
+    </message>
+    <message>
+        <source>invalid week start &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
+        <translation>ungültiger Wochenbeginn „%1“: %2</translation>
+    </message>
+    <message>
+        <source>--window is a span of its own: it cannot be combined with --span</source>
+        <comment>error</comment>
+        <translation>--window ist ein eigener Zeitraum: es lässt sich nicht mit --span verbinden</translation>
+    </message>
+    <message>
+        <source>--days needs a --window to run on those days</source>
+        <comment>error</comment>
+        <translation>--days braucht ein --window, das an diesen Tagen läuft</translation>
+    </message>
+    <message>
+        <source>--week-start needs --span week</source>
+        <comment>error</comment>
+        <extracomment>Keep &quot;--span week&quot; as it is: it is what the user types.</extracomment>
+        <translation>--week-start braucht --span week</translation>
+    </message>
+    <message>
         <source>Usage: solvane
   or:  solvane status [OPTION]...
 Without a command, run Solvane in the panel: a strip that fills as the day
@@ -107,8 +147,9 @@ line.
                      Monitor plugin, which runs the command itself every
                      period and reads its output once it ends: enter
                      &apos;solvane status --format genmon&apos; there, without --watch
-                   text and genmon are in the user&apos;s language; json and
-                     waybar, for scripts, are the same in every language
+                   text, genmon and waybar&apos;s text and tooltip are in the
+                     user&apos;s language; json, for scripts, is the same in
+                     every language
   --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
                    fraction allowed), or an ISO 8601 date and time with an
                    offset or Z, such as 2026-12-18T09:30:00+01:00; in the
@@ -156,12 +197,13 @@ vergangen ist.
                      Generic Monitor, das den Befehl selbst in jedem Intervall
                      ausführt und seine Ausgabe liest, sobald er endet: dort
                      &apos;solvane status --format genmon&apos; eintragen, ohne --watch
-                   text und genmon sind in der Sprache des Benutzers; json und
-                     waybar, für Skripte, sind in jeder Sprache gleich
+                   text, genmon sowie Text und Tooltip von waybar sind in der
+                     Sprache des Benutzers; json, für Skripte, ist in jeder
+                     Sprache gleich
   --at=ZEITPUNKT   ZEITPUNKT statt jetzt beschreiben: @SEKUNDEN seit 1970
-                   (mit Nachkommastellen) oder Datum und Uhrzeit nach ISO 8601
-                   mit Versatz oder Z, etwa 2026-12-18T09:30:00+01:00; in den
-                   Jahren 0000 bis 9999 (UTC)
+                   (Nachkommastellen erlaubt) oder Datum und Uhrzeit nach
+                   ISO 8601 mit Versatz oder Z, etwa 2026-12-18T09:30:00+01:00;
+                   in den Jahren 0000 bis 9999 (UTC)
   --tz=ZONE        die IANA-Zeitzone ZONE verwenden, etwa Europe/Berlin, statt
                    der des Benutzers (TZ, sonst die des Systems)
   --span=ZEITRAUM  statt am Kalendertag an ZEITRAUM messen: day (Tag), week
@@ -178,58 +220,18 @@ vergangen ist.
                    Tagen zählt die restliche Zeit bis zum nächsten Beginn
   --days=TAGE      die Tage, an denen das Fenster läuft, etwa Mon-Fri oder
                    Mon,Wed,Fri; die anderen sind frei
-      --watch      eine neue Zeile ausgeben, sobald die Leiste sich erneuern
-                   würde: kurz nach jedem vollen Prozent und jeder vollen
-                   Minute (des Zeitraums, und mit einem Zeitraum bei jedem
-                   Wechsel seines Zustands), und sofort, wenn die Uhr gestellt
-                   wird, die Zeitzone wechselt, der Rechner aufwacht oder ein
-                   neuer Tag beginnt; bis zur Unterbrechung
+      --watch      eine neue Zeile ausgeben, sobald die Leiste sich
+                   aktualisieren würde: kurz nach jedem vollen Prozent und
+                   jeder vollen Minute (des Zeitraums, und mit einem Zeitraum
+                   bei jedem Wechsel seines Zustands), und sofort, wenn die
+                   Uhr gestellt wird, die Zeitzone wechselt, der Rechner
+                   aufwacht oder ein neuer Tag beginnt; bis zur Unterbrechung
       --help       diese Hilfe anzeigen und beenden
       --version    Versionsinformation anzeigen und beenden
 
 Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
 2 bei falscher Verwendung.
 </translation>
-    </message>
-    <message>
-        <source>invalid span &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
-        <translation>ungültiger Zeitraum „%1“: %2</translation>
-    </message>
-    <message>
-        <source>invalid window &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
-        <translation>ungültiges Zeitfenster „%1“: %2</translation>
-    </message>
-    <message>
-        <source>invalid days &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
-        <translation>ungültige Tage „%1“: %2</translation>
-    </message>
-    <message>
-        <source>invalid week start &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
-        <translation>ungültiger Wochenbeginn „%1“: %2</translation>
-    </message>
-    <message>
-        <source>--window is a span of its own: it cannot be combined with --span</source>
-        <comment>error</comment>
-        <translation>--window ist ein eigener Zeitraum: es lässt sich nicht mit --span verbinden</translation>
-    </message>
-    <message>
-        <source>--days needs a --window to run on those days</source>
-        <comment>error</comment>
-        <translation>--days braucht ein --window, das an diesen Tagen läuft</translation>
-    </message>
-    <message>
-        <source>--week-start needs --span week</source>
-        <comment>error</comment>
-        <extracomment>Keep &quot;--span week&quot; as it is: it is what the user types.</extracomment>
-        <translation>--week-start braucht --span week</translation>
     </message>
 </context>
 <context>
@@ -273,7 +275,7 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>Solvane, %1 percent of today elapsed, %2</source>
         <comment>panel item, spoken</comment>
-        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13h 55m remaining&quot;). Solvane is the application&apos;s name.</extracomment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13 hours 55 minutes remaining&quot;). Solvane is the application&apos;s name.</extracomment>
         <translation>Solvane, %1 Prozent des Tages vergangen, %2</translation>
     </message>
     <message>
@@ -281,6 +283,93 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
         <comment>panel item title</comment>
         <extracomment>The panel item&apos;s title, which panels may read out as its name: %1 is a number of percent. Solvane is the application&apos;s name. It leaves out the time left, so that it changes only with the percentage.</extracomment>
         <translation>Solvane, %1 Prozent des Tages vergangen</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <comment>spoken time: one day</comment>
+        <extracomment>A time written out for a screen reader, the days part when it is exactly one day; %1 is the number 1.</extracomment>
+        <translation>%1 Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>spoken time: days</comment>
+        <extracomment>A time written out for a screen reader, the days part; %n is the number of days (never 1).</extracomment>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tage</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <comment>spoken time: one day, after in</comment>
+        <extracomment>As &quot;%1 day&quot;, where the time is a wait after &quot;in&quot; (&quot;the next work day starts in 1 day&quot;), for languages whose words change there.</extracomment>
+        <translation>%1 Tag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>spoken time: days, after in</comment>
+        <extracomment>As &quot;%n days&quot;, where the time is a wait after &quot;in&quot; (&quot;the next work day starts in 2 days&quot;), for languages whose words change there (German: &quot;in 2 Tagen&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <comment>spoken time: one hour</comment>
+        <extracomment>A time written out for a screen reader, the hours part when it is exactly one hour; %1 is the number 1.</extracomment>
+        <translation>%1 Stunde</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <comment>spoken time: hours</comment>
+        <extracomment>A time written out for a screen reader, the hours part; %n is the number of hours (never 1).</extracomment>
+        <translation>
+            <numerusform>%Ln Stunde</numerusform>
+            <numerusform>%Ln Stunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <comment>spoken time: one minute</comment>
+        <extracomment>A time written out for a screen reader, the minutes part when it is exactly one minute; %1 is the number 1.</extracomment>
+        <translation>%1 Minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <comment>spoken time: minutes</comment>
+        <extracomment>A time written out for a screen reader, the minutes part; %n is the number of minutes (never 1).</extracomment>
+        <translation>
+            <numerusform>%Ln Minute</numerusform>
+            <numerusform>%Ln Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 remaining</source>
+        <comment>time left, spoken</comment>
+        <extracomment>The time left in the day as a screen reader says it; %1 is a time written out, such as &quot;13 hours 55 minutes&quot;. %n is what a verb agrees with: the number when the time is one part (&quot;1 hour&quot;), else more than one.</extracomment>
+        <translation>
+            <numerusform>noch %1</numerusform>
+            <numerusform>noch %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of today left · %2</source>
+        <comment>panel item tooltip, counting what is left</comment>
+        <extracomment>The panel item&apos;s tooltip when it counts what is left of the day: %1 is the percentage left (&quot;58%&quot;), %2 the time left (&quot;10h 5m remaining&quot;).</extracomment>
+        <translation>%1 des Tages übrig · %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of today left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <extracomment>What a screen reader says for the panel item when it counts what is left of the day: %1 is the number of percent left, %2 the time left (&quot;10 hours 5 minutes remaining&quot;).</extracomment>
+        <translation>Solvane, %1 Prozent des Tages übrig, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of today left</source>
+        <comment>panel item title, counting what is left</comment>
+        <extracomment>The panel item&apos;s title when it counts what is left of the day: %1 is the number of percent left.</extracomment>
+        <translation>Solvane, %1 Prozent des Tages übrig</translation>
     </message>
 </context>
 <context>
@@ -386,8 +475,8 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
         <comment>duration: days</comment>
         <extracomment>A span&apos;s time, the days part; %n is the number of days. Keep it short: it stands before the hours and minutes, as in &quot;4d 3h 2m&quot;.</extracomment>
         <translation>
-            <numerusform>%Ln T.</numerusform>
-            <numerusform>%Ln T.</numerusform>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tage</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -411,7 +500,7 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message numerus="yes">
         <source>%1 left</source>
         <comment>time left in a span</comment>
-        <extracomment>The time left in a running work day, week, month or year; %1 is a time such as &quot;4d 3h 2m&quot;. %n is what a verb agrees with: the number when the time is one part (&quot;1h&quot;), else more than one.</extracomment>
+        <extracomment>The time left in a running work day, week, month or year; %1 is a time such as &quot;4d 3h 2m&quot;, or written out for a screen reader (&quot;4 days 3 hours 2 minutes&quot;). %n is what a verb agrees with: the number when the time is one part (&quot;1h&quot;), else more than one.</extracomment>
         <translation>
             <numerusform>noch %1</numerusform>
             <numerusform>noch %1</numerusform>
@@ -427,7 +516,7 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
         <source>next in %1</source>
         <comment>after the work day</comment>
         <extracomment>After today&apos;s work day: the next one starts in %1, a time such as &quot;15h 30m&quot;.</extracomment>
-        <translation>nächster beginnt in %1</translation>
+        <translation>der nächste beginnt in %1</translation>
     </message>
     <message>
         <source>next work day in %1</source>
@@ -474,7 +563,7 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>Solvane, %1 percent of the work day elapsed, %2</source>
         <comment>panel item, spoken</comment>
-        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left. Solvane is the application&apos;s name.</extracomment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left, written out (&quot;3 hours 2 minutes left&quot;). Solvane is the application&apos;s name.</extracomment>
         <translation>Solvane, %1 Prozent des Arbeitstags vergangen, %2</translation>
     </message>
     <message>
@@ -497,6 +586,58 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
         <comment>panel item, spoken, day off</comment>
         <extracomment>What a screen reader says for the panel item on a day off: %1 is when the next work day starts.</extracomment>
         <translation>Solvane, arbeitsfrei, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnd</source>
+        <comment>duration: days, after in</comment>
+        <extracomment>As &quot;%Lnd&quot;, where the time is a wait after &quot;in&quot; (&quot;next work day in 2d 15h&quot;), for languages whose words change there (German: &quot;in 2 Tagen&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln Tag</numerusform>
+            <numerusform>%Ln Tagen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the work day left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <extracomment>The panel item&apos;s tooltip when it counts what is left: %1 is the percentage left (&quot;38%&quot;), %2 the time left (&quot;3h 2m left&quot;).</extracomment>
+        <translation>%1 des Arbeitstags übrig · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the week left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <extracomment>The panel item&apos;s tooltip when it counts what is left: %1 is the percentage left (&quot;60%&quot;), %2 the time left (&quot;4d 3h left&quot;).</extracomment>
+        <translation>%1 der Woche übrig · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the month left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <translation>%1 des Monats übrig · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the year left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <translation>%1 des Jahres übrig · %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the work day left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <extracomment>What a screen reader says for the panel item when it counts what is left: %1 is the number of percent left, %2 the time left, written out (&quot;3 hours 2 minutes left&quot;).</extracomment>
+        <translation>Solvane, %1 Prozent des Arbeitstags übrig, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the week left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <translation>Solvane, %1 Prozent der Woche übrig, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the month left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <translation>Solvane, %1 Prozent des Monats übrig, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the year left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <translation>Solvane, %1 Prozent des Jahres übrig, %2</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,46 @@ Y ya está.</translation>
         <translation>orden «%1» desconocida; pruebe «solvane --help»</translation>
     </message>
     <message>
+        <source>invalid span &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
+        <translation>periodo no válido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>invalid window &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
+        <translation>franja horaria no válida «%1»: %2</translation>
+    </message>
+    <message>
+        <source>invalid days &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
+        <translation>días no válidos «%1»: %2</translation>
+    </message>
+    <message>
+        <source>invalid week start &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
+        <translation>inicio de semana no válido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>--window is a span of its own: it cannot be combined with --span</source>
+        <comment>error</comment>
+        <translation>--window es un periodo por sí mismo: no se puede combinar con --span</translation>
+    </message>
+    <message>
+        <source>--days needs a --window to run on those days</source>
+        <comment>error</comment>
+        <translation>--days necesita una franja --window que rija esos días</translation>
+    </message>
+    <message>
+        <source>--week-start needs --span week</source>
+        <comment>error</comment>
+        <extracomment>Keep &quot;--span week&quot; as it is: it is what the user types.</extracomment>
+        <translation>--week-start necesita --span week</translation>
+    </message>
+    <message>
         <source>Usage: solvane
   or:  solvane status [OPTION]...
 Without a command, run Solvane in the panel: a strip that fills as the day
@@ -107,8 +147,9 @@ line.
                      Monitor plugin, which runs the command itself every
                      period and reads its output once it ends: enter
                      &apos;solvane status --format genmon&apos; there, without --watch
-                   text and genmon are in the user&apos;s language; json and
-                     waybar, for scripts, are the same in every language
+                   text, genmon and waybar&apos;s text and tooltip are in the
+                     user&apos;s language; json, for scripts, is the same in
+                     every language
   --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
                    fraction allowed), or an ISO 8601 date and time with an
                    offset or Z, such as 2026-12-18T09:30:00+01:00; in the
@@ -157,8 +198,9 @@ curso.
                      ejecuta la orden por sí mismo en cada periodo y lee su
                      salida cuando termina: escriba allí
                      &apos;solvane status --format genmon&apos;, sin --watch
-                   text y genmon están en el idioma del usuario; json y
-                     waybar, para scripts, son iguales en todos los idiomas
+                   text, genmon y el texto y la descripción emergente de
+                     waybar están en el idioma del usuario; json, para
+                     scripts, es igual en todos los idiomas
   --at=INSTANTE    describir INSTANTE en lugar de ahora: @SEGUNDOS desde 1970
                    (se admite una fracción), o una fecha y hora ISO 8601 con
                    un desfase o Z, como 2026-12-18T09:30:00+01:00; en los
@@ -184,54 +226,14 @@ curso.
                    actualizaría: justo después de cada porcentaje entero y de
                    cada minuto entero (del periodo, y en cada cambio de su
                    estado, con un periodo), y en el acto cuando se ajusta el
-                   reloj, cambia la zona horaria, el equipo se reanuda o
-                   empieza un día nuevo; hasta que se interrumpa
+                   reloj, cambia la zona horaria, el equipo sale de la
+                   suspensión o empieza un día nuevo; hasta que se interrumpa
       --help       mostrar esta ayuda y salir
       --version    mostrar la información de la versión y salir
 
 Estado de salida: 0 si todo va bien, 1 si no se pudo escribir la línea, 2 si
 el uso es incorrecto.
 </translation>
-    </message>
-    <message>
-        <source>invalid span &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
-        <translation>periodo no válido «%1»: %2</translation>
-    </message>
-    <message>
-        <source>invalid window &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
-        <translation>franja horaria no válida «%1»: %2</translation>
-    </message>
-    <message>
-        <source>invalid days &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
-        <translation>días no válidos «%1»: %2</translation>
-    </message>
-    <message>
-        <source>invalid week start &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
-        <translation>inicio de semana no válido «%1»: %2</translation>
-    </message>
-    <message>
-        <source>--window is a span of its own: it cannot be combined with --span</source>
-        <comment>error</comment>
-        <translation>--window es un periodo por sí mismo: no se puede combinar con --span</translation>
-    </message>
-    <message>
-        <source>--days needs a --window to run on those days</source>
-        <comment>error</comment>
-        <translation>--days necesita una franja --window que rija esos días</translation>
-    </message>
-    <message>
-        <source>--week-start needs --span week</source>
-        <comment>error</comment>
-        <extracomment>Keep &quot;--span week&quot; as it is: it is what the user types.</extracomment>
-        <translation>--week-start necesita --span week</translation>
     </message>
 </context>
 <context>
@@ -275,7 +277,7 @@ el uso es incorrecto.
     <message>
         <source>Solvane, %1 percent of today elapsed, %2</source>
         <comment>panel item, spoken</comment>
-        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13h 55m remaining&quot;). Solvane is the application&apos;s name.</extracomment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13 hours 55 minutes remaining&quot;). Solvane is the application&apos;s name.</extracomment>
         <translation>Solvane, ha transcurrido el %1 por ciento del día, %2</translation>
     </message>
     <message>
@@ -284,12 +286,99 @@ el uso es incorrecto.
         <extracomment>The panel item&apos;s title, which panels may read out as its name: %1 is a number of percent. Solvane is the application&apos;s name. It leaves out the time left, so that it changes only with the percentage.</extracomment>
         <translation>Solvane, ha transcurrido el %1 por ciento del día</translation>
     </message>
+    <message>
+        <source>%1 day</source>
+        <comment>spoken time: one day</comment>
+        <extracomment>A time written out for a screen reader, the days part when it is exactly one day; %1 is the number 1.</extracomment>
+        <translation>%1 día</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>spoken time: days</comment>
+        <extracomment>A time written out for a screen reader, the days part; %n is the number of days (never 1).</extracomment>
+        <translation>
+            <numerusform>%Ln día</numerusform>
+            <numerusform>%Ln días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <comment>spoken time: one day, after in</comment>
+        <extracomment>As &quot;%1 day&quot;, where the time is a wait after &quot;in&quot; (&quot;the next work day starts in 1 day&quot;), for languages whose words change there.</extracomment>
+        <translation>%1 día</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>spoken time: days, after in</comment>
+        <extracomment>As &quot;%n days&quot;, where the time is a wait after &quot;in&quot; (&quot;the next work day starts in 2 days&quot;), for languages whose words change there (German: &quot;in 2 Tagen&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln día</numerusform>
+            <numerusform>%Ln días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <comment>spoken time: one hour</comment>
+        <extracomment>A time written out for a screen reader, the hours part when it is exactly one hour; %1 is the number 1.</extracomment>
+        <translation>%1 hora</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <comment>spoken time: hours</comment>
+        <extracomment>A time written out for a screen reader, the hours part; %n is the number of hours (never 1).</extracomment>
+        <translation>
+            <numerusform>%Ln hora</numerusform>
+            <numerusform>%Ln horas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <comment>spoken time: one minute</comment>
+        <extracomment>A time written out for a screen reader, the minutes part when it is exactly one minute; %1 is the number 1.</extracomment>
+        <translation>%1 minuto</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <comment>spoken time: minutes</comment>
+        <extracomment>A time written out for a screen reader, the minutes part; %n is the number of minutes (never 1).</extracomment>
+        <translation>
+            <numerusform>%Ln minuto</numerusform>
+            <numerusform>%Ln minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 remaining</source>
+        <comment>time left, spoken</comment>
+        <extracomment>The time left in the day as a screen reader says it; %1 is a time written out, such as &quot;13 hours 55 minutes&quot;. %n is what a verb agrees with: the number when the time is one part (&quot;1 hour&quot;), else more than one.</extracomment>
+        <translation>
+            <numerusform>queda %1</numerusform>
+            <numerusform>quedan %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of today left · %2</source>
+        <comment>panel item tooltip, counting what is left</comment>
+        <extracomment>The panel item&apos;s tooltip when it counts what is left of the day: %1 is the percentage left (&quot;58%&quot;), %2 the time left (&quot;10h 5m remaining&quot;).</extracomment>
+        <translation>queda el %1 del día · %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of today left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <extracomment>What a screen reader says for the panel item when it counts what is left of the day: %1 is the number of percent left, %2 the time left (&quot;10 hours 5 minutes remaining&quot;).</extracomment>
+        <translation>Solvane, queda el %1 por ciento del día, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of today left</source>
+        <comment>panel item title, counting what is left</comment>
+        <extracomment>The panel item&apos;s title when it counts what is left of the day: %1 is the number of percent left.</extracomment>
+        <translation>Solvane, queda el %1 por ciento del día</translation>
+    </message>
 </context>
 <context>
     <name>LoginErrorAlert</name>
     <message>
         <source>Couldn’t update launch at login</source>
-        <translation>No se pudo cambiar el inicio al iniciar sesión</translation>
+        <translation>No se pudo cambiar «Abrir al iniciar sesión»</translation>
     </message>
     <message>
         <source>OK</source>
@@ -413,7 +502,7 @@ el uso es incorrecto.
     <message numerus="yes">
         <source>%1 left</source>
         <comment>time left in a span</comment>
-        <extracomment>The time left in a running work day, week, month or year; %1 is a time such as &quot;4d 3h 2m&quot;. %n is what a verb agrees with: the number when the time is one part (&quot;1h&quot;), else more than one.</extracomment>
+        <extracomment>The time left in a running work day, week, month or year; %1 is a time such as &quot;4d 3h 2m&quot;, or written out for a screen reader (&quot;4 days 3 hours 2 minutes&quot;). %n is what a verb agrees with: the number when the time is one part (&quot;1h&quot;), else more than one.</extracomment>
         <translation>
             <numerusform>queda %1</numerusform>
             <numerusform>quedan %1</numerusform>
@@ -429,7 +518,7 @@ el uso es incorrecto.
         <source>next in %1</source>
         <comment>after the work day</comment>
         <extracomment>After today&apos;s work day: the next one starts in %1, a time such as &quot;15h 30m&quot;.</extracomment>
-        <translation>la próxima dentro de %1</translation>
+        <translation>la próxima empieza dentro de %1</translation>
     </message>
     <message>
         <source>next work day in %1</source>
@@ -476,7 +565,7 @@ el uso es incorrecto.
     <message>
         <source>Solvane, %1 percent of the work day elapsed, %2</source>
         <comment>panel item, spoken</comment>
-        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left. Solvane is the application&apos;s name.</extracomment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left, written out (&quot;3 hours 2 minutes left&quot;). Solvane is the application&apos;s name.</extracomment>
         <translation>Solvane, ha transcurrido el %1 por ciento de la jornada laboral, %2</translation>
     </message>
     <message>
@@ -499,6 +588,58 @@ el uso es incorrecto.
         <comment>panel item, spoken, day off</comment>
         <extracomment>What a screen reader says for the panel item on a day off: %1 is when the next work day starts.</extracomment>
         <translation>Solvane, día libre, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnd</source>
+        <comment>duration: days, after in</comment>
+        <extracomment>As &quot;%Lnd&quot;, where the time is a wait after &quot;in&quot; (&quot;next work day in 2d 15h&quot;), for languages whose words change there (German: &quot;in 2 Tagen&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln d</numerusform>
+            <numerusform>%Ln d</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the work day left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <extracomment>The panel item&apos;s tooltip when it counts what is left: %1 is the percentage left (&quot;38%&quot;), %2 the time left (&quot;3h 2m left&quot;).</extracomment>
+        <translation>queda el %1 de la jornada laboral · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the week left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <extracomment>The panel item&apos;s tooltip when it counts what is left: %1 is the percentage left (&quot;60%&quot;), %2 the time left (&quot;4d 3h left&quot;).</extracomment>
+        <translation>queda el %1 de la semana · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the month left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <translation>queda el %1 del mes · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the year left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <translation>queda el %1 del año · %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the work day left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <extracomment>What a screen reader says for the panel item when it counts what is left: %1 is the number of percent left, %2 the time left, written out (&quot;3 hours 2 minutes left&quot;).</extracomment>
+        <translation>Solvane, queda el %1 por ciento de la jornada laboral, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the week left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <translation>Solvane, queda el %1 por ciento de la semana, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the month left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <translation>Solvane, queda el %1 por ciento del mes, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the year left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <translation>Solvane, queda el %1 por ciento del año, %2</translation>
     </message>
 </context>
 <context>

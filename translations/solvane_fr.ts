@@ -91,6 +91,46 @@ C’est tout.</translation>
         <translation>commande «&#xa0;%1&#xa0;» inconnue&#xa0;; essayez «&#xa0;solvane --help&#xa0;»</translation>
     </message>
     <message>
+        <source>invalid span &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
+        <translation>période non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>invalid window &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
+        <translation>plage horaire non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>invalid days &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
+        <translation>jours non valides «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>invalid week start &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
+        <translation>début de semaine non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--window is a span of its own: it cannot be combined with --span</source>
+        <comment>error</comment>
+        <translation>--window définit à lui seul une période&#xa0;: il ne se combine pas avec --span</translation>
+    </message>
+    <message>
+        <source>--days needs a --window to run on those days</source>
+        <comment>error</comment>
+        <translation>--days demande une plage --window qui s’applique ces jours-là</translation>
+    </message>
+    <message>
+        <source>--week-start needs --span week</source>
+        <comment>error</comment>
+        <extracomment>Keep &quot;--span week&quot; as it is: it is what the user types.</extracomment>
+        <translation>--week-start demande --span week</translation>
+    </message>
+    <message>
         <source>Usage: solvane
   or:  solvane status [OPTION]...
 Without a command, run Solvane in the panel: a strip that fills as the day
@@ -107,8 +147,9 @@ line.
                      Monitor plugin, which runs the command itself every
                      period and reads its output once it ends: enter
                      &apos;solvane status --format genmon&apos; there, without --watch
-                   text and genmon are in the user&apos;s language; json and
-                     waybar, for scripts, are the same in every language
+                   text, genmon and waybar&apos;s text and tooltip are in the
+                     user&apos;s language; json, for scripts, is the same in
+                     every language
   --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
                    fraction allowed), or an ISO 8601 date and time with an
                    offset or Z, such as 2026-12-18T09:30:00+01:00; in the
@@ -148,7 +189,7 @@ Avec «&#xa0;status&#xa0;», affiche sur une ligne la part écoulée du jour civ
 cours.
 
   --format=FORMAT  text (par défaut)&#xa0;:
-                     42&#x202f;% de la journée · 13 h 55 min restantes
+                     42&#x202f;% de la journée · il reste 13 h 55 min
                    json&#xa0;: le début et la fin du jour en secondes depuis 1970,
                      la fraction, le pourcentage, les minutes et le texte du
                      temps restant, les secondes avant la prochaine mise à
@@ -159,9 +200,9 @@ cours.
                      commande à chaque période et lit sa sortie quand elle se
                      termine&#xa0;: y saisir &apos;solvane status --format genmon&apos;,
                      sans --watch
-                   text et genmon sont dans la langue de l’utilisateur&#xa0;;
-                     json et waybar, pour les scripts, sont les mêmes dans
-                     toutes les langues
+                   text, genmon et le texte et l’infobulle de waybar sont
+                     dans la langue de l’utilisateur&#xa0;; json, pour les
+                     scripts, est le même dans toutes les langues
   --at=INSTANT     décrire INSTANT au lieu de maintenant&#xa0;: @SECONDES depuis
                    1970 (une fraction est permise), ou une date et une heure
                    ISO 8601 avec un décalage ou Z, comme
@@ -187,8 +228,8 @@ cours.
   --days=JOURS     les jours où la plage s’applique, comme Mon-Fri ou
                    Mon,Wed,Fri&#xa0;; les autres sont des jours de repos
       --watch      afficher une nouvelle ligne chaque fois que le tableau de
-                   bord se mettrait à jour&#xa0;: juste après chaque pour cent
-                   entier et chaque minute entière (de la période, et à chaque
+                   bord se mettrait à jour&#xa0;: juste après chaque nouveau pour
+                   cent et chaque minute entière (de la période, et à chaque
                    changement de son état, avec une période), et aussitôt
                    quand l’heure est réglée, que le fuseau horaire change, que
                    la machine sort de veille ou qu’un nouveau jour
@@ -199,46 +240,6 @@ cours.
 Code de sortie&#xa0;: 0 si tout va bien, 1 si la ligne n’a pas pu être écrite, 2
 en cas de mauvaise utilisation.
 </translation>
-    </message>
-    <message>
-        <source>invalid span &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
-        <translation>période non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>invalid window &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
-        <translation>plage horaire non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>invalid days &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
-        <translation>jours non valides «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>invalid week start &apos;%1&apos;: %2</source>
-        <comment>error</comment>
-        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
-        <translation>début de semaine non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>--window is a span of its own: it cannot be combined with --span</source>
-        <comment>error</comment>
-        <translation>--window est une période à lui seul&#xa0;: il ne se combine pas avec --span</translation>
-    </message>
-    <message>
-        <source>--days needs a --window to run on those days</source>
-        <comment>error</comment>
-        <translation>--days demande une plage --window qui s’applique ces jours-là</translation>
-    </message>
-    <message>
-        <source>--week-start needs --span week</source>
-        <comment>error</comment>
-        <extracomment>Keep &quot;--span week&quot; as it is: it is what the user types.</extracomment>
-        <translation>--week-start demande --span week</translation>
     </message>
 </context>
 <context>
@@ -254,8 +255,8 @@ en cas de mauvaise utilisation.
         <comment>time left: minutes only</comment>
         <extracomment>The time left in the day when less than an hour is left; %n is the number of minutes. Keep it short: it follows the percentage in the panel item&apos;s tooltip.</extracomment>
         <translation>
-            <numerusform>%Ln min restante</numerusform>
-            <numerusform>%Ln min restantes</numerusform>
+            <numerusform>il reste %Ln min</numerusform>
+            <numerusform>il reste %Ln min</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -263,15 +264,15 @@ en cas de mauvaise utilisation.
         <comment>time left: hours only</comment>
         <extracomment>The time left in the day in whole hours; %n is the number of hours.</extracomment>
         <translation>
-            <numerusform>%Ln h restante</numerusform>
-            <numerusform>%Ln h restantes</numerusform>
+            <numerusform>il reste %Ln h</numerusform>
+            <numerusform>il reste %Ln h</numerusform>
         </translation>
     </message>
     <message>
         <source>%1h %2m remaining</source>
         <comment>time left: hours and minutes</comment>
         <extracomment>The time left in the day: %1 hours and %2 minutes (1 to 59).</extracomment>
-        <translation>%1 h %2 min restantes</translation>
+        <translation>il reste %1 h %2 min</translation>
     </message>
     <message>
         <source>%1 of today · %2</source>
@@ -282,7 +283,7 @@ en cas de mauvaise utilisation.
     <message>
         <source>Solvane, %1 percent of today elapsed, %2</source>
         <comment>panel item, spoken</comment>
-        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13h 55m remaining&quot;). Solvane is the application&apos;s name.</extracomment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left (&quot;13 hours 55 minutes remaining&quot;). Solvane is the application&apos;s name.</extracomment>
         <translation>Solvane, %1 pour cent de la journée écoulée, %2</translation>
     </message>
     <message>
@@ -290,6 +291,93 @@ en cas de mauvaise utilisation.
         <comment>panel item title</comment>
         <extracomment>The panel item&apos;s title, which panels may read out as its name: %1 is a number of percent. Solvane is the application&apos;s name. It leaves out the time left, so that it changes only with the percentage.</extracomment>
         <translation>Solvane, %1 pour cent de la journée écoulée</translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <comment>spoken time: one day</comment>
+        <extracomment>A time written out for a screen reader, the days part when it is exactly one day; %1 is the number 1.</extracomment>
+        <translation>%1 jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>spoken time: days</comment>
+        <extracomment>A time written out for a screen reader, the days part; %n is the number of days (never 1).</extracomment>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 day</source>
+        <comment>spoken time: one day, after in</comment>
+        <extracomment>As &quot;%1 day&quot;, where the time is a wait after &quot;in&quot; (&quot;the next work day starts in 1 day&quot;), for languages whose words change there.</extracomment>
+        <translation>%1 jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln days</source>
+        <comment>spoken time: days, after in</comment>
+        <extracomment>As &quot;%n days&quot;, where the time is a wait after &quot;in&quot; (&quot;the next work day starts in 2 days&quot;), for languages whose words change there (German: &quot;in 2 Tagen&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln jour</numerusform>
+            <numerusform>%Ln jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 hour</source>
+        <comment>spoken time: one hour</comment>
+        <extracomment>A time written out for a screen reader, the hours part when it is exactly one hour; %1 is the number 1.</extracomment>
+        <translation>%1 heure</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln hours</source>
+        <comment>spoken time: hours</comment>
+        <extracomment>A time written out for a screen reader, the hours part; %n is the number of hours (never 1).</extracomment>
+        <translation>
+            <numerusform>%Ln heure</numerusform>
+            <numerusform>%Ln heures</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 minute</source>
+        <comment>spoken time: one minute</comment>
+        <extracomment>A time written out for a screen reader, the minutes part when it is exactly one minute; %1 is the number 1.</extracomment>
+        <translation>%1 minute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln minutes</source>
+        <comment>spoken time: minutes</comment>
+        <extracomment>A time written out for a screen reader, the minutes part; %n is the number of minutes (never 1).</extracomment>
+        <translation>
+            <numerusform>%Ln minute</numerusform>
+            <numerusform>%Ln minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 remaining</source>
+        <comment>time left, spoken</comment>
+        <extracomment>The time left in the day as a screen reader says it; %1 is a time written out, such as &quot;13 hours 55 minutes&quot;. %n is what a verb agrees with: the number when the time is one part (&quot;1 hour&quot;), else more than one.</extracomment>
+        <translation>
+            <numerusform>il reste %1</numerusform>
+            <numerusform>il reste %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of today left · %2</source>
+        <comment>panel item tooltip, counting what is left</comment>
+        <extracomment>The panel item&apos;s tooltip when it counts what is left of the day: %1 is the percentage left (&quot;58%&quot;), %2 the time left (&quot;10h 5m remaining&quot;).</extracomment>
+        <translation>encore %1 de la journée · %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of today left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <extracomment>What a screen reader says for the panel item when it counts what is left of the day: %1 is the number of percent left, %2 the time left (&quot;10 hours 5 minutes remaining&quot;).</extracomment>
+        <translation>Solvane, encore %1 pour cent de la journée, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of today left</source>
+        <comment>panel item title, counting what is left</comment>
+        <extracomment>The panel item&apos;s title when it counts what is left of the day: %1 is the number of percent left.</extracomment>
+        <translation>Solvane, encore %1 pour cent de la journée</translation>
     </message>
 </context>
 <context>
@@ -325,7 +413,7 @@ en cas de mauvaise utilisation.
     </message>
     <message>
         <source>Settings</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>%1 percent of today elapsed</source>
@@ -337,7 +425,7 @@ en cas de mauvaise utilisation.
     </message>
     <message>
         <source>Off today</source>
-        <translation>Jour de repos aujourd’hui</translation>
+        <translation>Aujourd’hui&#xa0;: jour de repos</translation>
     </message>
     <message>
         <source>%1 percent of the work day elapsed</source>
@@ -385,7 +473,7 @@ en cas de mauvaise utilisation.
     </message>
     <message>
         <source>Settings</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
 </context>
 <context>
@@ -420,7 +508,7 @@ en cas de mauvaise utilisation.
     <message numerus="yes">
         <source>%1 left</source>
         <comment>time left in a span</comment>
-        <extracomment>The time left in a running work day, week, month or year; %1 is a time such as &quot;4d 3h 2m&quot;. %n is what a verb agrees with: the number when the time is one part (&quot;1h&quot;), else more than one.</extracomment>
+        <extracomment>The time left in a running work day, week, month or year; %1 is a time such as &quot;4d 3h 2m&quot;, or written out for a screen reader (&quot;4 days 3 hours 2 minutes&quot;). %n is what a verb agrees with: the number when the time is one part (&quot;1h&quot;), else more than one.</extracomment>
         <translation>
             <numerusform>il reste %1</numerusform>
             <numerusform>il reste %1</numerusform>
@@ -436,7 +524,7 @@ en cas de mauvaise utilisation.
         <source>next in %1</source>
         <comment>after the work day</comment>
         <extracomment>After today&apos;s work day: the next one starts in %1, a time such as &quot;15h 30m&quot;.</extracomment>
-        <translation>la prochaine dans %1</translation>
+        <translation>la prochaine commence dans %1</translation>
     </message>
     <message>
         <source>next work day in %1</source>
@@ -483,7 +571,7 @@ en cas de mauvaise utilisation.
     <message>
         <source>Solvane, %1 percent of the work day elapsed, %2</source>
         <comment>panel item, spoken</comment>
-        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left. Solvane is the application&apos;s name.</extracomment>
+        <extracomment>What a screen reader says for the panel item: %1 is a number of percent, %2 the time left, written out (&quot;3 hours 2 minutes left&quot;). Solvane is the application&apos;s name.</extracomment>
         <translation>Solvane, %1 pour cent de la journée de travail écoulée, %2</translation>
     </message>
     <message>
@@ -506,6 +594,58 @@ en cas de mauvaise utilisation.
         <comment>panel item, spoken, day off</comment>
         <extracomment>What a screen reader says for the panel item on a day off: %1 is when the next work day starts.</extracomment>
         <translation>Solvane, jour de repos, %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Lnd</source>
+        <comment>duration: days, after in</comment>
+        <extracomment>As &quot;%Lnd&quot;, where the time is a wait after &quot;in&quot; (&quot;next work day in 2d 15h&quot;), for languages whose words change there (German: &quot;in 2 Tagen&quot;).</extracomment>
+        <translation>
+            <numerusform>%Ln j</numerusform>
+            <numerusform>%Ln j</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 of the work day left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <extracomment>The panel item&apos;s tooltip when it counts what is left: %1 is the percentage left (&quot;38%&quot;), %2 the time left (&quot;3h 2m left&quot;).</extracomment>
+        <translation>encore %1 de la journée de travail · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the week left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <extracomment>The panel item&apos;s tooltip when it counts what is left: %1 is the percentage left (&quot;60%&quot;), %2 the time left (&quot;4d 3h left&quot;).</extracomment>
+        <translation>encore %1 de la semaine · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the month left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <translation>encore %1 du mois · %2</translation>
+    </message>
+    <message>
+        <source>%1 of the year left · %2</source>
+        <comment>tooltip, counting what is left</comment>
+        <translation>encore %1 de l’année · %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the work day left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <extracomment>What a screen reader says for the panel item when it counts what is left: %1 is the number of percent left, %2 the time left, written out (&quot;3 hours 2 minutes left&quot;).</extracomment>
+        <translation>Solvane, encore %1 pour cent de la journée de travail, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the week left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <translation>Solvane, encore %1 pour cent de la semaine, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the month left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <translation>Solvane, encore %1 pour cent du mois, %2</translation>
+    </message>
+    <message>
+        <source>Solvane, %1 percent of the year left, %2</source>
+        <comment>panel item, spoken, counting what is left</comment>
+        <translation>Solvane, encore %1 pour cent de l’année, %2</translation>
     </message>
 </context>
 <context>

@@ -38,8 +38,9 @@ line.
                      Monitor plugin, which runs the command itself every
                      period and reads its output once it ends: enter
                      'solvane status --format genmon' there, without --watch
-                   text and genmon are in the user's language; json and
-                     waybar, for scripts, are the same in every language
+                   text, genmon and waybar's text and tooltip are in the
+                     user's language; json, for scripts, is the same in
+                     every language
   --at=INSTANT     describe INSTANT instead of now: @SECONDS since 1970 (a
                    fraction allowed), or an ISO 8601 date and time with an
                    offset or Z, such as 2026-12-18T09:30:00+01:00; in the
@@ -77,23 +78,21 @@ constexpr l10n::Message kNoWatch
     = QT_TRANSLATE_NOOP3("CommandLine", "--watch is not available in this program", "error");
 //: Standard output could not be written (a full disk, a closed pipe).
 constexpr l10n::Message kWriteError = QT_TRANSLATE_NOOP3("CommandLine", "write error", "error");
-constexpr l10n::Message kUnexpectedArgument
-    = QT_TRANSLATE_NOOP3("CommandLine", "unexpected argument '%1'", "error");
-constexpr l10n::Message kUnrecognizedOption
-    = QT_TRANSLATE_NOOP3("CommandLine", "unrecognized option '%1'", "error");
+constexpr l10n::Message kUnexpectedArgument = QT_TRANSLATE_NOOP3("CommandLine", "unexpected argument '%1'", "error");
+constexpr l10n::Message kUnrecognizedOption = QT_TRANSLATE_NOOP3("CommandLine", "unrecognized option '%1'", "error");
 constexpr l10n::Message kRequiresArgument
     = QT_TRANSLATE_NOOP3("CommandLine", "option '%1' requires an argument", "error");
 //: Keep the format names as they are: they are what the user types.
-constexpr l10n::Message kInvalidFormat = QT_TRANSLATE_NOOP3(
-    "CommandLine", "invalid format '%1': expected text, json, waybar or genmon", "error");
+constexpr l10n::Message kInvalidFormat
+    = QT_TRANSLATE_NOOP3("CommandLine", "invalid format '%1': expected text, json, waybar or genmon", "error");
 //: %1 says what is wrong with the instant, in English.
 constexpr l10n::Message kInvalidAt = QT_TRANSLATE_NOOP3("CommandLine", "invalid --at: %1", "error");
 constexpr l10n::Message kTzNeedsName
     = QT_TRANSLATE_NOOP3("CommandLine", "--tz needs a time zone name, such as Europe/Paris", "error");
-constexpr l10n::Message kUnknownZone = QT_TRANSLATE_NOOP3(
-    "CommandLine", "unknown time zone '%1': expected an IANA name, such as Europe/Paris", "error");
-constexpr l10n::Message kWatchWithAt = QT_TRANSLATE_NOOP3(
-    "CommandLine", "--watch follows the clock: it cannot be combined with --at", "error");
+constexpr l10n::Message kUnknownZone
+    = QT_TRANSLATE_NOOP3("CommandLine", "unknown time zone '%1': expected an IANA name, such as Europe/Paris", "error");
+constexpr l10n::Message kWatchWithAt
+    = QT_TRANSLATE_NOOP3("CommandLine", "--watch follows the clock: it cannot be combined with --at", "error");
 //: %1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of
 //: the spans (day, week, month, year) as they are.
 constexpr l10n::Message kInvalidSpan = QT_TRANSLATE_NOOP3("CommandLine", "invalid span '%1': %2", "error");
@@ -102,18 +101,17 @@ constexpr l10n::Message kInvalidWindow = QT_TRANSLATE_NOOP3("CommandLine", "inva
 //: %1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.
 constexpr l10n::Message kInvalidDays = QT_TRANSLATE_NOOP3("CommandLine", "invalid days '%1': %2", "error");
 //: %1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.
-constexpr l10n::Message kInvalidWeekStart
-    = QT_TRANSLATE_NOOP3("CommandLine", "invalid week start '%1': %2", "error");
-constexpr l10n::Message kWindowWithSpan = QT_TRANSLATE_NOOP3(
-    "CommandLine", "--window is a span of its own: it cannot be combined with --span", "error");
+constexpr l10n::Message kInvalidWeekStart = QT_TRANSLATE_NOOP3("CommandLine", "invalid week start '%1': %2", "error");
+constexpr l10n::Message kWindowWithSpan
+    = QT_TRANSLATE_NOOP3("CommandLine", "--window is a span of its own: it cannot be combined with --span", "error");
 constexpr l10n::Message kDaysWithoutWindow
     = QT_TRANSLATE_NOOP3("CommandLine", "--days needs a --window to run on those days", "error");
 //: Keep "--span week" as it is: it is what the user types.
 constexpr l10n::Message kWeekStartWithoutWeek
     = QT_TRANSLATE_NOOP3("CommandLine", "--week-start needs --span week", "error");
 //: Keep the commands in quotes as they are.
-constexpr l10n::Message kMissingCommand = QT_TRANSLATE_NOOP3(
-    "CommandLine", "missing command; try 'solvane status' or 'solvane --help'", "error");
+constexpr l10n::Message kMissingCommand
+    = QT_TRANSLATE_NOOP3("CommandLine", "missing command; try 'solvane status' or 'solvane --help'", "error");
 //: Keep the command in quotes as it is.
 constexpr l10n::Message kUnknownCommand
     = QT_TRANSLATE_NOOP3("CommandLine", "unknown command '%1'; try 'solvane --help'", "error");
@@ -244,31 +242,34 @@ private:
                 } else if (*value == "genmon") {
                     options.format = StatusFormat::Genmon;
                 } else {
-                    return {std::nullopt,
-                        usageError(tr(kInvalidFormat, shown(*value)))};
+                    return {std::nullopt, usageError(tr(kInvalidFormat, shown(*value)))};
                 }
             } else if (name == "--span") {
                 const auto kind = core::parseSpanKind(*value);
                 if (const auto* error = std::get_if<core::ParseError>(&kind)) {
-                    return {std::nullopt, usageError(tr(kInvalidSpan, shown(*value), std::string(core::describe(*error))))};
+                    return {
+                        std::nullopt, usageError(tr(kInvalidSpan, shown(*value), std::string(core::describe(*error))))};
                 }
                 spanKind = std::get<core::Span::Kind>(kind);
             } else if (name == "--window") {
                 const auto parsedWindow = core::parseWindow(*value);
                 if (const auto* error = std::get_if<core::ParseError>(&parsedWindow)) {
-                    return {std::nullopt, usageError(tr(kInvalidWindow, shown(*value), std::string(core::describe(*error))))};
+                    return {std::nullopt,
+                        usageError(tr(kInvalidWindow, shown(*value), std::string(core::describe(*error))))};
                 }
                 window = std::get<core::DailyWindow>(parsedWindow);
             } else if (name == "--days") {
                 const auto parsedDays = core::parseWeekdays(*value);
                 if (const auto* error = std::get_if<core::ParseError>(&parsedDays)) {
-                    return {std::nullopt, usageError(tr(kInvalidDays, shown(*value), std::string(core::describe(*error))))};
+                    return {
+                        std::nullopt, usageError(tr(kInvalidDays, shown(*value), std::string(core::describe(*error))))};
                 }
                 days = std::get<core::WeekdaySet>(parsedDays);
             } else if (name == "--week-start") {
                 const auto day = core::parseWeekday(*value);
                 if (const auto* error = std::get_if<core::ParseError>(&day)) {
-                    return {std::nullopt, usageError(tr(kInvalidWeekStart, shown(*value), std::string(core::describe(*error))))};
+                    return {std::nullopt,
+                        usageError(tr(kInvalidWeekStart, shown(*value), std::string(core::describe(*error))))};
                 }
                 weekStart = std::get<core::Weekday>(day);
             } else if (name == "--at") {
@@ -307,8 +308,8 @@ private:
             options.span->kind = *spanKind;
             if (*spanKind == core::Span::Kind::week) {
                 options.span->weekStart = weekStart ? *weekStart
-                    : m_context.firstWeekday      ? m_context.firstWeekday()
-                                                  : platform::localeFirstWeekday();
+                    : m_context.firstWeekday        ? m_context.firstWeekday()
+                                                    : platform::localeFirstWeekday();
             }
         }
         return {options, kSuccess};

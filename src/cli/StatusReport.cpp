@@ -58,17 +58,16 @@ std::string genmonBlock(
 std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
     const std::string& zone, const std::string& program, const l10n::Translator& translator)
 {
-    const std::string remaining = snapshot.remainingText();
     const core::RemainingTime remainingTime = core::remainingTime(snapshot.remainingMinutes());
     switch (format) {
     case StatusFormat::Text:
         return l10n::tooltipText(translator, snapshot.percentage(), remainingTime);
     case StatusFormat::Json:
-        return snapshotMembers(snapshot, remaining, instant, zone).text();
+        return snapshotMembers(snapshot, snapshot.remainingText(), instant, zone).text();
     case StatusFormat::Waybar:
         return JsonObject{}
-            .add("text", std::to_string(snapshot.percentage()) + "%")
-            .add("tooltip", core::tooltipText(snapshot.percentage(), remaining))
+            .add("text", l10n::percentageText(translator, snapshot.percentage()))
+            .add("tooltip", l10n::tooltipText(translator, snapshot.percentage(), remainingTime))
             .add("percentage", snapshot.percentage())
             .add("class", "solvane")
             .text();
@@ -107,8 +106,8 @@ std::string spanStatusLine(StatusFormat format, const core::SpanSnapshot& snapsh
     case StatusFormat::Waybar: {
         const std::vector<std::string> classes{"solvane", state, quarterClass(snapshot.percentage())};
         return JsonObject{}
-            .add("text", off ? std::string("off") : std::to_string(snapshot.percentage()) + "%")
-            .add("tooltip", core::spanTooltipText(snapshot))
+            .add("text", off ? l10n::offText(translator) : l10n::percentageText(translator, snapshot.percentage()))
+            .add("tooltip", l10n::spanTooltipText(translator, snapshot))
             .add("percentage", snapshot.percentage())
             .add("class", std::span<const std::string>(classes))
             .text();

@@ -16,14 +16,17 @@ enum class StatusFormat { Text, Json, Waybar, Genmon };
 /// One line describing `snapshot`, taken at `instant` in the zone named `zone`; no newline. A click
 /// on genmon's text runs `program`, the absolute path of this program (empty: no click).
 ///
-/// The text and genmon formats, which people read, are in the language of `translator`; json and
-/// waybar, which scripts read, keep the untranslated texts and ASCII numbers in every locale.
+/// What people read is in the language of `translator`: the text and genmon formats, and waybar's
+/// text and tooltip, which the bar shows; json, which scripts read, and waybar's other members (its
+/// percentage and class, which scripts and style sheets match) keep the untranslated texts and
+/// ASCII numbers in every locale.
 [[nodiscard]] std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
     const std::string& zone, const std::string& program, const l10n::Translator& translator);
 
 /// The same for a span chosen on the command line: JSON adds the span, its state and the seconds
 /// until the state changes; waybar's class carries the state and the quarter of the span (q1 to
-/// q4); the texts name the span, and people's (text and genmon) are in the language of `translator`.
+/// q4); the texts name the span, and people's (text, genmon, waybar's text and tooltip) are in the
+/// language of `translator`.
 [[nodiscard]] std::string spanStatusLine(StatusFormat format, const core::SpanSnapshot& snapshot, core::Instant instant,
     const std::string& zone, const std::string& program, const l10n::Translator& translator);
 

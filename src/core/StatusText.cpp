@@ -77,9 +77,31 @@ std::string durationText(std::int64_t minutes)
     return text.empty() ? "0m" : text;
 }
 
-std::string spanRemainingText(const SpanSnapshot& snapshot)
+std::string spokenDurationText(Duration time)
 {
-    const std::string wait = durationText(snapshot.remainingMinutes());
+    std::string text;
+    const auto part = [&](std::int64_t value, const char* unit) {
+        if (value != 0) {
+            text += (text.empty() ? "" : " ") + std::to_string(value) + " " + unit + (value == 1 ? "" : "s");
+        }
+    };
+    part(time.days, "day");
+    part(time.hours, "hour");
+    part(time.minutes, "minute");
+    return text.empty() ? "0 minutes" : text;
+}
+
+std::string spokenRemainingText(std::int64_t minutes)
+{
+    // The day counts in hours past 24 (a 25-hour day), as its short text does.
+    return spokenDurationText({0, minutes / 60, minutes % 60}) + " remaining";
+}
+
+namespace {
+
+/// What the span's time left says, `wait` being the time as the text is written or spoken.
+std::string spanRemaining(const SpanSnapshot& snapshot, const std::string& wait, const std::string& dayRemaining)
+{
     switch (snapshot.state()) {
     case SpanSnapshot::State::before:
         return "starts in " + wait;
@@ -91,9 +113,24 @@ std::string spanRemainingText(const SpanSnapshot& snapshot)
         break;
     }
     if (snapshot.kind() == Span::Kind::day) {
-        return remainingText(snapshot.remainingMinutes());
+        return dayRemaining;
     }
     return wait + " left";
+}
+
+/// The span's time left as a screen reader says it.
+std::string spokenSpanRemainingText(const SpanSnapshot& snapshot)
+{
+    return spanRemaining(snapshot, spokenDurationText(duration(snapshot.remainingMinutes())),
+        spokenRemainingText(snapshot.remainingMinutes()));
+}
+
+} // namespace
+
+std::string spanRemainingText(const SpanSnapshot& snapshot)
+{
+    return spanRemaining(
+        snapshot, durationText(snapshot.remainingMinutes()), remainingText(snapshot.remainingMinutes()));
 }
 
 std::string spanTooltipText(const SpanSnapshot& snapshot)
@@ -111,13 +148,13 @@ std::string spanTooltipText(const SpanSnapshot& snapshot)
 std::string spanAccessibilityLabel(const SpanSnapshot& snapshot)
 {
     if (snapshot.kind() == Span::Kind::day) {
-        return accessibilityLabel(snapshot.percentage(), spanRemainingText(snapshot));
+        return accessibilityLabel(snapshot.percentage(), spokenSpanRemainingText(snapshot));
     }
     if (snapshot.state() == SpanSnapshot::State::off) {
-        return "Solvane, off, " + spanRemainingText(snapshot);
+        return "Solvane, off, " + spokenSpanRemainingText(snapshot);
     }
     return "Solvane, " + std::to_string(snapshot.percentage()) + " percent of " + spanNoun(snapshot.kind())
-        + " elapsed, " + spanRemainingText(snapshot);
+        + " elapsed, " + spokenSpanRemainingText(snapshot);
 }
 
 } // namespace solvane::core

@@ -27,14 +27,14 @@ struct RemainingTime {
 /// The form of `minutes` ≥ 0 left.
 [[nodiscard]] RemainingTime remainingTime(std::int64_t minutes);
 
-// The texts below are the untranslated ones: English, with ASCII digits, stable for scripts that read
-// them (`status --format json` and `waybar`); what people read is translated from the same parts.
+// The texts below are the untranslated ones: English, with ASCII digits; `status --format json` keeps
+// them for scripts, and what people read is translated from the same parts.
 
 /// The panel item's tooltip: "42% of today · 13h 55m remaining".
 [[nodiscard]] std::string tooltipText(std::int64_t percentage, const std::string& remaining);
 
-/// What a screen reader says for the panel item: "Solvane, 42 percent of today elapsed, 13h 55m
-/// remaining".
+/// What a screen reader says for the panel item, `remaining` as spokenRemainingText says it:
+/// "Solvane, 42 percent of today elapsed, 13 hours 55 minutes remaining".
 [[nodiscard]] std::string accessibilityLabel(std::int64_t percentage, const std::string& remaining);
 
 /// The accessibility label without the time left: "Solvane, 42 percent of today elapsed". It
@@ -58,6 +58,14 @@ struct Duration {
 /// A span's time, with days once it reaches one: "45m", "3h", "3h 2m", "4d 3h 2m", "2d".
 [[nodiscard]] std::string durationText(std::int64_t minutes);
 
+/// A time written out for a screen reader, which would spell the short units letter by letter:
+/// "4 days 3 hours", "1 minute", "0 minutes".
+[[nodiscard]] std::string spokenDurationText(Duration time);
+
+/// The day's `minutes` ≥ 0 left as a screen reader says them, in hours and minutes as the day's
+/// remainingText has them: "13 hours 55 minutes remaining", "1 hour remaining".
+[[nodiscard]] std::string spokenRemainingText(std::int64_t minutes);
+
 /// What the span's time left says: "3h 2m left" while it runs, "starts in 1h 20m" before a
 /// window, "next in 15h 30m" after it and "next work day in 2d 15h" on a day off. The day's is
 /// its own remainingText.
@@ -67,8 +75,8 @@ struct Duration {
 /// 4d 3h left", "off · next work day in 2d 15h"; for the day, tooltipText.
 [[nodiscard]] std::string spanTooltipText(const SpanSnapshot& snapshot);
 
-/// What a screen reader says for the panel item following a span: "Solvane, 62 percent of the
-/// work day elapsed, 3h 2m left"; for the day, accessibilityLabel.
+/// What a screen reader says for the panel item following a span, its times written out: "Solvane,
+/// 62 percent of the work day elapsed, 3 hours 2 minutes left"; for the day, accessibilityLabel.
 [[nodiscard]] std::string spanAccessibilityLabel(const SpanSnapshot& snapshot);
 
 } // namespace solvane::core

@@ -13,13 +13,17 @@ namespace {
 //: A span's time, the days part; %n is the number of days. Keep it short: it stands before the
 //: hours and minutes, as in "4d 3h 2m".
 constexpr Message kDays = QT_TRANSLATE_N_NOOP3("SpanTexts", "%Lnd", "duration: days");
+//: As "%Lnd", where the time is a wait after "in" ("next work day in 2d 15h"), for languages whose
+//: words change there (German: "in 2 Tagen").
+constexpr Message kDaysWait = QT_TRANSLATE_N_NOOP3("SpanTexts", "%Lnd", "duration: days, after in");
 //: A span's time, the hours part (0 to 23 after days); %n is the number of hours.
 constexpr Message kHours = QT_TRANSLATE_N_NOOP3("SpanTexts", "%Lnh", "duration: hours");
 //: A span's time, the minutes part (0 to 59 after hours); %n is the number of minutes.
 constexpr Message kMinutes = QT_TRANSLATE_N_NOOP3("SpanTexts", "%Lnm", "duration: minutes");
 
-//: The time left in a running work day, week, month or year; %1 is a time such as "4d 3h 2m".
-//: %n is what a verb agrees with: the number when the time is one part ("1h"), else more than one.
+//: The time left in a running work day, week, month or year; %1 is a time such as "4d 3h 2m", or
+//: written out for a screen reader ("4 days 3 hours 2 minutes"). %n is what a verb agrees with:
+//: the number when the time is one part ("1h"), else more than one.
 constexpr Message kLeft = QT_TRANSLATE_N_NOOP3("SpanTexts", "%1 left", "time left in a span");
 //: Before today's work day: it starts in %1, a time such as "1h 20m".
 constexpr Message kStartsIn = QT_TRANSLATE_NOOP3("SpanTexts", "starts in %1", "before the work day");
@@ -39,12 +43,24 @@ constexpr Message kWeekTooltip = QT_TRANSLATE_NOOP3("SpanTexts", "%1 of the week
 constexpr Message kMonthTooltip = QT_TRANSLATE_NOOP3("SpanTexts", "%1 of the month · %2", "tooltip");
 //: The panel item's tooltip: %1 is the percentage, %2 the time left ("200d 3h left").
 constexpr Message kYearTooltip = QT_TRANSLATE_NOOP3("SpanTexts", "%1 of the year · %2", "tooltip");
+//: The panel item's tooltip when it counts what is left: %1 is the percentage left ("38%"), %2 the
+//: time left ("3h 2m left").
+constexpr Message kWorkDayTooltipLeft
+    = QT_TRANSLATE_NOOP3("SpanTexts", "%1 of the work day left · %2", "tooltip, counting what is left");
+//: The panel item's tooltip when it counts what is left: %1 is the percentage left ("60%"), %2 the
+//: time left ("4d 3h left").
+constexpr Message kWeekTooltipLeft
+    = QT_TRANSLATE_NOOP3("SpanTexts", "%1 of the week left · %2", "tooltip, counting what is left");
+constexpr Message kMonthTooltipLeft
+    = QT_TRANSLATE_NOOP3("SpanTexts", "%1 of the month left · %2", "tooltip, counting what is left");
+constexpr Message kYearTooltipLeft
+    = QT_TRANSLATE_NOOP3("SpanTexts", "%1 of the year left · %2", "tooltip, counting what is left");
 //: The panel item's tooltip on a day off: %1 is when the next work day starts ("next work day in
 //: 2d 15h").
 constexpr Message kOffTooltip = QT_TRANSLATE_NOOP3("SpanTexts", "off · %1", "tooltip, day off");
 
-//: What a screen reader says for the panel item: %1 is a number of percent, %2 the time left.
-//: Solvane is the application's name.
+//: What a screen reader says for the panel item: %1 is a number of percent, %2 the time left,
+//: written out ("3 hours 2 minutes left"). Solvane is the application's name.
 constexpr Message kWorkDayLabel
     = QT_TRANSLATE_NOOP3("SpanTexts", "Solvane, %1 percent of the work day elapsed, %2", "panel item, spoken");
 constexpr Message kWeekLabel
@@ -53,18 +69,41 @@ constexpr Message kMonthLabel
     = QT_TRANSLATE_NOOP3("SpanTexts", "Solvane, %1 percent of the month elapsed, %2", "panel item, spoken");
 constexpr Message kYearLabel
     = QT_TRANSLATE_NOOP3("SpanTexts", "Solvane, %1 percent of the year elapsed, %2", "panel item, spoken");
+//: What a screen reader says for the panel item when it counts what is left: %1 is the number of
+//: percent left, %2 the time left, written out ("3 hours 2 minutes left").
+constexpr Message kWorkDayLabelLeft = QT_TRANSLATE_NOOP3(
+    "SpanTexts", "Solvane, %1 percent of the work day left, %2", "panel item, spoken, counting what is left");
+constexpr Message kWeekLabelLeft = QT_TRANSLATE_NOOP3(
+    "SpanTexts", "Solvane, %1 percent of the week left, %2", "panel item, spoken, counting what is left");
+constexpr Message kMonthLabelLeft = QT_TRANSLATE_NOOP3(
+    "SpanTexts", "Solvane, %1 percent of the month left, %2", "panel item, spoken, counting what is left");
+constexpr Message kYearLabelLeft = QT_TRANSLATE_NOOP3(
+    "SpanTexts", "Solvane, %1 percent of the year left, %2", "panel item, spoken, counting what is left");
 //: What a screen reader says for the panel item on a day off: %1 is when the next work day starts.
 constexpr Message kOffLabel = QT_TRANSLATE_NOOP3("SpanTexts", "Solvane, off, %1", "panel item, spoken, day off");
 
-/// The count a text about `duration` agrees with: its one part's, else one that is plural in
-/// every language (more than one part is always more than one unit).
-std::int64_t agreementCount(core::Duration duration)
+/// The tooltip's and the spoken label's patterns of a span other than the day, for each count.
+struct SpanPatterns {
+    Message tooltip;
+    Message tooltipLeft;
+    Message label;
+    Message labelLeft;
+};
+
+SpanPatterns patternsOf(core::Span::Kind kind)
 {
-    const int parts = (duration.days != 0 ? 1 : 0) + (duration.hours != 0 ? 1 : 0) + (duration.minutes != 0 ? 1 : 0);
-    if (parts > 1) {
-        return 2;
+    switch (kind) {
+    case core::Span::Kind::day:
+    case core::Span::Kind::window:
+        break;
+    case core::Span::Kind::week:
+        return {kWeekTooltip, kWeekTooltipLeft, kWeekLabel, kWeekLabelLeft};
+    case core::Span::Kind::month:
+        return {kMonthTooltip, kMonthTooltipLeft, kMonthLabel, kMonthLabelLeft};
+    case core::Span::Kind::year:
+        return {kYearTooltip, kYearTooltipLeft, kYearLabel, kYearLabelLeft};
     }
-    return duration.days != 0 ? duration.days : duration.hours != 0 ? duration.hours : duration.minutes;
+    return {kWorkDayTooltip, kWorkDayTooltipLeft, kWorkDayLabel, kWorkDayLabelLeft};
 }
 
 /// The day's texts for a span of the day, whose remaining time is said as the day's.
@@ -73,9 +112,36 @@ core::RemainingTime dayRemaining(const core::SpanSnapshot& snapshot)
     return core::remainingTime(snapshot.remainingMinutes());
 }
 
+/// How the time is given: in short units, or written out for a screen reader.
+enum class Voice : std::uint8_t { written, spoken };
+
+std::string remaining(const Translator& translator, const core::SpanSnapshot& snapshot, Voice voice)
+{
+    const core::Duration duration = core::duration(snapshot.remainingMinutes());
+    const auto time = [&](TimeUse use) {
+        return voice == Voice::spoken ? spokenDurationText(translator, duration, use)
+                                      : durationText(translator, duration, use);
+    };
+    switch (snapshot.state()) {
+    case core::SpanSnapshot::State::before:
+        return withArguments(translator.translate(kStartsIn), {time(TimeUse::wait)});
+    case core::SpanSnapshot::State::after:
+        return withArguments(translator.translate(kNextIn), {time(TimeUse::wait)});
+    case core::SpanSnapshot::State::off:
+        return withArguments(translator.translate(kNextWorkDayIn), {time(TimeUse::wait)});
+    case core::SpanSnapshot::State::during:
+        break;
+    }
+    if (snapshot.kind() == core::Span::Kind::day) {
+        return voice == Voice::spoken ? spokenRemainingText(translator, dayRemaining(snapshot))
+                                      : remainingText(translator, dayRemaining(snapshot));
+    }
+    return withArguments(translator.translate(kLeft, agreementCount(duration)), {time(TimeUse::left)});
+}
+
 } // namespace
 
-std::string durationText(const Translator& translator, core::Duration duration)
+std::string durationText(const Translator& translator, core::Duration duration, TimeUse use)
 {
     std::string text;
     const auto part = [&](std::int64_t value, const Message& unit) {
@@ -83,7 +149,7 @@ std::string durationText(const Translator& translator, core::Duration duration)
             text += (text.empty() ? "" : " ") + translator.translate(unit, value);
         }
     };
-    part(duration.days, kDays);
+    part(duration.days, use == TimeUse::wait ? kDaysWait : kDays);
     part(duration.hours, kHours);
     part(duration.minutes, kMinutes);
     return text.empty() ? translator.translate(kMinutes, 0) : text;
@@ -91,22 +157,7 @@ std::string durationText(const Translator& translator, core::Duration duration)
 
 std::string spanRemainingText(const Translator& translator, const core::SpanSnapshot& snapshot)
 {
-    const core::Duration duration = core::duration(snapshot.remainingMinutes());
-    const std::string wait = durationText(translator, duration);
-    switch (snapshot.state()) {
-    case core::SpanSnapshot::State::before:
-        return withArguments(translator.translate(kStartsIn), {wait});
-    case core::SpanSnapshot::State::after:
-        return withArguments(translator.translate(kNextIn), {wait});
-    case core::SpanSnapshot::State::off:
-        return withArguments(translator.translate(kNextWorkDayIn), {wait});
-    case core::SpanSnapshot::State::during:
-        break;
-    }
-    if (snapshot.kind() == core::Span::Kind::day) {
-        return remainingText(translator, dayRemaining(snapshot));
-    }
-    return withArguments(translator.translate(kLeft, agreementCount(duration)), {wait});
+    return remaining(translator, snapshot, Voice::written);
 }
 
 std::string offText(const Translator& translator)
@@ -114,48 +165,34 @@ std::string offText(const Translator& translator)
     return translator.translate(kOff);
 }
 
-std::string spanTooltipText(const Translator& translator, const core::SpanSnapshot& snapshot, core::Count /*count*/)
+std::string spanTooltipText(const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count)
 {
-    const std::string remaining = spanRemainingText(translator, snapshot);
+    const std::string left = remaining(translator, snapshot, Voice::written);
     if (snapshot.state() == core::SpanSnapshot::State::off) {
-        return withArguments(translator.translate(kOffTooltip), {remaining});
+        return withArguments(translator.translate(kOffTooltip), {left});
     }
-    const std::string percentage = percentageText(translator, snapshot.percentage());
-    switch (snapshot.kind()) {
-    case core::Span::Kind::day:
-        return tooltipText(translator, snapshot.percentage(), dayRemaining(snapshot));
-    case core::Span::Kind::window:
-        return withArguments(translator.translate(kWorkDayTooltip), {percentage, remaining});
-    case core::Span::Kind::week:
-        return withArguments(translator.translate(kWeekTooltip), {percentage, remaining});
-    case core::Span::Kind::month:
-        return withArguments(translator.translate(kMonthTooltip), {percentage, remaining});
-    case core::Span::Kind::year:
-        return withArguments(translator.translate(kYearTooltip), {percentage, remaining});
+    const std::int64_t shown = core::countedPercentage(snapshot, count);
+    if (snapshot.kind() == core::Span::Kind::day) {
+        return tooltipText(translator, shown, dayRemaining(snapshot), count);
     }
-    return {};
+    const SpanPatterns patterns = patternsOf(snapshot.kind());
+    return withArguments(translator.translate(count == core::Count::left ? patterns.tooltipLeft : patterns.tooltip),
+        {percentageText(translator, shown), left});
 }
 
-std::string spanAccessibilityLabel(const Translator& translator, const core::SpanSnapshot& snapshot, core::Count /*count*/)
+std::string spanAccessibilityLabel(const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count)
 {
-    const std::string remaining = spanRemainingText(translator, snapshot);
+    const std::string left = remaining(translator, snapshot, Voice::spoken);
     if (snapshot.state() == core::SpanSnapshot::State::off) {
-        return withArguments(translator.translate(kOffLabel), {remaining});
+        return withArguments(translator.translate(kOffLabel), {left});
     }
-    const std::string percent = translator.number(snapshot.percentage());
-    switch (snapshot.kind()) {
-    case core::Span::Kind::day:
-        return accessibilityLabel(translator, snapshot.percentage(), dayRemaining(snapshot));
-    case core::Span::Kind::window:
-        return withArguments(translator.translate(kWorkDayLabel), {percent, remaining});
-    case core::Span::Kind::week:
-        return withArguments(translator.translate(kWeekLabel), {percent, remaining});
-    case core::Span::Kind::month:
-        return withArguments(translator.translate(kMonthLabel), {percent, remaining});
-    case core::Span::Kind::year:
-        return withArguments(translator.translate(kYearLabel), {percent, remaining});
+    const std::int64_t shown = core::countedPercentage(snapshot, count);
+    if (snapshot.kind() == core::Span::Kind::day) {
+        return accessibilityLabel(translator, shown, dayRemaining(snapshot), count);
     }
-    return {};
+    const SpanPatterns patterns = patternsOf(snapshot.kind());
+    return withArguments(translator.translate(count == core::Count::left ? patterns.labelLeft : patterns.label),
+        {translator.number(shown), left});
 }
 
 std::string spanItemTitle(const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count)

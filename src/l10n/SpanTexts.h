@@ -5,6 +5,7 @@
 
 #include "core/SpanSnapshot.h"
 #include "core/StatusText.h"
+#include "l10n/DayTexts.h"
 #include "l10n/Translator.h"
 
 #include <string>
@@ -15,8 +16,9 @@ namespace solvane::l10n {
 // alike; the untranslated ones are the core's (core/StatusText.h). The day's are its own
 // (DayTexts.h), which these give for a span of the day.
 
-/// A span's time: "45m", "3h 2m", "4d 3h 2m", "0m".
-[[nodiscard]] std::string durationText(const Translator& translator, core::Duration duration);
+/// A span's time: "45m", "3h 2m", "4d 3h 2m", "0m"; `use` says where it stands (DayTexts.h).
+[[nodiscard]] std::string durationText(
+    const Translator& translator, core::Duration duration, TimeUse use = TimeUse::left);
 
 /// What the time left says: "3h 2m left" while the span runs, "starts in 1h 20m" before a window,
 /// "next in 15h 30m" after it, "next work day in 2d 15h" on a day off.
@@ -30,9 +32,9 @@ namespace solvane::l10n {
 [[nodiscard]] std::string spanTooltipText(
     const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count = core::Count::elapsed);
 
-/// What a screen reader says for the panel item: "Solvane, 62 percent of the work day elapsed, 3h 2m
-/// left", "Solvane, off, next work day in 2d 15h"; counting what is left, "Solvane, 38 percent of
-/// the work day left, ...".
+/// What a screen reader says for the panel item, its times written out: "Solvane, 62 percent of the
+/// work day elapsed, 3 hours 2 minutes left", "Solvane, off, next work day in 2 days 15 hours";
+/// counting what is left, "Solvane, 38 percent of the work day left, ...".
 [[nodiscard]] std::string spanAccessibilityLabel(
     const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count = core::Count::elapsed);
 

@@ -2,10 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Solvane developers
 # SPDX-License-Identifier: MIT
 """`solvane` in the user's language, chosen from the environment as GNU programs choose it
-(LANGUAGE, then the first of LC_ALL, LC_MESSAGES and LANG), and the formats for scripts the same,
-byte for byte, in every one of them.
+(LANGUAGE, then the first of LC_ALL, LC_MESSAGES and LANG): the text, waybar's text and tooltip,
+the help and the errors; and json, for scripts, the same, byte for byte, in every one of them.
 Usage: status_languages.py SOLVANE"""
 
+import json
 import os
 import subprocess
 import sys
@@ -40,10 +41,10 @@ class Languages(unittest.TestCase):
             "none": "33% of today · 15h 55m remaining",
             "C": "33% of today · 15h 55m remaining",
             "LANGUAGE=de": "33\u00a0% des Tages · noch 15 Std. 55 Min.",
-            "LANG=fr_FR.UTF-8": "33\u202f% de la journée · 15 h 55 min restantes",
+            "LANG=fr_FR.UTF-8": "33\u202f% de la journée · il reste 15 h 55 min",
             "LC_ALL=es_ES.UTF-8 over LANG": "33\u00a0% del día · quedan 15 h 55 min",
             "LC_MESSAGES=de_AT": "33\u00a0% des Tages · noch 15 Std. 55 Min.",
-            "LANGUAGE with an unknown first": "33\u202f% de la journée · 15 h 55 min restantes",
+            "LANGUAGE with an unknown first": "33\u202f% de la journée · il reste 15 h 55 min",
         }
         for case, variables in ENVIRONMENTS.items():
             with self.subTest(case=case):
@@ -65,19 +66,34 @@ class Languages(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stderr), (0, ""))
                 self.assertEqual(result.stdout, text + "\n")
         month = run(["status", "--span", "month"] + AT, LANGUAGE="de")
-        self.assertEqual(month.stdout, "55\u00a0% des Monats · noch 13 T. 15 Std. 55 Min.\n")
+        self.assertEqual(month.stdout, "55\u00a0% des Monats · noch 13 Tage 15 Std. 55 Min.\n")
 
     def test_scripts_read_the_same_bytes_everywhere(self):
         spans = ([], ["--window", "09:00-17:30", "--days", "Mon-Fri"], ["--window=22:00-06:00"],
                  ["--span", "week", "--week-start", "Mon"], ["--span=month"], ["--span", "year"])
-        for args in (["status", "--format", "json"], ["status", "--format=waybar"]):
-            for span in spans:
-                outputs = {case: run(args + span + AT, **variables).stdout for case, variables in ENVIRONMENTS.items()}
-                with self.subTest(format=args[-1], span=span):
-                    self.assertTrue(outputs["none"].startswith("{"), outputs["none"])
-                    if not span:
-                        self.assertIn("15h 55m remaining", outputs["none"])
-                    self.assertEqual(set(outputs.values()), {outputs["none"]}, outputs)
+        for span in spans:
+            outputs = {case: run(["status", "--format", "json"] + span + AT, **variables).stdout
+                       for case, variables in ENVIRONMENTS.items()}
+            with self.subTest(span=span):
+                self.assertTrue(outputs["none"].startswith("{"), outputs["none"])
+                if not span:
+                    self.assertIn("15h 55m remaining", outputs["none"])
+                self.assertEqual(set(outputs.values()), {outputs["none"]}, outputs)
+
+    def test_waybar_shows_the_users_words(self):
+        # Its text and tooltip are the text format's; its percentage and class stay for style sheets.
+        for span in ([], ["--window", "09:00-17:30", "--days", "Mon-Fri"], ["--span=month"]):
+            text = {case: run(["status"] + span + AT, **variables).stdout.rstrip("\n")
+                    for case, variables in ENVIRONMENTS.items()}
+            for case, variables in ENVIRONMENTS.items():
+                with self.subTest(case=case, span=span):
+                    result = run(["status", "--format=waybar"] + span + AT, **variables)
+                    self.assertEqual((result.returncode, result.stderr), (0, ""))
+                    shown = json.loads(result.stdout)
+                    self.assertEqual(shown["tooltip"], text[case])
+                    self.assertTrue(text[case].startswith(shown["text"] + " "), (shown["text"], text[case]))
+                    english = json.loads(run(["status", "--format=waybar"] + span + AT).stdout)
+                    self.assertEqual((shown["percentage"], shown["class"]), (english["percentage"], english["class"]))
 
     def test_help_and_errors(self):
         self.assertTrue(run(["--help"], LANGUAGE="de").stdout.startswith("Aufruf: solvane\n"))

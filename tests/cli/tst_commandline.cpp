@@ -146,9 +146,8 @@ void TestCommandLine::formats_data()
            R"("remainingText":"starts in 1m","nextUpdateIn":30.02,"zone":"UTC","span":"window","state":"before",)"
            R"("stateEndsIn":30})"
            "\n";
-    QTest::newRow("week from a given day")
-        << QStringList{"status", "--at=2026-12-18T12:00:00Z", "--tz=UTC", "--span=week", "--week-start=Sun"}
-        << "78% of the week \u00b7 1d 12h left\n";
+    QTest::newRow("week from a given day") << QStringList{"status", "--at=2026-12-18T12:00:00Z", "--tz=UTC",
+        "--span=week", "--week-start=Sun"} << "78% of the week \u00b7 1d 12h left\n";
     QTest::newRow("year") << QStringList{"status", "--at=2026-12-18T12:00:00Z", "--tz=UTC", "--span", "year"}
                           << "96% of the year \u00b7 13d 12h left\n";
     QTest::newRow("--span day: the day's text")
@@ -325,8 +324,8 @@ void TestCommandLine::badInput_data()
                                   << "invalid span 'fortnight': expected day, week, month or year";
     QTest::newRow("span named window") << QStringList{"status", "--span=window"} << "invalid span 'window'";
     QTest::newRow("span without a value") << QStringList{"status", "--span"} << "option '--span' requires an argument";
-    QTest::newRow("window without minutes") << QStringList{"status", "--window", "9-17"}
-                                            << "invalid window '9-17': expected HH:MM-HH:MM";
+    QTest::newRow("window without minutes")
+        << QStringList{"status", "--window", "9-17"} << "invalid window '9-17': expected HH:MM-HH:MM";
     QTest::newRow("window of no length") << QStringList{"status", "--window=09:00-09:00"}
                                          << "starts and ends at the same time";
     QTest::newRow("window past 24:00") << QStringList{"status", "--window=09:00-24:30"} << "invalid window";
@@ -335,12 +334,12 @@ void TestCommandLine::badInput_data()
     QTest::newRow("unknown day") << QStringList{"status", "--window=09:00-17:30", "--days=Mon-Fry"}
                                  << "invalid days 'Mon-Fry': expected days such as Mon-Fri";
     QTest::newRow("days without a window") << QStringList{"status", "--days=Mon-Fri"} << "--days needs a --window";
-    QTest::newRow("days with another span") << QStringList{"status", "--span=week", "--days=Mon-Fri"}
-                                            << "--days needs a --window";
+    QTest::newRow("days with another span")
+        << QStringList{"status", "--span=week", "--days=Mon-Fri"} << "--days needs a --window";
     QTest::newRow("window and span") << QStringList{"status", "--window=09:00-17:30", "--span=week"}
                                      << "cannot be combined with --span";
-    QTest::newRow("week start without the week") << QStringList{"status", "--span=month", "--week-start=Sun"}
-                                                 << "--week-start needs --span week";
+    QTest::newRow("week start without the week")
+        << QStringList{"status", "--span=month", "--week-start=Sun"} << "--week-start needs --span week";
     QTest::newRow("unknown week start") << QStringList{"status", "--span=week", "--week-start=Sunday"}
                                         << "invalid week start 'Sunday'";
 }
@@ -436,16 +435,36 @@ void TestCommandLine::inTheUsersLanguage_data()
     const QStringList late{"--at", "2026-12-18T23:59:00Z", "--tz", "UTC"};
     const QString click = "<txtclick>'/usr/bin/solvane'</txtclick><click>'/usr/bin/solvane'</click>\n";
     QTest::newRow("de text") << "de" << (QStringList{"status"} + at) << 0
-                             << "33\u00a0% des Tages \u00b7 noch 15 Std. 55 Min.\n" << "";
+                             << "33\u00a0% des Tages \u00b7 noch 15 Std. 55 Min.\n"
+                             << "";
     QTest::newRow("fr text, one minute") << "fr" << (QStringList{"status"} + late) << 0
-                                         << "99\u202f% de la journ\u00e9e \u00b7 1 min restante\n" << "";
+                                         << "99\u202f% de la journ\u00e9e \u00b7 il reste 1 min\n"
+                                         << "";
     QTest::newRow("es text, one minute") << "es" << (QStringList{"status"} + late) << 0
-                                         << "99\u00a0% del d\u00eda \u00b7 queda 1 min\n" << "";
+                                         << "99\u00a0% del d\u00eda \u00b7 queda 1 min\n"
+                                         << "";
     QTest::newRow("de genmon") << "de" << (QStringList{"status", "--format=genmon"} + at) << 0
                                << "<txt>33\u00a0%</txt><bar>33</bar><tool>33\u00a0% des Tages \u00b7 noch 15 Std. "
                                   "55 Min.</tool>"
-                                      + click
+            + click << "";
+    // waybar shows its text and tooltip: they are the user's; its percentage and class, which
+    // scripts and style sheets match, stay as they are.
+    QTest::newRow("de waybar") << "de" << (QStringList{"status", "--format=waybar"} + at) << 0
+                               << "{\"text\":\"33\u00a0%\",\"tooltip\":\"33\u00a0% des Tages \u00b7 noch 15 Std. 55 "
+                                  "Min.\",\"percentage\":33,\"class\":\"solvane\"}\n"
                                << "";
+    QTest::newRow("fr waybar, a work day")
+        << "fr" << (QStringList{"status", "--format=waybar", "--window=09:00-17:30"} + at) << 0
+        << "{\"text\":\"0\u202f%\",\"tooltip\":\"0\u202f% de la journ\u00e9e de "
+           "travail \u00b7 commence dans 55 min\",\"percentage\":0,\"class\":"
+           "[\"solvane\",\"before\",\"q1\"]}\n"
+        << "";
+    QTest::newRow("es waybar, a day off")
+        << "es" << (QStringList{"status", "--format=waybar", "--window=09:00-17:30", "--days=Sat,Sun"} + at) << 0
+        << "{\"text\":\"libre\",\"tooltip\":\"d\u00eda libre \u00b7 "
+           "pr\u00f3xima jornada laboral dentro de 1 d 55 min\",\"percentage\":0,"
+           "\"class\":[\"solvane\",\"off\",\"q1\"]}\n"
+        << "";
     QTest::newRow("de usage error") << "de" << QStringList{"status", "--bogus"} << 2 << ""
                                     << "solvane: unbekannte Option \u201e--bogus\u201c\n";
     QTest::newRow("fr unknown command") << "fr" << QStringList{"stats"} << 2 << ""
@@ -470,18 +489,21 @@ void TestCommandLine::inTheUsersLanguage()
 void TestCommandLine::scriptFormatsInEveryLanguage_data()
 {
     QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("english");
     const QStringList at{"--at", "2026-12-18T23:59:30+01:00", "--tz", "Europe/Paris"};
-    QTest::newRow("json") << (QStringList{"status", "--format=json"} + at);
-    QTest::newRow("waybar") << (QStringList{"status", "--format", "waybar"} + at);
+    QTest::newRow("json") << (QStringList{"status", "--format=json"} + at) << "\"1m remaining\"";
+    QTest::newRow("json, a work day") << (QStringList{"status", "--format=json", "--window=09:00-17:30"} + at)
+                                      << "\"next in 9h 1m\"";
 }
 
 // What scripts read is the same, byte for byte, whatever the language.
 void TestCommandLine::scriptFormatsInEveryLanguage()
 {
     QFETCH(QStringList, args);
+    QFETCH(QString, english);
     const auto untranslated = run(args);
     QCOMPARE(untranslated.status, 0);
-    QVERIFY(untranslated.out.contains("1m remaining"));
+    QVERIFY2(untranslated.out.contains(english), qPrintable(untranslated.out));
     QVERIFY(!solvane::l10n::Catalog::languages().empty());
     for (const std::string_view language : solvane::l10n::Catalog::languages()) {
         QCOMPARE(run(args, 0, "UTC", kProgram, language).out, untranslated.out);
@@ -498,8 +520,8 @@ void TestCommandLine::helpAndVersion()
         QCOMPARE(result.err, QString());
     }
     // Translated, every line within the 80 columns of a terminal.
-    for (const auto& [language, start] : {std::pair{"de", "Aufruf: solvane\n"}, std::pair{"fr", "Utilisation\u00a0: solvane\n"},
-             std::pair{"es", "Uso: solvane\n"}}) {
+    for (const auto& [language, start] : {std::pair{"de", "Aufruf: solvane\n"},
+             std::pair{"fr", "Utilisation\u00a0: solvane\n"}, std::pair{"es", "Uso: solvane\n"}}) {
         const auto result = run({"--help"}, 0, "UTC", kProgram, language);
         QCOMPARE(result.status, 0);
         QVERIFY2(result.out.startsWith(QString::fromUtf8(start)), qPrintable(result.out.left(40)));
@@ -554,8 +576,8 @@ void TestCommandLine::weekFromTheLocale_data()
     QTest::newRow("LC_ALL over LC_TIME") << QByteArray("LC_ALL") << QByteArray("en_US.UTF-8") << "1797120000";
     QTest::newRow("LANG alone") << QByteArray("LANG") << QByteArray("en_US.UTF-8") << "1797120000";
     QTest::newRow("C: Monday, as ISO 8601") << QByteArray("LC_TIME") << QByteArray("C") << "1797206400";
-    QTest::newRow("a locale not installed: Monday") << QByteArray("LC_TIME") << QByteArray("xx_XX.UTF-8")
-                                                   << "1797206400";
+    QTest::newRow("a locale not installed: Monday")
+        << QByteArray("LC_TIME") << QByteArray("xx_XX.UTF-8") << "1797206400";
 }
 
 void TestCommandLine::weekFromTheLocale()

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The day's texts as the panel and the popover show them, through the built-in translations and
-// the locale: the percentage, the hours at the ends of the day and the time left; and the command
-// line's catalog, which must say the same in every language.
+// the locale: the percentage, the hours at the ends of the day and the time left, written and
+// spoken, counting the share gone or the share left; and the command line's catalog, which must say
+// the same in every language.
 
 #include "core/DaySnapshot.h"
 #include "core/StatusText.h"
@@ -18,12 +19,18 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <array>
 #include <memory>
 
+using solvane::core::Count;
 using solvane::core::remainingTime;
 using solvane::l10n::QtTranslator;
+using solvane::l10n::TimeUse;
 using solvane::test::InLocale;
 using solvane::test::q;
+
+Q_DECLARE_METATYPE(solvane::core::Count)
+Q_DECLARE_METATYPE(solvane::l10n::TimeUse)
 
 namespace {
 /// The languages there are translations for, with a locale of each for its numbers and hours.
@@ -38,6 +45,10 @@ private slots:
     void formatting();
     void tooltipAndLabel_data();
     void tooltipAndLabel();
+    void spokenDuration_data();
+    void spokenDuration();
+    void spokenRemaining_data();
+    void spokenRemaining();
     void hourLabels_data();
     void hourLabels();
     void percentageParts_data();
@@ -78,8 +89,8 @@ void TestDayTexts::formatting_data()
             {"noch 0 Min.", "noch 1 Min.", "noch 59 Min.", "noch 1 Std.", "noch 1 Std. 1 Min.",
                 "noch 23 Std. 59 Min."}},
         {"fr", "fr_FR", "00:00", "24:00", "%1\u202f%",
-            {"0 min restante", "1 min restante", "59 min restantes", "1 h restante", "1 h 1 min restantes",
-                "23 h 59 min restantes"}},
+            {"il reste 0 min", "il reste 1 min", "il reste 59 min", "il reste 1 h", "il reste 1 h 1 min",
+                "il reste 23 h 59 min"}},
         {"es", "es_ES", "0:00", "24:00", "%1\u00a0%",
             {"quedan 0 min", "queda 1 min", "quedan 59 min", "queda 1 h", "quedan 1 h 1 min", "quedan 23 h 59 min"}},
     };
@@ -113,36 +124,143 @@ void TestDayTexts::formatting()
 void TestDayTexts::tooltipAndLabel_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<Count>("count");
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("title");
 
-    QTest::newRow("untranslated") << ""
-                                  << "42% of today \u00b7 13h 55m remaining"
-                                  << "Solvane, 42 percent of today elapsed, 13h 55m remaining"
-                        << "Solvane, 42 percent of today elapsed";
-    QTest::newRow("de") << "de"
-                        << "42\u00a0% des Tages \u00b7 noch 13 Std. 55 Min."
-                        << "Solvane, 42 Prozent des Tages vergangen, noch 13 Std. 55 Min."
+    // 13h 55m left: 42% gone, 58% left.
+    QTest::newRow("untranslated") << "" << Count::elapsed << "42% of today \u00b7 13h 55m remaining"
+                                  << "Solvane, 42 percent of today elapsed, 13 hours 55 minutes remaining"
+                                  << "Solvane, 42 percent of today elapsed";
+    QTest::newRow("untranslated, left") << "" << Count::left << "58% of today left \u00b7 13h 55m remaining"
+                                        << "Solvane, 58 percent of today left, 13 hours 55 minutes remaining"
+                                        << "Solvane, 58 percent of today left";
+    QTest::newRow("de") << "de" << Count::elapsed << "42\u00a0% des Tages \u00b7 noch 13 Std. 55 Min."
+                        << "Solvane, 42 Prozent des Tages vergangen, noch 13 Stunden 55 Minuten"
                         << "Solvane, 42 Prozent des Tages vergangen";
-    QTest::newRow("fr") << "fr"
-                        << "42\u202f% de la journ\u00e9e \u00b7 13 h 55 min restantes"
-                        << "Solvane, 42 pour cent de la journ\u00e9e \u00e9coul\u00e9e, 13 h 55 min restantes"
+    QTest::newRow("de, left") << "de" << Count::left << "58\u00a0% des Tages \u00fcbrig \u00b7 noch 13 Std. 55 Min."
+                              << "Solvane, 58 Prozent des Tages \u00fcbrig, noch 13 Stunden 55 Minuten"
+                              << "Solvane, 58 Prozent des Tages \u00fcbrig";
+    QTest::newRow("fr") << "fr" << Count::elapsed << "42\u202f% de la journ\u00e9e \u00b7 il reste 13 h 55 min"
+                        << "Solvane, 42 pour cent de la journ\u00e9e \u00e9coul\u00e9e, il reste 13 heures 55 minutes"
                         << "Solvane, 42 pour cent de la journ\u00e9e \u00e9coul\u00e9e";
-    QTest::newRow("es") << "es"
-                        << "42\u00a0% del d\u00eda \u00b7 quedan 13 h 55 min"
-                        << "Solvane, ha transcurrido el 42 por ciento del d\u00eda, quedan 13 h 55 min"
+    QTest::newRow("fr, left") << "fr" << Count::left
+                              << "encore 58\u202f% de la journ\u00e9e \u00b7 il reste 13 h 55 min"
+                              << "Solvane, encore 58 pour cent de la journ\u00e9e, il reste 13 heures 55 minutes"
+                              << "Solvane, encore 58 pour cent de la journ\u00e9e";
+    QTest::newRow("es") << "es" << Count::elapsed << "42\u00a0% del d\u00eda \u00b7 quedan 13 h 55 min"
+                        << "Solvane, ha transcurrido el 42 por ciento del d\u00eda, quedan 13 horas 55 minutos"
                         << "Solvane, ha transcurrido el 42 por ciento del d\u00eda";
+    QTest::newRow("es, left") << "es" << Count::left << "queda el 58\u00a0% del d\u00eda \u00b7 quedan 13 h 55 min"
+                              << "Solvane, queda el 58 por ciento del d\u00eda, quedan 13 horas 55 minutos"
+                              << "Solvane, queda el 58 por ciento del d\u00eda";
 }
 
 void TestDayTexts::tooltipAndLabel()
 {
     QFETCH(QString, language);
+    QFETCH(Count, count);
     const InLocale in(language, language.isEmpty() ? QStringLiteral("en_US") : language);
     const auto left = remainingTime(13 * 60 + 55);
-    QTEST(q(solvane::l10n::tooltipText(QtTranslator(), 42, left)), "tooltip");
-    QTEST(q(solvane::l10n::accessibilityLabel(QtTranslator(), 42, left)), "label");
-    QTEST(q(solvane::l10n::itemTitle(QtTranslator(), 42)), "title");
+    const std::int64_t shown = count == Count::left ? 58 : 42;
+    QTEST(q(solvane::l10n::tooltipText(QtTranslator(), shown, left, count)), "tooltip");
+    QTEST(q(solvane::l10n::accessibilityLabel(QtTranslator(), shown, left, count)), "label");
+    QTEST(q(solvane::l10n::itemTitle(QtTranslator(), shown, count)), "title");
+}
+
+void TestDayTexts::spokenDuration_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<int>("hours");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<TimeUse>("use");
+    QTest::addColumn<QString>("text");
+
+    // Each unit alone at 1, 2, 5 and 21, in the singular and the plural of each language.
+    struct Unit {
+        const char* name;
+        std::array<const char*, 4> texts;
+    };
+    const std::array counts{1, 2, 5, 21};
+    const std::pair<const char*, std::array<Unit, 3>> languages[] = {
+        {"",
+            {{{"days", {"1 day", "2 days", "5 days", "21 days"}},
+                {"hours", {"1 hour", "2 hours", "5 hours", "21 hours"}},
+                {"minutes", {"1 minute", "2 minutes", "5 minutes", "21 minutes"}}}}},
+        {"de",
+            {{{"days", {"1 Tag", "2 Tage", "5 Tage", "21 Tage"}},
+                {"hours", {"1 Stunde", "2 Stunden", "5 Stunden", "21 Stunden"}},
+                {"minutes", {"1 Minute", "2 Minuten", "5 Minuten", "21 Minuten"}}}}},
+        {"fr",
+            {{{"days", {"1 jour", "2 jours", "5 jours", "21 jours"}},
+                {"hours", {"1 heure", "2 heures", "5 heures", "21 heures"}},
+                {"minutes", {"1 minute", "2 minutes", "5 minutes", "21 minutes"}}}}},
+        {"es",
+            {{{"days", {"1 d\u00eda", "2 d\u00edas", "5 d\u00edas", "21 d\u00edas"}},
+                {"hours", {"1 hora", "2 horas", "5 horas", "21 horas"}},
+                {"minutes", {"1 minuto", "2 minutos", "5 minutos", "21 minutos"}}}}},
+    };
+    for (const auto& [language, units] : languages) {
+        for (std::size_t unit = 0; unit < units.size(); ++unit) {
+            for (std::size_t i = 0; i < counts.size(); ++i) {
+                const int n = counts.at(i);
+                QTest::addRow("%s, %d %s", *language != 0 ? language : "untranslated", n, units.at(unit).name)
+                    << language << (unit == 0 ? n : 0) << (unit == 1 ? n : 0) << (unit == 2 ? n : 0) << TimeUse::left
+                    << QString::fromUtf8(units.at(unit).texts.at(i));
+            }
+        }
+    }
+    // Nothing left is said in minutes; French counts 0 with 1.
+    QTest::newRow("untranslated, nothing") << "" << 0 << 0 << 0 << TimeUse::left << "0 minutes";
+    QTest::newRow("fr, nothing") << "fr" << 0 << 0 << 0 << TimeUse::left << "0 minute";
+    QTest::newRow("untranslated, every part") << "" << 1 << 2 << 1 << TimeUse::left << "1 day 2 hours 1 minute";
+    QTest::newRow("es, every part") << "es" << 4 << 1 << 21 << TimeUse::left << "4 d\u00edas 1 hora 21 minutos";
+    // German days take the dative after "in"; the other languages say them alike.
+    QTest::newRow("de, a wait of days") << "de" << 2 << 15 << 0 << TimeUse::wait << "2 Tagen 15 Stunden";
+    QTest::newRow("de, a wait of one day") << "de" << 1 << 0 << 1 << TimeUse::wait << "1 Tag 1 Minute";
+    QTest::newRow("fr, a wait of days") << "fr" << 2 << 15 << 0 << TimeUse::wait << "2 jours 15 heures";
+    QTest::newRow("untranslated, a wait") << "" << 2 << 0 << 0 << TimeUse::wait << "2 days";
+}
+
+void TestDayTexts::spokenDuration()
+{
+    QFETCH(QString, language);
+    QFETCH(int, days);
+    QFETCH(int, hours);
+    QFETCH(int, minutes);
+    QFETCH(TimeUse, use);
+    const InLocale in(language, language.isEmpty() ? QStringLiteral("en_US") : language);
+    const solvane::core::Duration time{days, hours, minutes};
+    QTEST(q(solvane::l10n::spokenDurationText(QtTranslator(), time, use)), "text");
+    const auto catalog = solvane::l10n::Catalog::forLanguage(language.toStdString());
+    QTEST(q(solvane::l10n::spokenDurationText(catalog, time, use)), "text");
+}
+
+void TestDayTexts::spokenRemaining_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("minutesLeft");
+    QTest::addColumn<QString>("text");
+
+    // The verb agrees with one part's count: Spanish "queda" and "quedan".
+    QTest::newRow("untranslated, 1 h") << "" << 60 << "1 hour remaining";
+    QTest::newRow("untranslated, past 24 h") << "" << 24 * 60 + 30 << "24 hours 30 minutes remaining";
+    QTest::newRow("es, 1 min") << "es" << 1 << "queda 1 minuto";
+    QTest::newRow("es, 21 h") << "es" << 21 * 60 << "quedan 21 horas";
+    QTest::newRow("es, 1 h 1 min") << "es" << 61 << "quedan 1 hora 1 minuto";
+    QTest::newRow("es, 0 min") << "es" << 0 << "quedan 0 minutos";
+    QTest::newRow("de, 1 h 5 min") << "de" << 65 << "noch 1 Stunde 5 Minuten";
+    QTest::newRow("fr, 2 h") << "fr" << 120 << "il reste 2 heures";
+}
+
+void TestDayTexts::spokenRemaining()
+{
+    QFETCH(QString, language);
+    QFETCH(int, minutesLeft);
+    const InLocale in(language, language.isEmpty() ? QStringLiteral("en_US") : language);
+    QTEST(q(solvane::l10n::spokenRemainingText(QtTranslator(), remainingTime(minutesLeft))), "text");
 }
 
 void TestDayTexts::hourLabels_data()
@@ -220,11 +338,14 @@ void TestDayTexts::commandLineSaysTheSame()
         for (std::int64_t minutes = 0; minutes <= 1500; ++minutes) {
             const auto left = remainingTime(minutes);
             const std::int64_t percentage = minutes % 100;
-            QCOMPARE(solvane::l10n::tooltipText(catalog, percentage, left),
-                solvane::l10n::tooltipText(qt, percentage, left));
-            QCOMPARE(solvane::l10n::accessibilityLabel(catalog, percentage, left),
-                solvane::l10n::accessibilityLabel(qt, percentage, left));
-            QCOMPARE(solvane::l10n::itemTitle(catalog, percentage), solvane::l10n::itemTitle(qt, percentage));
+            for (const Count count : {Count::elapsed, Count::left}) {
+                QCOMPARE(solvane::l10n::tooltipText(catalog, percentage, left, count),
+                    solvane::l10n::tooltipText(qt, percentage, left, count));
+                QCOMPARE(solvane::l10n::accessibilityLabel(catalog, percentage, left, count),
+                    solvane::l10n::accessibilityLabel(qt, percentage, left, count));
+                QCOMPARE(solvane::l10n::itemTitle(catalog, percentage, count),
+                    solvane::l10n::itemTitle(qt, percentage, count));
+            }
         }
     }
 }
@@ -240,8 +361,8 @@ void TestDayTexts::untranslatedIsTheScriptsText()
         QCOMPARE(solvane::l10n::remainingText(QtTranslator(), left), solvane::core::remainingText(minutes));
         const std::string english = solvane::core::remainingText(minutes);
         QCOMPARE(solvane::l10n::tooltipText(untranslated, 42, left), solvane::core::tooltipText(42, english));
-        QCOMPARE(
-            solvane::l10n::accessibilityLabel(untranslated, 42, left), solvane::core::accessibilityLabel(42, english));
+        QCOMPARE(solvane::l10n::accessibilityLabel(untranslated, 42, left),
+            solvane::core::accessibilityLabel(42, solvane::core::spokenRemainingText(minutes)));
         QCOMPARE(solvane::l10n::itemTitle(untranslated, 42), solvane::core::itemTitle(42));
     }
 }

@@ -15,7 +15,6 @@
 using solvane::l10n::Catalog;
 using solvane::l10n::Message;
 
-
 namespace {
 /// An environment of `variables`, "NAME=value" each.
 solvane::l10n::Environment environmentOf(const QStringList& variables)
@@ -33,6 +32,8 @@ solvane::l10n::Environment environmentOf(const QStringList& variables)
 
 // Texts the translation files hold for the command line, in the context the catalog keeps.
 constexpr Message kMinutesLeft{"DayTexts", "%Lnm remaining", "time left: minutes only", true};
+// Its forms differ in every language, French's too.
+constexpr Message kSpokenMinutes{"DayTexts", "%Ln minutes", "spoken time: minutes", true};
 constexpr Message kTooltip{"DayTexts", "%1 of today · %2", "panel item tooltip", false};
 } // namespace
 
@@ -85,27 +86,32 @@ void TestLanguage::choice()
 void TestLanguage::pluralForms_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("spoken");
     QTest::addColumn<int>("count");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("untranslated 1") << "" << 1 << "1m remaining";
-    QTest::newRow("untranslated 0") << "" << 0 << "0m remaining";
-    QTest::newRow("es 1: singular") << "es" << 1 << "queda 1 min";
-    QTest::newRow("es 0: plural") << "es" << 0 << "quedan 0 min";
-    QTest::newRow("es 21: plural") << "es" << 21 << "quedan 21 min";
+    QTest::newRow("untranslated 1") << "" << false << 1 << "1m remaining";
+    QTest::newRow("untranslated 0") << "" << false << 0 << "0m remaining";
+    QTest::newRow("es 1: singular") << "es" << false << 1 << "queda 1 min";
+    QTest::newRow("es 0: plural") << "es" << false << 0 << "quedan 0 min";
+    QTest::newRow("es 21: plural") << "es" << false << 21 << "quedan 21 min";
     // French counts 0 with 1.
-    QTest::newRow("fr 0: singular") << "fr" << 0 << "0 min restante";
-    QTest::newRow("fr 1: singular") << "fr" << 1 << "1 min restante";
-    QTest::newRow("fr 2: plural") << "fr" << 2 << "2 min restantes";
-    QTest::newRow("de 1") << "de" << 1 << "noch 1 Min.";
-    QTest::newRow("de 59") << "de" << 59 << "noch 59 Min.";
+    QTest::newRow("fr 0: singular") << "fr" << true << 0 << "0 minute";
+    QTest::newRow("fr 1: singular") << "fr" << true << 1 << "1 minute";
+    QTest::newRow("fr 2: plural") << "fr" << true << 2 << "2 minutes";
+    QTest::newRow("de 1") << "de" << false << 1 << "noch 1 Min.";
+    QTest::newRow("de 59") << "de" << false << 59 << "noch 59 Min.";
+    QTest::newRow("de 1, spoken: singular") << "de" << true << 1 << "1 Minute";
+    QTest::newRow("de 0, spoken: plural") << "de" << true << 0 << "0 Minuten";
 }
 
 void TestLanguage::pluralForms()
 {
     QFETCH(QString, language);
+    QFETCH(bool, spoken);
     QFETCH(int, count);
-    QTEST(QString::fromStdString(Catalog::forLanguage(language.toStdString()).translate(kMinutesLeft, count)), "text");
+    const Catalog catalog = Catalog::forLanguage(language.toStdString());
+    QTEST(QString::fromStdString(catalog.translate(spoken ? kSpokenMinutes : kMinutesLeft, count)), "text");
 }
 
 void TestLanguage::untranslatedFallsBackToTheSource()

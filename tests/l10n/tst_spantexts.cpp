@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // A span's texts as the panel shows them, through the built-in translations: the time left and
-// the wait in every state, the tooltip and the spoken label of each span; the command line's
-// catalog, which must say the same; and the window's hours in the locale's time format.
+// the wait in every state, the tooltip and the spoken label of each span, counting the share gone
+// or the share left; the command line's catalog, which must say the same; and the window's hours in
+// the locale's time format.
 
 #include "core/Span.h"
 #include "core/SpanSnapshot.h"
@@ -14,8 +15,8 @@
 #include "l10n/qt/QtTranslator.h"
 #include "l10n/qt/Translations.h"
 #include "platform/zone/ZoneCalendar.h"
-#include "support/Utc.h"
 #include "support/InLocale.h"
+#include "support/Utc.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -24,12 +25,17 @@
 #include <memory>
 #include <variant>
 
+using solvane::core::Count;
 using solvane::core::Span;
 using solvane::core::SpanSnapshot;
 using solvane::l10n::QtTranslator;
-using solvane::test::utc;
+using solvane::l10n::TimeUse;
 using solvane::test::InLocale;
 using solvane::test::q;
+using solvane::test::utc;
+
+Q_DECLARE_METATYPE(solvane::core::Count)
+Q_DECLARE_METATYPE(solvane::l10n::TimeUse)
 
 namespace {
 const solvane::platform::ZoneCalendar& utcCalendar()
@@ -86,6 +92,7 @@ void TestSpanTexts::texts_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("span");
     QTest::addColumn<double>("at");
+    QTest::addColumn<Count>("count");
     QTest::addColumn<QString>("tooltip");
     QTest::addColumn<QString>("label");
 
@@ -95,92 +102,151 @@ void TestSpanTexts::texts_data()
     const double early = utc(kYear, kDecember, kFriday, 7, 40);
     const double evening = utc(kYear, kDecember, kFriday, 18);
     const double saturday = utc(kYear, kDecember, kFriday + 1, 12);
+    const Count gone = Count::elapsed;
+    const Count left = Count::left;
 
+    // Counting what is left, the share shown is 100 less the share gone (35% gone, 65% left); the
+    // tooltip keeps the short time, the spoken label writes it out.
     struct Row {
         const char* language;
         const char* name;
         QString span;
         double at;
+        Count count;
         const char* tooltip;
         const char* label;
     };
     const Row rows[] = {
-        {"", "during", window, noon, "35% of the work day \u00b7 5h 30m left",
-            "Solvane, 35 percent of the work day elapsed, 5h 30m left"},
-        {"", "one hour left", window, fourThirty, "88% of the work day \u00b7 1h left",
-            "Solvane, 88 percent of the work day elapsed, 1h left"},
-        {"", "before", window, early, "0% of the work day \u00b7 starts in 1h 20m",
-            "Solvane, 0 percent of the work day elapsed, starts in 1h 20m"},
-        {"", "after, the next on Monday", window, evening, "100% of the work day \u00b7 next in 2d 15h",
-            "Solvane, 100 percent of the work day elapsed, next in 2d 15h"},
-        {"", "off", window, saturday, "off \u00b7 next work day in 1d 21h", "Solvane, off, next work day in 1d 21h"},
-        {"", "week", "week", noon, "64% of the week \u00b7 2d 12h left",
-            "Solvane, 64 percent of the week elapsed, 2d 12h left"},
-        {"", "month", "month", noon, "56% of the month \u00b7 13d 12h left",
-            "Solvane, 56 percent of the month elapsed, 13d 12h left"},
-        {"", "year", "year", noon, "96% of the year \u00b7 13d 12h left",
-            "Solvane, 96 percent of the year elapsed, 13d 12h left"},
-        {"", "day", "day", noon, "50% of today \u00b7 12h remaining",
-            "Solvane, 50 percent of today elapsed, 12h remaining"},
+        {"", "during", window, noon, gone, "35% of the work day \u00b7 5h 30m left",
+            "Solvane, 35 percent of the work day elapsed, 5 hours 30 minutes left"},
+        {"", "one hour left", window, fourThirty, gone, "88% of the work day \u00b7 1h left",
+            "Solvane, 88 percent of the work day elapsed, 1 hour left"},
+        {"", "before", window, early, gone, "0% of the work day \u00b7 starts in 1h 20m",
+            "Solvane, 0 percent of the work day elapsed, starts in 1 hour 20 minutes"},
+        {"", "after, the next on Monday", window, evening, gone, "100% of the work day \u00b7 next in 2d 15h",
+            "Solvane, 100 percent of the work day elapsed, next in 2 days 15 hours"},
+        {"", "off", window, saturday, gone, "off \u00b7 next work day in 1d 21h",
+            "Solvane, off, next work day in 1 day 21 hours"},
+        {"", "week", "week", noon, gone, "64% of the week \u00b7 2d 12h left",
+            "Solvane, 64 percent of the week elapsed, 2 days 12 hours left"},
+        {"", "month", "month", noon, gone, "56% of the month \u00b7 13d 12h left",
+            "Solvane, 56 percent of the month elapsed, 13 days 12 hours left"},
+        {"", "year", "year", noon, gone, "96% of the year \u00b7 13d 12h left",
+            "Solvane, 96 percent of the year elapsed, 13 days 12 hours left"},
+        {"", "day", "day", noon, gone, "50% of today \u00b7 12h remaining",
+            "Solvane, 50 percent of today elapsed, 12 hours remaining"},
+        {"", "left: during", window, noon, left, "65% of the work day left \u00b7 5h 30m left",
+            "Solvane, 65 percent of the work day left, 5 hours 30 minutes left"},
+        {"", "left: before", window, early, left, "100% of the work day left \u00b7 starts in 1h 20m",
+            "Solvane, 100 percent of the work day left, starts in 1 hour 20 minutes"},
+        {"", "left: after", window, evening, left, "0% of the work day left \u00b7 next in 2d 15h",
+            "Solvane, 0 percent of the work day left, next in 2 days 15 hours"},
+        {"", "left: off", window, saturday, left, "off \u00b7 next work day in 1d 21h",
+            "Solvane, off, next work day in 1 day 21 hours"},
+        {"", "left: week", "week", noon, left, "36% of the week left \u00b7 2d 12h left",
+            "Solvane, 36 percent of the week left, 2 days 12 hours left"},
+        {"", "left: month", "month", noon, left, "44% of the month left \u00b7 13d 12h left",
+            "Solvane, 44 percent of the month left, 13 days 12 hours left"},
+        {"", "left: year", "year", noon, left, "4% of the year left \u00b7 13d 12h left",
+            "Solvane, 4 percent of the year left, 13 days 12 hours left"},
+        {"", "left: day", "day", noon, left, "50% of today left \u00b7 12h remaining",
+            "Solvane, 50 percent of today left, 12 hours remaining"},
 
-        {"de", "during", window, noon, "35\u00a0% des Arbeitstags \u00b7 noch 5 Std. 30 Min.",
-            "Solvane, 35 Prozent des Arbeitstags vergangen, noch 5 Std. 30 Min."},
-        {"de", "one hour left", window, fourThirty, "88\u00a0% des Arbeitstags \u00b7 noch 1 Std.",
-            "Solvane, 88 Prozent des Arbeitstags vergangen, noch 1 Std."},
-        {"de", "before", window, early, "0\u00a0% des Arbeitstags \u00b7 beginnt in 1 Std. 20 Min.",
-            "Solvane, 0 Prozent des Arbeitstags vergangen, beginnt in 1 Std. 20 Min."},
-        {"de", "after, the next on Monday", window, evening,
-            "100\u00a0% des Arbeitstags \u00b7 n\u00e4chster beginnt in 2 T. 15 Std.",
-            "Solvane, 100 Prozent des Arbeitstags vergangen, n\u00e4chster beginnt in 2 T. 15 Std."},
-        {"de", "off", window, saturday, "arbeitsfrei \u00b7 n\u00e4chster Arbeitstag in 1 T. 21 Std.",
-            "Solvane, arbeitsfrei, n\u00e4chster Arbeitstag in 1 T. 21 Std."},
-        {"de", "week", "week", noon, "64\u00a0% der Woche \u00b7 noch 2 T. 12 Std.",
-            "Solvane, 64 Prozent der Woche vergangen, noch 2 T. 12 Std."},
-        {"de", "month", "month", noon, "56\u00a0% des Monats \u00b7 noch 13 T. 12 Std.",
-            "Solvane, 56 Prozent des Monats vergangen, noch 13 T. 12 Std."},
-        {"de", "year", "year", noon, "96\u00a0% des Jahres \u00b7 noch 13 T. 12 Std.",
-            "Solvane, 96 Prozent des Jahres vergangen, noch 13 T. 12 Std."},
-        {"de", "day", "day", noon, "50\u00a0% des Tages \u00b7 noch 12 Std.",
-            "Solvane, 50 Prozent des Tages vergangen, noch 12 Std."},
+        {"de", "during", window, noon, gone, "35\u00a0% des Arbeitstags \u00b7 noch 5 Std. 30 Min.",
+            "Solvane, 35 Prozent des Arbeitstags vergangen, noch 5 Stunden 30 Minuten"},
+        {"de", "one hour left", window, fourThirty, gone, "88\u00a0% des Arbeitstags \u00b7 noch 1 Std.",
+            "Solvane, 88 Prozent des Arbeitstags vergangen, noch 1 Stunde"},
+        {"de", "before", window, early, gone, "0\u00a0% des Arbeitstags \u00b7 beginnt in 1 Std. 20 Min.",
+            "Solvane, 0 Prozent des Arbeitstags vergangen, beginnt in 1 Stunde 20 Minuten"},
+        // After "in", the dative: "in 2 Tagen".
+        {"de", "after, the next on Monday", window, evening, gone,
+            "100\u00a0% des Arbeitstags \u00b7 der n\u00e4chste beginnt in 2 Tagen 15 Std.",
+            "Solvane, 100 Prozent des Arbeitstags vergangen, der n\u00e4chste beginnt in 2 Tagen 15 Stunden"},
+        {"de", "off", window, saturday, gone, "arbeitsfrei \u00b7 n\u00e4chster Arbeitstag in 1 Tag 21 Std.",
+            "Solvane, arbeitsfrei, n\u00e4chster Arbeitstag in 1 Tag 21 Stunden"},
+        {"de", "week", "week", noon, gone, "64\u00a0% der Woche \u00b7 noch 2 Tage 12 Std.",
+            "Solvane, 64 Prozent der Woche vergangen, noch 2 Tage 12 Stunden"},
+        {"de", "month", "month", noon, gone, "56\u00a0% des Monats \u00b7 noch 13 Tage 12 Std.",
+            "Solvane, 56 Prozent des Monats vergangen, noch 13 Tage 12 Stunden"},
+        {"de", "year", "year", noon, gone, "96\u00a0% des Jahres \u00b7 noch 13 Tage 12 Std.",
+            "Solvane, 96 Prozent des Jahres vergangen, noch 13 Tage 12 Stunden"},
+        {"de", "day", "day", noon, gone, "50\u00a0% des Tages \u00b7 noch 12 Std.",
+            "Solvane, 50 Prozent des Tages vergangen, noch 12 Stunden"},
+        {"de", "left: during", window, noon, left, "65\u00a0% des Arbeitstags \u00fcbrig \u00b7 noch 5 Std. 30 Min.",
+            "Solvane, 65 Prozent des Arbeitstags \u00fcbrig, noch 5 Stunden 30 Minuten"},
+        {"de", "left: week", "week", noon, left, "36\u00a0% der Woche \u00fcbrig \u00b7 noch 2 Tage 12 Std.",
+            "Solvane, 36 Prozent der Woche \u00fcbrig, noch 2 Tage 12 Stunden"},
+        {"de", "left: month", "month", noon, left, "44\u00a0% des Monats \u00fcbrig \u00b7 noch 13 Tage 12 Std.",
+            "Solvane, 44 Prozent des Monats \u00fcbrig, noch 13 Tage 12 Stunden"},
+        {"de", "left: year", "year", noon, left, "4\u00a0% des Jahres \u00fcbrig \u00b7 noch 13 Tage 12 Std.",
+            "Solvane, 4 Prozent des Jahres \u00fcbrig, noch 13 Tage 12 Stunden"},
+        {"de", "left: day", "day", noon, left, "50\u00a0% des Tages \u00fcbrig \u00b7 noch 12 Std.",
+            "Solvane, 50 Prozent des Tages \u00fcbrig, noch 12 Stunden"},
 
-        {"fr", "during", window, noon, "35\u202f% de la journ\u00e9e de travail \u00b7 il reste 5 h 30 min",
-            "Solvane, 35 pour cent de la journ\u00e9e de travail \u00e9coul\u00e9e, il reste 5 h 30 min"},
-        {"fr", "before", window, early, "0\u202f% de la journ\u00e9e de travail \u00b7 commence dans 1 h 20 min",
-            "Solvane, 0 pour cent de la journ\u00e9e de travail \u00e9coul\u00e9e, commence dans 1 h 20 min"},
-        {"fr", "after, the next on Monday", window, evening,
-            "100\u202f% de la journ\u00e9e de travail \u00b7 la prochaine dans 2 j 15 h",
-            "Solvane, 100 pour cent de la journ\u00e9e de travail \u00e9coul\u00e9e, la prochaine dans 2 j 15 h"},
-        {"fr", "off", window, saturday, "jour de repos \u00b7 prochaine journ\u00e9e de travail dans 1 j 21 h",
-            "Solvane, jour de repos, prochaine journ\u00e9e de travail dans 1 j 21 h"},
-        {"fr", "week", "week", noon, "64\u202f% de la semaine \u00b7 il reste 2 j 12 h",
-            "Solvane, 64 pour cent de la semaine \u00e9coul\u00e9e, il reste 2 j 12 h"},
-        {"fr", "month", "month", noon, "56\u202f% du mois \u00b7 il reste 13 j 12 h",
-            "Solvane, 56 pour cent du mois \u00e9coul\u00e9, il reste 13 j 12 h"},
-        {"fr", "year", "year", noon, "96\u202f% de l\u2019ann\u00e9e \u00b7 il reste 13 j 12 h",
-            "Solvane, 96 pour cent de l\u2019ann\u00e9e \u00e9coul\u00e9e, il reste 13 j 12 h"},
+        {"fr", "during", window, noon, gone, "35\u202f% de la journ\u00e9e de travail \u00b7 il reste 5 h 30 min",
+            "Solvane, 35 pour cent de la journ\u00e9e de travail \u00e9coul\u00e9e, il reste 5 heures 30 minutes"},
+        {"fr", "before", window, early, gone, "0\u202f% de la journ\u00e9e de travail \u00b7 commence dans 1 h 20 min",
+            "Solvane, 0 pour cent de la journ\u00e9e de travail \u00e9coul\u00e9e, commence dans 1 heure 20 minutes"},
+        {"fr", "after, the next on Monday", window, evening, gone,
+            "100\u202f% de la journ\u00e9e de travail \u00b7 la prochaine commence dans 2 j 15 h",
+            "Solvane, 100 pour cent de la journ\u00e9e de travail \u00e9coul\u00e9e, la prochaine commence dans 2 "
+            "jours 15 heures"},
+        {"fr", "off", window, saturday, gone, "jour de repos \u00b7 prochaine journ\u00e9e de travail dans 1 j 21 h",
+            "Solvane, jour de repos, prochaine journ\u00e9e de travail dans 1 jour 21 heures"},
+        {"fr", "week", "week", noon, gone, "64\u202f% de la semaine \u00b7 il reste 2 j 12 h",
+            "Solvane, 64 pour cent de la semaine \u00e9coul\u00e9e, il reste 2 jours 12 heures"},
+        {"fr", "month", "month", noon, gone, "56\u202f% du mois \u00b7 il reste 13 j 12 h",
+            "Solvane, 56 pour cent du mois \u00e9coul\u00e9, il reste 13 jours 12 heures"},
+        {"fr", "year", "year", noon, gone, "96\u202f% de l\u2019ann\u00e9e \u00b7 il reste 13 j 12 h",
+            "Solvane, 96 pour cent de l\u2019ann\u00e9e \u00e9coul\u00e9e, il reste 13 jours 12 heures"},
+        // The day says what is left as the spans do.
+        {"fr", "day", "day", noon, gone, "50\u202f% de la journ\u00e9e \u00b7 il reste 12 h",
+            "Solvane, 50 pour cent de la journ\u00e9e \u00e9coul\u00e9e, il reste 12 heures"},
+        {"fr", "left: during", window, noon, left,
+            "encore 65\u202f% de la journ\u00e9e de travail \u00b7 il reste 5 h 30 min",
+            "Solvane, encore 65 pour cent de la journ\u00e9e de travail, il reste 5 heures 30 minutes"},
+        {"fr", "left: month", "month", noon, left, "encore 44\u202f% du mois \u00b7 il reste 13 j 12 h",
+            "Solvane, encore 44 pour cent du mois, il reste 13 jours 12 heures"},
+        {"fr", "left: year", "year", noon, left, "encore 4\u202f% de l\u2019ann\u00e9e \u00b7 il reste 13 j 12 h",
+            "Solvane, encore 4 pour cent de l\u2019ann\u00e9e, il reste 13 jours 12 heures"},
+        {"fr", "left: day", "day", noon, left, "encore 50\u202f% de la journ\u00e9e \u00b7 il reste 12 h",
+            "Solvane, encore 50 pour cent de la journ\u00e9e, il reste 12 heures"},
 
-        {"es", "during", window, noon, "35\u00a0% de la jornada laboral \u00b7 quedan 5 h 30 min",
-            "Solvane, ha transcurrido el 35 por ciento de la jornada laboral, quedan 5 h 30 min"},
+        {"es", "during", window, noon, gone, "35\u00a0% de la jornada laboral \u00b7 quedan 5 h 30 min",
+            "Solvane, ha transcurrido el 35 por ciento de la jornada laboral, quedan 5 horas 30 minutos"},
         // One part of one unit: the verb in the singular.
-        {"es", "one hour left", window, fourThirty, "88\u00a0% de la jornada laboral \u00b7 queda 1 h",
-            "Solvane, ha transcurrido el 88 por ciento de la jornada laboral, queda 1 h"},
-        {"es", "before", window, early, "0\u00a0% de la jornada laboral \u00b7 empieza dentro de 1 h 20 min",
-            "Solvane, ha transcurrido el 0 por ciento de la jornada laboral, empieza dentro de 1 h 20 min"},
-        {"es", "after, the next on Monday", window, evening,
-            "100\u00a0% de la jornada laboral \u00b7 la pr\u00f3xima dentro de 2 d 15 h",
-            "Solvane, ha transcurrido el 100 por ciento de la jornada laboral, la pr\u00f3xima dentro de 2 d 15 h"},
-        {"es", "off", window, saturday, "d\u00eda libre \u00b7 pr\u00f3xima jornada laboral dentro de 1 d 21 h",
-            "Solvane, d\u00eda libre, pr\u00f3xima jornada laboral dentro de 1 d 21 h"},
-        {"es", "week", "week", noon, "64\u00a0% de la semana \u00b7 quedan 2 d 12 h",
-            "Solvane, ha transcurrido el 64 por ciento de la semana, quedan 2 d 12 h"},
-        {"es", "month", "month", noon, "56\u00a0% del mes \u00b7 quedan 13 d 12 h",
-            "Solvane, ha transcurrido el 56 por ciento del mes, quedan 13 d 12 h"},
-        {"es", "year", "year", noon, "96\u00a0% del a\u00f1o \u00b7 quedan 13 d 12 h",
-            "Solvane, ha transcurrido el 96 por ciento del a\u00f1o, quedan 13 d 12 h"},
+        {"es", "one hour left", window, fourThirty, gone, "88\u00a0% de la jornada laboral \u00b7 queda 1 h",
+            "Solvane, ha transcurrido el 88 por ciento de la jornada laboral, queda 1 hora"},
+        {"es", "before", window, early, gone, "0\u00a0% de la jornada laboral \u00b7 empieza dentro de 1 h 20 min",
+            "Solvane, ha transcurrido el 0 por ciento de la jornada laboral, empieza dentro de 1 hora 20 minutos"},
+        {"es", "after, the next on Monday", window, evening, gone,
+            "100\u00a0% de la jornada laboral \u00b7 la pr\u00f3xima empieza dentro de 2 d 15 h",
+            "Solvane, ha transcurrido el 100 por ciento de la jornada laboral, la pr\u00f3xima empieza dentro de 2 "
+            "d\u00edas 15 horas"},
+        {"es", "off", window, saturday, gone, "d\u00eda libre \u00b7 pr\u00f3xima jornada laboral dentro de 1 d 21 h",
+            "Solvane, d\u00eda libre, pr\u00f3xima jornada laboral dentro de 1 d\u00eda 21 horas"},
+        {"es", "week", "week", noon, gone, "64\u00a0% de la semana \u00b7 quedan 2 d 12 h",
+            "Solvane, ha transcurrido el 64 por ciento de la semana, quedan 2 d\u00edas 12 horas"},
+        {"es", "month", "month", noon, gone, "56\u00a0% del mes \u00b7 quedan 13 d 12 h",
+            "Solvane, ha transcurrido el 56 por ciento del mes, quedan 13 d\u00edas 12 horas"},
+        {"es", "year", "year", noon, gone, "96\u00a0% del a\u00f1o \u00b7 quedan 13 d 12 h",
+            "Solvane, ha transcurrido el 96 por ciento del a\u00f1o, quedan 13 d\u00edas 12 horas"},
+        {"es", "left: one hour left", window, fourThirty, left,
+            "queda el 12\u00a0% de la jornada laboral \u00b7 queda 1 h",
+            "Solvane, queda el 12 por ciento de la jornada laboral, queda 1 hora"},
+        {"es", "left: after", window, evening, left,
+            "queda el 0\u00a0% de la jornada laboral \u00b7 la pr\u00f3xima empieza dentro de 2 d 15 h",
+            "Solvane, queda el 0 por ciento de la jornada laboral, la pr\u00f3xima empieza dentro de 2 d\u00edas 15 "
+            "horas"},
+        {"es", "left: week", "week", noon, left, "queda el 36\u00a0% de la semana \u00b7 quedan 2 d 12 h",
+            "Solvane, queda el 36 por ciento de la semana, quedan 2 d\u00edas 12 horas"},
+        {"es", "left: day", "day", noon, left, "queda el 50\u00a0% del d\u00eda \u00b7 quedan 12 h",
+            "Solvane, queda el 50 por ciento del d\u00eda, quedan 12 horas"},
     };
     for (const Row& row : rows) {
         QTest::addRow("%s: %s", *row.language != 0 ? row.language : "untranslated", row.name)
-            << row.language << row.span << row.at << QString::fromUtf8(row.tooltip) << QString::fromUtf8(row.label);
+            << row.language << row.span << row.at << row.count << QString::fromUtf8(row.tooltip)
+            << QString::fromUtf8(row.label);
     }
 }
 
@@ -189,42 +255,51 @@ void TestSpanTexts::texts()
     QFETCH(QString, language);
     QFETCH(QString, span);
     QFETCH(double, at);
+    QFETCH(Count, count);
     const InLocale in(language, language.isEmpty() ? QStringLiteral("en_US") : language);
     QCOMPARE(in.translated(), !language.isEmpty());
     const SpanSnapshot snapshot(at, utcCalendar(), spanOf(span));
-    QTEST(q(solvane::l10n::spanTooltipText(QtTranslator(), snapshot)), "tooltip");
-    QTEST(q(solvane::l10n::spanAccessibilityLabel(QtTranslator(), snapshot)), "label");
+    QTEST(q(solvane::l10n::spanTooltipText(QtTranslator(), snapshot, count)), "tooltip");
+    QTEST(q(solvane::l10n::spanAccessibilityLabel(QtTranslator(), snapshot, count)), "label");
 }
 
 void TestSpanTexts::duration_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("minutes");
+    QTest::addColumn<TimeUse>("use");
     QTest::addColumn<QString>("text");
 
     const QList<int> minutes{0, 1, 59, 60, 61, 1439, 1440, 1441, 2 * 1440 + 60};
     const std::pair<const char*, std::array<const char*, 9>> languages[] = {
         {"", {"0m", "1m", "59m", "1h", "1h 1m", "23h 59m", "1d", "1d 1m", "2d 1h"}},
         {"de",
-            {"0 Min.", "1 Min.", "59 Min.", "1 Std.", "1 Std. 1 Min.", "23 Std. 59 Min.", "1 T.", "1 T. 1 Min.",
-                "2 T. 1 Std."}},
+            {"0 Min.", "1 Min.", "59 Min.", "1 Std.", "1 Std. 1 Min.", "23 Std. 59 Min.", "1 Tag", "1 Tag 1 Min.",
+                "2 Tage 1 Std."}},
         {"fr", {"0 min", "1 min", "59 min", "1 h", "1 h 1 min", "23 h 59 min", "1 j", "1 j 1 min", "2 j 1 h"}},
         {"es", {"0 min", "1 min", "59 min", "1 h", "1 h 1 min", "23 h 59 min", "1 d", "1 d 1 min", "2 d 1 h"}},
     };
     for (const auto& [language, texts] : languages) {
         for (qsizetype i = 0; i < minutes.size(); ++i) {
             QTest::addRow("%s, %d min", *language != 0 ? language : "untranslated", minutes[i])
-                << language << minutes[i] << QString::fromUtf8(texts.at(static_cast<std::size_t>(i)));
+                << language << minutes[i] << TimeUse::left << QString::fromUtf8(texts.at(static_cast<std::size_t>(i)));
         }
     }
+    // A wait after "in": German days in the dative.
+    QTest::newRow("de, a wait of 2 days") << "de" << 2 * 1440 + 60 << TimeUse::wait << "2 Tagen 1 Std.";
+    QTest::newRow("de, a wait of 1 day") << "de" << 1440 << TimeUse::wait << "1 Tag";
+    QTest::newRow("de, a wait of hours") << "de" << 61 << TimeUse::wait << "1 Std. 1 Min.";
+    QTest::newRow("es, a wait of 2 days") << "es" << 2 * 1440 << TimeUse::wait << "2 d";
+    QTest::newRow("untranslated, a wait of 2 days") << "" << 2 * 1440 << TimeUse::wait << "2d";
 }
 
 void TestSpanTexts::duration()
 {
     QFETCH(QString, language);
     QFETCH(int, minutes);
+    QFETCH(TimeUse, use);
     const InLocale in(language, language.isEmpty() ? QStringLiteral("en_US") : language);
-    QTEST(q(solvane::l10n::durationText(QtTranslator(), solvane::core::duration(minutes))), "text");
+    QTEST(q(solvane::l10n::durationText(QtTranslator(), solvane::core::duration(minutes), use)), "text");
 }
 
 void TestSpanTexts::windowHours_data()
@@ -290,10 +365,12 @@ void TestSpanTexts::commandLineSaysTheSame()
             const Span span = spanOf(name);
             for (double at = from; at < from + 8 * 86'400.0; at += 7 * 60.0) {
                 const SpanSnapshot snapshot(at, utcCalendar(), span);
-                QCOMPARE(
-                    solvane::l10n::spanTooltipText(catalog, snapshot), solvane::l10n::spanTooltipText(qt, snapshot));
-                QCOMPARE(solvane::l10n::spanAccessibilityLabel(catalog, snapshot),
-                    solvane::l10n::spanAccessibilityLabel(qt, snapshot));
+                for (const Count count : {Count::elapsed, Count::left}) {
+                    QCOMPARE(solvane::l10n::spanTooltipText(catalog, snapshot, count),
+                        solvane::l10n::spanTooltipText(qt, snapshot, count));
+                    QCOMPARE(solvane::l10n::spanAccessibilityLabel(catalog, snapshot, count),
+                        solvane::l10n::spanAccessibilityLabel(qt, snapshot, count));
+                }
             }
         }
         QCOMPARE(solvane::l10n::offText(catalog), solvane::l10n::offText(qt));

@@ -439,7 +439,7 @@ void TestClockBridge::inTheLocale_data()
                            << "\u202f%"
                            << "00:00"
                            << "24:00"
-                           << "12 h restantes"
+                           << "il reste 12 h"
                            << "50";
     QTest::newRow("es_ES") << "es"
                            << "es_ES"

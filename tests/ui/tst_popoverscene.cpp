@@ -398,7 +398,7 @@ void TestPopoverScene::screenshots_data()
     QTest::addRow("progress-fr-light") << ClockBridge::Screen::Progress << false << u"fr"_qs << none
                                        << u"percentSign"_qs << u"\u202f%"_qs;
     QTest::addRow("settings-fr-light") << ClockBridge::Screen::Settings << false << u"fr"_qs << none << u"title"_qs
-                                       << u"R\u00e9glages"_qs;
+                                       << u"Param\u00e8tres"_qs;
     QTest::addRow("about-fr-light") << ClockBridge::Screen::About << false << u"fr"_qs << none << u"note"_qs
                                     << u"Solvane.\nC\u2019est tout."_qs;
     // The work day of the settings file, 09:00-17:30: at 15:48, 80 % of it.

@@ -67,7 +67,7 @@ def panel_region(panel_name, env):
 
 
 # The item's accessible label at the probe's moment; the time left depends on the day's length.
-LABEL = re.compile(r"Solvane, 42 percent of today elapsed, \d+h( \d+m)? remaining")
+LABEL = re.compile(r"Solvane, 42 percent of today elapsed, \d+ hours?( \d+ minutes?)? remaining")
 
 
 def docked_window_names(probe, env):

@@ -216,8 +216,8 @@ void TestStatusItem::icon()
     QTEST(!icon.symbolicSvg.isEmpty(), "svg");
     QCOMPARE(icon.label, label);
     QCOMPARE(icon.labelGuide.isEmpty(), label.isEmpty());
-    // The same texts whatever the form.
-    QCOMPARE(icon.accessibleLabel, QString("Solvane, 42 percent of today elapsed, 13h 55m remaining"));
+    // The same texts whatever the form; the spoken one with its time written out.
+    QCOMPARE(icon.accessibleLabel, QString("Solvane, 42 percent of today elapsed, 13 hours 55 minutes remaining"));
     // Without the time left, which changes every minute: the tooltip carries that.
     QCOMPARE(icon.title, QString("Solvane, 42 percent of today elapsed"));
     QCOMPARE(icon.tooltip, QString("42% of today \u00b7 13h 55m remaining"));

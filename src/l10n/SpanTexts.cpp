@@ -197,9 +197,8 @@ std::string spanAccessibilityLabel(const Translator& translator, const core::Spa
 
 std::string spanItemTitle(const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count)
 {
-    // Counting what is left, the day's title would say "elapsed": the spoken label says it right.
-    if (snapshot.kind() == core::Span::Kind::day && count == core::Count::elapsed) {
-        return itemTitle(translator, snapshot.percentage());
+    if (snapshot.kind() == core::Span::Kind::day) {
+        return itemTitle(translator, core::countedPercentage(snapshot, count), count);
     }
     return {};
 }

@@ -39,8 +39,9 @@ namespace solvane::l10n {
     const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count = core::Count::elapsed);
 
 /// The panel item's title, the spoken label without the time left, so that it changes with the
-/// percentage only: "Solvane, 42 percent of today elapsed"; empty where the span's state says more
-/// than its percentage (a work day before, after or off), whose spoken label is the title then.
+/// percentage only: "Solvane, 42 percent of today elapsed", "Solvane, 58 percent of today left";
+/// empty for the other spans, whose spoken label is their title (a work day's state says more
+/// than its percentage).
 [[nodiscard]] std::string spanItemTitle(
     const Translator& translator, const core::SpanSnapshot& snapshot, core::Count count = core::Count::elapsed);
 

@@ -28,6 +28,7 @@ Item {
         }
     }
 
+    objectName: "alsoShownRow"
     implicitWidth: 256
     implicitHeight: 24
     Accessible.role: Accessible.StaticText

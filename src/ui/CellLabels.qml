@@ -17,13 +17,18 @@ Item {
     property font font
     property color color
 
-    /// The short forms fit: none wider than a cell and its gap, less a pixel on each side.
-    readonly property bool shortFit: {
+    /// The widest of the short forms.
+    readonly property real widestLabel: {
         let widest = 0;
         for (const label of root.labels)
             widest = Math.max(widest, metrics.advanceWidth(label));
-        return widest <= root.cells.cellWidth + root.cells.gap - 2;
+        return widest;
     }
+    /// The short forms fit: none wider than a cell and its gap, less a pixel on each side.
+    readonly property bool shortFit: root.widestLabel <= root.cellWidth + root.cells.gap - 2
+    // From the strip's own inputs, so that it follows each of them.
+    readonly property real cellWidth: root.cells.cellCount > 0
+        ? Math.max(0, (root.cells.width - (root.cells.cellCount - 1) * root.cells.gap) / root.cells.cellCount) : 0
     readonly property var shown: root.shortFit ? root.labels : root.narrowLabels
 
     implicitHeight: Math.ceil(metrics.height)
@@ -42,7 +47,7 @@ Item {
 
             objectName: "cellLabel" + index
             // Whole pixels: the text stays sharp.
-            x: Math.round(root.cells.cellRect(index).x + (root.cells.cellWidth - width) / 2)
+            x: Math.round(index * (root.cellWidth + root.cells.gap) + (root.cellWidth - width) / 2)
             width: Math.ceil(implicitWidth)
             text: root.shown[index] ?? ""
             color: root.color

@@ -21,8 +21,8 @@ struct FakeDay::Rig {
     {
         dayClock = std::make_unique<core::DayClock>(parts.services());
         counting = dayClock->snapshot().subscribe([this](const core::DaySnapshot&) { ++publishes; });
-        bridge = std::make_unique<ui::ClockBridge>(*dayClock, loginItems,
-            ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
+        bridge = std::make_unique<ui::ClockBridge>(
+            *dayClock, loginItems, ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
         QQmlEngine::setObjectOwnership(bridge.get(), QQmlEngine::CppOwnership);
         loginItems.statusReads = 0;
     }
@@ -34,7 +34,9 @@ struct FakeDay::Rig {
     Rig& operator=(Rig&&) = delete;
 };
 
-FakeDay::FakeDay(QObject* parent) : QObject(parent), m_rig(std::make_unique<Rig>()) {}
+FakeDay::FakeDay(QObject* parent) : QObject(parent), m_rig(std::make_unique<Rig>())
+{
+}
 
 FakeDay::~FakeDay() = default;
 
@@ -140,8 +142,8 @@ void FakeDay::setProgress(bool left, const QString& alsoShow)
 
 void FakeDay::setScreen(ui::ClockBridge::Screen screen)
 {
-    static constexpr core::DayClock::Screen screens[] = {
-        core::DayClock::Screen::progress, core::DayClock::Screen::settings, core::DayClock::Screen::about};
+    static constexpr core::DayClock::Screen screens[]
+        = {core::DayClock::Screen::progress, core::DayClock::Screen::settings, core::DayClock::Screen::about};
     m_rig->dayClock->setScreen(screens[static_cast<int>(screen)]);
 }
 

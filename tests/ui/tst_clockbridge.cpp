@@ -43,8 +43,8 @@ struct Rig {
     Rig()
     {
         clock = std::make_unique<DayClock>(parts.services());
-        bridge = std::make_unique<ClockBridge>(
-            *clock, loginItems, solvane::ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
+        bridge = std::make_unique<ClockBridge>(*clock, loginItems,
+            solvane::ui::PopoverActions{.close = [this] { ++closes; }, .quit = [this] { ++quits; }});
         log.clear();
     }
 
@@ -425,12 +425,46 @@ void TestClockBridge::inTheLocale_data()
     QTest::addColumn<QString>("remaining");
     QTest::addColumn<QString>("percentage");
 
-    QTest::newRow("C") << "" << "C" << "0" << "%" << "00:00" << "24:00" << "12h remaining" << "50";
-    QTest::newRow("fr_FR") << "fr" << "fr_FR" << "0" << "\u202f%" << "00:00" << "24:00" << "12 h restantes" << "50";
-    QTest::newRow("es_ES") << "es" << "es_ES" << "0" << "\u00a0%" << "0:00" << "24:00" << "quedan 12 h" << "50";
-    QTest::newRow("en_US") << "" << "en_US" << "0" << "%" << "12:00 AM" << "12:00 AM" << "12h remaining" << "50";
-    QTest::newRow("fa_IR, untranslated") << "" << "fa_IR" << "\u06f0" << "%" << "\u06f0:\u06f0\u06f0"
-                                         << "\u06f2\u06f4:\u06f0\u06f0" << "\u06f1\u06f2h remaining" << "\u06f5\u06f0";
+    QTest::newRow("C") << ""
+                       << "C"
+                       << "0"
+                       << "%"
+                       << "00:00"
+                       << "24:00"
+                       << "12h remaining"
+                       << "50";
+    QTest::newRow("fr_FR") << "fr"
+                           << "fr_FR"
+                           << "0"
+                           << "\u202f%"
+                           << "00:00"
+                           << "24:00"
+                           << "12 h restantes"
+                           << "50";
+    QTest::newRow("es_ES") << "es"
+                           << "es_ES"
+                           << "0"
+                           << "\u00a0%"
+                           << "0:00"
+                           << "24:00"
+                           << "quedan 12 h"
+                           << "50";
+    QTest::newRow("en_US") << ""
+                           << "en_US"
+                           << "0"
+                           << "%"
+                           << "12:00 AM"
+                           << "12:00 AM"
+                           << "12h remaining"
+                           << "50";
+    QTest::newRow("fa_IR, untranslated") << ""
+                                         << "fa_IR"
+                                         << "\u06f0"
+                                         << "%"
+                                         << "\u06f0:\u06f0\u06f0"
+                                         << "\u06f2\u06f4:\u06f0\u06f0"
+                                         << "\u06f1\u06f2h remaining"
+                                         << "\u06f5\u06f0";
 }
 
 // What the popover draws of the locale and the translation: digits, sign, hours, time left.
@@ -462,8 +496,8 @@ void TestClockBridge::followsTheWorkDay_data()
 
     // 2026-12-18 is a Friday; the calendar is UTC.
     QTest::newRow("during") << "09:00-17:30" << kNoon30 << false << 35 << "5h 30m left" << 9 << "09:00-17:30";
-    QTest::newRow("after: full, two digits") << "09:00-17:30" << kNoon30 + 6 * kHour << false << 99
-                                             << "next in 15h" << 9 << "09:00-17:30";
+    QTest::newRow("after: full, two digits")
+        << "09:00-17:30" << kNoon30 + 6 * kHour << false << 99 << "next in 15h" << 9 << "09:00-17:30";
     QTest::newRow("past midnight") << "22:00-06:00" << kNoon30 << false << 0 << "starts in 10h" << 8 << "22:00-06:00";
     QTest::newRow("off on Saturday") << "09:00-17:30 Mon-Fri" << kNoon30 + 24 * kHour << true << 0
                                      << "next work day in 1d 21h" << 9 << "09:00-17:30";
@@ -516,14 +550,35 @@ void TestClockBridge::theWorkDayInTheLocale_data()
 
     // The window 09:00-17:30 Mon-Fri, on Friday at noon (35 %) and on Saturday (off).
     const double saturday = kNoon30 + 24 * kHour;
-    QTest::newRow("de_DE") << "de" << "de_DE" << kNoon30 << "noch 5 Std. 30 Min." << "09:00" << "17:30" << "35";
-    QTest::newRow("fr_FR") << "fr" << "fr_FR" << kNoon30 << "il reste 5 h 30 min" << "09:00" << "17:30" << "35";
-    QTest::newRow("es_ES") << "es" << "es_ES" << kNoon30 << "quedan 5 h 30 min" << "9:00" << "17:30" << "35";
-    QTest::newRow("es_ES, off") << "es" << "es_ES" << saturday << "pr\u00f3xima jornada laboral dentro de 1 d 21 h"
-                                << "9:00" << "17:30" << "0";
-    QTest::newRow("en_US") << "" << "en_US" << kNoon30 << "5h 30m left" << "9:00 AM" << "5:30 PM" << "35";
-    QTest::newRow("fa_IR, untranslated") << "" << "fa_IR" << kNoon30 << "\u06f5h \u06f3\u06f0m left"
-                                         << "\u06f9:\u06f0\u06f0" << "\u06f1\u06f7:\u06f3\u06f0"
+    QTest::newRow("de_DE") << "de"
+                           << "de_DE" << kNoon30 << "noch 5 Std. 30 Min."
+                           << "09:00"
+                           << "17:30"
+                           << "35";
+    QTest::newRow("fr_FR") << "fr"
+                           << "fr_FR" << kNoon30 << "il reste 5 h 30 min"
+                           << "09:00"
+                           << "17:30"
+                           << "35";
+    QTest::newRow("es_ES") << "es"
+                           << "es_ES" << kNoon30 << "quedan 5 h 30 min"
+                           << "9:00"
+                           << "17:30"
+                           << "35";
+    QTest::newRow("es_ES, off") << "es"
+                                << "es_ES" << saturday << "pr\u00f3xima jornada laboral dentro de 1 d 21 h"
+                                << "9:00"
+                                << "17:30"
+                                << "0";
+    QTest::newRow("en_US") << ""
+                           << "en_US" << kNoon30 << "5h 30m left"
+                           << "9:00 AM"
+                           << "5:30 PM"
+                           << "35";
+    QTest::newRow("fa_IR, untranslated") << ""
+                                         << "fa_IR" << kNoon30 << "\u06f5h \u06f3\u06f0m left"
+                                         << "\u06f9:\u06f0\u06f0"
+                                         << "\u06f1\u06f7:\u06f3\u06f0"
                                          << "\u06f3\u06f5";
 }
 
@@ -585,39 +640,58 @@ void TestClockBridge::cellsOfEachSpan_data()
     const double nov30Evening = 1'796'061'600.0; // 2026-11-30 18:00, of 30
     using Kind = Span::Kind;
     // The day's cells are twenty-fourths of the span's own fraction (-1), wherever it starts.
-    QTest::newRow("day from midnight, C") << "" << "C" << spanOfKind(Kind::day) << kNoon30 << 24 << halfDay << "|"
+    QTest::newRow("day from midnight, C") << ""
+                                          << "C" << spanOfKind(Kind::day) << kNoon30 << 24 << halfDay << "|"
                                           << "00:00-24:00";
-    QTest::newRow("day from 04:00, de_DE") << "de" << "de_DE" << spanOfKind(Kind::day, Weekday::monday, 240)
-                                           << kNoon30 << 24 << -1.0 << "|" << "04:00-04:00";
-    QTest::newRow("day from 04:00, en_US") << "" << "en_US" << spanOfKind(Kind::day, Weekday::monday, 240) << kNoon30
-                                           << 24 << -1.0 << "|" << "4:00 AM-4:00 AM";
-    QTest::newRow("week from Sunday, en_US")
-        << "" << "en_US" << spanOfKind(Kind::week, Weekday::sunday) << kNoon30 << 7 << (5 + halfDay) / 7
-        << "Sun,Mon,Tue,Wed,Thu,Fri,Sat|S,M,T,W,T,F,S" << "-";
-    QTest::newRow("week from Monday, de_DE")
-        << "de" << "de_DE" << spanOfKind(Kind::week, Weekday::monday) << kNoon30 << 7 << (4 + halfDay) / 7
-        << "Mo.,Di.,Mi.,Do.,Fr.,Sa.,So.|M,D,M,D,F,S,S" << "-";
-    QTest::newRow("week from Monday, fr_FR")
-        << "fr" << "fr_FR" << spanOfKind(Kind::week, Weekday::monday) << kNoon30 << 7 << (4 + halfDay) / 7
-        << "lun.,mar.,mer.,jeu.,ven.,sam.,dim.|L,M,M,J,V,S,D" << "-";
-    QTest::newRow("month of 28") << "" << "en_US" << spanOfKind(Kind::month) << feb10Noon << 28 << 9.5 / 28 << "|"
+    QTest::newRow("day from 04:00, de_DE")
+        << "de"
+        << "de_DE" << spanOfKind(Kind::day, Weekday::monday, 240) << kNoon30 << 24 << -1.0 << "|"
+        << "04:00-04:00";
+    QTest::newRow("day from 04:00, en_US")
+        << ""
+        << "en_US" << spanOfKind(Kind::day, Weekday::monday, 240) << kNoon30 << 24 << -1.0 << "|"
+        << "4:00 AM-4:00 AM";
+    QTest::newRow("week from Sunday, en_US") << ""
+                                             << "en_US" << spanOfKind(Kind::week, Weekday::sunday) << kNoon30 << 7
+                                             << (5 + halfDay) / 7 << "Sun,Mon,Tue,Wed,Thu,Fri,Sat|S,M,T,W,T,F,S"
+                                             << "-";
+    QTest::newRow("week from Monday, de_DE") << "de"
+                                             << "de_DE" << spanOfKind(Kind::week, Weekday::monday) << kNoon30 << 7
+                                             << (4 + halfDay) / 7 << "Mo.,Di.,Mi.,Do.,Fr.,Sa.,So.|M,D,M,D,F,S,S"
+                                             << "-";
+    QTest::newRow("week from Monday, fr_FR") << "fr"
+                                             << "fr_FR" << spanOfKind(Kind::week, Weekday::monday) << kNoon30 << 7
+                                             << (4 + halfDay) / 7 << "lun.,mar.,mer.,jeu.,ven.,sam.,dim.|L,M,M,J,V,S,D"
+                                             << "-";
+    QTest::newRow("month of 28") << ""
+                                 << "en_US" << spanOfKind(Kind::month) << feb10Noon << 28 << 9.5 / 28 << "|"
                                  << "1-28";
-    QTest::newRow("month of 29") << "de" << "de_DE" << spanOfKind(Kind::month) << feb29Morning << 29 << 28.25 / 29
-                                 << "|" << "1-29";
-    QTest::newRow("month of 30") << "fr" << "fr_FR" << spanOfKind(Kind::month) << nov30Evening << 30 << 29.75 / 30
-                                 << "|" << "1-30";
-    QTest::newRow("month of 31") << "" << "en_US" << spanOfKind(Kind::month) << kNoon30 << 31 << (17 + halfDay) / 31
-                                 << "|" << "1-31";
-    QTest::newRow("month, fa_IR digits") << "" << "fa_IR" << spanOfKind(Kind::month) << kNoon30 << 31
-                                         << (17 + halfDay) / 31 << "|" << "\u06f1-\u06f3\u06f1";
+    QTest::newRow("month of 29") << "de"
+                                 << "de_DE" << spanOfKind(Kind::month) << feb29Morning << 29 << 28.25 / 29 << "|"
+                                 << "1-29";
+    QTest::newRow("month of 30") << "fr"
+                                 << "fr_FR" << spanOfKind(Kind::month) << nov30Evening << 30 << 29.75 / 30 << "|"
+                                 << "1-30";
+    QTest::newRow("month of 31") << ""
+                                 << "en_US" << spanOfKind(Kind::month) << kNoon30 << 31 << (17 + halfDay) / 31 << "|"
+                                 << "1-31";
+    QTest::newRow("month, fa_IR digits") << ""
+                                         << "fa_IR" << spanOfKind(Kind::month) << kNoon30 << 31 << (17 + halfDay) / 31
+                                         << "|"
+                                         << "\u06f1-\u06f3\u06f1";
     const double december = (11 + (17 + halfDay) / 31) / 12;
-    QTest::newRow("year, en_US") << "" << "en_US" << spanOfKind(Kind::year) << kNoon30 << 12 << december
-                                 << "J,F,M,A,M,J,J,A,S,O,N,D|J,F,M,A,M,J,J,A,S,O,N,D" << "-";
-    QTest::newRow("year, de_DE") << "de" << "de_DE" << spanOfKind(Kind::year) << kNoon30 << 12 << december
-                                 << "J,F,M,A,M,J,J,A,S,O,N,D|J,F,M,A,M,J,J,A,S,O,N,D" << "-";
-    QTest::newRow("year, February") << "fr" << "fr_FR" << spanOfKind(Kind::year) << feb10Noon << 12
-                                     << (1 + 9.5 / 28) / 12 << "J,F,M,A,M,J,J,A,S,O,N,D|J,F,M,A,M,J,J,A,S,O,N,D"
-                                     << "-";
+    QTest::newRow("year, en_US") << ""
+                                 << "en_US" << spanOfKind(Kind::year) << kNoon30 << 12 << december
+                                 << "J,F,M,A,M,J,J,A,S,O,N,D|J,F,M,A,M,J,J,A,S,O,N,D"
+                                 << "-";
+    QTest::newRow("year, de_DE") << "de"
+                                 << "de_DE" << spanOfKind(Kind::year) << kNoon30 << 12 << december
+                                 << "J,F,M,A,M,J,J,A,S,O,N,D|J,F,M,A,M,J,J,A,S,O,N,D"
+                                 << "-";
+    QTest::newRow("year, February") << "fr"
+                                    << "fr_FR" << spanOfKind(Kind::year) << feb10Noon << 12 << (1 + 9.5 / 28) / 12
+                                    << "J,F,M,A,M,J,J,A,S,O,N,D|J,F,M,A,M,J,J,A,S,O,N,D"
+                                    << "-";
 }
 
 // The strip of each span: how many cells, how far they are filled (each by its own day or month),
@@ -642,7 +716,8 @@ void TestClockBridge::cellsOfEachSpan()
     if (fill < 0) {
         fill = rig.clock->spanSnapshot().get()->fraction();
     }
-    QVERIFY2(std::abs(bridge.cellFraction() - fill) < 1e-9, qPrintable(QString::number(bridge.cellFraction(), 'g', 12)));
+    QVERIFY2(
+        std::abs(bridge.cellFraction() - fill) < 1e-9, qPrintable(QString::number(bridge.cellFraction(), 'g', 12)));
     QCOMPARE(bridge.cellLabels().join(',') + '|' + bridge.narrowCellLabels().join(','), labels);
     if (scale != "-") {
         QCOMPARE(bridge.scaleStart() + '-' + bridge.scaleEnd(), scale);
@@ -660,8 +735,8 @@ void TestClockBridge::countingWhatIsLeft_data()
 
     using Kind = Span::Kind;
     QTest::newRow("the day, half gone") << spanOfKind(Kind::day) << kNoon30 << 50 << 50;
-    QTest::newRow("the day's first percent: 100 left") << spanOfKind(Kind::day) << kNoon30 - 12 * kHour + 60 << 0
-                                                       << 100;
+    QTest::newRow("the day's first percent: 100 left")
+        << spanOfKind(Kind::day) << kNoon30 - 12 * kHour + 60 << 0 << 100;
     QTest::newRow("a week") << spanOfKind(Kind::week) << kNoon30 << 64 << 36;
     QTest::newRow("a year") << spanOfKind(Kind::year) << kNoon30 << 96 << 4;
 }

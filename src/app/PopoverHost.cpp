@@ -9,13 +9,14 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQuickItem>
 #include <QScreen>
 #include <QTimer>
-
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <algorithm>
+#include <cmath>
 #include <malloc.h>
-
 #include <utility>
 
 // The popover's QML module, linked in statically wherever the popover is.
@@ -45,14 +46,7 @@ PopoverHost::PopoverHost(PopoverParts parts, QObject* parent)
     // Off the taskbar and the window switcher, above other windows, without the window manager's frame.
     m_window.setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     m_window.setTitle(QStringLiteral("Solvane"));
-    m_window.resize(kSize);
-    m_window.setMinimumSize(kSize);
-    m_window.setMaximumSize(kSize);
-    if (m_options.desktop != nullptr) {
-        // A native popup's rounded corners; only where the window system cuts the window to its
-        // shape, since elsewhere the corners would show the window's own colour around the edge.
-        m_window.setMask(roundedWindowShape(kSize, kCornerRadius));
-    }
+    setSize(kSize);
     connect(&m_window, &QWindow::activeChanged, this, &PopoverHost::onActiveChanged);
     connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
         if (m_state == State::closing) {
@@ -77,12 +71,45 @@ QString PopoverHost::load()
         m_scene = std::make_unique<ui::PopoverScene>(*m_engine, m_bridge);
         m_scene->setReduceMotion(m_reduceMotion);
     }
+    const bool made = view() != nullptr;
     QString errors = m_scene->load(m_window);
     if (errors.isEmpty() && m_options.desktop != nullptr) {
         // Drawn along the window's shape, so that the edge follows the rounded corners.
         view()->setProperty("cornerRadius", kCornerRadius);
     }
+    if (errors.isEmpty() && !made && view() != nullptr) {
+        connect(view(), &QQuickItem::heightChanged, this, &PopoverHost::followView);
+        followView();
+    }
     return errors;
+}
+
+void PopoverHost::setSize(QSize size)
+{
+    m_size = size;
+    // Loosened first, so that neither bound ever stands on the wrong side of the other.
+    m_window.setMinimumSize(QSize(0, 0));
+    m_window.setMaximumSize(size);
+    m_window.setMinimumSize(size);
+    m_window.resize(size);
+    if (m_options.desktop != nullptr) {
+        // A native popup's rounded corners; only where the window system cuts the window to its
+        // shape, since elsewhere the corners would show the window's own colour around the edge.
+        m_window.setMask(roundedWindowShape(size, kCornerRadius));
+    }
+}
+
+void PopoverHost::followView()
+{
+    // Logical pixels, whole ones: the view's height is a sum of whole ones.
+    const QSize size(kSize.width(), std::max(kSize.height(), static_cast<int>(std::ceil(view()->height()))));
+    if (size == m_size) {
+        return;
+    }
+    setSize(size);
+    if (m_state != State::closed && m_place) {
+        m_window.setGeometry(m_place(size));
+    }
 }
 
 void PopoverHost::setReduceMotion(bool reduce)
@@ -103,17 +130,27 @@ const QScreen* screenAt(QPoint point)
 
 void PopoverHost::show(QPoint anchor, bool animated, const QString& activationToken)
 {
+    if (m_state != State::closed) {
+        return;
+    }
     const QScreen* screen = screenAt(anchor);
     // Wayland places the window itself; elsewhere this is where it goes.
-    open(screen != nullptr ? popoverGeometry(anchor, kSize, screen->availableGeometry(), m_options.gap) : QRect(),
-        animated, activationToken);
+    m_place = screen == nullptr ? std::function<QRect(QSize)>()
+                                : [anchor, available = screen->availableGeometry(), gap = m_options.gap](
+                                      QSize size) { return popoverGeometry(anchor, size, available, gap); };
+    open(m_place ? m_place(m_size) : QRect(), animated, activationToken);
 }
 
 void PopoverHost::showAtTray(const TrayDock& panel, bool animated, const QString& activationToken)
 {
+    if (m_state != State::closed) {
+        return;
+    }
     const QScreen* screen = screenAt(panel.dock.center());
-    open(screen != nullptr ? popoverAtTray(panel, kSize, screen->geometry(), screen->availableGeometry()) : QRect(),
-        animated, activationToken);
+    m_place = screen == nullptr ? std::function<QRect(QSize)>()
+                                : [panel, whole = screen->geometry(), available = screen->availableGeometry()](
+                                      QSize size) { return popoverAtTray(panel, size, whole, available); };
+    open(m_place ? m_place(m_size) : QRect(), animated, activationToken);
 }
 
 void PopoverHost::open(const QRect& geometry, bool animated, const QString& activationToken)

@@ -24,9 +24,10 @@ namespace solvane::app {
 
 class PopoverDesktop;
 
-/// The popover's window: a frameless, always-on-top tool window of 300 × 282 that holds the popover's
-/// view, opened next to the panel item and closed by a click elsewhere, by Escape (through the
-/// view's close action) or by the application.
+/// The popover's window: a frameless, always-on-top tool window 300 wide that holds the popover's
+/// view, as high as the view (282 without rows of further spans), opened next to the panel item and
+/// closed by a click elsewhere, by Escape (through the view's close action) or by the application.
+/// When the view's height changes the window follows it, placed again by the same anchor while shown.
 ///
 /// Not a Qt::Popup: popups are left out of the accessibility tree and, in Qt 6.4, neither grab the
 /// pointer nor close by themselves. The window closes when it stops being the active window instead.
@@ -38,6 +39,7 @@ class PopoverHost final : public QObject, public Popover {
 public:
     using Options = PopoverOptions;
 
+    /// The window's size with a view of its least height.
     static constexpr QSize kSize = kPopoverSize;
     /// The radius of the window's corners where the window system shapes it, in logical pixels.
     static constexpr int kCornerRadius = 8;
@@ -99,6 +101,10 @@ private:
     /// Places the window at `geometry` (when valid) and shows it.
     void open(const QRect& geometry, bool animated, const QString& activationToken);
     void onActiveChanged();
+    /// Gives the window the view's height, with its shape, and places it again while shown.
+    void followView();
+    /// Fixes the window at `size`, its rounded shape with it.
+    void setSize(QSize size);
     void finishClosing();
 
     Options m_options;
@@ -111,6 +117,10 @@ private:
     bool m_reduceMotion = false;
     QPropertyAnimation m_fade;
     State m_state = State::closed;
+    QSize m_size = kSize;
+    /// Where the last opening put a window of a given size; nothing where the window system
+    /// places it (no screen to place it on).
+    std::function<QRect(QSize)> m_place;
     bool m_animated = true;
     std::int64_t m_closedByClickElsewhereAt = -1;
     QPoint m_pointerAtClickElsewhere;

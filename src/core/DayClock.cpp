@@ -29,6 +29,8 @@ DayClock::DayClock(Services services)
     m_settings = readSettings();
     m_progressSettings.set(m_settings);
     m_spanSnapshot.set(std::nullopt);
+    // Read by the first refresh, which compares it with the spans to show.
+    m_alsoShown.set({});
     publishSnapshots();
 
     using namespace notifications;
@@ -170,7 +172,8 @@ void DayClock::scheduleNextUpdate()
         m_scheduler.cancel(*m_timer);
     }
     const auto& span = m_spanSnapshot.get();
-    const TimerRequest request = span ? nextUpdate(*span, m_now(), m_isVisible) : nextUpdate(m_snapshot.get(), m_now(), m_isVisible);
+    const TimerRequest request
+        = span ? nextUpdate(*span, m_now(), m_isVisible) : nextUpdate(m_snapshot.get(), m_now(), m_isVisible);
     // The action may outlive the clock: it touches only the scheduler, which outlives both.
     Scheduler& scheduler = m_scheduler;
     const std::weak_ptr<DayClock*> clock = m_self;

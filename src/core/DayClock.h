@@ -117,6 +117,9 @@ public:
     /// Follows `span` from now on (nothing: the day alone), with a refresh.
     void setSpan(std::optional<Span> span);
     [[nodiscard]] const std::optional<Span>& span() const noexcept { return m_span; }
+    /// The user's calendar as the clock measures with it, asked afresh: for views that divide a
+    /// span into its local days or months.
+    [[nodiscard]] std::unique_ptr<const Calendar> currentCalendar() const { return m_currentCalendar(); }
     void refreshLoginStatus();
     /// Whether the popover is shown: one refresh a second while it is, sparse ones otherwise.
     void setVisible(bool visible);

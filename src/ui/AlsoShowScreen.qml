@@ -20,10 +20,10 @@ Item {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
-    readonly property bool full: root.clock.alsoShown.length >= root.clock.maxAlsoShown
+    readonly property bool full: root.clock.alsoShownKinds.length >= root.clock.maxAlsoShown
 
     function isShown(kind: int): bool {
-        const shown = root.clock.alsoShown;
+        const shown = root.clock.alsoShownKinds;
         for (let i = 0; i < shown.length; ++i) {
             if (shown[i] === kind)
                 return true;

@@ -11,8 +11,12 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QVariantMap>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +64,138 @@ core::DayClock::Screen toClock(ClockBridge::Screen screen)
     }
     return core::DayClock::Screen::progress;
 }
+/// A span's strip: its cells, their fill, and what stands under them.
+struct SpanCells {
+    int count = 24;
+    double fraction = 0;
+    QStringList labels;
+    QStringList narrowLabels;
+    QString start;
+    QString end;
+};
+
+using Days = std::chrono::sys_days;
+
+std::chrono::year_month_day dateOf(core::LocalDay day)
+{
+    return std::chrono::year_month_day{Days{std::chrono::days{day}}};
+}
+
+core::LocalDay localDayOf(std::chrono::year_month_day date)
+{
+    return Days{date}.time_since_epoch().count();
+}
+
+/// The part of the local day that holds `now` gone, 0 to 1; nothing where the calendar cannot place it.
+std::optional<double> partOfDayGone(const core::Calendar& calendar, core::Instant now)
+{
+    const auto start = calendar.startOfDay(now);
+    const auto end = calendar.startOfNextDay(now);
+    if (!start || !end || *end <= *start) {
+        return std::nullopt;
+    }
+    return std::clamp((now - *start) / (*end - *start), 0.0, 1.0);
+}
+
+/// The fill of a strip of `count` cells whose current cell is `index`, `part` of it gone.
+double fillOf(std::int64_t index, double part, int count)
+{
+    return std::clamp((static_cast<double>(index) + part) / count, 0.0, 1.0);
+}
+
+/// The cells of a week (its local days), a month (its days) or a year (its months) from the local
+/// dates of `span` and of its instant, each cell filled by its own part gone. Where the calendar
+/// cannot place them, the span's fraction fills the cells evenly.
+SpanCells spanCells(
+    const core::SpanSnapshot& span, const core::Span& followed, const core::Calendar* calendar, const QLocale& locale)
+{
+    SpanCells cells;
+    cells.fraction = span.fraction();
+    // The snapshot's own instant, from its bounds and its fraction.
+    const core::Instant now = span.start() + span.fraction() * (span.end() - span.start());
+    const auto first = calendar ? calendar->localDay(span.start()) : std::nullopt;
+    const auto today = calendar ? calendar->localDay(now) : std::nullopt;
+    const auto partOfToday = calendar ? partOfDayGone(*calendar, now) : std::nullopt;
+    switch (followed.kind) {
+    case core::Span::Kind::day:
+        cells.start = l10n::wallTimeLabel(locale, followed.dayStartMinute);
+        cells.end = followed.dayStartMinute == 0 ? l10n::dayEndLabel(locale)
+                                                 : l10n::wallTimeLabel(locale, followed.dayStartMinute);
+        break;
+    case core::Span::Kind::window: {
+        const core::DailyWindow& window = followed.window;
+        const int minutes
+            = window.wraps() ? window.endMinute + 1440 - window.startMinute : window.endMinute - window.startMinute;
+        cells.count = (minutes + 59) / 60;
+        cells.start = l10n::wallTimeLabel(locale, window.startMinute);
+        cells.end = l10n::wallTimeLabel(locale, window.endMinute);
+        break;
+    }
+    case core::Span::Kind::week: {
+        cells.count = 7;
+        for (int i = 0; i < 7; ++i) {
+            // Qt counts the days from Monday = 1, as the core's weekdays from Monday = 0.
+            const int day = (static_cast<int>(followed.weekStart) + i) % 7 + 1;
+            cells.labels.append(locale.dayName(day, QLocale::ShortFormat));
+            cells.narrowLabels.append(locale.dayName(day, QLocale::NarrowFormat));
+        }
+        if (first && today && partOfToday) {
+            cells.fraction = fillOf(*today - *first, *partOfToday, cells.count);
+        }
+        break;
+    }
+    case core::Span::Kind::month: {
+        const auto date = first ? dateOf(*first) : dateOf(0);
+        const auto last = std::chrono::year_month_day_last{date.year(), std::chrono::month_day_last{date.month()}};
+        cells.count = static_cast<int>(static_cast<unsigned>(last.day()));
+        cells.start = locale.toString(1);
+        cells.end = locale.toString(cells.count);
+        if (first && today && partOfToday) {
+            cells.fraction = fillOf(*today - *first, *partOfToday, cells.count);
+        }
+        break;
+    }
+    case core::Span::Kind::year: {
+        cells.count = 12;
+        for (int month = 1; month <= 12; ++month) {
+            cells.labels.append(locale.monthName(month, QLocale::NarrowFormat));
+        }
+        cells.narrowLabels = cells.labels;
+        if (!today) {
+            break;
+        }
+        const auto date = dateOf(*today);
+        const int index = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+        const auto firstOfMonth = date.year() / date.month() / 1;
+        const std::chrono::year_month_day firstOfNext = firstOfMonth + std::chrono::months{1};
+        // The month runs from the first instant of its first day to that of the next month's.
+        const auto monthStart = index == 0 ? std::optional<core::Instant>(span.start())
+                                           : calendar->whenWallClockReaches(localDayOf(firstOfMonth), 0, span.start());
+        const auto monthEnd = index == 11 ? std::optional<core::Instant>(span.end())
+            : monthStart                  ? calendar->whenWallClockReaches(localDayOf(firstOfNext), 0, *monthStart)
+                                          : std::nullopt;
+        if (monthStart && monthEnd && *monthEnd > *monthStart) {
+            cells.fraction = fillOf(index, std::clamp((now - *monthStart) / (*monthEnd - *monthStart), 0.0, 1.0), 12);
+        }
+        break;
+    }
+    }
+    return cells;
+}
+
+/// The time left as a row draws it: a span of days without its minutes ("4d 3h"), a shorter one
+/// in full ("3h 2m"); before, after or off a work day, what the screen says ("starts in 1h").
+QString shortRemainingText(const l10n::Translator& translator, const core::SpanSnapshot& span)
+{
+    if (span.state() != core::SpanSnapshot::State::during) {
+        return QString::fromStdString(l10n::spanRemainingText(translator, span));
+    }
+    core::Duration left = core::duration(span.remainingMinutes());
+    if (left.days != 0) {
+        left.minutes = 0;
+    }
+    return QString::fromStdString(l10n::durationText(translator, left));
+}
 } // namespace
 
 ClockBridge::ClockBridge(
@@ -78,39 +214,7 @@ ClockBridge::ClockBridge(
     // Each subscription delivers the current value at once, which fills in every field.
     std::vector<core::Subscription> parts;
     parts.push_back(clock.snapshot().subscribe([this](const core::DaySnapshot& snapshot) {
-        deliver(
-            [&] {
-                m_fraction = snapshot.fraction();
-                // The snapshot keeps the percentage within 0...99.
-                m_percentage = static_cast<int>(snapshot.percentage());
-                const l10n::QtTranslator translator;
-                m_remainingText = QString::fromStdString(
-                    l10n::remainingText(translator, core::remainingTime(snapshot.remainingMinutes())));
-                m_workDay = false;
-                m_off = false;
-                m_hourCount = 24;
-                m_scaleStart = m_dayStartLabel;
-                m_scaleEnd = m_dayEndLabel;
-                // Assigned just before the day's snapshot, so of the same instant.
-                const auto& span = m_clock.spanSnapshot().get();
-                if (span && m_clock.span() && m_clock.span()->kind == core::Span::Kind::window) {
-                    const core::DailyWindow& window = m_clock.span()->window;
-                    const QLocale wallClock;
-                    m_workDay = true;
-                    m_off = span->state() == core::SpanSnapshot::State::off;
-                    m_fraction = span->fraction();
-                    // Two digits on the screen: past the window the strip is full and it says 99.
-                    m_percentage = static_cast<int>(std::min<std::int64_t>(span->percentage(), 99));
-                    m_remainingText = QString::fromStdString(l10n::spanRemainingText(translator, *span));
-                    const int minutes = window.wraps() ? window.endMinute + 1440 - window.startMinute
-                                                       : window.endMinute - window.startMinute;
-                    m_hourCount = (minutes + 59) / 60;
-                    m_scaleStart = l10n::wallTimeLabel(wallClock, window.startMinute);
-                    m_scaleEnd = l10n::wallTimeLabel(wallClock, window.endMinute);
-                }
-                m_percentageDigits = QLocale().toString(m_percentage);
-            },
-            &ClockBridge::snapshotChanged);
+        deliver([&] { storeSnapshots(snapshot); }, &ClockBridge::snapshotChanged);
     }));
     parts.push_back(clock.screen().subscribe([this](core::DayClock::Screen screen) {
         deliver([&] { m_screen = toBridge(screen); }, &ClockBridge::screenChanged);
@@ -136,6 +240,68 @@ ClockBridge::ClockBridge(
     }));
     parts.push_back(followProgressSettings());
     m_subscriptions = core::Subscription::all(std::move(parts));
+}
+
+void ClockBridge::storeSnapshots(const core::DaySnapshot& day)
+{
+    const QLocale locale;
+    const l10n::QtTranslator translator;
+    const core::ProgressSettings& settings = m_clock.progressSettings().get();
+    m_countLeft = settings.count == core::Count::left;
+    m_cellLabels.clear();
+    m_narrowCellLabels.clear();
+    // Assigned just before the day's snapshot, so of the same instant.
+    const auto& span = m_clock.spanSnapshot().get();
+    if (!span || !m_clock.span()) {
+        m_spanKind = SpanKind::SpanDay;
+        m_workDay = false;
+        m_off = false;
+        m_fraction = day.fraction();
+        // The snapshot keeps the percentage within 0...99.
+        const auto gone = static_cast<int>(day.percentage());
+        m_percentage = m_countLeft ? 100 - gone : gone;
+        m_remainingText
+            = QString::fromStdString(l10n::remainingText(translator, core::remainingTime(day.remainingMinutes())));
+        m_cellCount = 24;
+        m_cellFraction = m_fraction;
+        m_scaleStart = m_dayStartLabel;
+        m_scaleEnd = m_dayEndLabel;
+    } else {
+        const core::Span& followed = *m_clock.span();
+        m_spanKind = static_cast<SpanKind>(followed.kind);
+        m_workDay = followed.kind == core::Span::Kind::window;
+        m_off = span->state() == core::SpanSnapshot::State::off;
+        m_fraction = span->fraction();
+        // Two digits on the screen while counting what is gone: past a window the strip is full
+        // and it says 99. The part left is 100 in the span's first percent.
+        const std::int64_t counted = core::countedPercentage(*span, settings.count);
+        m_percentage = static_cast<int>(m_countLeft ? counted : std::min<std::int64_t>(counted, 99));
+        m_remainingText = QString::fromStdString(l10n::spanRemainingText(translator, *span));
+        const auto calendar = m_clock.currentCalendar();
+        const SpanCells cells = spanCells(*span, followed, calendar.get(), locale);
+        m_cellCount = cells.count;
+        m_cellFraction = cells.fraction;
+        m_cellLabels = cells.labels;
+        m_narrowCellLabels = cells.narrowLabels;
+        m_scaleStart = cells.start;
+        m_scaleEnd = cells.end;
+    }
+    m_percentageDigits = locale.toString(m_percentage);
+
+    m_alsoShown.clear();
+    for (const core::SpanSnapshot& row : m_clock.alsoShown().get()) {
+        const auto percentage = static_cast<int>(core::countedPercentage(row, settings.count));
+        QVariantMap values;
+        values.insert(QStringLiteral("kind"), static_cast<int>(row.kind()));
+        values.insert(QStringLiteral("fraction"), core::countedFraction(row, settings.count));
+        values.insert(QStringLiteral("percentage"), percentage);
+        values.insert(QStringLiteral("percentageDigits"), locale.toString(percentage));
+        values.insert(QStringLiteral("off"), row.state() == core::SpanSnapshot::State::off);
+        values.insert(
+            QStringLiteral("remainingText"), QString::fromStdString(l10n::spanRemainingText(translator, row)));
+        values.insert(QStringLiteral("shortRemainingText"), shortRemainingText(translator, row));
+        m_alsoShown.append(values);
+    }
 }
 
 template <class Store> void ClockBridge::deliver(Store store, void (ClockBridge::*notify)())
@@ -257,7 +423,7 @@ int ClockBridge::workDayDays() const noexcept
     return m_settings.workDay ? m_settings.workDay->days : core::kEveryDay;
 }
 
-QList<int> ClockBridge::alsoShown() const
+QList<int> ClockBridge::alsoShownKinds() const
 {
     QList<int> kinds;
     for (const core::Span::Kind kind : m_settings.alsoShow) {

@@ -9,6 +9,8 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -57,11 +59,33 @@ class ClockBridge : public QObject {
     Q_PROPERTY(bool workDay READ workDay NOTIFY snapshotChanged)
     /// A day the work day does not run.
     Q_PROPERTY(bool off READ off NOTIFY snapshotChanged)
-    Q_PROPERTY(int hourCount READ hourCount NOTIFY snapshotChanged)
-    /// The hours under the strip's two ends, in the locale's time format: the day's (dayStartLabel,
-    /// dayEndLabel), or the work day's start and end ("09:00", "17:30"; "9:00 AM", "5:30 PM").
+    /// The span the progress screen shows: the followed one, the day without one.
+    Q_PROPERTY(SpanKind spanKind READ spanKind NOTIFY snapshotChanged)
+    /// The numbers count the part left: percentage and percentageDigits are the percentage left,
+    /// and the strip shows the part after now.
+    Q_PROPERTY(bool countLeft READ countLeft NOTIFY snapshotChanged)
+    /// The strip's cells: 24 for the day, a work day's hours rounded up, 7 days of a week, a
+    /// month's 28 to 31 days, 12 months of a year.
+    Q_PROPERTY(int cellCount READ cellCount NOTIFY snapshotChanged)
+    /// The strip's fill, 0 to 1, in cells: (cells gone + the current cell's part gone) / cellCount.
+    /// Of a week, a month or a year, each cell's part is of its own local day or month (so a
+    /// 23-hour day fills in 23 hours); of the day and the work day, the span's fraction.
+    Q_PROPERTY(double cellFraction READ cellFraction NOTIFY snapshotChanged)
+    /// One label under each cell, or none: a week's short weekday names from its first day ("Sun",
+    /// "Mon", ...), a year's month initials ("J", "F", ...).
+    Q_PROPERTY(QStringList cellLabels READ cellLabels NOTIFY snapshotChanged)
+    /// The same in the narrowest form, for cells too narrow for cellLabels ("S", "M", ...).
+    Q_PROPERTY(QStringList narrowCellLabels READ narrowCellLabels NOTIFY snapshotChanged)
+    /// What stands under the strip's two ends where the cells have no labels, in the locale: the
+    /// day's start in its time format at both ends ("00:00" and "24:00", "04:00" and "04:00"), the
+    /// work day's start and end ("09:00", "17:30"; "9:00 AM", "5:30 PM"), a month's first and last
+    /// day ("1", "31").
     Q_PROPERTY(QString scaleStart READ scaleStart NOTIFY snapshotChanged)
     Q_PROPERTY(QString scaleEnd READ scaleEnd NOTIFY snapshotChanged)
+    /// The further spans, one map a row, in the settings' order: `kind` (a SpanKind), `fraction`
+    /// (the counted one, 0 to 1), `percentage` (the counted one) and `percentageDigits`, `off`,
+    /// `remainingText` (said in full: "4d 3h left") and `shortRemainingText` (drawn: "4d 3h").
+    Q_PROPERTY(QVariantList alsoShown READ alsoShown NOTIFY snapshotChanged)
     Q_PROPERTY(Screen screen READ screen NOTIFY screenChanged)
     Q_PROPERTY(bool showPercentage READ showPercentage WRITE setShowPercentage NOTIFY showPercentageChanged)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY loginStatusChanged)
@@ -84,6 +108,17 @@ public:
     };
     Q_ENUM(LoginStatus)
 
+    /// A span the panel can follow or the popover also show, in the core's order. Prefixed: QML
+    /// sees the values of every enumeration of the bridge in one scope, Screen's among them.
+    enum class SpanKind {
+        SpanDay = static_cast<int>(core::Span::Kind::day),
+        SpanWorkDay = static_cast<int>(core::Span::Kind::window),
+        SpanWeek = static_cast<int>(core::Span::Kind::week),
+        SpanMonth = static_cast<int>(core::Span::Kind::month),
+        SpanYear = static_cast<int>(core::Span::Kind::year),
+    };
+    Q_ENUM(SpanKind)
+
     /// What openLoginItemsSettings() opens.
     enum class LoginSettings {
         StartupApplications = static_cast<int>(core::LoginSettingsPlace::startupApplications),
@@ -105,7 +140,13 @@ public:
     [[nodiscard]] QString dayEndLabel() const { return m_dayEndLabel; }
     [[nodiscard]] bool workDay() const noexcept { return m_workDay; }
     [[nodiscard]] bool off() const noexcept { return m_off; }
-    [[nodiscard]] int hourCount() const noexcept { return m_hourCount; }
+    [[nodiscard]] SpanKind spanKind() const noexcept { return m_spanKind; }
+    [[nodiscard]] bool countLeft() const noexcept { return m_countLeft; }
+    [[nodiscard]] int cellCount() const noexcept { return m_cellCount; }
+    [[nodiscard]] double cellFraction() const noexcept { return m_cellFraction; }
+    [[nodiscard]] QStringList cellLabels() const { return m_cellLabels; }
+    [[nodiscard]] QStringList narrowCellLabels() const { return m_narrowCellLabels; }
+    [[nodiscard]] QVariantList alsoShown() const { return m_alsoShown; }
     [[nodiscard]] QString scaleStart() const { return m_scaleStart; }
     [[nodiscard]] QString scaleEnd() const { return m_scaleEnd; }
     [[nodiscard]] Screen screen() const noexcept { return m_screen; }
@@ -145,6 +186,8 @@ signals:
     void loginErrorChanged();
 
 private:
+    /// Stores the day's snapshot, or the followed span's where there is one, and the rows.
+    void storeSnapshots(const core::DaySnapshot& day);
     /// Stores what a subscription delivered, then announces it.
     template <class Store> void deliver(Store store, void (ClockBridge::*notify)());
 
@@ -163,7 +206,13 @@ private:
     QString m_dayEndLabel;
     bool m_workDay = false;
     bool m_off = false;
-    int m_hourCount = 24;
+    SpanKind m_spanKind = SpanKind::SpanDay;
+    bool m_countLeft = false;
+    int m_cellCount = 24;
+    double m_cellFraction = 0;
+    QStringList m_cellLabels;
+    QStringList m_narrowCellLabels;
+    QVariantList m_alsoShown;
     QString m_scaleStart;
     QString m_scaleEnd;
     Screen m_screen = Screen::Progress;
@@ -175,16 +224,6 @@ private:
     // ---- The progress settings: what is measured and how ----
     // Kept apart from the snapshot's members above, for the settings screens alone.
 public:
-    /// A span the panel can follow or the popover also show, in the core's order. Prefixed: QML
-    /// sees the values of every enumeration of the bridge in one scope, Screen's among them.
-    enum class SpanKind {
-        SpanDay = static_cast<int>(core::Span::Kind::day),
-        SpanWorkDay = static_cast<int>(core::Span::Kind::window),
-        SpanWeek = static_cast<int>(core::Span::Kind::week),
-        SpanMonth = static_cast<int>(core::Span::Kind::month),
-        SpanYear = static_cast<int>(core::Span::Kind::year),
-    };
-    Q_ENUM(SpanKind)
 
 private:
     Q_PROPERTY(SpanKind follow READ follow NOTIFY progressSettingsChanged)
@@ -200,7 +239,7 @@ private:
     /// Bit i for the i-th day, Monday first; every day without a work day.
     Q_PROPERTY(int workDayDays READ workDayDays NOTIFY progressSettingsChanged)
     /// `SpanKind` values, in the order the popover shows them.
-    Q_PROPERTY(QList<int> alsoShown READ alsoShown NOTIFY progressSettingsChanged)
+    Q_PROPERTY(QList<int> alsoShownKinds READ alsoShownKinds NOTIFY progressSettingsChanged)
     Q_PROPERTY(int maxAlsoShown READ maxAlsoShown CONSTANT)
     /// The days of the week in the locale's order, as bit numbers of workDayDays (Monday 0), with
     /// the locale's short and full names in the same order.
@@ -217,7 +256,7 @@ public:
     [[nodiscard]] QString workDayStart() const;
     [[nodiscard]] QString workDayEnd() const;
     [[nodiscard]] int workDayDays() const noexcept;
-    [[nodiscard]] QList<int> alsoShown() const;
+    [[nodiscard]] QList<int> alsoShownKinds() const;
     [[nodiscard]] static int maxAlsoShown() noexcept { return static_cast<int>(core::ProgressSettings::kMaxAlsoShown); }
     [[nodiscard]] QList<int> weekdayOrder() const { return m_weekdayOrder; }
     [[nodiscard]] QStringList weekdayShortNames() const { return m_weekdayShortNames; }

@@ -38,6 +38,28 @@ void HourCells::setCellCount(int count)
     update();
 }
 
+void HourCells::setGap(double gap)
+{
+    gap = std::max(gap, 0.0);
+    if (gap == m_gap) {
+        return;
+    }
+    m_gap = gap;
+    emit gapChanged();
+    emit cellWidthChanged();
+    update();
+}
+
+void HourCells::setRemaining(bool remaining)
+{
+    if (remaining == m_remaining) {
+        return;
+    }
+    m_remaining = remaining;
+    emit remainingChanged();
+    update();
+}
+
 void HourCells::setColor(const QColor& color)
 {
     if (color == m_color) {
@@ -95,13 +117,16 @@ void HourCells::paint(QPainter* painter)
         painter->setOpacity(trackOpacity());
         painter->drawRoundedRect(cell, cornerRadius(), cornerRadius());
         const double level = levelOf(hour);
-        if (level <= 0) {
+        // Not a number leaves every track empty, whichever part is shown.
+        const double shown = m_remaining ? (std::isnan(m_fraction) ? 0 : 1 - level) : level;
+        if (shown <= 0) {
             continue;
         }
         painter->save();
         painter->setOpacity(1);
-        const double filled = cell.height() * level;
-        painter->setClipRect(QRectF(cell.left(), cell.bottom() - filled, cell.width(), filled));
+        const double filled = cell.height() * shown;
+        painter->setClipRect(m_remaining ? QRectF(cell.left(), cell.top(), cell.width(), filled)
+                                         : QRectF(cell.left(), cell.bottom() - filled, cell.width(), filled));
         painter->drawRoundedRect(cell, cornerRadius(), cornerRadius());
         painter->restore();
     }

@@ -12,7 +12,9 @@ namespace solvane::ui {
 
 /// The hour strip's cells across the item: `cellCount` rounded cells with gaps of `gap` between
 /// them and no margin at the ends, each a track of `color` at `trackOpacity`, filled from the
-/// bottom in full `color` as its share of the day passes.
+/// bottom in full `color` as its share of the day passes; or, showing what is `remaining`, the
+/// part after now filled: the cells to come full, the current one above its part gone, so that
+/// its fill shrinks towards the top as the cell passes.
 ///
 /// One painted item rather than four Qt Quick items a cell: the strip was a hundred items and as
 /// many rounded-rectangle textures at the popover's first opening. The fill of a cell is the bottom
@@ -25,10 +27,13 @@ class HourCells : public QQuickPaintedItem {
 
     /// Elapsed part of the day, 0 to 1; not a number draws empty tracks.
     Q_PROPERTY(double fraction READ fraction WRITE setFraction NOTIFY fractionChanged)
-    /// 24 for the day; a work day's hours, rounded up.
+    /// 24 for the day; a work day's hours, rounded up; a week's days, a month's, a year's months.
     Q_PROPERTY(int cellCount READ cellCount WRITE setCellCount NOTIFY cellCountChanged)
+    /// Fill the part after `fraction` instead of the part before it.
+    Q_PROPERTY(bool remaining READ remaining WRITE setRemaining NOTIFY remainingChanged)
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
-    Q_PROPERTY(double gap READ gap CONSTANT)
+    /// Between two cells, in logical pixels: 6, or less for a month's many cells.
+    Q_PROPERTY(double gap READ gap WRITE setGap NOTIFY gapChanged)
     Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
     Q_PROPERTY(double trackOpacity READ trackOpacity CONSTANT)
     Q_PROPERTY(double cellWidth READ cellWidth NOTIFY cellWidthChanged)
@@ -40,17 +45,21 @@ public:
     void setFraction(double fraction);
     [[nodiscard]] int cellCount() const { return m_cellCount; }
     void setCellCount(int count);
+    [[nodiscard]] bool remaining() const { return m_remaining; }
+    void setRemaining(bool remaining);
     [[nodiscard]] QColor color() const { return m_color; }
     void setColor(const QColor& color);
-    [[nodiscard]] static constexpr double gap() { return 6; }
+    [[nodiscard]] double gap() const { return m_gap; }
+    void setGap(double gap);
     [[nodiscard]] static constexpr double cornerRadius() { return 1.5; }
     [[nodiscard]] static constexpr double trackOpacity() { return 0.1; }
     /// The cells and gaps span the width exactly; a strip too narrow for its gaps has cells of
     /// width 0, never negative.
     [[nodiscard]] double cellWidth() const;
 
-    /// The filled share of cell `hour`: 1 for hours gone, the elapsed part of the current hour, 0
-    /// for hours to come (and for a fraction that is not a number).
+    /// The share of cell `hour` gone: 1 for hours gone, the elapsed part of the current hour, 0
+    /// for hours to come (and for a fraction that is not a number). Filled from the bottom, or,
+    /// when `remaining`, the rest of the cell above it.
     Q_INVOKABLE [[nodiscard]] double levelOf(int hour) const;
     /// Cell `hour` in the item's coordinates, as high as the item.
     Q_INVOKABLE [[nodiscard]] QRectF cellRect(int hour) const;
@@ -60,6 +69,8 @@ public:
 signals:
     void fractionChanged();
     void cellCountChanged();
+    void remainingChanged();
+    void gapChanged();
     void colorChanged();
     void cellWidthChanged();
 
@@ -69,6 +80,8 @@ protected:
 private:
     double m_fraction = 0;
     int m_cellCount = 24;
+    bool m_remaining = false;
+    double m_gap = 6;
     QColor m_color = Qt::black;
 };
 

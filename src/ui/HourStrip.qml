@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Solvane developers
 // SPDX-License-Identifier: MIT
 
-// The day as 24 cells, one per twenty-fourth of it, each filling from the bottom as its share passes
-// (a work day as one cell per hour of it), in the window's text colour.
+// A span as a row of cells, each filling from the bottom as its share passes (24 for the day, one
+// per hour of a work day, a week's days, a month's, a year's months), in the window's text colour.
 import QtQuick
 import Solvane
 
@@ -12,7 +12,9 @@ HourCells {
     required fraction
 
     color: root.palette.windowText
-    // Drawing only: the progress screen says the day's progress in words.
+    // A month's 31 cells keep about the width of the day's 24 with narrower gaps.
+    gap: root.cellCount > 24 ? 3 : 6
+    // Drawing only: the progress screen says the span's progress in words.
     Accessible.ignored: true
     implicitWidth: 256
     implicitHeight: 21

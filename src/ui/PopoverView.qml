@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Solvane developers
 // SPDX-License-Identifier: MIT
 
-// The popover's content: one of its screens in a fixed frame, the cross-fade from one to the
+// The popover's content: one of its screens in a frame 300 wide and as high as the progress
+// screen's rows need, the cross-fade from one to the
 // next, Escape to close, the quit shortcut, and the alert for a failed change of launch at login.
 pragma ComponentBehavior: Bound
 
@@ -21,6 +22,13 @@ Item {
     /// The radius of the window's corners, where the window is cut to that shape; square otherwise.
     property real cornerRadius: 0
     readonly property real margin: 22
+    /// The progress screen's rows of further spans: each one's height, the space above them, and
+    /// the height the popover grows by to hold them (0 without any: 282 high, as without rows).
+    /// The other screens fit 282 and keep to it.
+    readonly property int rowHeight: 24
+    readonly property int rowsGap: 10
+    readonly property int rowsHeight: root.clock.alsoShown.length === 0 || root.currentScreen !== ClockBridge.Progress ? 0
+        : root.rowsGap + root.clock.alsoShown.length * root.rowHeight
     /// The screen shown, or being faded in: a `ClockBridge.Screen` value.
     readonly property int shownScreen: root.currentScreen
     readonly property alias screenArea: area
@@ -100,6 +108,10 @@ Item {
             next.quitShortcutText = Qt.binding(() => quitShortcut.nativeText);
         else if (screen === ClockBridge.About)
             next.iconSource = Qt.binding(() => root.iconSource);
+        else if (screen === ClockBridge.Progress) {
+            next.rowHeight = Qt.binding(() => root.rowHeight);
+            next.rowsGap = Qt.binding(() => root.rowsGap);
+        }
         next.navigateRequested.connect(root.navigate);
         const previous = root.current;
         root.current = next;
@@ -114,9 +126,9 @@ Item {
     }
 
     width: 300
-    height: 282
+    height: 282 + root.rowsHeight
     implicitWidth: 300
-    implicitHeight: 282
+    implicitHeight: 282 + root.rowsHeight
 
     Component.onCompleted: root.show(root.clock.screen, false)
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Solvane developers
 // SPDX-License-Identifier: MIT
 
-// The popover's first screen: the title with the settings button, the day's percentage, the hour
-// strip with its scale, and the time left.
+// The popover's first screen: the title with the settings button, the followed span's percentage,
+// its strip of cells with their scale or labels, the time left, and a row for each further span.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -17,12 +17,64 @@ Item {
     /// Which screen this is, a `ClockBridge.Screen` value.
     readonly property int screen: ClockBridge.Progress
     property bool reduceMotion: false
+    /// The rows of the further spans, as the popover makes room for them: each row's height, and
+    /// the space between the time left and the first row.
+    property int rowHeight: 24
+    property int rowsGap: 10
+    /// The band at the bottom that the rows take; 0 without any.
+    readonly property int rowsHeight: root.clock.alsoShown.length === 0 ? 0
+        : root.rowsGap + root.clock.alsoShown.length * root.rowHeight
+
+    /// The span's words after the number: "of today", "of this week left".
+    readonly property string captionText: {
+        if (root.clock.off)
+            //: Under the percentage in place of "of today", on a day the work day does not run.
+            return qsTr("off");
+        const left = root.clock.countLeft;
+        switch (root.clock.spanKind) {
+        case ClockBridge.SpanWorkDay:
+            return left ? qsTr("of the work day left") : qsTr("of the work day");
+        case ClockBridge.SpanWeek:
+            return left ? qsTr("of this week left") : qsTr("of this week");
+        case ClockBridge.SpanMonth:
+            return left ? qsTr("of this month left") : qsTr("of this month");
+        case ClockBridge.SpanYear:
+            return left ? qsTr("of this year left") : qsTr("of this year");
+        default:
+            return left ? qsTr("of today left") : qsTr("of today");
+        }
+    }
+
+    /// What a screen reader says for the number: "42 percent of this week elapsed".
+    readonly property string spokenPercentage: {
+        if (root.clock.off)
+            return qsTr("Off today");
+        const digits = root.clock.percentageDigits;
+        const left = root.clock.countLeft;
+        switch (root.clock.spanKind) {
+        case ClockBridge.SpanWorkDay:
+            return left ? qsTr("%1 percent of the work day left").arg(digits)
+                : qsTr("%1 percent of the work day elapsed").arg(digits);
+        case ClockBridge.SpanWeek:
+            return left ? qsTr("%1 percent of this week left").arg(digits)
+                : qsTr("%1 percent of this week elapsed").arg(digits);
+        case ClockBridge.SpanMonth:
+            return left ? qsTr("%1 percent of this month left").arg(digits)
+                : qsTr("%1 percent of this month elapsed").arg(digits);
+        case ClockBridge.SpanYear:
+            return left ? qsTr("%1 percent of this year left").arg(digits)
+                : qsTr("%1 percent of this year elapsed").arg(digits);
+        default:
+            return left ? qsTr("%1 percent of today left").arg(digits)
+                : qsTr("%1 percent of today elapsed").arg(digits);
+        }
+    }
 
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
     implicitWidth: 256
-    implicitHeight: scale.y + scale.height + 12 + remaining.height
+    implicitHeight: scale.y + scale.height + 12 + remaining.height + root.rowsHeight
 
     // ---- Title and settings button ----
     Item {
@@ -82,9 +134,7 @@ Item {
         y: header.height + 14
         height: 76
         Accessible.role: Accessible.StaticText
-        Accessible.name: root.clock.off ? qsTr("Off today")
-            : root.clock.workDay ? qsTr("%1 percent of the work day elapsed").arg(root.clock.percentageDigits)
-            : qsTr("%1 percent of today elapsed").arg(root.clock.percentageDigits)
+        Accessible.name: root.spokenPercentage
 
         // Anchored rather than laid out: the sign follows the number's width on every frame of
         // its ease, not a frame behind it.
@@ -139,10 +189,7 @@ Item {
         y: percentageRow.y + percentageRow.height
         width: Math.ceil(caption.implicitWidth)
         height: Math.ceil(caption.implicitHeight)
-        text: root.clock.off
-            //: Under the percentage in place of "of today", on a day the work day does not run.
-            ? qsTr("off")
-            : root.clock.workDay ? qsTr("of the work day") : qsTr("of today")
+        text: root.captionText
         color: Foreground.secondary(root.palette.windowText)
         font.pixelSize: 13
     }
@@ -155,8 +202,9 @@ Item {
         anchors.right: parent.right
         y: caption.y + caption.height + 22
         height: 21
-        fraction: root.clock.fraction
-        cellCount: root.clock.hourCount
+        fraction: root.clock.cellFraction
+        cellCount: root.clock.cellCount
+        remaining: root.clock.countLeft
     }
 
     // ---- Scale under the strip's two ends ----
@@ -169,11 +217,25 @@ Item {
         y: hourStrip.y + hourStrip.height + 6
         height: Math.ceil(startLabel.implicitHeight)
 
+        // A label under each cell where the span names its cells (a week's days, a year's months).
+        CellLabels {
+            objectName: "cellLabels"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            visible: root.clock.cellLabels.length > 0
+            cells: hourStrip
+            labels: root.clock.cellLabels
+            narrowLabels: root.clock.narrowCellLabels
+            color: Foreground.secondary(root.palette.windowText)
+            font.pixelSize: 11
+        }
+
         ScreenText {
             id: startLabel
 
             objectName: "scaleStart"
             anchors.left: parent.left
+            visible: root.clock.cellLabels.length === 0
             text: root.clock.scaleStart
             color: Foreground.secondary(root.palette.windowText)
             font.pixelSize: 11
@@ -182,6 +244,7 @@ Item {
         ScreenText {
             objectName: "scaleEnd"
             anchors.right: parent.right
+            visible: root.clock.cellLabels.length === 0
             text: root.clock.scaleEnd
             color: Foreground.secondary(root.palette.windowText)
             font.pixelSize: 11
@@ -199,13 +262,33 @@ Item {
         id: remaining
 
         objectName: "remaining"
-        // On the bottom edge, and never closer than 12 to the scale when the screen is short.
-        y: Math.max(scale.y + scale.height + 12, root.height - remaining.height)
+        // On the bottom edge above the rows, and never closer than 12 to the scale when the
+        // screen is short.
+        y: Math.max(scale.y + scale.height + 12, root.height - root.rowsHeight - remaining.height)
         width: Math.ceil(remaining.implicitWidth)
         height: Math.ceil(remaining.implicitHeight)
         text: root.clock.remainingText
         textFormat: Text.PlainText
         color: Foreground.secondary(root.palette.windowText)
         font.pixelSize: 12
+    }
+
+    // ---- The further spans, one row each ----
+    Column {
+        objectName: "alsoShown"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: remaining.y + remaining.height + root.rowsGap
+        visible: root.rowsHeight > 0
+
+        Repeater {
+            model: root.clock.alsoShown
+
+            AlsoShownRow {
+                width: root.width
+                height: root.rowHeight
+                clock: root.clock
+            }
+        }
     }
 }

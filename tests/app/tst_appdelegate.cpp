@@ -174,6 +174,8 @@ private slots:
     void quitAndTerminate();
     void settingsFileEdits();
     void workDayFromTheSettingsFile();
+    void theWindowFollowsTheView_data();
+    void theWindowFollowsTheView();
     void panelLookedAtAgain();
 
 private:
@@ -458,9 +460,8 @@ void TestAppDelegate::reopenAtTheTray_data()
     QTest::newRow("the panel moved from the click")
         << std::optional(QPoint(available.left() + 400, available.top() + 10)) << bottom
         << QPoint(rightEnd, bottom.top() - 282);
-    QTest::newRow("a click on the panel")
-        << std::optional(QPoint(available.left() + 400, available.top() + 10)) << top
-        << QPoint(available.left() + 250, available.top() + 14);
+    QTest::newRow("a click on the panel") << std::optional(QPoint(available.left() + 400, available.top() + 10)) << top
+                                          << QPoint(available.left() + 250, available.top() + 14);
 }
 
 void TestAppDelegate::reopenAtTheTray()
@@ -604,6 +605,54 @@ void TestAppDelegate::workDayFromTheSettingsFile()
     stored.erase("dayWindow");
     QCOMPARE(standardErrorOf([&] { rig.delegate->settingsChanged(); }), QString());
     QCOMPARE(rig.clock().span(), Span{});
+}
+
+void TestAppDelegate::theWindowFollowsTheView_data()
+{
+    QTest::addColumn<QRect>("panel");
+    QTest::addColumn<bool>("below");
+
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("top panel") << QRect(available.left(), available.top(), available.width(), 27) << true;
+    QTest::newRow("bottom panel") << QRect(available.left(), available.bottom() - 26, available.width(), 27) << false;
+}
+
+// Rows of further spans make the view taller: the window takes its height and its rounded shape,
+// and stays by the panel, also when they change while it is open; without them it is 300 x 282.
+void TestAppDelegate::theWindowFollowsTheView()
+{
+    QFETCH(QRect, panel);
+    QFETCH(bool, below);
+    Rig rig;
+    rig.delegate->launch();
+    rig.popoverDesktop.panel = solvane::app::TrayDock{panel, {}, {}};
+    auto& stored = rig.parts.preferences.texts;
+    stored["alsoShow"] = "week,month,year";
+    rig.delegate->settingsChanged();
+    rig.delegate->reopen({});
+    QVERIFY(rig.popover().isShown());
+
+    const auto check = [&](int height) {
+        QCOMPARE(rig.window().size(), QSize(300, height));
+        QCOMPARE(rig.window().minimumSize(), QSize(300, height));
+        QCOMPARE(rig.window().maximumSize(), QSize(300, height));
+        QCOMPARE(rig.window().mask().boundingRect(), QRect(0, 0, 300, height));
+        // By the panel: right under a top one, right above a bottom one.
+        if (below) {
+            QCOMPARE(rig.window().y(), panel.bottom() + 1);
+        } else {
+            QCOMPARE(rig.window().geometry().bottom() + 1, panel.top());
+        }
+    };
+    check(282 + 10 + 3 * 24);
+
+    // While shown.
+    stored["alsoShow"] = "week";
+    rig.delegate->settingsChanged();
+    check(282 + 10 + 24);
+    stored.erase("alsoShow");
+    rig.delegate->settingsChanged();
+    check(282);
 }
 
 void TestAppDelegate::panelLookedAtAgain()

@@ -129,6 +129,33 @@ void FakeDay::setWorkDay(const QString& window)
     m_rig->dayClock->setSpan(span);
 }
 
+void FakeDay::follow(const QString& span)
+{
+    const QStringList words = span.split(u' ');
+    auto settings = m_rig->dayClock->progressSettings().get();
+    settings.follow = *core::settingsSpanKind(words[0].toStdString());
+    auto weekStart = core::Weekday::monday;
+    if (words.size() > 1 && settings.follow == core::Span::Kind::day) {
+        settings.dayStartMinute = std::get<int>(core::parseWallTime(words[1].toStdString()));
+    } else if (words.size() > 1) {
+        weekStart = std::get<core::Weekday>(core::parseWeekday(words[1].toStdString()));
+    }
+    m_rig->dayClock->setProgressSettings(settings);
+    // As the application does: the clock follows the followed span.
+    m_rig->dayClock->setSpan(core::followedSpan(settings, weekStart));
+}
+
+void FakeDay::setProgress(bool left, const QString& alsoShow)
+{
+    auto settings = m_rig->dayClock->progressSettings().get();
+    settings.count = left ? core::Count::left : core::Count::elapsed;
+    settings.alsoShow.clear();
+    for (const QString& name : alsoShow.split(u',', Qt::SkipEmptyParts)) {
+        settings.alsoShow.push_back(*core::settingsSpanKind(name.trimmed().toStdString()));
+    }
+    m_rig->dayClock->setProgressSettings(settings);
+}
+
 void FakeDay::setScreen(ui::ClockBridge::Screen screen)
 {
     // The two enumerations list the screens in the same order.

@@ -60,6 +60,13 @@ public:
     /// Follows the work day `window` ("09:00-17:30", with days after a space: "09:00-17:30 Mon-Fri"),
     /// or the calendar day again for an empty text.
     Q_INVOKABLE void setWorkDay(const QString& window);
+    /// Follows `span` as the application does, through the settings: "day" (with its start after a
+    /// space: "day 04:00"), "week" (from Monday, or the day after a space: "week Sun"), "month",
+    /// "year"; the window keeps setWorkDay.
+    Q_INVOKABLE void follow(const QString& span);
+    /// Counts what is left (`left`) or what is gone, and shows rows for `alsoShow`, a comma list
+    /// of span names as the settings file has it ("week,month,year"; "" for none).
+    Q_INVOKABLE void setProgress(bool left, const QString& alsoShow);
     /// Shows `screen` the way the popover's host does on opening: outside navigation.
     Q_INVOKABLE void setScreen(solvane::ui::ClockBridge::Screen screen);
     /// The login item's status as the service will report it next, read at once by the clock.

@@ -143,6 +143,7 @@ void perform(Rig& rig, Action action)
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(solvane::core::Span)
 
 class TestClockBridge : public QObject {
     Q_OBJECT
@@ -171,6 +172,12 @@ private slots:
     void timeProblems();
     void weekInTheLocale_data();
     void weekInTheLocale();
+    void cellsOfEachSpan_data();
+    void cellsOfEachSpan();
+    void countingWhatIsLeft_data();
+    void countingWhatIsLeft();
+    void rowsOfTheFurtherSpans_data();
+    void rowsOfTheFurtherSpans();
 };
 
 void TestClockBridge::startsWithTheClocksValues()
@@ -515,7 +522,7 @@ void TestClockBridge::followsTheWorkDay()
 
     Rig rig;
     QCOMPARE(rig.bridge->workDay(), false);
-    QCOMPARE(rig.bridge->hourCount(), 24);
+    QCOMPARE(rig.bridge->cellCount(), 24);
     const QStringList words = window.split(' ');
     solvane::core::Span span;
     span.kind = solvane::core::Span::Kind::window;
@@ -529,7 +536,7 @@ void TestClockBridge::followsTheWorkDay()
     QCOMPARE(rig.bridge->off(), off);
     QCOMPARE(rig.bridge->percentage(), percentage);
     QCOMPARE(rig.bridge->remainingText(), remaining);
-    QCOMPARE(rig.bridge->hourCount(), hours);
+    QCOMPARE(rig.bridge->cellCount(), hours);
     QCOMPARE(rig.bridge->scaleStart() + '-' + rig.bridge->scaleEnd(), scale);
     QCOMPARE(rig.bridge->fraction(), rig.clock->spanSnapshot().get()->fraction());
 
@@ -790,6 +797,204 @@ void TestClockBridge::weekInTheLocale()
     QTEST(rig.bridge->weekdayShortNames().first(), "first");
     QTEST(rig.bridge->weekdayNames().first(), "firstName");
     QCOMPARE(rig.bridge->weekdayShortNames().size(), 7);
+}
+
+namespace {
+using solvane::core::Span;
+using solvane::core::Weekday;
+
+Span spanOfKind(Span::Kind kind, Weekday weekStart = Weekday::monday, int dayStartMinute = 0)
+{
+    Span span;
+    span.kind = kind;
+    span.weekStart = weekStart;
+    span.dayStartMinute = dayStartMinute;
+    return span;
+}
+} // namespace
+
+void TestClockBridge::cellsOfEachSpan_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<Span>("span");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<int>("cells");
+    QTest::addColumn<double>("fill");
+    QTest::addColumn<QString>("labels"); // the short ones, then the narrow ones, "|" between
+    QTest::addColumn<QString>("scale"); // start and end, "-" between; "-" for none
+
+    // The calendar is UTC. 2026-12-18 12:00:30 is a Friday, half a day and 30 s gone.
+    const double halfDay = 43'230.0 / 86'400.0;
+    const double feb10Noon = 1'770'724'800.0; // 2026-02-10 12:00, a month of 28 days
+    const double feb29Morning = 1'835'416'800.0; // 2028-02-29 06:00, of 29
+    const double nov30Evening = 1'796'061'600.0; // 2026-11-30 18:00, of 30
+    using Kind = Span::Kind;
+    // The day's cells are twenty-fourths of the span's own fraction (-1), wherever it starts.
+    QTest::newRow("day from midnight, C") << ""
+                                          << "C" << spanOfKind(Kind::day) << kNoon30 << 24 << halfDay << "|"
+                                          << "00:00-24:00";
+    QTest::newRow("day from 04:00, de_DE")
+        << "de"
+        << "de_DE" << spanOfKind(Kind::day, Weekday::monday, 240) << kNoon30 << 24 << -1.0 << "|"
+        << "04:00-04:00";
+    QTest::newRow("day from 04:00, en_US")
+        << ""
+        << "en_US" << spanOfKind(Kind::day, Weekday::monday, 240) << kNoon30 << 24 << -1.0 << "|"
+        << "4:00 AM-4:00 AM";
+    QTest::newRow("week from Sunday, en_US") << ""
+                                             << "en_US" << spanOfKind(Kind::week, Weekday::sunday) << kNoon30 << 7
+                                             << (5 + halfDay) / 7 << "Sun,Mon,Tue,Wed,Thu,Fri,Sat|S,M,T,W,T,F,S"
+                                             << "-";
+    QTest::newRow("week from Monday, de_DE") << "de"
+                                             << "de_DE" << spanOfKind(Kind::week, Weekday::monday) << kNoon30 << 7
+                                             << (4 + halfDay) / 7 << "Mo.,Di.,Mi.,Do.,Fr.,Sa.,So.|M,D,M,D,F,S,S"
+                                             << "-";
+    QTest::newRow("week from Monday, fr_FR") << "fr"
+                                             << "fr_FR" << spanOfKind(Kind::week, Weekday::monday) << kNoon30 << 7
+                                             << (4 + halfDay) / 7 << "lun.,mar.,mer.,jeu.,ven.,sam.,dim.|L,M,M,J,V,S,D"
+                                             << "-";
+    QTest::newRow("month of 28") << ""
+                                 << "en_US" << spanOfKind(Kind::month) << feb10Noon << 28 << 9.5 / 28 << "|"
+                                 << "1-28";
+    QTest::newRow("month of 29") << "de"
+                                 << "de_DE" << spanOfKind(Kind::month) << feb29Morning << 29 << 28.25 / 29 << "|"
+                                 << "1-29";
+    QTest::newRow("month of 30") << "fr"
+                                 << "fr_FR" << spanOfKind(Kind::month) << nov30Evening << 30 << 29.75 / 30 << "|"
+                                 << "1-30";
+    QTest::newRow("month of 31") << ""
+                                 << "en_US" << spanOfKind(Kind::month) << kNoon30 << 31 << (17 + halfDay) / 31 << "|"
+                                 << "1-31";
+    QTest::newRow("month, fa_IR digits") << ""
+                                         << "fa_IR" << spanOfKind(Kind::month) << kNoon30 << 31 << (17 + halfDay) / 31
+                                         << "|"
+                                         << "\u06f1-\u06f3\u06f1";
+    const double december = (11 + (17 + halfDay) / 31) / 12;
+    QTest::newRow("year, en_US") << ""
+                                 << "en_US" << spanOfKind(Kind::year) << kNoon30 << 12 << december
+                                 << "J,F,M,A,M,J,J,A,S,O,N,D|J,F,M,A,M,J,J,A,S,O,N,D"
+                                 << "-";
+    QTest::newRow("year, de_DE") << "de"
+                                 << "de_DE" << spanOfKind(Kind::year) << kNoon30 << 12 << december
+                                 << "J,F,M,A,M,J,J,A,S,O,N,D|J,F,M,A,M,J,J,A,S,O,N,D"
+                                 << "-";
+    QTest::newRow("year, February") << "fr"
+                                    << "fr_FR" << spanOfKind(Kind::year) << feb10Noon << 12 << (1 + 9.5 / 28) / 12
+                                    << "J,F,M,A,M,J,J,A,S,O,N,D|J,F,M,A,M,J,J,A,S,O,N,D"
+                                    << "-";
+}
+
+// The strip of each span: how many cells, how far they are filled (each by its own day or month),
+// and what stands under them, in the locale.
+void TestClockBridge::cellsOfEachSpan()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, locale);
+    QFETCH(Span, span);
+    QFETCH(double, at);
+    QFETCH(QString, labels);
+    QFETCH(QString, scale);
+    const InLocale in(language, locale);
+
+    Rig rig;
+    rig.time.now = at;
+    rig.clock->setSpan(span);
+    const ClockBridge& bridge = *rig.bridge;
+    QCOMPARE(bridge.spanKind(), static_cast<ClockBridge::SpanKind>(span.kind));
+    QTEST(bridge.cellCount(), "cells");
+    QFETCH(double, fill);
+    if (fill < 0) {
+        fill = rig.clock->spanSnapshot().get()->fraction();
+    }
+    QVERIFY2(
+        std::abs(bridge.cellFraction() - fill) < 1e-9, qPrintable(QString::number(bridge.cellFraction(), 'g', 12)));
+    QCOMPARE(bridge.cellLabels().join(',') + '|' + bridge.narrowCellLabels().join(','), labels);
+    if (scale != "-") {
+        QCOMPARE(bridge.scaleStart() + '-' + bridge.scaleEnd(), scale);
+    }
+    QCOMPARE(bridge.cellLabels().size(), bridge.cellLabels().isEmpty() ? 0 : bridge.cellCount());
+    QCOMPARE(bridge.countLeft(), false);
+}
+
+void TestClockBridge::countingWhatIsLeft_data()
+{
+    QTest::addColumn<Span>("span");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<int>("elapsed");
+    QTest::addColumn<int>("left");
+
+    using Kind = Span::Kind;
+    QTest::newRow("the day, half gone") << spanOfKind(Kind::day) << kNoon30 << 50 << 50;
+    QTest::newRow("the day's first percent: 100 left")
+        << spanOfKind(Kind::day) << kNoon30 - 12 * kHour + 60 << 0 << 100;
+    QTest::newRow("a week") << spanOfKind(Kind::week) << kNoon30 << 64 << 36;
+    QTest::newRow("a year") << spanOfKind(Kind::year) << kNoon30 << 96 << 4;
+}
+
+// Counting the part left: the number is the percentage left, the same strip fill (the view draws
+// its part after now), and the caption's span unchanged.
+void TestClockBridge::countingWhatIsLeft()
+{
+    QFETCH(Span, span);
+    QFETCH(double, at);
+    Rig rig;
+    rig.time.now = at;
+    rig.clock->setSpan(span);
+    QTEST(rig.bridge->percentage(), "elapsed");
+    const double fill = rig.bridge->cellFraction();
+    auto settings = rig.clock->progressSettings().get();
+    settings.count = solvane::core::Count::left;
+    rig.clock->setProgressSettings(settings);
+    QCOMPARE(rig.bridge->countLeft(), true);
+    QTEST(rig.bridge->percentage(), "left");
+    QCOMPARE(rig.bridge->percentageDigits(), QString::number(rig.bridge->percentage()));
+    QCOMPARE(rig.bridge->cellFraction(), fill);
+    QCOMPARE(rig.bridge->spanKind(), static_cast<ClockBridge::SpanKind>(span.kind));
+}
+
+void TestClockBridge::rowsOfTheFurtherSpans_data()
+{
+    QTest::addColumn<QString>("alsoShow");
+    QTest::addColumn<bool>("left");
+    // For each row: kind, percentage, drawn time left and said time left, ";" between rows.
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("none") << "" << false << "";
+    QTest::newRow("week, month, year") << "week,month,year" << false
+                                       << "2 64 2d 12h 2d 12h left;3 56 13d 12h 13d 12h left;4 96 13d 12h 13d 12h left";
+    QTest::newRow("counting what is left") << "year,day" << true << "4 4 13d 12h 13d 12h left;0 50 12h 12h remaining";
+}
+
+// One map a row, in the settings' order, of the same instant as the main span.
+void TestClockBridge::rowsOfTheFurtherSpans()
+{
+    QFETCH(QString, alsoShow);
+    QFETCH(bool, left);
+    QFETCH(QString, rows);
+    Rig rig;
+    QSignalSpy notified(rig.bridge.get(), &ClockBridge::snapshotChanged);
+    auto settings = rig.clock->progressSettings().get();
+    for (const QString& name : alsoShow.split(',', Qt::SkipEmptyParts)) {
+        settings.alsoShow.push_back(*solvane::core::settingsSpanKind(name.toStdString()));
+    }
+    settings.count = left ? solvane::core::Count::left : solvane::core::Count::elapsed;
+    rig.clock->setProgressSettings(settings);
+    QVERIFY(notified.count() >= 1);
+
+    QStringList seen;
+    for (const QVariant& row : rig.bridge->alsoShown()) {
+        const QVariantMap values = row.toMap();
+        seen.append(QStringLiteral("%1 %2 %3 %4")
+                        .arg(values.value("kind").toInt())
+                        .arg(values.value("percentage").toInt())
+                        .arg(values.value("shortRemainingText").toString(), values.value("remainingText").toString()));
+        const double fraction = values.value("fraction").toDouble();
+        QVERIFY(fraction >= 0 && fraction <= 1);
+        QCOMPARE(values.value("percentageDigits").toString(), QString::number(values.value("percentage").toInt()));
+        QCOMPARE(values.value("off").toBool(), false);
+    }
+    QCOMPARE(seen.join(';'), rows);
 }
 
 QTEST_GUILESS_MAIN(TestClockBridge)

@@ -98,6 +98,48 @@ SolvaneTestCase {
         }
     }
 
+    // Showing what is left: the cells after the current one full, the current one filled above
+    // its part gone, the cells gone bare tracks.
+    function test_remaining_data() {
+        return [
+            { tag: "week, Wednesday a quarter gone", cells: 7, fraction: 2.25 / 7, current: 2, gone: 0.25 },
+            { tag: "month of 31, the 10th half gone", cells: 31, fraction: 9.5 / 31, current: 9, gone: 0.5 },
+            { tag: "year, March at its start", cells: 12, fraction: 2 / 12, current: 2, gone: 0 },
+            { tag: "day, last hour three quarters gone", cells: 24, fraction: 23.75 / 24, current: 23, gone: 0.75 },
+        ];
+    }
+
+    function test_remaining(data) {
+        const stripHeight = 21;
+        const strip = testCase.createStrip({
+            fraction: data.fraction, cellCount: data.cells, remaining: true, width: 256, height: stripHeight
+        });
+        const image = testCase.grab(strip);
+        for (let cell = 0; cell < data.cells; ++cell) {
+            const left = cell < data.current ? 0 : cell > data.current ? 1 : 1 - data.gone;
+            const rect = strip.cellRect(cell);
+            const middle = rect.x + rect.width / 2;
+            // The fill runs from the top down to the edge of the part gone.
+            const fillBottom = stripHeight * left;
+            for (let y = 2; y < stripHeight - 2; ++y) {
+                if (Math.abs(y + 0.5 - fillBottom) < 1.5)
+                    continue;
+                const filled = y + 0.5 < fillBottom;
+                testCase.fuzzyCompare(testCase.coverAt(image, middle, y), filled ? 1 : 0.1, 0.02,
+                                      "cell " + cell + " row " + y + (filled ? " filled" : " track"));
+            }
+        }
+    }
+
+    function test_remainingOfNotANumberIsEmpty() {
+        const strip = testCase.createStrip({ fraction: NaN, cellCount: 7, remaining: true, width: 256, height: 21 });
+        const image = testCase.grab(strip);
+        for (let cell = 0; cell < 7; ++cell) {
+            const rect = strip.cellRect(cell);
+            testCase.fuzzyCompare(testCase.coverAt(image, rect.x + rect.width / 2, 10), 0.1, 0.02, "cell " + cell);
+        }
+    }
+
     // The fill is a slice of a shape as large as the track: its lower corners are rounded as the
     // track's are, and a full cell's upper ones too.
     function test_fillShapeCoversTrack() {

@@ -72,6 +72,32 @@ SolvaneTestCase {
         testCase.compare(testCase.rectIn(background, view), Qt.rect(0, 0, view.width, view.height));
     }
 
+    // Rows of further spans: the popover grows by them, exactly 282 without any, and follows a
+    // change of them while open; the progress screen still fills the area, the rows at its foot.
+    function test_growsByTheRows_data() {
+        return [
+            { tag: "none", alsoShow: "", height: 282 },
+            { tag: "one", alsoShow: "week", height: 282 + 10 + 24 },
+            { tag: "three", alsoShow: "week,month,year", height: 282 + 10 + 3 * 24 },
+        ];
+    }
+
+    function test_growsByTheRows(data) {
+        FakeDay.setProgress(false, data.alsoShow);
+        const view = testCase.create();
+        testCase.compare(Qt.size(view.width, view.height), Qt.size(300, data.height));
+        testCase.compare(view.implicitHeight, data.height);
+        const inside = Qt.rect(22, 22, 256, data.height - 2 * 22);
+        testCase.compare(testCase.rectIn(view.current, view), inside);
+        testCase.compare(view.current.rowsHeight, data.height - 282);
+        testCase.compare(testCase.rectIn(testCase.part(view, "background"), view), Qt.rect(0, 0, 300, data.height));
+
+        FakeDay.setProgress(false, "");
+        testCase.compare(view.height, 282);
+        FakeDay.setProgress(false, "day,week,year");
+        testCase.compare(view.height, 282 + 10 + 3 * 24);
+    }
+
     // The background is the palette's window colour and follows a change of appearance while open.
     function test_backgroundFollowsThePalette() {
         const view = testCase.create();

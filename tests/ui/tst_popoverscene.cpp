@@ -121,7 +121,8 @@ struct Popover {
             qWarning("%s", qPrintable(errors));
             return false;
         }
-        window.resize(300, 282);
+        // As high as the view: 282, and more with rows of further spans.
+        window.resize(300, static_cast<int>(std::ceil(scene->view()->height())));
         window.show();
         return QTest::qWaitForWindowExposed(&window);
     }
@@ -147,6 +148,8 @@ private slots:
     void screenshots();
     void textsStayInTheirRows_data();
     void textsStayInTheirRows();
+    void spanScreenshots_data();
+    void spanScreenshots();
     void gear_data();
     void gear();
 };
@@ -490,6 +493,38 @@ void TestPopoverScene::textsStayInTheirRows_data()
     }
 }
 
+void TestPopoverScene::spanScreenshots_data()
+{
+    QTest::addColumn<QString>("follow"); // FakeDay::follow's words, or a work day's window
+    QTest::addColumn<QString>("alsoShow");
+    QTest::addColumn<int>("height");
+    // A text of the screen, by the object that shows it, and the text.
+    QTest::addColumn<QString>("textObject");
+    QTest::addColumn<QString>("text");
+
+    const struct {
+        const char* name;
+        QString follow;
+        QString alsoShow;
+        int height;
+        QString textObject;
+        QString text;
+    } spans[] = {
+        {"day", u"day 04:00"_qs, {}, 282, u"scaleEnd"_qs, u"04:00"_qs},
+        {"workday", u"09:00-17:30"_qs, {}, 282, u"caption"_qs, u"of the work day"_qs},
+        {"week", u"week"_qs, {}, 282, u"cellLabel0"_qs, u"Mon"_qs},
+        {"month", u"month"_qs, {}, 282, u"scaleEnd"_qs, u"31"_qs},
+        {"year", u"year"_qs, {}, 282, u"cellLabel11"_qs, u"D"_qs},
+        {"rows", u"day"_qs, u"week,month,year"_qs, 282 + 10 + 3 * 24, u"name"_qs, u"This year"_qs},
+    };
+    for (const auto& span : spans) {
+        for (const char* appearance : {"light", "dark"}) {
+            QTest::addRow("%s-%s", span.name, appearance)
+                << span.follow << span.alsoShow << span.height << span.textObject << span.text;
+        }
+    }
+}
+
 // Every text a screen draws keeps within the popover's margins, in every language: a longer one
 // wraps or is cut short (and then is whole in its tooltip and accessible name). With the approval
 // link, the work day's note and the spans' limit showing, where each screen has them.
@@ -560,6 +595,58 @@ void TestPopoverScene::textsStayInTheirRows()
                            .arg(room.bottom())));
     }
     QVERIFY(texts > 3);
+}
+
+// Each span on the progress screen, and the rows of three further ones, light and dark, kept as
+// popover-span-SPAN-APPEARANCE.png: in British English, with its 24-hour times, its week from
+// Monday and its month initials.
+void TestPopoverScene::spanScreenshots()
+{
+    QFETCH(QString, follow);
+    QFETCH(QString, alsoShow);
+    QFETCH(int, height);
+    QFETCH(QString, textObject);
+    QFETCH(QString, text);
+    const bool dark = QString::fromLatin1(QTest::currentDataTag()).endsWith(u"-dark");
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(u"en_GB"_qs));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    const QPalette palette = popoverPalette(
+        dark ? ColorScheme::preferDark : ColorScheme::preferLight, paletteOf(kLightWindow, kLightText));
+    QGuiApplication::setPalette(palette);
+    Popover popover;
+    // Friday 2026-12-18, 15:48.
+    popover.day.setTimeOfDay(15 * 3600 + 48 * 60);
+    if (follow.contains(u':') && follow.contains(u'-')) {
+        popover.day.setWorkDay(follow);
+    } else {
+        popover.day.follow(follow);
+    }
+    popover.day.setProgress(false, alsoShow);
+    popover.day.setScreen(ClockBridge::Screen::Progress);
+    QVERIFY(popover.show());
+    // Along the items drawn: a repeater's are not the object children of anything in the view.
+    QStringList texts;
+    const std::function<void(const QQuickItem*)> look = [&](const QQuickItem* item) {
+        if (!item->isVisible()) {
+            return;
+        }
+        if (item->objectName() == textObject) {
+            texts.append(item->property("text").toString());
+        }
+        for (const QQuickItem* child : item->childItems()) {
+            look(child);
+        }
+    };
+    look(popover.scene->view());
+    QVERIFY2(texts.contains(text), qPrintable(texts.join(" | ")));
+
+    const QImage image = popover.window.grabWindow();
+    QCOMPARE(image.size(), (QSizeF(300, height) * popover.window.devicePixelRatio()).toSize());
+    QCOMPARE(image.pixelColor(2, 2).rgb(), palette.color(QPalette::Window).rgb());
+    const QString name = QStringLiteral("popover-span-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY2(image.save(name), qPrintable(name));
 }
 
 void TestPopoverScene::gear_data()

@@ -204,6 +204,150 @@ SolvaneTestCase {
         testCase.compare(testCase.part(screen, "scaleEnd").text, "24:00");
     }
 
+    // ---- Spans ----
+
+    // The followed span at 2026-12-18 12:00:30, a Friday: its caption and spoken name counting what
+    // is gone and what is left, its cells and what stands under them, its time left.
+    function test_spans_data() {
+        const days = ["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"];
+        // The test's locale is C, whose narrow month names are their numbers.
+        const months = ["1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"];
+        return [
+            { tag: "day from 04:00", span: "day 04:00", name: "today", cells: 24, labels: [], ends: ["04:00", "04:00"] },
+            { tag: "week from Monday", span: "week", name: "this week", gone: 64, cells: 7, labels: days,
+              remaining: "2d 12h left" },
+            { tag: "week from Sunday", span: "week Sun", name: "this week", gone: 78, cells: 7,
+              labels: ["Sun"].concat(days.slice(0, 6)), remaining: "1d 12h left" },
+            { tag: "month", span: "month", name: "this month", gone: 56, cells: 31, labels: [], ends: ["1", "31"],
+              remaining: "13d 12h left" },
+            { tag: "year", span: "year", name: "this year", gone: 96, cells: 12, labels: months,
+              remaining: "13d 12h left" },
+        ];
+    }
+
+    function test_spans(data) {
+        FakeDay.follow(data.span);
+        const screen = testCase.create();
+        const strip = testCase.part(screen, "hourStrip");
+        testCase.compare(strip.cellCount, data.cells);
+        testCase.compare(strip.fraction, FakeDay.clock.cellFraction);
+        testCase.compare(strip.remaining, false);
+        const labels = testCase.part(screen, "cellLabels");
+        testCase.compare(labels.visible, data.labels.length > 0);
+        testCase.compare(testCase.part(screen, "scaleStart").visible, data.labels.length === 0);
+        for (let i = 0; i < data.labels.length; ++i) {
+            const label = testCase.part(labels, "cellLabel" + i);
+            testCase.compare(label.text, data.labels[i]);
+            // Centred under its cell, within the strip.
+            const cell = strip.cellRect(i);
+            testCase.fuzzyCompare(label.x + label.width / 2, cell.x + cell.width / 2, 1, "label " + i + " centred");
+            testCase.verify(label.x >= 0 && label.x + label.width <= screen.width, "label " + i + " inside");
+        }
+        if (data.ends) {
+            testCase.compare(testCase.part(screen, "scaleStart").text, data.ends[0]);
+            testCase.compare(testCase.part(screen, "scaleEnd").text, data.ends[1]);
+        }
+        const gone = data.gone === undefined ? FakeDay.clock.percentage : data.gone;
+        testCase.compare(testCase.part(screen, "caption").text, "of " + data.name);
+        testCase.compare(testCase.part(screen, "number").digits, String(gone));
+        testCase.compare(testCase.part(screen, "percentageRow").Accessible.name,
+                         gone + " percent of " + data.name + " elapsed");
+        if (data.remaining)
+            testCase.compare(testCase.part(screen, "remaining").text, data.remaining);
+
+        FakeDay.setProgress(true, "");
+        AnimationClock.step(1000);
+        testCase.compare(testCase.part(screen, "caption").text, "of " + data.name + " left");
+        testCase.compare(testCase.part(screen, "number").digits, String(100 - gone));
+        testCase.compare(testCase.part(screen, "percentageRow").Accessible.name,
+                         (100 - gone) + " percent of " + data.name + " left");
+        testCase.compare(strip.remaining, true);
+        testCase.compare(strip.cellCount, data.cells);
+    }
+
+    // Counting what is left, the strip shows the part after now: on a Friday of a week from Monday,
+    // Monday to Thursday bare, Friday filled above its half gone, the weekend full.
+    function test_countingWhatIsLeftFillsThePartAfterNow() {
+        FakeDay.follow("week");
+        FakeDay.setProgress(true, "");
+        const screen = testCase.create();
+        const strip = testCase.part(screen, "hourStrip");
+        testCase.waitForRendering(strip);
+        const image = testCase.grabImage(strip);
+        const ink = screen.palette.windowText;
+        const back = screen.palette.window;
+        // The share of the ink in the pixel, from the channel where ink and window differ most.
+        const cover = (x, y) => {
+            const p = image.pixel(Math.floor(x), Math.floor(y));
+            const t = Qt.color(ink);
+            const channels = [[p.r, t.r], [p.g, t.g], [p.b, t.b]];
+            return channels.map(c => 1 - Math.abs(c[0] - c[1])).reduce((a, b) => Math.min(a, b));
+        };
+        for (let day = 0; day < 7; ++day) {
+            const cell = strip.cellRect(day);
+            const middle = cell.x + cell.width / 2;
+            const top = cover(middle, 3) > 0.9;
+            const bottom = cover(middle, strip.height - 3) > 0.9;
+            testCase.compare(top, day >= 4, "day " + day + " filled at its top");
+            testCase.compare(bottom, day >= 5, "day " + day + " filled at its bottom");
+        }
+    }
+
+    // ---- Rows of further spans ----
+
+    function test_rows_data() {
+        return [
+            { tag: "none", alsoShow: "", left: false, rows: [] },
+            { tag: "three", alsoShow: "week,month,year", left: false, rows: [
+                { name: "This week", percentage: "64%", time: "2d 12h", spoken: "This week, 64 percent elapsed, 2d 12h left" },
+                { name: "This month", percentage: "56%", time: "13d 12h", spoken: "This month, 56 percent elapsed, 13d 12h left" },
+                { name: "This year", percentage: "96%", time: "13d 12h", spoken: "This year, 96 percent elapsed, 13d 12h left" },
+            ] },
+            { tag: "counting what is left", alsoShow: "day,week", left: true, rows: [
+                { name: "Today", percentage: "50%", time: "12h", spoken: "Today, 50 percent left, 12h remaining" },
+                { name: "This week", percentage: "36%", time: "2d 12h", spoken: "This week, 36 percent left, 2d 12h left" },
+            ] },
+        ];
+    }
+
+    // Each row under the time left, one element for screen readers, with its name, bar, number and
+    // time; the time left keeps its place above them.
+    function test_rows(data) {
+        FakeDay.setProgress(data.left, data.alsoShow);
+        const screen = testCase.create({ height: 238 + (data.rows.length ? 10 + 24 * data.rows.length : 0) });
+        testCase.compare(screen.rowsHeight, data.rows.length ? 10 + 24 * data.rows.length : 0);
+        const remaining = testCase.part(screen, "remaining");
+        testCase.compare(remaining.mapToItem(screen, 0, remaining.height).y, screen.height - screen.rowsHeight);
+        const column = testCase.part(screen, "alsoShown");
+        const rows = Array.prototype.filter.call(column.children, child => child.objectName === "alsoShownRow");
+        testCase.compare(rows.length, data.rows.length);
+        let previousBottom = remaining.mapToItem(screen, 0, remaining.height).y;
+        for (let i = 0; i < rows.length; ++i) {
+            const row = rows[i];
+            const expected = data.rows[i];
+            testCase.compare(testCase.part(row, "name").text, expected.name);
+            testCase.compare(testCase.part(row, "percentage").text, expected.percentage);
+            testCase.compare(testCase.part(row, "remaining").text, expected.time);
+            testCase.compare(row.Accessible.role, Accessible.StaticText);
+            testCase.compare(row.Accessible.name, expected.spoken);
+            const rect = testCase.rectIn(row, screen);
+            testCase.verify(rect.y >= previousBottom, "row " + i + " below the one before");
+            testCase.verify(rect.y + rect.height <= screen.height, "row " + i + " inside the screen");
+            testCase.compare(rect.width, screen.width);
+            previousBottom = rect.y + rect.height;
+            // Name, bar, number and time side by side, none over another.
+            const name = testCase.rectIn(testCase.part(row, "name"), row);
+            const bar = testCase.rectIn(testCase.part(row, "bar"), row);
+            const percentage = testCase.rectIn(testCase.part(row, "percentage"), row);
+            const time = testCase.rectIn(testCase.part(row, "remaining"), row);
+            testCase.verify(name.x + name.width <= bar.x && bar.x + bar.width <= percentage.x
+                            && percentage.x + percentage.width <= time.x, "row " + i + " in order");
+            testCase.verify(bar.width > 40, "row " + i + " bar " + bar.width);
+            const fill = testCase.part(row, "barFill");
+            testCase.fuzzyCompare(fill.width, bar.width * FakeDay.clock.alsoShown[i].fraction, 1, "row " + i + " fill");
+        }
+    }
+
     // The row is read as its label only: the number and the sign are not separate elements, and
     // the hour strip is not read at all.
     function test_accessibility() {

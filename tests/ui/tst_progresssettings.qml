@@ -432,7 +432,7 @@ SolvaneTestCase {
         testCase.keyClick(Qt.Key_Down);
         testCase.verify(testCase.part(screen, "choice1").activeFocus, "past the year and today");
         testCase.keyClick(Qt.Key_Space);
-        testCase.compare(FakeDay.clock.alsoShown, [ClockBridge.SpanWeek, ClockBridge.SpanMonth]);
+        testCase.compare(FakeDay.clock.alsoShownKinds, [ClockBridge.SpanWeek, ClockBridge.SpanMonth]);
     }
 }
 }

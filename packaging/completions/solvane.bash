@@ -68,13 +68,17 @@ _solvane()
         [[ -z $cur ]] && COMPREPLY=("09:00-17:30")
         return
         ;;
+    --day-start)
+        [[ -z $cur ]] && COMPREPLY=("04:00")
+        return
+        ;;
     --at)
         # @SECONDS since 1970, or an ISO 8601 date and time with an offset: offer the form.
         [[ -z $cur ]] && COMPREPLY=("@$(date +%s)")
         return
         ;;
     esac
-    mapfile -t COMPREPLY < <(compgen -W '--format --at --tz --span --week-start --window --days --watch --help --version' -- "$cur")
+    mapfile -t COMPREPLY < <(compgen -W '--format --at --tz --span --week-start --day-start --window --days --watch --help --version' -- "$cur")
 } &&
     complete -F _solvane solvane
 

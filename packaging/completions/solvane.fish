@@ -24,6 +24,7 @@ complete -c solvane -n $in_status -l at -x -d "Describe this instant (@SECONDS o
 complete -c solvane -n $in_status -l tz -x -a "(__solvane_zones)" -d "IANA time zone"
 complete -c solvane -n $in_status -l span -x -a "day week month year" -d "Measure against this span instead of the day"
 complete -c solvane -n $in_status -l week-start -x -a "Mon Tue Wed Thu Fri Sat Sun" -d "The day a week starts on"
+complete -c solvane -n $in_status -l day-start -x -a "04:00" -d "The wall time the day starts at (HH:MM)"
 complete -c solvane -n $in_status -l window -x -d "Measure against a daily window of wall time (HH:MM-HH:MM)"
 complete -c solvane -n $in_status -l days -x -a "Mon-Fri Sat,Sun" -d "The days the window runs"
 complete -c solvane -n $in_status -l watch -d "Print a new line whenever the panel would update"

@@ -71,6 +71,17 @@ Exit status: 0 if OK, 1 if the line could not be written, 2 for bad usage.
 )",
     "--help");
 
+// An option added since the help's translation, as a text of its own so that the translated help
+// stays whole: it goes in before --window (see helpText).
+//: The --day-start option in `solvane --help`, between --week-start and --window. Keep the lines
+//: within 80 columns and the options as they are.
+constexpr l10n::Message kHelpDayStart = QT_TRANSLATE_NOOP3("CommandLine", R"(  --day-start=HH:MM
+                   start the day at the wall time HH:MM instead of midnight,
+                   such as 04:00: before it, it is still the day before; with
+                   the day only, not with --window or another --span
+)",
+    "--help");
+
 // The error messages, after "solvane: ". %1 is what the user typed, already quoted where quotes
 // belong.
 //: The --watch option where this program cannot follow the clock.
@@ -85,7 +96,8 @@ constexpr l10n::Message kRequiresArgument
 //: Keep the format names as they are: they are what the user types.
 constexpr l10n::Message kInvalidFormat
     = QT_TRANSLATE_NOOP3("CommandLine", "invalid format '%1': expected text, json, waybar or genmon", "error");
-//: %1 says what is wrong with the instant, in English.
+//: %1 says what is wrong with the instant, such as: 'tomorrow' is not a valid instant: expected
+//: @SECONDS or an ISO 8601 date and time...
 constexpr l10n::Message kInvalidAt = QT_TRANSLATE_NOOP3("CommandLine", "invalid --at: %1", "error");
 constexpr l10n::Message kTzNeedsName
     = QT_TRANSLATE_NOOP3("CommandLine", "--tz needs a time zone name, such as Europe/Paris", "error");
@@ -93,15 +105,27 @@ constexpr l10n::Message kUnknownZone
     = QT_TRANSLATE_NOOP3("CommandLine", "unknown time zone '%1': expected an IANA name, such as Europe/Paris", "error");
 constexpr l10n::Message kWatchWithAt
     = QT_TRANSLATE_NOOP3("CommandLine", "--watch follows the clock: it cannot be combined with --at", "error");
-//: %1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of
-//: the spans (day, week, month, year) as they are.
+//: %1 is the value the user typed, %2 says what is wrong with it (such as "expected day, week,
+//: month or year"). Keep the names of the spans (day, week, month, year) as they are.
 constexpr l10n::Message kInvalidSpan = QT_TRANSLATE_NOOP3("CommandLine", "invalid span '%1': %2", "error");
-//: %1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.
+//: %1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it (such as
+//: "expected HH:MM-HH:MM, such as 09:00-17:30").
 constexpr l10n::Message kInvalidWindow = QT_TRANSLATE_NOOP3("CommandLine", "invalid window '%1': %2", "error");
-//: %1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.
+//: %1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them (such as
+//: "expected days such as Mon-Fri or Sat,Sun").
 constexpr l10n::Message kInvalidDays = QT_TRANSLATE_NOOP3("CommandLine", "invalid days '%1': %2", "error");
-//: %1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.
+//: %1 is the day the user typed (such as Mon), %2 says what is wrong with it (such as "expected a
+//: day such as Mon, Tue, Wed, Thu, Fri, Sat or Sun").
 constexpr l10n::Message kInvalidWeekStart = QT_TRANSLATE_NOOP3("CommandLine", "invalid week start '%1': %2", "error");
+//: %1 is the time the user typed (such as 04:00), %2 says what is wrong with it (such as "expected
+//: a time HH:MM from 00:00 to 23:59, such as 04:00").
+constexpr l10n::Message kInvalidDayStart = QT_TRANSLATE_NOOP3("CommandLine", "invalid day start '%1': %2", "error");
+//: Keep --day-start and --window as they are: they are what the user types.
+constexpr l10n::Message kDayStartWithWindow
+    = QT_TRANSLATE_NOOP3("CommandLine", "--day-start moves the day: it cannot be combined with --window", "error");
+//: %1 is the span the user chose: week, month or year. Keep --day-start and --span as they are.
+constexpr l10n::Message kDayStartWithSpan
+    = QT_TRANSLATE_NOOP3("CommandLine", "--day-start moves the day: it cannot be combined with --span %1", "error");
 constexpr l10n::Message kWindowWithSpan
     = QT_TRANSLATE_NOOP3("CommandLine", "--window is a span of its own: it cannot be combined with --span", "error");
 constexpr l10n::Message kDaysWithoutWindow
@@ -116,11 +140,126 @@ constexpr l10n::Message kMissingCommand
 constexpr l10n::Message kUnknownCommand
     = QT_TRANSLATE_NOOP3("CommandLine", "unknown command '%1'; try 'solvane --help'", "error");
 
+// What is wrong with a value typed: the %2 of the messages above. The same words as
+// core::describe gives in English, here for translation.
+//: What is wrong with a span typed. Keep the names of the spans as they are.
+constexpr l10n::Message kExpectedSpan
+    = QT_TRANSLATE_NOOP3("CommandLine", "expected day, week, month or year", "error detail");
+//: What is wrong with a window typed. Keep HH:MM-HH:MM and the times as they are.
+constexpr l10n::Message kExpectedWindow
+    = QT_TRANSLATE_NOOP3("CommandLine", "expected HH:MM-HH:MM, such as 09:00-17:30", "error detail");
+//: A window typed whose start and end are the same, such as 09:00-09:00.
+constexpr l10n::Message kEmptyWindow
+    = QT_TRANSLATE_NOOP3("CommandLine", "the window starts and ends at the same time", "error detail");
+//: What is wrong with a day typed. Keep the names of the days as they are: they are what the user
+//: types.
+constexpr l10n::Message kExpectedWeekday
+    = QT_TRANSLATE_NOOP3("CommandLine", "expected a day such as Mon, Tue, Wed, Thu, Fri, Sat or Sun", "error detail");
+//: What is wrong with days typed. Keep Mon-Fri and Sat,Sun as they are: they are what the user
+//: types.
+constexpr l10n::Message kExpectedWeekdays
+    = QT_TRANSLATE_NOOP3("CommandLine", "expected days such as Mon-Fri or Sat,Sun", "error detail");
+//: What is wrong with a time typed. Keep HH:MM and the times as they are.
+constexpr l10n::Message kExpectedWallTime
+    = QT_TRANSLATE_NOOP3("CommandLine", "expected a time HH:MM from 00:00 to 23:59, such as 04:00", "error detail");
+
+const l10n::Message& detailOf(core::ParseError error)
+{
+    switch (error) {
+    case core::ParseError::expectedSpan:
+        return kExpectedSpan;
+    case core::ParseError::expectedWindow:
+        return kExpectedWindow;
+    case core::ParseError::emptyWindow:
+        return kEmptyWindow;
+    case core::ParseError::expectedWeekday:
+        return kExpectedWeekday;
+    case core::ParseError::expectedWeekdays:
+        return kExpectedWeekdays;
+    case core::ParseError::expectedWallTime:
+        return kExpectedWallTime;
+    }
+    return kExpectedWindow;
+}
+
+// What is wrong with an instant typed: the %1 of kInvalidAt. %1 is the instant the user typed.
+//: Keep @SECONDS and the instant as they are: they are what the user types.
+constexpr l10n::Message kNotSeconds = QT_TRANSLATE_NOOP3("CommandLine",
+    "'%1' is not a number of seconds: expected @SECONDS or an ISO 8601 date and time with an offset, such as "
+    "2026-12-18T09:30:00+01:00",
+    "error detail");
+constexpr l10n::Message kNotFinite
+    = QT_TRANSLATE_NOOP3("CommandLine", "'%1' is not a finite number of seconds", "error detail");
+constexpr l10n::Message kOutOfRange = QT_TRANSLATE_NOOP3(
+    "CommandLine", "'%1' is outside the supported range: the years 0000 to 9999, in UTC", "error detail");
+//: %2 is one of the reasons that follow it, such as "the month must be 01 to 12".
+constexpr l10n::Message kNotAnInstant
+    = QT_TRANSLATE_NOOP3("CommandLine", "'%1' is not a valid instant: %2", "error detail");
+//: Why a text is not an instant, after "'...' is not a valid instant: ". Keep @SECONDS and the
+//: instant as they are.
+constexpr l10n::Message kExpectedInstant = QT_TRANSLATE_NOOP3("CommandLine",
+    "expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00", "error detail");
+constexpr l10n::Message kSecondsDigits
+    = QT_TRANSLATE_NOOP3("CommandLine", "the seconds need two digits", "error detail");
+constexpr l10n::Message kFractionDigits
+    = QT_TRANSLATE_NOOP3("CommandLine", "a decimal sign must be followed by digits", "error detail");
+constexpr l10n::Message kOffsetHours
+    = QT_TRANSLATE_NOOP3("CommandLine", "the offset needs two digits of hours, such as +01:00", "error detail");
+constexpr l10n::Message kOffsetMinutes
+    = QT_TRANSLATE_NOOP3("CommandLine", "the offset's minutes need two digits, such as +05:30", "error detail");
+//: Keep the instants and Z as they are.
+constexpr l10n::Message kOffsetRequired = QT_TRANSLATE_NOOP3("CommandLine",
+    "an offset from UTC or Z is required, such as 2026-12-18T09:30:00+01:00 or 2026-12-18T08:30:00Z", "error detail");
+constexpr l10n::Message kTextAfterOffset
+    = QT_TRANSLATE_NOOP3("CommandLine", "unexpected text after the offset", "error detail");
+constexpr l10n::Message kMonthRange = QT_TRANSLATE_NOOP3("CommandLine", "the month must be 01 to 12", "error detail");
+constexpr l10n::Message kDayOfMonth
+    = QT_TRANSLATE_NOOP3("CommandLine", "that day does not exist in that month", "error detail");
+constexpr l10n::Message kTimeOfDay
+    = QT_TRANSLATE_NOOP3("CommandLine", "the time of day must be 00:00:00 to 23:59:59", "error detail");
+constexpr l10n::Message kOffsetRange
+    = QT_TRANSLATE_NOOP3("CommandLine", "the offset must be within ±23:59", "error detail");
+
+/// The reason after kNotAnInstant, for the errors that take one.
+const l10n::Message* reasonOf(InstantError error)
+{
+    switch (error) {
+    case InstantError::notSeconds:
+    case InstantError::notFinite:
+    case InstantError::outOfRange:
+        return nullptr;
+    case InstantError::expectedInstant:
+        return &kExpectedInstant;
+    case InstantError::secondsDigits:
+        return &kSecondsDigits;
+    case InstantError::fractionDigits:
+        return &kFractionDigits;
+    case InstantError::offsetHours:
+        return &kOffsetHours;
+    case InstantError::offsetMinutes:
+        return &kOffsetMinutes;
+    case InstantError::offsetRequired:
+        return &kOffsetRequired;
+    case InstantError::textAfterOffset:
+        return &kTextAfterOffset;
+    case InstantError::monthRange:
+        return &kMonthRange;
+    case InstantError::dayOfMonth:
+        return &kDayOfMonth;
+    case InstantError::timeOfDay:
+        return &kTimeOfDay;
+    case InstantError::offsetRange:
+        return &kOffsetRange;
+    }
+    return &kExpectedInstant;
+}
+
 struct StatusOptions {
     StatusFormat format = StatusFormat::Text;
     std::optional<core::Instant> at;
     std::optional<platform::TimeZone> zone;
     std::optional<core::Span> span;
+    LineForm form = LineForm::span;
     bool watch = false;
 };
 
@@ -149,16 +288,16 @@ public:
                 m_err << "solvane: " << tr(kNoWatch) << '\n';
                 return kFailure;
             }
-            return m_context.watch(
-                options.format, options.zone, options.span, m_context.program, m_context.messages, m_out, m_err);
+            return m_context.watch(options.format, options.zone, options.span, options.form, m_context.program,
+                m_context.messages, m_out, m_err);
         }
         const core::Instant instant = options.at ? *options.at : m_context.now();
         const platform::TimeZone zone = options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);
         const platform::ZoneCalendar calendar(zone);
         if (options.span) {
             const core::SpanSnapshot snapshot(instant, calendar, *options.span);
-            return write(
-                spanStatusLine(options.format, snapshot, instant, zone.name(), m_context.program, m_context.messages)
+            return write(statusLine(options.form, options.format, snapshot, instant, zone.name(), m_context.program,
+                             m_context.messages)
                 + '\n');
         }
         const core::DaySnapshot snapshot(instant, calendar);
@@ -172,6 +311,34 @@ private:
         const l10n::Message& message, std::string_view argument = {}, std::string_view detail = {}) const
     {
         return l10n::withArguments(m_context.messages.translate(message), {argument, detail});
+    }
+
+    /// What is wrong with a value typed, in the user's language.
+    [[nodiscard]] std::string detail(core::ParseError error) const
+    {
+        return m_context.messages.translate(detailOf(error));
+    }
+
+    /// What is wrong with the instant `text` typed, in the user's language.
+    [[nodiscard]] std::string detail(InstantError error, std::string_view text) const
+    {
+        const l10n::Message* reason = reasonOf(error);
+        const l10n::Message& pattern = reason != nullptr ? kNotAnInstant
+            : error == InstantError::notSeconds          ? kNotSeconds
+            : error == InstantError::notFinite           ? kNotFinite
+                                                         : kOutOfRange;
+        return tr(pattern, shown(text), reason != nullptr ? m_context.messages.translate(*reason) : std::string());
+    }
+
+    /// The help in the user's language, with the options added since its translation in their
+    /// place: before --window, else at its end.
+    [[nodiscard]] std::string helpText() const
+    {
+        std::string help = m_context.messages.translate(kHelp);
+        const auto window = help.find("\n  --window");
+        help.insert(
+            window == std::string::npos ? help.size() : window + 1, m_context.messages.translate(kHelpDayStart));
+        return help;
     }
 
     int usageError(const std::string& message)
@@ -198,10 +365,11 @@ private:
         std::optional<core::DailyWindow> window;
         std::optional<core::WeekdaySet> days;
         std::optional<core::Weekday> weekStart;
+        std::optional<int> dayStart;
         for (std::size_t i = 0; i < args.size(); ++i) {
             std::string_view arg = args[i];
             if (arg == "--help") {
-                return {std::nullopt, write(m_context.messages.translate(kHelp))};
+                return {std::nullopt, write(helpText())};
             }
             if (arg == "--version") {
                 return {std::nullopt, write("solvane " + std::string(core::kVersion) + '\n')};
@@ -222,7 +390,7 @@ private:
                 value = arg.substr(equals + 1);
             }
             if (name != "--format" && name != "--at" && name != "--tz" && name != "--span" && name != "--window"
-                && name != "--days" && name != "--week-start") {
+                && name != "--days" && name != "--week-start" && name != "--day-start") {
                 return {std::nullopt, usageError(tr(kUnrecognizedOption, shown(name)))};
             }
             if (!value) {
@@ -247,35 +415,37 @@ private:
             } else if (name == "--span") {
                 const auto kind = core::parseSpanKind(*value);
                 if (const auto* error = std::get_if<core::ParseError>(&kind)) {
-                    return {
-                        std::nullopt, usageError(tr(kInvalidSpan, shown(*value), std::string(core::describe(*error))))};
+                    return {std::nullopt, usageError(tr(kInvalidSpan, shown(*value), detail(*error)))};
                 }
                 spanKind = std::get<core::Span::Kind>(kind);
             } else if (name == "--window") {
                 const auto parsedWindow = core::parseWindow(*value);
                 if (const auto* error = std::get_if<core::ParseError>(&parsedWindow)) {
-                    return {std::nullopt,
-                        usageError(tr(kInvalidWindow, shown(*value), std::string(core::describe(*error))))};
+                    return {std::nullopt, usageError(tr(kInvalidWindow, shown(*value), detail(*error)))};
                 }
                 window = std::get<core::DailyWindow>(parsedWindow);
             } else if (name == "--days") {
                 const auto parsedDays = core::parseWeekdays(*value);
                 if (const auto* error = std::get_if<core::ParseError>(&parsedDays)) {
-                    return {
-                        std::nullopt, usageError(tr(kInvalidDays, shown(*value), std::string(core::describe(*error))))};
+                    return {std::nullopt, usageError(tr(kInvalidDays, shown(*value), detail(*error)))};
                 }
                 days = std::get<core::WeekdaySet>(parsedDays);
             } else if (name == "--week-start") {
                 const auto day = core::parseWeekday(*value);
                 if (const auto* error = std::get_if<core::ParseError>(&day)) {
-                    return {std::nullopt,
-                        usageError(tr(kInvalidWeekStart, shown(*value), std::string(core::describe(*error))))};
+                    return {std::nullopt, usageError(tr(kInvalidWeekStart, shown(*value), detail(*error)))};
                 }
                 weekStart = std::get<core::Weekday>(day);
+            } else if (name == "--day-start") {
+                const auto minute = core::parseWallTime(*value);
+                if (const auto* error = std::get_if<core::ParseError>(&minute)) {
+                    return {std::nullopt, usageError(tr(kInvalidDayStart, shown(*value), detail(*error)))};
+                }
+                dayStart = std::get<int>(minute);
             } else if (name == "--at") {
                 const auto instant = parseInstant(*value);
-                if (const auto* error = std::get_if<std::string>(&instant)) {
-                    return {std::nullopt, usageError(tr(kInvalidAt, shown(*error)))};
+                if (const auto* error = std::get_if<InstantError>(&instant)) {
+                    return {std::nullopt, usageError(tr(kInvalidAt, detail(*error, *value)))};
                 }
                 options.at = std::get<core::Instant>(instant);
             } else {
@@ -300,12 +470,21 @@ private:
         if (weekStart && spanKind != core::Span::Kind::week) {
             return {std::nullopt, usageError(tr(kWeekStartWithoutWeek))};
         }
+        if (dayStart && window) {
+            return {std::nullopt, usageError(tr(kDayStartWithWindow))};
+        }
+        if (dayStart && spanKind && *spanKind != core::Span::Kind::day) {
+            return {std::nullopt, usageError(tr(kDayStartWithSpan, core::spanName(*spanKind)))};
+        }
         if (window) {
             options.span = core::Span{core::Span::Kind::window, *window};
             options.span->window.days = days.value_or(core::kEveryDay);
-        } else if (spanKind) {
+        } else if (spanKind || dayStart) {
             options.span.emplace();
-            options.span->kind = *spanKind;
+            options.span->kind = spanKind.value_or(core::Span::Kind::day);
+            options.span->dayStartMinute = dayStart.value_or(0);
+            // Without --span, the day keeps the day's line.
+            options.form = spanKind ? LineForm::span : LineForm::day;
             if (*spanKind == core::Span::Kind::week) {
                 options.span->weekStart = weekStart ? *weekStart
                     : m_context.firstWeekday        ? m_context.firstWeekday()

@@ -21,10 +21,10 @@ namespace solvane::cli {
 
 /// Runs `status --watch` once its options are read, and returns the exit status: in this process
 /// (watchStatus, which needs Qt), or by handing the whole command line to a program that does.
-/// Without a span, the calendar day as the panel shows it.
+/// Without a span, the calendar day as the panel shows it; with one, lines in `form`.
 using WatchRunner = std::function<int(StatusFormat format, const std::optional<platform::TimeZone>& zone,
-    const std::optional<core::Span>& span, const std::string& program, const l10n::Translator& translator,
-    std::ostream& out, std::ostream& err)>;
+    const std::optional<core::Span>& span, LineForm form, const std::string& program,
+    const l10n::Translator& translator, std::ostream& out, std::ostream& err)>;
 
 /// What a command reads from the world besides its arguments.
 struct CommandContext {

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace solvane::cli {
 namespace {
@@ -79,19 +80,10 @@ std::string decimalSum(std::int64_t whole, std::string fraction)
     return '-' + std::to_string(-whole - 1) + '.' + fraction;
 }
 
-const std::string kExpected
-    = "expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00";
-
-std::string outOfRange(std::string_view text)
-{
-    return "'" + std::string(text) + "' is outside the supported range: the years 0000 to 9999, in UTC";
-}
-
 } // namespace
 
 InstantOrError parseInstant(std::string_view text)
 {
-    const std::string_view original = text;
     if (take(text, "@")) {
         std::string decimal;
         if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -106,7 +98,7 @@ InstantOrError parseInstant(std::string_view text)
         const auto allDigits
             = [](std::string_view s) { return std::all_of(s.begin(), s.end(), [](char c) { return isDigit(c); }); };
         if ((whole.empty() && fraction.empty()) || !allDigits(whole) || !allDigits(fraction)) {
-            return "'" + std::string(original) + "' is not a number of seconds: " + kExpected;
+            return InstantError::notSeconds;
         }
         decimal += whole.empty() ? "0" : std::string(whole);
         if (!fraction.empty()) {
@@ -115,17 +107,14 @@ InstantOrError parseInstant(std::string_view text)
         }
         const auto value = decimalToDouble(decimal);
         if (!value) {
-            return "'" + std::string(original) + "' is not a finite number of seconds";
+            return InstantError::notFinite;
         }
         if (!platform::ZoneCalendar::isPlaceable(*value)) {
-            return outOfRange(original);
+            return InstantError::outOfRange;
         }
         return *value;
     }
 
-    const auto fail = [&original](std::string_view why) {
-        return "'" + std::string(original) + "' is not a valid instant: " + std::string(why);
-    };
     const auto year = digits(text, 4);
     const bool dash1 = year && take(text, "-");
     const auto month = dash1 ? digits(text, 2) : std::nullopt;
@@ -136,14 +125,14 @@ InstantOrError parseInstant(std::string_view text)
     const bool colon = hour && take(text, ":");
     const auto minute = colon ? digits(text, 2) : std::nullopt;
     if (!minute) {
-        return fail(kExpected);
+        return InstantError::expectedInstant;
     }
     int second = 0;
     std::string fraction;
     if (take(text, ":")) {
         const auto s = digits(text, 2);
         if (!s) {
-            return fail("the seconds need two digits");
+            return InstantError::secondsDigits;
         }
         second = *s;
         if (take(text, ".,")) {
@@ -152,7 +141,7 @@ InstantOrError parseInstant(std::string_view text)
                 text.remove_prefix(1);
             }
             if (fraction.empty()) {
-                return fail("a decimal sign must be followed by digits");
+                return InstantError::fractionDigits;
             }
         }
     }
@@ -167,37 +156,37 @@ InstantOrError parseInstant(std::string_view text)
         text.remove_prefix(1);
         const auto h = digits(text, 2);
         if (!h) {
-            return fail("the offset needs two digits of hours, such as +01:00");
+            return InstantError::offsetHours;
         }
         offsetHours = *h;
         if (!text.empty()) {
             take(text, ":");
             const auto m = digits(text, 2);
             if (!m) {
-                return fail("the offset's minutes need two digits, such as +05:30");
+                return InstantError::offsetMinutes;
             }
             offsetMinutes = *m;
         }
     } else {
-        return fail("an offset from UTC or Z is required, such as 2026-12-18T09:30:00+01:00 or 2026-12-18T08:30:00Z");
+        return InstantError::offsetRequired;
     }
     if (!text.empty()) {
-        return fail("unexpected text after the offset");
+        return InstantError::textAfterOffset;
     }
 
     const date::year_month_day ymd{
         date::year{*year}, date::month{static_cast<unsigned>(*month)}, date::day{static_cast<unsigned>(*day)}};
     if (!ymd.month().ok()) {
-        return fail("the month must be 01 to 12");
+        return InstantError::monthRange;
     }
     if (!ymd.ok()) {
-        return fail("that day does not exist in that month");
+        return InstantError::dayOfMonth;
     }
     if (*hour > 23 || *minute > 59 || second > 59) {
-        return fail("the time of day must be 00:00:00 to 23:59:59");
+        return InstantError::timeOfDay;
     }
     if (offsetHours > 23 || offsetMinutes > 59) {
-        return fail("the offset must be within ±23:59");
+        return InstantError::offsetRange;
     }
 
     const std::int64_t days = date::sys_days{ymd}.time_since_epoch().count();
@@ -208,7 +197,7 @@ InstantOrError parseInstant(std::string_view text)
     // it out of the years 0000 to 9999.
     const double instant = *decimalToDouble(decimalSum(whole, fraction));
     if (!platform::ZoneCalendar::isPlaceable(instant)) {
-        return outOfRange(original);
+        return InstantError::outOfRange;
     }
     return instant;
 }

@@ -52,8 +52,11 @@ std::string jsonString(std::string_view text)
 
 std::string shortestDecimal(double number)
 {
-    std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number);
+    // The shortest digits that read back exactly, in fixed notation: where the shortest of all
+    // would take an exponent (1.8e+09, 3.17e-06), its digits written out instead. The longest is
+    // the smallest subnormal's: a sign, "0.", 323 zeros and its digit.
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number, std::chars_format::fixed);
     return {buffer.data(), result.ptr};
 }
 

@@ -16,8 +16,8 @@ public:
     JsonObject& add(std::string_view name, std::string_view text);
     JsonObject& add(std::string_view name, const char* text) { return add(name, std::string_view(text)); }
     JsonObject& add(std::string_view name, std::int64_t number);
-    /// The shortest text that reads back as the same double. JSON has no token for a value that is
-    /// not finite: those are written as null.
+    /// The shortest text that reads back as the same double, in plain digits (never an exponent).
+    /// JSON has no token for a value that is not finite: those are written as null.
     JsonObject& add(std::string_view name, double number);
     /// An array of strings.
     JsonObject& add(std::string_view name, std::span<const std::string> texts);
@@ -35,7 +35,8 @@ private:
 /// that the result is valid JSON and safe to show on a terminal.
 [[nodiscard]] std::string jsonString(std::string_view text);
 
-/// The shortest decimal text that reads back as exactly `number`.
+/// The shortest decimal text that reads back as exactly `number`, in plain digits with a point
+/// before a fraction, never in exponent form: "1800000000", "0.00000317", "-62167219200".
 [[nodiscard]] std::string shortestDecimal(double number);
 
 } // namespace solvane::cli

@@ -55,15 +55,21 @@ std::string genmonBlock(
 
 } // namespace
 
-std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
-    const std::string& zone, const std::string& program, const l10n::Translator& translator)
+namespace {
+
+/// The day's line, for the calendar day or a day from another start time: the same members and
+/// texts.
+template <class Snapshot>
+std::string dayLine(StatusFormat format, const Snapshot& snapshot, core::Instant instant, const std::string& zone,
+    const std::string& program, const l10n::Translator& translator)
 {
+    const std::string remaining = core::remainingText(snapshot.remainingMinutes());
     const core::RemainingTime remainingTime = core::remainingTime(snapshot.remainingMinutes());
     switch (format) {
     case StatusFormat::Text:
         return l10n::tooltipText(translator, snapshot.percentage(), remainingTime);
     case StatusFormat::Json:
-        return snapshotMembers(snapshot, snapshot.remainingText(), instant, zone).text();
+        return snapshotMembers(snapshot, remaining, instant, zone).text();
     case StatusFormat::Waybar:
         return JsonObject{}
             .add("text", l10n::percentageText(translator, snapshot.percentage()))
@@ -76,6 +82,27 @@ std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, c
             l10n::tooltipText(translator, snapshot.percentage(), remainingTime), program);
     }
     return {};
+}
+
+} // namespace
+
+std::string statusLine(StatusFormat format, const core::DaySnapshot& snapshot, core::Instant instant,
+    const std::string& zone, const std::string& program, const l10n::Translator& translator)
+{
+    return dayLine(format, snapshot, instant, zone, program, translator);
+}
+
+std::string statusLine(StatusFormat format, const core::SpanSnapshot& snapshot, core::Instant instant,
+    const std::string& zone, const std::string& program, const l10n::Translator& translator)
+{
+    return dayLine(format, snapshot, instant, zone, program, translator);
+}
+
+std::string statusLine(LineForm form, StatusFormat format, const core::SpanSnapshot& snapshot, core::Instant instant,
+    const std::string& zone, const std::string& program, const l10n::Translator& translator)
+{
+    return form == LineForm::day ? statusLine(format, snapshot, instant, zone, program, translator)
+                                 : spanStatusLine(format, snapshot, instant, zone, program, translator);
 }
 
 namespace {

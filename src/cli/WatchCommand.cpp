@@ -16,8 +16,8 @@
 namespace solvane::cli {
 
 int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zone,
-    const std::optional<core::Span>& span, const std::string& program, const l10n::Translator& translator,
-    std::ostream& out, std::ostream& err)
+    const std::optional<core::Span>& span, LineForm form, const std::string& program,
+    const l10n::Translator& translator, std::ostream& out, std::ostream& err)
 {
     // The command line runs before any Qt application object exists; the watch needs an event loop.
     static int argc = 1;
@@ -59,7 +59,7 @@ int watchStatus(StatusFormat format, const std::optional<platform::TimeZone>& zo
     const core::Subscription lines = span
         ? clock.spanSnapshot().subscribe([&](const std::optional<core::SpanSnapshot>& snapshot) {
               if (snapshot) {
-                  print(spanStatusLine(format, *snapshot, *lastNow, *zoneName, program, translator));
+                  print(statusLine(form, format, *snapshot, *lastNow, *zoneName, program, translator));
               }
           })
         : clock.snapshot().subscribe([&](const core::DaySnapshot& snapshot) {

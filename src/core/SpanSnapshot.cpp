@@ -18,8 +18,9 @@ using State = SpanSnapshot::State;
 constexpr std::int64_t kSecondsPerDay = 86'400;
 constexpr int kMinutesPerDay = 1440;
 constexpr Instant kNever = -std::numeric_limits<Instant>::infinity();
-/// How far ahead the next window's start is looked for: a week, and a day a zone skipped.
-constexpr int kDaysToNextWindow = 9;
+/// How far ahead the next window's start is looked for: two weeks (a window that runs one day a
+/// week may be empty on one of them), and a day a zone skipped.
+constexpr int kDaysToNextWindow = 16;
 
 /// The first and the next first local date of the week, month or year that holds `day`.
 struct Dates {
@@ -48,12 +49,24 @@ Dates datesOf(const Span& span, LocalDay day)
     }
 }
 
-/// One day's window: where the wall clock reaches its start, and its end.
+/// Whether the zone skipped the whole of local date `day` (Pacific/Apia, 2011-12-30): then even
+/// its midnight is reached only on the next date.
+bool skipped(const Calendar& calendar, LocalDay day)
+{
+    const auto midnight = calendar.whenWallClockReaches(day, 0, kNever);
+    return midnight && calendar.localDay(*midnight) != day;
+}
+
+/// One day's window: where the wall clock reaches its start, and its end. A day holds it only
+/// where it has some length, and where the date is one the zone has: where the clocks jump over
+/// all of it, or over the whole date, that day has none, as a day off.
 struct Window {
     Instant start;
     Instant end;
+    bool held;
 };
 
+/// Nothing where the calendar cannot place the window.
 std::optional<Window> windowOf(const Calendar& calendar, const DailyWindow& window, LocalDay day)
 {
     const auto start = calendar.whenWallClockReaches(day, std::int64_t{window.startMinute} * 60, kNever);
@@ -63,8 +76,39 @@ std::optional<Window> windowOf(const Calendar& calendar, const DailyWindow& wind
     if (!start || !end) {
         return std::nullopt;
     }
-    // Where the clocks jump over the whole window it is empty that day.
-    return Window{*start, *end < *start ? *start : *end};
+    return Window{*start, *end < *start ? *start : *end, *end > *start && !skipped(calendar, day)};
+}
+
+/// The day that starts at `minute` past midnight and holds `date`: from the first occurrence of
+/// that wall time on one local date (or where the clocks land when they jump over it) to the same
+/// on the next date. A date the zone skipped starts no day.
+std::optional<Window> dayFrom(const Calendar& calendar, Instant date, LocalDay today, int minute)
+{
+    const std::int64_t wallSeconds = std::int64_t{minute} * 60;
+    // Before the start time the instant belongs to yesterday's day, or to the day before where
+    // the zone skipped yesterday's date; where the clocks went back across midnight, the instant's
+    // date is behind and tomorrow's day may have begun.
+    for (const LocalDay day : {today - 2, today - 1, today, today + 1}) {
+        const auto start = calendar.whenWallClockReaches(day, wallSeconds, kNever);
+        if (!start || *start > date || skipped(calendar, day)) {
+            continue;
+        }
+        std::optional<Instant> end;
+        LocalDay next = day + 1;
+        for (; next <= day + 3; ++next) {
+            const auto reached = calendar.whenWallClockReaches(next, wallSeconds, kNever);
+            if (!reached || !skipped(calendar, next)) {
+                end = reached;
+                break;
+            }
+        }
+        // Past the calendar's last placed instant, nominal days.
+        const Instant last = end ? *end : *start + static_cast<double>((next - day) * kSecondsPerDay);
+        if (date < last) {
+            return Window{*start, last, true};
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -125,7 +169,7 @@ SpanSnapshot::SpanSnapshot(Instant date, const Calendar& calendar, const Span& s
         const Instant at = std::isfinite(date) ? date : 0.0;
         *this = SpanSnapshot(span.kind, State::during, date, at, at, at, at);
     };
-    if (span.kind == Span::Kind::day) {
+    if (span.kind == Span::Kind::day && span.dayStartMinute == 0) {
         const DaySnapshot day(date, calendar);
         *this = SpanSnapshot(span.kind, State::during, date, day.start(), day.end(), day.end(), day.end());
         return;
@@ -136,6 +180,15 @@ SpanSnapshot::SpanSnapshot(Instant date, const Calendar& calendar, const Span& s
         return;
     }
 
+    if (span.kind == Span::Kind::day) {
+        const auto day = dayFrom(calendar, date, *today, span.dayStartMinute);
+        if (!day) {
+            collapsed();
+            return;
+        }
+        *this = SpanSnapshot(span.kind, State::during, date, day->start, day->end, day->end, day->end);
+        return;
+    }
     if (span.kind != Span::Kind::window) {
         const Dates dates = datesOf(span, *today);
         const auto start = calendar.whenWallClockReaches(dates.first, 0, kNever);
@@ -158,12 +211,15 @@ SpanSnapshot::SpanSnapshot(Instant date, const Calendar& calendar, const Span& s
             continue;
         }
         const auto window = windowOf(calendar, daily, day);
-        if (window && window->start <= date && date < window->end) {
+        if (window && window->held && window->start <= date && date < window->end) {
             *this = SpanSnapshot(span.kind, State::during, date, window->start, window->end, window->end, window->end);
             return;
         }
     }
-    const auto todays = runsOn(*today) ? windowOf(calendar, daily, *today) : std::nullopt;
+    auto todays = runsOn(*today) ? windowOf(calendar, daily, *today) : std::nullopt;
+    if (todays && !todays->held) {
+        todays.reset();
+    }
     if (todays && date < todays->start) {
         *this = SpanSnapshot(span.kind, State::before, date, todays->start, todays->end, todays->start, todays->start);
         return;
@@ -176,7 +232,7 @@ SpanSnapshot::SpanSnapshot(Instant date, const Calendar& calendar, const Span& s
         if (!next) {
             break;
         }
-        if (next->start > date) {
+        if (next->held && next->start > date) {
             // After today's window the next day is before its own or off; while off, the day
             // of the next window is before it. The earlier of that and the start itself.
             const auto change = todays ? calendar.startOfNextDay(date) : calendar.whenWallClockReaches(day, 0, date);

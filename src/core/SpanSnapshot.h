@@ -13,12 +13,19 @@
 
 namespace solvane::core {
 
-/// Where one instant stands within a span: the calendar day, a daily window, or the local week,
-/// month or year that holds it.
+/// Where one instant stands within a span: the calendar day (or the day from another start time),
+/// a daily window, or the local week, month or year that holds it.
+///
+/// A day that starts at another wall time than midnight runs from that wall time on one local date
+/// to the same wall time on the next date, found as a window's start is (so 23 or 25 hours long
+/// where the clocks change inside it); the instant belongs to the day that holds it, yesterday's
+/// before the start time. A date the zone skipped, or whose wall clock never shows the start time,
+/// starts no day: the day before runs on.
 ///
 /// A window starts at the first instant whose wall time is at or after its start time on the day it
 /// starts on, and ends the same way at its end time, so it is as long as the wall clock makes it
-/// that day (shorter or empty where the clocks jump into it, longer where they go back). A week,
+/// that day (shorter where the clocks jump into it, longer where they go back). Where the clocks
+/// jump over all of it, or over the whole date, that day has no window, as a day off. A week,
 /// month or year runs from the first instant of its first local date to the first instant after
 /// the given one that reaches the date after its last: the rule of the day's bounds.
 ///

@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Solvane developers
 # SPDX-License-Identifier: MIT
 """Cross-checks `solvane status --format json` with a span (--window with and without --days,
---span week, month and year) against a computation of its own, in every zone of the system tz
+--span week, month and year, the day from --day-start) against a computation of its own, in every zone of the system tz
 database, to the last bit of every double.
 
 The oracle is the day's cross-check's (status_against_zoneinfo.py): its own reading of the
@@ -11,16 +11,21 @@ where the wall clock reaches a local date and time by brute force over the zone'
 segments (where a segment shows that wall time, or where a jump between two passes over it), and
 redoes the span's rules in Python floats:
 - a window starts where the wall clock first reaches its start time on the day it starts on, and
-  ends where it first reaches its end time; before it, after it and on days off the time left counts
+  ends where it first reaches its end time; a day whose window is empty, or a date the zone
+  skipped, has none, as a day off; before it, after it and on days off the time left counts
   to the next window's start; after it the state lasts until the next day, off until the first day
   of the next window;
 - a week, month or year runs from where the wall clock first reaches the midnight of its first date
-  to where, after the instant, it first reaches the midnight after its last.
+  to where, after the instant, it first reaches the midnight after its last;
+- a day from another start time begins where the wall clock first reaches that time on a date the
+  zone has: the starts of the dates around the instant, sorted, bracket it; with 00:00, the
+  calendar day of the day's own cross-check.
 
 Cases, in every zone: each window and span at instants around three transitions of the zone before
 2038 and two after (drawn per zone), at the edges of the windows around them, and at random
 instants from 1970 to 2100 and beyond; windows whose start or end lies in a zone's skipped or
-repeated wall time, drawn from its own transitions. A sample also goes through the real `solvane`
+repeated wall time, drawn from its own transitions, and days that start there, each at its
+edges. A sample also goes through the real `solvane`
 program.
 """
 
@@ -67,6 +72,16 @@ def local_day(zone, instant):
     return zone.segments_for(instant).local_date(math.floor(instant))
 
 
+def skipped(zone, d):
+    """Whether no second of the zone carries the local date `d`."""
+    midnight = reaches(zone, d, 0)
+    return midnight is not None and local_day(zone, midnight) != d
+
+
+def wall_text(minute):
+    return f"{minute // 60:02}:{minute % 60:02}"
+
+
 def weekday(d):
     """0 is Monday; 1970-01-01 was a Thursday."""
     return (d + 3) % 7
@@ -92,14 +107,18 @@ def duration_text(minutes):
 
 
 class Span:
-    """A span as the command line takes it: ("window", start, end, days) or (kind, week start)."""
+    """A span as the command line takes it: ("window", start, end, days), (kind, week start), or
+    ("day", day start) with --span day or without (the day's members alone)."""
 
-    def __init__(self, kind, start=None, end=None, days=None, week_start=0):
+    def __init__(self, kind, start=None, end=None, days=None, week_start=0, day_start=0, named=True):
         self.kind, self.start, self.end, self.days, self.week_start = kind, start, end, days, week_start
+        self.day_start, self.named = day_start, named
 
     def options(self):
+        if self.kind == "day":
+            return ("--span day " if self.named else "") + "--day-start " + wall_text(self.day_start)
         if self.kind == "window":
-            text = f"--window {self.start // 60:02}:{self.start % 60:02}-{self.end // 60:02}:{self.end % 60:02}"
+            text = f"--window {wall_text(self.start)}-{wall_text(self.end)}"
             if self.days is not None:
                 text += " --days " + ",".join(["Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"][d] for d in self.days)
             return text
@@ -118,12 +137,21 @@ class Span:
         end = reaches(zone, end_day, self.end % 1440 * 60)
         if start is None or end is None:
             return None
-        return start, max(start, end)
+        return start, max(start, end), end > start and not skipped(zone, d)
 
 
 def state_of(zone, span, instant):
     """(state, start, end, counts_to, state_ends) of the span at `instant`."""
     today = local_day(zone, instant)
+    if span.kind == "day" and span.day_start == 0:
+        start, end = zone.day_of(instant)
+        return "during", float(start), float(end), float(end), float(end)
+    if span.kind == "day":
+        starts = sorted(s for d in range(today - 3, today + 4) if not skipped(zone, d)
+                        for s in [reaches(zone, d, span.day_start * 60)] if s is not None)
+        start = max(s for s in starts if s <= instant)
+        end = min(s for s in starts if s > instant)
+        return "during", start, end, end, end
     if span.kind != "window":
         if span.kind == "week":
             first = today - (weekday(today) - span.week_start) % 7
@@ -144,16 +172,17 @@ def state_of(zone, span, instant):
     for d in (today - 1, today, today + 1):
         if span.runs(d):
             w = span.window(zone, d)
-            if w and w[0] <= instant < w[1]:
+            if w and w[2] and w[0] <= instant < w[1]:
                 return "during", w[0], w[1], w[1], w[1]
     todays = span.window(zone, today) if span.runs(today) else None
+    todays = todays if todays and todays[2] else None
     if todays and instant < todays[0]:
         return "before", todays[0], todays[1], todays[0], todays[0]
-    for d in range(today + 1, today + 10):
+    for d in range(today + 1, today + 17):
         if not span.runs(d):
             continue
         following = span.window(zone, d)
-        if following[0] > instant:
+        if following[2] and following[0] > instant:
             if todays:
                 change = zone.day_of(instant)[1]
             else:
@@ -162,7 +191,7 @@ def state_of(zone, span, instant):
             if todays:
                 return "after", todays[0], todays[1], following[0], ends
             return "off", following[0], following[1], following[0], ends
-    raise AssertionError(f"{zone.name}: no window within nine days of {instant!r}")
+    raise AssertionError(f"{zone.name}: no window within sixteen days of {instant!r}")
 
 
 def expected(zone, span, instant):
@@ -178,6 +207,8 @@ def expected(zone, span, instant):
     wait = duration_text(minutes)
     text = {"before": f"starts in {wait}", "after": f"next in {wait}", "off": f"next work day in {wait}",
             "during": f"{wait} left"}[state]
+    if span.kind == "day":
+        text = day.remaining_text(minutes)
     candidate = 60.0 - math.fmod(instant, 60.0)
     candidate = min(candidate, state_ends - instant)
     if state == "during":
@@ -185,11 +216,13 @@ def expected(zone, span, instant):
     interval = candidate + 0.02
     if not interval >= 0.05:
         interval = 0.05
-    return {
+    members = {
         "start": start, "end": end, "fraction": fraction, "percentage": percentage, "remainingMinutes": minutes,
         "remainingText": text, "nextUpdateIn": interval, "zone": zone.name,
-        "span": "window" if span.kind == "window" else span.kind, "state": state, "stateEndsIn": state_ends - instant,
     }
+    if span.kind == "day" and not span.named:
+        return members
+    return members | {"span": span.kind, "state": state, "stateEndsIn": state_ends - instant}
 
 
 def spans_of(zone, rng, transitions):
@@ -197,7 +230,8 @@ def spans_of(zone, rng, transitions):
     transitions (skipped or repeated there)."""
     spans = [Span("window", 9 * 60, 17 * 60 + 30), Span("window", 22 * 60, 6 * 60, {0, 1, 2, 3, 4}),
              Span("window", 0, 24 * 60), Span("window", 23 * 60 + 30, 30, {5, 6}),
-             Span("week", week_start=0), Span("week", week_start=6), Span("month"), Span("year")]
+             Span("week", week_start=0), Span("week", week_start=6), Span("month"), Span("year"),
+             Span("day", day_start=4 * 60, named=False), Span("day", day_start=0, named=rng.random() < 0.5)]
     for t in transitions[:2]:
         before = (t - 1 + zone.segments_for(t - 1).offset_at(t - 1)) % DAY // 60
         after = (t + zone.segments_for(t).offset_at(t)) % DAY // 60
@@ -207,6 +241,8 @@ def spans_of(zone, rng, transitions):
         if other != inside:
             spans.append(Span("window", inside, other))
             spans.append(Span("window", other, inside, set(rng.sample(range(7), 5))))
+        # A day that starts in the wall time skipped or repeated there, or at either end of it.
+        spans.append(Span("day", day_start=rng.choice([low, inside, high]) % 1440 or 1, named=rng.random() < 0.5))
     return spans
 
 
@@ -219,7 +255,13 @@ def cases_of(zone, rng):
         instants = []
         for t in chosen:
             instants += [t - 1.0, float(t), t + 0.5, t + rng.random() * 2 * DAY - DAY]
-            if span.kind == "window":
+            if span.kind == "day":
+                d = local_day(zone, t)
+                for e in (d - 1, d, d + 1):
+                    start = reaches(zone, e, span.day_start * 60)
+                    if start is not None:
+                        instants += [start, start - 0.5, start - 1e-6]
+            elif span.kind == "window":
                 d = local_day(zone, t)
                 for e in (d - 1, d, d + 1):
                     w = span.window(zone, e)

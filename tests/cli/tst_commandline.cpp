@@ -11,10 +11,13 @@
 #include "support/Exactly.h"
 #include "support/Utc.h"
 
+#include <QJsonDocument>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <charconv>
 #include <sstream>
 #include <streambuf>
 
@@ -90,6 +93,14 @@ private slots:
     void weekFromTheLocale();
     void instants_data();
     void instants();
+    void dayStartForTheWatch_data();
+    void dayStartForTheWatch();
+    void jsonNumbers_data();
+    void jsonNumbers();
+    void jsonWithoutExponents_data();
+    void jsonWithoutExponents();
+    void errorDetails_data();
+    void errorDetails();
 };
 
 void TestCommandLine::formats_data()
@@ -157,6 +168,36 @@ void TestCommandLine::formats_data()
         << R"({"start":1797552000,"end":1797638400,"fraction":0.5,"percentage":50,"remainingMinutes":720,)"
            R"("remainingText":"12h remaining","nextUpdateIn":60.02,"zone":"UTC","span":"day","state":"during",)"
            R"("stateEndsIn":43200})"
+           "\n";
+    // 2026-12-18 02:00 in Berlin, with days from 04:00: 22 of the 24 hours since 04:00 yesterday.
+    const QStringList early{"--at=2026-12-18T02:00:00+01:00", "--tz=Europe/Berlin", "--day-start=04:00"};
+    QTest::newRow("--day-start, text: still yesterday's day")
+        << (QStringList{"status"} + early) << "91% of today \u00b7 2h remaining\n";
+    QTest::newRow("--day-start, json: the day's members alone")
+        << (QStringList{"status", "--format=json"} + early)
+        << R"({"start":1797476400,"end":1797562800,"fraction":0.9166666666666666,"percentage":91,)"
+           R"("remainingMinutes":120,"remainingText":"2h remaining","nextUpdateIn":60.02,"zone":"Europe/Berlin"})"
+           "\n";
+    QTest::newRow("--day-start, waybar: the day's class")
+        << (QStringList{"status", "--format=waybar"} + early)
+        << "{\"text\":\"91%\",\"tooltip\":\"91% of today \u00b7 2h remaining\",\"percentage\":91,"
+           "\"class\":\"solvane\"}\n";
+    QTest::newRow("--day-start with --span day, json: the span's members too")
+        << (QStringList{"status", "--format=json", "--span=day"} + early)
+        << R"({"start":1797476400,"end":1797562800,"fraction":0.9166666666666666,"percentage":91,)"
+           R"("remainingMinutes":120,"remainingText":"2h remaining","nextUpdateIn":60.02,"zone":"Europe/Berlin",)"
+           R"("span":"day","state":"during","stateEndsIn":7200})"
+           "\n";
+    // 2026-03-29, Berlin: the day from 04:00 on the 28th holds the change, 23 hours.
+    QTest::newRow("--day-start, the 23-hour day")
+        << QStringList{"status", "--at=2026-03-29T03:00:00+02:00", "--tz=Europe/Berlin", "--day-start", "04:00"}
+        << "95% of today \u00b7 1h remaining\n";
+    QTest::newRow("--day-start 00:00 is the calendar day")
+        << QStringList{"status", "--format=json", "--at=2026-12-18T08:05:00-05:00", "--tz=America/New_York",
+               "--day-start=00:00"}
+        << R"({"start":1797570000,"end":1797656400,"fraction":0.3368055555555556,"percentage":33,)"
+           R"("remainingMinutes":955,"remainingText":"15h 55m remaining","nextUpdateIn":60.02,)"
+           R"("zone":"America/New_York"})"
            "\n";
     QTest::newRow("the last of repeated options wins") << QStringList{"status", "--format=json", "--format=text",
         "--tz=UTC", "--at=@1797595200"} << "50% of today \u00b7 12h remaining\n";
@@ -342,6 +383,25 @@ void TestCommandLine::badInput_data()
         << QStringList{"status", "--span=month", "--week-start=Sun"} << "--week-start needs --span week";
     QTest::newRow("unknown week start") << QStringList{"status", "--span=week", "--week-start=Sunday"}
                                         << "invalid week start 'Sunday'";
+    const QString wallTime = "expected a time HH:MM from 00:00 to 23:59, such as 04:00";
+    QTest::newRow("day start, one-digit hour")
+        << QStringList{"status", "--day-start", "4:00"} << "invalid day start '4:00': " + wallTime;
+    QTest::newRow("day start 24:00") << QStringList{"status", "--day-start=24:00"}
+                                     << "invalid day start '24:00': " + wallTime;
+    QTest::newRow("day start, 60 minutes") << QStringList{"status", "--day-start=04:60"} << "invalid day start";
+    QTest::newRow("day start, a window") << QStringList{"status", "--day-start=04:00-05:00"} << "invalid day start";
+    QTest::newRow("day start, empty") << QStringList{"status", "--day-start="} << "invalid day start ''";
+    QTest::newRow("day start without a value")
+        << QStringList{"status", "--day-start"} << "option '--day-start' requires an argument";
+    QTest::newRow("day start and a window") << QStringList{"status", "--day-start=04:00", "--window=09:00-17:30"}
+                                            << "--day-start moves the day: it cannot be combined with --window";
+    QTest::newRow("day start and a window, the other way round") << QStringList{"status", "--window=09:00-17:30",
+        "--days=Mon-Fri", "--day-start=04:00"} << "cannot be combined with --window";
+    for (const char* span : {"week", "month", "year"}) {
+        QTest::addRow("day start and --span %s", span)
+            << QStringList{"status", "--day-start=04:00", QString("--span=") + span}
+            << QString("--day-start moves the day: it cannot be combined with --span ") + span;
+    }
 }
 
 void TestCommandLine::badInput()
@@ -656,11 +716,198 @@ void TestCommandLine::instants()
 {
     QFETCH(QString, text);
     const auto parsed = parseInstant(text.toStdString());
-    if (const auto* error = std::get_if<std::string>(&parsed)) {
-        QFAIL(error->c_str());
+    if (const auto* error = std::get_if<solvane::cli::InstantError>(&parsed)) {
+        QFAIL(qPrintable(QString("not an instant: error %1").arg(static_cast<int>(*error))));
     }
     QFETCH(double, instant);
     QCOMPARE(exactly(std::get<double>(parsed)), exactly(instant));
+}
+
+void TestCommandLine::dayStartForTheWatch_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("withSpan");
+    QTest::addColumn<int>("dayStartMinute");
+    QTest::addColumn<bool>("dayForm");
+
+    QTest::newRow("the calendar day") << QStringList{"status", "--watch"} << false << 0 << false;
+    QTest::newRow("--day-start: the day's lines")
+        << QStringList{"status", "--watch", "--day-start=04:30"} << true << 270 << true;
+    QTest::newRow("--day-start and --span day: the span's lines")
+        << QStringList{"status", "--day-start", "23:59", "--watch", "--span", "day"} << true << 1439 << false;
+    QTest::newRow("--span day alone") << QStringList{"status", "--watch", "--span=day"} << true << 0 << false;
+}
+
+// The watch is handed the day from its start, and the form of its lines.
+void TestCommandLine::dayStartForTheWatch()
+{
+    QFETCH(QStringList, args);
+    std::vector<std::string> storage;
+    for (const auto& word : args) {
+        storage.push_back(word.toStdString());
+    }
+    const std::vector<std::string_view> words(storage.begin(), storage.end());
+    std::optional<std::optional<solvane::core::Span>> handed;
+    solvane::cli::LineForm form = solvane::cli::LineForm::span;
+    CommandContext context{[] { return 0.0; }, {std::string("UTC"), "/nonexistent", "/nonexistent"}, {}};
+    context.watch = [&](solvane::cli::StatusFormat, const auto&, const std::optional<solvane::core::Span>& span,
+                        solvane::cli::LineForm lineForm, const std::string&, const solvane::l10n::Translator&,
+                        std::ostream&, std::ostream&) {
+        handed = span;
+        form = lineForm;
+        return 0;
+    };
+    std::ostringstream out;
+    std::ostringstream err;
+    QCOMPARE(runCommandLine(words, context, out, err), 0);
+    QCOMPARE(QString::fromStdString(err.str()), QString());
+    QVERIFY(handed.has_value());
+    QFETCH(bool, withSpan);
+    QCOMPARE(handed->has_value(), withSpan);
+    if (withSpan) {
+        QCOMPARE((*handed)->kind, solvane::core::Span::Kind::day);
+        QTEST((*handed)->dayStartMinute, "dayStartMinute");
+        QTEST(form == solvane::cli::LineForm::day, "dayForm");
+    }
+}
+
+void TestCommandLine::jsonNumbers_data()
+{
+    QTest::addColumn<double>("number");
+    QTest::addColumn<QString>("text");
+
+    // The shortest digits that read back exactly, and never an exponent, whatever the magnitude.
+    QTest::newRow("an instant after 2027") << 1.8e9 << "1800000000";
+    QTest::newRow("a fraction early in a span") << 3.17e-06 << "0.00000317";
+    QTest::newRow("the first instant of 0000") << -62'167'219'200.0 << "-62167219200";
+    QTest::newRow("the end of 9999") << 253'402'300'800.0 << "253402300800";
+    QTest::newRow("a fraction of a second before 1970") << -0.25 << "-0.25";
+    QTest::newRow("a cadence") << 60.02 << "60.02";
+    QTest::newRow("shortest, not every digit") << 0.1 << "0.1";
+    QTest::newRow("seventeen digits") << 0.3368055555555556 << "0.3368055555555556";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("a power of ten past 2^53") << 1e22 << "10000000000000000000000";
+    QTest::newRow("the smallest double") << 5e-324 << "0." + QString(323, '0') + "5";
+}
+
+void TestCommandLine::jsonNumbers()
+{
+    QFETCH(double, number);
+    const std::string text = solvane::cli::shortestDecimal(number);
+    QTEST(QString::fromStdString(text), "text");
+    // from_chars, since strtod reports a subnormal as out of range.
+    double back = -1.0;
+    const auto read = std::from_chars(text.data(), text.data() + text.size(), back);
+    QVERIFY(read.ec == std::errc{} && read.ptr == text.data() + text.size());
+    QCOMPARE(exactly(back), exactly(number));
+}
+
+void TestCommandLine::jsonWithoutExponents_data()
+{
+    QTest::addColumn<QStringList>("args");
+
+    QTest::newRow("@1800000000") << QStringList{"--at=@1800000000"};
+    QTest::newRow("a quarter of a second into the day") << QStringList{"--at=@1797552000.274"};
+    QTest::newRow("early in a week") << QStringList{"--at=@1797552000.274", "--span=week", "--week-start=Fri"};
+    QTest::newRow("early in a year") << QStringList{"--at=2027-01-01T00:00:00.001Z", "--span=year"};
+    QTest::newRow("the year 0000") << QStringList{"--at=0000-01-01T00:00:00.5Z"};
+    QTest::newRow("the year 0001, from its day start") << QStringList{"--at=0001-06-01T12:00:00Z", "--day-start=04:00"};
+    QTest::newRow("before 1970, in a window") << QStringList{"--at=1969-07-20T20:17:40Z", "--window=20:00-21:00"};
+    QTest::newRow("the year 9999") << QStringList{"--at=9999-12-31T23:59:59.999Z", "--span=month"};
+}
+
+// Every number of every member in plain digits, as JSON readers that refuse exponents want them.
+void TestCommandLine::jsonWithoutExponents()
+{
+    QFETCH(QStringList, args);
+    const auto result = run(QStringList{"status", "--format=json", "--tz=UTC"} + args);
+    QCOMPARE(result.err, QString());
+    QCOMPARE(result.status, 0);
+    // Outside strings, an 'e' or 'E' can only be an exponent.
+    QString outside = result.out;
+    outside.remove(QRegularExpression(R"("[^"]*")"));
+    QVERIFY2(!outside.contains('e') && !outside.contains('E'), qPrintable(result.out));
+    QVERIFY2(QJsonDocument::fromJson(result.out.toUtf8()).isObject(), qPrintable(result.out));
+}
+
+void TestCommandLine::errorDetails_data()
+{
+    QTest::addColumn<QStringList>("args");
+    // The message and its detail as the translation files key them, and the user's text.
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("detail");
+    QTest::addColumn<QString>("reason");
+    // The core's English words for the same error, where it has them.
+    QTest::addColumn<int>("parseError");
+
+    using solvane::core::ParseError;
+    const auto add
+        = [](const char* name, const QStringList& args, const char* pattern, const char* typed, ParseError error) {
+              QTest::newRow(name) << args << pattern << typed << QString::fromUtf8(solvane::core::describe(error))
+                                  << QString() << static_cast<int>(error);
+          };
+    add("span", {"status", "--span=fortnight"}, "invalid span '%1': %2", "fortnight", ParseError::expectedSpan);
+    add("window", {"status", "--window=9-17"}, "invalid window '%1': %2", "9-17", ParseError::expectedWindow);
+    add("empty window", {"status", "--window=09:00-09:00"}, "invalid window '%1': %2", "09:00-09:00",
+        ParseError::emptyWindow);
+    add("days", {"status", "--window=09:00-17:00", "--days=Mon-Fry"}, "invalid days '%1': %2", "Mon-Fry",
+        ParseError::expectedWeekdays);
+    add("week start", {"status", "--span=week", "--week-start=Sunday"}, "invalid week start '%1': %2", "Sunday",
+        ParseError::expectedWeekday);
+    add("day start", {"status", "--day-start=4am"}, "invalid day start '%1': %2", "4am", ParseError::expectedWallTime);
+
+    const auto instant = [](const char* name, const char* typed, const char* detail, const char* reason) {
+        QTest::newRow(name) << QStringList{"status", "--at", typed} << "invalid --at: %1" << typed << detail << reason
+                            << -1;
+    };
+    instant("instant, not seconds", "@12abc",
+        "'%1' is not a number of seconds: expected @SECONDS or an ISO 8601 date and time with an offset, such as "
+        "2026-12-18T09:30:00+01:00",
+        "");
+    instant("instant, out of range", "@99999999999999",
+        "'%1' is outside the supported range: the years 0000 to 9999, in UTC", "");
+    instant("instant, not one", "tomorrow", "'%1' is not a valid instant: %2",
+        "expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00");
+    instant("instant, month 13", "2026-13-01T00:00Z", "'%1' is not a valid instant: %2", "the month must be 01 to 12");
+    instant("instant, offset beyond a day", "2026-12-18T09:30+24:00", "'%1' is not a valid instant: %2",
+        "the offset must be within \u00b123:59");
+}
+
+// The words after the message are the user's language's too: each detail is a text of the
+// translation files, looked up as they key it, with the core's English words as its source.
+void TestCommandLine::errorDetails()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, pattern);
+    QFETCH(QString, typed);
+    QFETCH(QString, detail);
+    QFETCH(QString, reason);
+    QFETCH(int, parseError);
+    const std::string patternText = pattern.toStdString();
+    const std::string detailText = detail.toStdString();
+    const std::string reasonText = reason.toStdString();
+    const solvane::l10n::Message message{"CommandLine", patternText.c_str(), "error", false};
+    const solvane::l10n::Message detailMessage{"CommandLine", detailText.c_str(), "error detail", false};
+    const solvane::l10n::Message reasonMessage{"CommandLine", reasonText.c_str(), "error detail", false};
+    const std::string value = typed.toStdString();
+    for (const std::string_view language : {std::string_view{}, std::string_view{"de"}, std::string_view{"fr"}}) {
+        const auto catalog = solvane::l10n::Catalog::forLanguage(language);
+        const std::string why = reason.isEmpty()
+            ? solvane::l10n::withArguments(catalog.translate(detailMessage), {value})
+            : solvane::l10n::withArguments(catalog.translate(detailMessage), {value, catalog.translate(reasonMessage)});
+        const std::string expected = parseError >= 0
+            ? solvane::l10n::withArguments(catalog.translate(message), {value, catalog.translate(detailMessage)})
+            : solvane::l10n::withArguments(catalog.translate(message), {why});
+        const auto result = run(args, utc(2026, 12, 18, 12), "UTC", kProgram, language);
+        QCOMPARE(result.status, 2);
+        QCOMPARE(result.err, QString::fromStdString("solvane: " + expected + '\n'));
+    }
+    if (parseError >= 0) {
+        // Untranslated, the core's words, which scripts and the settings' warnings use.
+        QCOMPARE(
+            detail, QString::fromUtf8(solvane::core::describe(static_cast<solvane::core::ParseError>(parseError))));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCommandLine)

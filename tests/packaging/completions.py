@@ -17,8 +17,8 @@ import shell_completions as shells  # noqa: E402
 from desktop import require  # noqa: E402
 
 FORMATS = ["genmon", "json", "text", "waybar"]
-STATUS_OPTIONS = ["--at", "--days", "--format", "--help", "--span", "--tz", "--version", "--watch", "--week-start",
-                  "--window"]
+STATUS_OPTIONS = ["--at", "--day-start", "--days", "--format", "--help", "--span", "--tz", "--version", "--watch",
+                  "--week-start", "--window"]
 
 # (words after "solvane", the candidates): the last word is the one completed.
 CASES = [
@@ -35,6 +35,8 @@ CASES = [
     (["status", "--watch", "--w"], ["--watch", "--week-start", "--window"]),
     (["status", "--span", "m"], ["month"]),
     (["status", "--span", "week", "--week-start", "S"], ["Sat", "Sun"]),
+    (["status", "--da"], ["--day-start", "--days"]),
+    (["status", "--day-start", ""], ["04:00"]),
 ]
 
 

@@ -5,6 +5,7 @@
 // hours, wall times skipped and repeated, days off, leap years, and the years after 2037 that the
 // zone files leave to their rules.
 
+#include "core/DaySnapshot.h"
 #include "core/Span.h"
 #include "core/SpanSnapshot.h"
 #include "core/StatusText.h"
@@ -35,7 +36,7 @@ ZoneCalendar calendarOf(const QString& name)
     return ZoneCalendar(std::move(*zone));
 }
 
-/// "09:00-17:30", "09:00-17:30 Mon-Fri", "week", "week Sun", "month", "year".
+/// "09:00-17:30", "09:00-17:30 Mon-Fri", "week", "week Sun", "month", "year", "day", "day 04:00".
 Span spanOf(const QString& text)
 {
     const QStringList words = text.split(' ');
@@ -50,7 +51,9 @@ Span spanOf(const QString& text)
         return span;
     }
     span.kind = std::get<Span::Kind>(solvane::core::parseSpanKind(words[0].toStdString()));
-    if (words.size() > 1) {
+    if (span.kind == Span::Kind::day && words.size() > 1) {
+        span.dayStartMinute = std::get<int>(solvane::core::parseWallTime(words[1].toStdString()));
+    } else if (words.size() > 1) {
         span.weekStart = std::get<solvane::core::Weekday>(solvane::core::parseWeekday(words[1].toStdString()));
     }
     return span;
@@ -64,6 +67,8 @@ class TestSpanSnapshot : public QObject {
 private slots:
     void bounds_data();
     void bounds();
+    void dayFromItsStart_data();
+    void dayFromItsStart();
     void invariantsAcrossAYear_data();
     void invariantsAcrossAYear();
     void texts_data();
@@ -100,10 +105,30 @@ void TestSpanSnapshot::bounds_data()
         << "Europe/Paris"
         << "02:30-10:00" << utc(2026, 3, 29, 0, 59) << "before" << utc(2026, 3, 29, 1) << utc(2026, 3, 29, 8)
         << utc(2026, 3, 29, 1) << qint64(0) << qint64(1);
-    QTest::newRow("Paris, a window wholly in the skipped hour is empty: after at once")
+    // A window the clocks jump over is none that day: off, as on a day it does not run.
+    QTest::newRow("Paris, a window wholly in the skipped hour is none: off until the next")
         << "Europe/Paris"
-        << "02:10-02:50" << utc(2026, 3, 29, 1) << "after" << utc(2026, 3, 29, 1) << utc(2026, 3, 29, 1)
-        << utc(2026, 3, 29, 22) << qint64(100) << qint64(1390);
+        << "02:10-02:50" << utc(2026, 3, 29, 1) << "off" << utc(2026, 3, 30, 0, 10) << utc(2026, 3, 30, 0, 50)
+        << utc(2026, 3, 29, 22) << qint64(0) << qint64(1390);
+    // 2026-03-08, New York: 02:00 EST becomes 03:00 EDT.
+    QTest::newRow("New York, before a Sunday window the clocks jump over: off until next Sunday's")
+        << "America/New_York"
+        << "02:10-02:50 Sun" << utc(2026, 3, 8, 6, 30) << "off" << utc(2026, 3, 15, 6, 10) << utc(2026, 3, 15, 6, 50)
+        << utc(2026, 3, 15, 4) << qint64(0) << qint64(10060);
+    QTest::newRow("New York, after a Sunday window the clocks jumped over: off, never during")
+        << "America/New_York"
+        << "02:10-02:50 Sun" << utc(2026, 3, 8, 7) << "off" << utc(2026, 3, 15, 6, 10) << utc(2026, 3, 15, 6, 50)
+        << utc(2026, 3, 15, 4) << qint64(0) << qint64(10030);
+    // Pacific/Apia went from 2011-12-29 23:59:59 (−10) to 2011-12-31 00:00 (+14): Friday the 30th
+    // never was, and the next Friday's window is a week later.
+    QTest::newRow("Apia, a window on the skipped Friday is none")
+        << "Pacific/Apia"
+        << "09:00-17:00 Fri" << utc(2011, 12, 29, 22) << "off" << utc(2012, 1, 5, 19) << utc(2012, 1, 6, 3)
+        << utc(2012, 1, 5, 10) << qint64(0) << qint64(9900);
+    QTest::newRow("Apia, after Thursday's window: the next is Saturday's")
+        << "Pacific/Apia"
+        << "09:00-17:00 Thu,Fri,Sat" << utc(2011, 12, 30, 4) << "after" << utc(2011, 12, 29, 19) << utc(2011, 12, 30, 3)
+        << utc(2011, 12, 30, 10) << qint64(100) << qint64(900);
     // 2026-10-25, Paris: 03:00 CEST becomes 02:00 CET; 25 hours.
     QTest::newRow("Paris, wrapping window on the night DST ends is 9 hours")
         << "Europe/Paris"
@@ -224,6 +249,90 @@ void TestSpanSnapshot::bounds_data()
         << qint64(50) << qint64(262800);
 }
 
+void TestSpanSnapshot::dayFromItsStart_data()
+{
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<double>("instant");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("end");
+    QTest::addColumn<double>("stateEnds");
+    QTest::addColumn<qint64>("percentage");
+    QTest::addColumn<qint64>("minutes");
+
+    const auto row = [](const char* name, const char* zone, const char* span, double instant, double start, double end,
+                         qint64 percentage, qint64 minutes) {
+        QTest::newRow(name) << zone << span << instant << "during" << start << end << end << percentage << minutes;
+    };
+    // 2026-03-08, New York: 02:00 EST becomes 03:00 EDT at 07:00 UTC; 02:30 never shows.
+    row("New York, start in the skipped hour: the day before ends where the clocks land", "America/New_York",
+        "day 02:30", utc(2026, 3, 8, 6, 59, 59), utc(2026, 3, 7, 7, 30), utc(2026, 3, 8, 7), 99, 1);
+    row("New York, start in the skipped hour: from where the clocks land, 23.5 hours", "America/New_York", "day 02:30",
+        utc(2026, 3, 8, 7), utc(2026, 3, 8, 7), utc(2026, 3, 9, 6, 30), 0, 1410);
+    row("New York, start in the skipped hour, at noon", "America/New_York", "day 02:30", utc(2026, 3, 8, 16),
+        utc(2026, 3, 8, 7), utc(2026, 3, 9, 6, 30), 38, 870);
+    // 2026-11-01, New York: 02:00 EDT becomes 01:00 EST at 06:00 UTC; 01:30 shows twice.
+    row("New York, just before a repeated start: the day before", "America/New_York", "day 01:30",
+        utc(2026, 11, 1, 5, 29, 59), utc(2026, 10, 31, 5, 30), utc(2026, 11, 1, 5, 30), 99, 1);
+    row("New York, a repeated start: the first 01:30, a 25-hour day", "America/New_York", "day 01:30",
+        utc(2026, 11, 1, 5, 30), utc(2026, 11, 1, 5, 30), utc(2026, 11, 2, 6, 30), 0, 1500);
+    row("New York, the second 01:30 is an hour into the day", "America/New_York", "day 01:30", utc(2026, 11, 1, 6, 30),
+        utc(2026, 11, 1, 5, 30), utc(2026, 11, 2, 6, 30), 4, 1440);
+    // Lord Howe Island moves its clocks by 30 minutes: 2026-10-04 02:00 (+10:30) becomes 02:30
+    // (+11) at 15:30 UTC the day before; 2026-04-05 02:00 (+11) becomes 01:30 (+10:30) at 15:00 UTC.
+    row("Lord Howe, just before a skipped start: the day before, 23h 45m", "Australia/Lord_Howe", "day 02:15",
+        utc(2026, 10, 3, 15, 29), utc(2026, 10, 2, 15, 45), utc(2026, 10, 3, 15, 30), 99, 1);
+    row("Lord Howe, a skipped start: from where the clocks land", "Australia/Lord_Howe", "day 02:15",
+        utc(2026, 10, 3, 15, 30), utc(2026, 10, 3, 15, 30), utc(2026, 10, 4, 15, 15), 0, 1425);
+    row("Lord Howe, the day that holds the half hour repeated: 24h 30m", "Australia/Lord_Howe", "day 02:15",
+        utc(2026, 4, 4, 15, 44), utc(2026, 4, 3, 15, 15), utc(2026, 4, 4, 15, 45), 99, 1);
+    row("Lord Howe, just before a repeated start: the day before", "Australia/Lord_Howe", "day 01:45",
+        utc(2026, 4, 4, 14, 44), utc(2026, 4, 3, 14, 45), utc(2026, 4, 4, 14, 45), 99, 1);
+    row("Lord Howe, the second 01:30 is in the day of the first 01:45", "Australia/Lord_Howe", "day 01:45",
+        utc(2026, 4, 4, 15), utc(2026, 4, 4, 14, 45), utc(2026, 4, 5, 15, 15), 1, 1455);
+    // 2026-03-29, Berlin: 02:00 CET becomes 03:00 CEST at 01:00 UTC; 2026-10-25, 03:00 CEST becomes
+    // 02:00 CET at 01:00 UTC. A day from 04:00 holds the change that night.
+    row("Berlin, 23-hour day from 04:00", "Europe/Berlin", "day 04:00", utc(2026, 3, 28, 12), utc(2026, 3, 28, 3),
+        utc(2026, 3, 29, 2), 39, 840);
+    row("Berlin, a second before 04:00: still the day before", "Europe/Berlin", "day 04:00",
+        utc(2026, 3, 29, 1, 59, 59), utc(2026, 3, 28, 3), utc(2026, 3, 29, 2), 99, 1);
+    row("Berlin, at 04:00: the next day begins", "Europe/Berlin", "day 04:00", utc(2026, 3, 29, 2), utc(2026, 3, 29, 2),
+        utc(2026, 3, 30, 2), 0, 1440);
+    row("Berlin, 25-hour day from 04:00", "Europe/Berlin", "day 04:00", utc(2026, 10, 25, 2, 30), utc(2026, 10, 24, 2),
+        utc(2026, 10, 25, 3), 98, 30);
+    row("Berlin, 02:00 belongs to yesterday's day", "Europe/Berlin", "day 04:00", utc(2026, 12, 18, 1),
+        utc(2026, 12, 17, 3), utc(2026, 12, 18, 3), 91, 120);
+    // Apia skipped 2011-12-30 whole: the day of the 29th runs to 04:00 on the 31st, 24 hours.
+    row("Apia, the skipped date starts no day", "Pacific/Apia", "day 04:00", utc(2011, 12, 30, 12),
+        utc(2011, 12, 29, 14), utc(2011, 12, 30, 14), 91, 120);
+    row("Apia, the 31st's day from its 04:00", "Pacific/Apia", "day 04:00", utc(2011, 12, 30, 14),
+        utc(2011, 12, 30, 14), utc(2011, 12, 31, 14), 0, 1440);
+    // From midnight, the calendar day, 23 hours where it is.
+    row("New York, from 00:00: the calendar day", "America/New_York", "day 00:00", utc(2026, 3, 8, 16),
+        utc(2026, 3, 8, 5), utc(2026, 3, 9, 4), 47, 720);
+    // After 2037 the zone files leave the rest to their rules.
+    row("Berlin 2040-03-25, 23-hour day from 04:00", "Europe/Berlin", "day 04:00", utc(2040, 3, 24, 12),
+        utc(2040, 3, 24, 3), utc(2040, 3, 25, 2), 39, 840);
+}
+
+void TestSpanSnapshot::dayFromItsStart()
+{
+    bounds();
+    QFETCH(QString, zone);
+    QFETCH(QString, span);
+    QFETCH(double, instant);
+    // Its percentage floors, never 100, like the calendar day's; from midnight it is that day.
+    const ZoneCalendar calendar = calendarOf(zone);
+    const SpanSnapshot snapshot(instant, calendar, spanOf(span));
+    QVERIFY(snapshot.percentage() <= 99);
+    if (spanOf(span).dayStartMinute == 0) {
+        const solvane::core::DaySnapshot day(instant, calendar);
+        QCOMPARE(exactly(snapshot.start()), exactly(day.start()));
+        QCOMPARE(exactly(snapshot.end()), exactly(day.end()));
+    }
+}
+
 void TestSpanSnapshot::bounds()
 {
     QFETCH(QString, zone);
@@ -251,8 +360,8 @@ void TestSpanSnapshot::invariantsAcrossAYear_data()
     QTest::addColumn<QString>("zone");
     QTest::addColumn<QString>("span");
     for (const char* zone : {"Europe/Paris", "America/New_York", "Australia/Lord_Howe", "America/Sao_Paulo"}) {
-        for (const char* span :
-            {"00:00-12:00", "02:30-03:30", "22:00-06:00 Mon-Fri", "01:00-01:30 Sat,Sun", "week", "month", "year"}) {
+        for (const char* span : {"00:00-12:00", "02:30-03:30", "22:00-06:00 Mon-Fri", "01:00-01:30 Sat,Sun", "week",
+                 "month", "year", "day 04:00", "day 02:15", "day 23:45"}) {
             QTest::addRow("%s, %s", zone, span) << zone << span;
         }
     }

@@ -4,7 +4,9 @@
 """The progress settings as a user meets them, end to end, under xfce4-panel on a virtual X server:
 the running application started with `span=year` in solvane.conf names the year's percentage in the
 tooltip it publishes on the bus; an edit of the file to `dayStart=04:00` is followed within a second,
-with the percentage of a day from 04:00 to 04:00; `count=left` turns the number to the part left.
+with the percentage of a day from 04:00 to 04:00; `count=left` turns the number to the part left; and
+the settings screen, walked with the keyboard alone, writes `span=year` to solvane.conf, which the
+item follows within a second.
 
   progress_settings_in_real_panel.py SOLVANE
 
@@ -87,7 +89,7 @@ def main():
         def day_from_four():
             expected = {day_from_four_percentage(time.time() - 1), day_from_four_percentage(time.time())}
             value = percentage_in(tooltip(app), r"(\d+)% of today · .* remaining")
-            return value if value in expected else None
+            return value in expected
 
         wait_for(day_from_four, "the tooltip to follow dayStart=04:00", timeout=5)
         took = time.monotonic() - edited
@@ -99,10 +101,40 @@ def main():
         def left():
             expected = {100 - day_from_four_percentage(time.time() - 1), 100 - day_from_four_percentage(time.time())}
             value = percentage_in(tooltip(app), r"(\d+)% of today left · .* remaining")
-            return value if value in expected else None
+            return value in expected
 
         wait_for(left, "the tooltip to count what is left", timeout=5)
+
+        # The settings screen, by the keyboard as a user without a mouse walks it: the gear, then
+        # "Progress…", then "Panel follows", then down the choices from Today to This year.
+        settings("[General]\n")
+        wait_for(lambda: percentage_in(tooltip(app), r"(\d+)% of today · .* remaining") is not None,
+                 "the item back on the calendar day")
+        app.activate(700, 10)
+        window = wait_for(app.popover, "the popover to open")
+        wait_for(lambda: desktop.focused() == window, "the popover to have the keyboard")
+        keys = ["Tab", "space",  # the gear: the settings screen
+                "Tab", "Tab", "Tab", "Tab", "space",  # Back, the two switches, then "Progress…"
+                "Tab", "Tab", "space",  # Back, then "Panel follows"
+                "Tab", "Tab", "Down", "Down", "Down", "Down"]  # Back, Today, and down to This year
+        desktop.run(["xdotool", "key", "--delay", "50", *keys])
+        chosen = time.monotonic()
         desktop.screenshot("app-progress-settings.png")
+
+        def stored():
+            with open(path) as file:
+                return "span=year" in file.read().split()
+        wait_for(stored, "the settings screen to write span=year to solvane.conf", timeout=5)
+
+        def year():
+            expected = {year_percentage(time.time() - 1), year_percentage(time.time())}
+            value = percentage_in(tooltip(app), r"(\d+)% of the year · .* left")
+            return value in expected
+        wait_for(year, "the item to follow the year chosen on the settings screen", timeout=5,
+                 said=lambda: tooltip(app))
+        took = time.monotonic() - chosen
+        check(took < 1.0, f"the item followed the settings screen within a second: {took:.2f} s")
+        print(f"followed the settings screen in {took * 1000:.0f} ms")
     finally:
         desktop.close()
 

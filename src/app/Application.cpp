@@ -4,8 +4,8 @@
 #include "app/Application.h"
 
 #include "app/AppDelegate.h"
-#include "app/PopoverDesktop.h"
 #include "app/Popover.h"
+#include "app/PopoverDesktop.h"
 #include "app/StripFontPreparation.h"
 #include "app/SwayPopoverPlacement.h"
 #include "core/Identity.h"
@@ -39,17 +39,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <iterator>
-#include <map>
-#include <malloc.h>
-#include <optional>
-#include <system_error>
-#include <thread>
 #include <cstring>
+#include <filesystem>
 #include <fontconfig/fontconfig.h>
+#include <iterator>
+#include <malloc.h>
+#include <map>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <system_error>
+#include <thread>
 
 namespace solvane::app {
 
@@ -147,7 +147,7 @@ namespace {
 class PngFilesIconEngine final : public QIconEngine {
 public:
     /// Pixels of a side → the file.
-    explicit PngFilesIconEngine(std::map<int, QString> files) : m_files(std::move(files)) {}
+    explicit PngFilesIconEngine(std::map<int, QString> files) : m_files(std::move(files)) { }
 
     /// `size` in device pixels, as QIcon asks, whatever the scale it then sets.
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal /*scale*/) override
@@ -217,7 +217,7 @@ namespace {
 /// the application does not wait for, as only a window shows the icon.
 class ThemeIconEngine final : public QIconEngine {
 public:
-    ThemeIconEngine(QString name, QIcon fallback) : m_name(std::move(name)), m_fallback(std::move(fallback)) {}
+    ThemeIconEngine(QString name, QIcon fallback) : m_name(std::move(name)), m_fallback(std::move(fallback)) { }
 
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
     {
@@ -417,7 +417,6 @@ struct RunningApplication::Parts {
             swayPlacement = std::make_unique<SwayPopoverPlacement>(SwayPopoverPlacement::Options{
                 .socketPath = swaySocket,
                 .pid = QCoreApplication::applicationPid(),
-                .size = kPopoverSize,
                 .ipc = {},
             });
         }
@@ -434,8 +433,9 @@ struct RunningApplication::Parts {
             .quit = [] { QCoreApplication::exit(0); },
             .popover = {.steadyNow = [this] { return steady.elapsed(); },
                 .afterDelay = {},
-                .placeShown = swayPlacement ? std::function<void()>([this] { swayPlacement->placeOpening(); })
-                                            : std::function<void()>(),
+                .placeShown = swayPlacement
+                    ? std::function<void(QSize)>([this](QSize size) { swayPlacement->placeOpening(size); })
+                    : std::function<void(QSize)>(),
                 .desktop = popoverDesktop.get()},
             .makePopover = std::move(makePopover),
             .panelItem = {},

@@ -34,7 +34,8 @@ struct PopoverOptions {
     std::function<void(int, std::function<void()>)> afterDelay;
     /// Called each time the window has been shown, where the compositor places windows itself
     /// but can be asked to move one (sway); nothing by default.
-    std::function<void()> placeShown;
+    /// The window's size goes with it: the view sets its height (taller with rows of further spans).
+    std::function<void(QSize)> placeShown;
     /// Gap between the anchor and the window, in logical pixels.
     int gap = 4;
     /// Fade lengths, in milliseconds.

@@ -180,7 +180,7 @@ void PopoverHost::open(const QRect& geometry, bool animated, const QString& acti
     m_window.raise();
     m_window.requestActivate();
     if (m_options.placeShown) {
-        m_options.placeShown();
+        m_options.placeShown(m_window.size());
     }
     if (animated) {
         m_fade.setDuration(m_options.fadeIn);

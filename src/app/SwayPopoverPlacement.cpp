@@ -41,9 +41,10 @@ SwayPopoverPlacement::SwayPopoverPlacement(Options options, QObject* parent)
 {
 }
 
-void SwayPopoverPlacement::placeOpening()
+void SwayPopoverPlacement::placeOpening(QSize size)
 {
     finish();
+    m_size = size;
     auto* client = new SwayIpcClient(m_options.socketPath, m_options.ipc, this);
     m_client = client;
     connect(client, &SwayIpcClient::ended, client, &QObject::deleteLater);
@@ -57,7 +58,7 @@ void SwayPopoverPlacement::placeOpening()
             client->end();
             return;
         }
-        m_target = trayCornerGeometry(area->output, area->usable, m_options.size);
+        m_target = trayCornerGeometry(area->output, area->usable, m_size);
         // Subscribed first: a window mapped after this is announced, one mapped before it is
         // found by the command that follows, sway taking both in order.
         client->request(MessageType::subscribe, R"(["window"])", [client](const std::optional<QJsonDocument>& answer) {

@@ -33,14 +33,13 @@ public:
         QString socketPath;
         /// The process whose window is moved: ours. sway knows a Wayland client by its pid.
         std::int64_t pid = 0;
-        QSize size;
         platform::sway::SwayIpcClient::Options ipc;
     };
 
     explicit SwayPopoverPlacement(Options options, QObject* parent = nullptr);
 
-    /// For a window that has just been shown.
-    void placeOpening();
+    /// For a window of `size` (logical pixels) that has just been shown.
+    void placeOpening(QSize size);
 
 signals:
     /// sway has taken the command that moves the window to `geometry` (layout coordinates).
@@ -53,6 +52,7 @@ private:
     Options m_options;
     QPointer<platform::sway::SwayIpcClient> m_client;
     std::optional<QRect> m_target;
+    QSize m_size;
 };
 
 } // namespace solvane::app

@@ -6,8 +6,10 @@ waybar, its bar at the top and then at the bottom. A click on the item in waybar
 the popover in the corner of the free area at the bar's right-hand end, under (above) the tray item:
 the popover's top-right (bottom-right) corner within a few pixels of the bar's bottom-right
 (top-right) end, and the item across within the popover's width. sway alone would put it in the
-middle of the output. The popover's place is read from sway's tree, and seen drawn there in a
-screenshot, kept as app-on-sway-EDGE.png in the working folder.
+middle of the output. By the bottom bar the popover shows three rows of further spans
+(`alsoShow` in solvane.conf) and is taller: it must still end at the bar. The popover's place is
+read from sway's tree, and seen drawn there in a screenshot, kept as app-on-sway-EDGE.png in the
+working folder.
 
   app_on_sway.py SOLVANE
 
@@ -19,9 +21,12 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from desktop import (  # noqa: E402
-    BAR_HEIGHT, WAYBAR_CONFIG, Checks, WaylandSession, dominant_colour, image_rows, require, require_sway, wait_for)
+    BAR_HEIGHT, UNPRIVILEGED, WAYBAR_CONFIG, Checks, WaylandSession, dominant_colour, image_rows, require, require_sway,
+    wait_for)
 
 POPOVER = (300, 282)
+# With three rows of further spans: 10 above them and 24 each.
+POPOVER_WITH_ROWS = (300, 282 + 10 + 3 * 24)
 # How far the popover's corner may be from the bar's end, in pixels.
 SLACK = 4
 
@@ -49,9 +54,18 @@ def window_of(session, pid):
     return None
 
 
-def one_edge(program, edge, check):
+def one_edge(program, edge, check, rows=False):
     config = dict(WAYBAR_CONFIG, position=edge)
     with WaylandSession(waybar_config=config) as session:
+        popover = POPOVER_WITH_ROWS if rows else POPOVER
+        if rows:
+            folder = os.path.join(session.env["XDG_CONFIG_HOME"], "solvane")
+            os.makedirs(folder, exist_ok=True)
+            with open(os.path.join(folder, "solvane.conf"), "w") as f:
+                f.write("[General]\nalsoShow=week,month,year\n")
+            if os.geteuid() == 0:
+                os.chown(folder, UNPRIVILEGED, UNPRIVILEGED)
+                os.chown(os.path.join(folder, "solvane.conf"), UNPRIVILEGED, UNPRIVILEGED)
         app = session.run([program])
         pid = app.process.pid
         width, height = session.width, session.height
@@ -64,9 +78,9 @@ def one_edge(program, edge, check):
 
             # sway maps the window where it likes first; the place that counts is the one it keeps.
             if edge == "top":
-                expected = (width - POPOVER[0], BAR_HEIGHT)
+                expected = (width - popover[0], BAR_HEIGHT)
             else:
-                expected = (width - POPOVER[0], height - BAR_HEIGHT - POPOVER[1])
+                expected = (width - popover[0], height - BAR_HEIGHT - popover[1])
 
             def placed():
                 rect = window_of(session, pid)
@@ -79,7 +93,7 @@ def one_edge(program, edge, check):
                              f"(item at {item})")
                 return
             print(f"{edge} bar: item at {item}, popover at ({x}, {y}), {w} × {h}")
-            check((w, h) == POPOVER, f"{edge} bar: the popover is {w} × {h}")
+            check((w, h) == popover, f"{edge} bar: the popover is {w} × {h}, not {popover}")
             corner = (x + w, y) if edge == "top" else (x + w, y + h)
             bar_end = (width, BAR_HEIGHT) if edge == "top" else (width, height - BAR_HEIGHT)
             check(abs(corner[0] - bar_end[0]) <= SLACK and abs(corner[1] - bar_end[1]) <= SLACK,
@@ -111,8 +125,8 @@ def main():
     require_sway()
     require("convert")
     checks = Checks()
-    for edge in ("top", "bottom"):
-        one_edge(program, edge, checks.check)
+    one_edge(program, "top", checks.check)
+    one_edge(program, "bottom", checks.check, rows=True)
     return checks.summary()
 
 

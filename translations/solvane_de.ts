@@ -23,6 +23,63 @@ Mehr nicht.</translation>
     </message>
 </context>
 <context>
+    <name>AlsoShowScreen</name>
+    <message>
+        <source>Also show</source>
+        <translation>Auch anzeigen</translation>
+    </message>
+    <message>
+        <source>The popover has room for %1. Uncheck one to choose another.</source>
+        <translation>Im Fenster ist Platz für %1. Entfernen Sie einen Haken, um einen anderen zu wählen.</translation>
+    </message>
+    <message>
+        <source>Shown under the progress, in the order checked, up to %1.</source>
+        <translation>Unter dem Fortschritt angezeigt, in der Reihenfolge der Haken, bis zu %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlsoShownRow</name>
+    <message>
+        <source>Work day</source>
+        <translation>Arbeitstag</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>%1, off, %2</source>
+        <extracomment>A row under the percentage on a day the work day does not run: %1 is the span&apos;s name (&quot;Work day&quot;), %2 when the next one starts (&quot;next work day in 2d 15h&quot;).</extracomment>
+        <translation>%1, arbeitsfrei, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent left, %3</source>
+        <extracomment>A row under the percentage: %1 is the span&apos;s name (&quot;This week&quot;), %2 a number of percent, %3 the time left (&quot;4d 3h left&quot;).</extracomment>
+        <translation>%1, %2 Prozent übrig, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent elapsed, %3</source>
+        <translation>%1, %2 Prozent vergangen, %3</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>In place of a row&apos;s percentage on a day the work day does not run. Keep it short.</extracomment>
+        <translation>frei</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--watch is not available in this program</source>
@@ -60,7 +117,7 @@ Mehr nicht.</translation>
     <message>
         <source>invalid --at: %1</source>
         <comment>error</comment>
-        <extracomment>%1 says what is wrong with the instant, in English.</extracomment>
+        <extracomment>%1 says what is wrong with the instant, such as: &apos;tomorrow&apos; is not a valid instant: expected @SECONDS or an ISO 8601 date and time...</extracomment>
         <translation>ungültiges --at: %1</translation>
     </message>
     <message>
@@ -93,25 +150,25 @@ Mehr nicht.</translation>
     <message>
         <source>invalid span &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
+        <extracomment>%1 is the value the user typed, %2 says what is wrong with it (such as &quot;expected day, week, month or year&quot;). Keep the names of the spans (day, week, month, year) as they are.</extracomment>
         <translation>ungültiger Zeitraum „%1“: %2</translation>
     </message>
     <message>
         <source>invalid window &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
+        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it (such as &quot;expected HH:MM-HH:MM, such as 09:00-17:30&quot;).</extracomment>
         <translation>ungültiges Zeitfenster „%1“: %2</translation>
     </message>
     <message>
         <source>invalid days &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
+        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them (such as &quot;expected days such as Mon-Fri or Sat,Sun&quot;).</extracomment>
         <translation>ungültige Tage „%1“: %2</translation>
     </message>
     <message>
         <source>invalid week start &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
+        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it (such as &quot;expected a day such as Mon, Tue, Wed, Thu, Fri, Sat or Sun&quot;).</extracomment>
         <translation>ungültiger Wochenbeginn „%1“: %2</translation>
     </message>
     <message>
@@ -161,6 +218,10 @@ line.
                    happen); json adds span, state and stateEndsIn
   --week-start=DAY the day a week starts on with --span week, such as Mon or
                    Sun; the locale&apos;s first day of the week by default
+  --day-start=HH:MM
+                   start the day at the wall time HH:MM instead of midnight,
+                   such as 04:00: before it, it is still the day before; with
+                   the day only, not with --window or another --span
   --window=HH:MM-HH:MM
                    measure against a daily window of wall time, such as
                    09:00-17:30, or 22:00-06:00 past midnight (the day it
@@ -213,6 +274,10 @@ vergangen ist.
   --week-start=TAG der Tag, an dem eine Woche mit --span week beginnt, etwa
                    Mon oder Sun; ohne Angabe der erste Wochentag des
                    Gebietsschemas
+  --day-start=HH:MM
+                   den Tag um die Uhrzeit HH:MM statt um Mitternacht beginnen,
+                   etwa 04:00: davor ist noch der Vortag; nur mit dem Tag,
+                   nicht mit --window oder einem anderen --span
   --window=HH:MM-HH:MM
                    an einem täglichen Zeitfenster der Uhrzeit messen, etwa
                    09:00-17:30, oder 22:00-06:00 über Mitternacht (es gehört
@@ -232,6 +297,139 @@ vergangen ist.
 Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
 2 bei falscher Verwendung.
 </translation>
+    </message>
+    <message>
+        <source>invalid day start &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the time the user typed (such as 04:00), %2 says what is wrong with it (such as &quot;expected a time HH:MM from 00:00 to 23:59, such as 04:00&quot;).</extracomment>
+        <translation>ungültiger Tagesbeginn „%1“: %2</translation>
+    </message>
+    <message>
+        <source>--day-start moves the day: it cannot be combined with --window</source>
+        <comment>error</comment>
+        <extracomment>Keep --day-start and --window as they are: they are what the user types.</extracomment>
+        <translation>--day-start verschiebt den Tag: es lässt sich nicht mit --window verbinden</translation>
+    </message>
+    <message>
+        <source>--day-start moves the day: it cannot be combined with --span %1</source>
+        <comment>error</comment>
+        <extracomment>%1 is the span the user chose: week, month or year. Keep --day-start and --span as they are.</extracomment>
+        <translation>--day-start verschiebt den Tag: es lässt sich nicht mit --span %1 verbinden</translation>
+    </message>
+    <message>
+        <source>expected day, week, month or year</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a span typed. Keep the names of the spans as they are.</extracomment>
+        <translation>erwartet wird day, week, month oder year</translation>
+    </message>
+    <message>
+        <source>expected HH:MM-HH:MM, such as 09:00-17:30</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a window typed. Keep HH:MM-HH:MM and the times as they are.</extracomment>
+        <translation>erwartet wird HH:MM-HH:MM, etwa 09:00-17:30</translation>
+    </message>
+    <message>
+        <source>the window starts and ends at the same time</source>
+        <comment>error detail</comment>
+        <extracomment>A window typed whose start and end are the same, such as 09:00-09:00.</extracomment>
+        <translation>das Zeitfenster beginnt und endet zur selben Zeit</translation>
+    </message>
+    <message>
+        <source>expected a day such as Mon, Tue, Wed, Thu, Fri, Sat or Sun</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a day typed. Keep the names of the days as they are: they are what the user types.</extracomment>
+        <translation>erwartet wird ein Tag wie Mon, Tue, Wed, Thu, Fri, Sat oder Sun</translation>
+    </message>
+    <message>
+        <source>expected days such as Mon-Fri or Sat,Sun</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with days typed. Keep Mon-Fri and Sat,Sun as they are: they are what the user types.</extracomment>
+        <translation>erwartet werden Tage wie Mon-Fri oder Sat,Sun</translation>
+    </message>
+    <message>
+        <source>expected a time HH:MM from 00:00 to 23:59, such as 04:00</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a time typed. Keep HH:MM and the times as they are.</extracomment>
+        <translation>erwartet wird eine Uhrzeit HH:MM von 00:00 bis 23:59, etwa 04:00</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of seconds: expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00</source>
+        <comment>error detail</comment>
+        <extracomment>Keep @SECONDS and the instant as they are: they are what the user types.</extracomment>
+        <translation>„%1“ ist keine Anzahl von Sekunden: erwartet wird @SECONDS oder Datum und Uhrzeit nach ISO 8601 mit Versatz, etwa 2026-12-18T09:30:00+01:00</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a finite number of seconds</source>
+        <comment>error detail</comment>
+        <translation>„%1“ ist keine endliche Anzahl von Sekunden</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is outside the supported range: the years 0000 to 9999, in UTC</source>
+        <comment>error detail</comment>
+        <translation>„%1“ liegt außerhalb des unterstützten Bereichs: die Jahre 0000 bis 9999, in UTC</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid instant: %2</source>
+        <comment>error detail</comment>
+        <extracomment>%2 is one of the reasons that follow it, such as &quot;the month must be 01 to 12&quot;.</extracomment>
+        <translation>„%1“ ist kein gültiger Zeitpunkt: %2</translation>
+    </message>
+    <message>
+        <source>expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00</source>
+        <comment>error detail</comment>
+        <extracomment>Why a text is not an instant, after &quot;&apos;...&apos; is not a valid instant: &quot;. Keep @SECONDS and the instant as they are.</extracomment>
+        <translation>erwartet wird @SECONDS oder Datum und Uhrzeit nach ISO 8601 mit Versatz, etwa 2026-12-18T09:30:00+01:00</translation>
+    </message>
+    <message>
+        <source>the seconds need two digits</source>
+        <comment>error detail</comment>
+        <translation>die Sekunden brauchen zwei Ziffern</translation>
+    </message>
+    <message>
+        <source>a decimal sign must be followed by digits</source>
+        <comment>error detail</comment>
+        <translation>auf ein Dezimalzeichen müssen Ziffern folgen</translation>
+    </message>
+    <message>
+        <source>the offset needs two digits of hours, such as +01:00</source>
+        <comment>error detail</comment>
+        <translation>der Versatz braucht zwei Ziffern für die Stunden, etwa +01:00</translation>
+    </message>
+    <message>
+        <source>the offset&apos;s minutes need two digits, such as +05:30</source>
+        <comment>error detail</comment>
+        <translation>die Minuten des Versatzes brauchen zwei Ziffern, etwa +05:30</translation>
+    </message>
+    <message>
+        <source>an offset from UTC or Z is required, such as 2026-12-18T09:30:00+01:00 or 2026-12-18T08:30:00Z</source>
+        <comment>error detail</comment>
+        <extracomment>Keep the instants and Z as they are.</extracomment>
+        <translation>ein Versatz zu UTC oder Z ist nötig, etwa 2026-12-18T09:30:00+01:00 oder 2026-12-18T08:30:00Z</translation>
+    </message>
+    <message>
+        <source>unexpected text after the offset</source>
+        <comment>error detail</comment>
+        <translation>unerwarteter Text nach dem Versatz</translation>
+    </message>
+    <message>
+        <source>the month must be 01 to 12</source>
+        <comment>error detail</comment>
+        <translation>der Monat muss zwischen 01 und 12 liegen</translation>
+    </message>
+    <message>
+        <source>that day does not exist in that month</source>
+        <comment>error detail</comment>
+        <translation>diesen Tag gibt es in diesem Monat nicht</translation>
+    </message>
+    <message>
+        <source>the time of day must be 00:00:00 to 23:59:59</source>
+        <comment>error detail</comment>
+        <translation>die Uhrzeit muss zwischen 00:00:00 und 23:59:59 liegen</translation>
+    </message>
+    <message>
+        <source>the offset must be within ±23:59</source>
+        <comment>error detail</comment>
+        <translation>der Versatz muss innerhalb von ±23:59 liegen</translation>
     </message>
 </context>
 <context>
@@ -373,6 +571,21 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     </message>
 </context>
 <context>
+    <name>FollowScreen</name>
+    <message>
+        <source>Panel follows</source>
+        <translation>Leiste folgt</translation>
+    </message>
+    <message>
+        <source>The panel follows today: the work day has no hours yet. Set the work day’s hours to follow it.</source>
+        <translation>Die Leiste folgt dem heutigen Tag: Der Arbeitstag hat noch keine Zeiten. Legen Sie sie fest, um ihm zu folgen.</translation>
+    </message>
+    <message>
+        <source>Set the Work Day’s Hours…</source>
+        <translation>Zeiten des Arbeitstags festlegen…</translation>
+    </message>
+</context>
+<context>
     <name>LoginErrorAlert</name>
     <message>
         <source>Couldn’t update launch at login</source>
@@ -381,6 +594,41 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureScreen</name>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>Panel follows</source>
+        <translation>Leiste folgt</translation>
+    </message>
+    <message>
+        <source>Show time left</source>
+        <translation>Restliche Zeit anzeigen</translation>
+    </message>
+    <message>
+        <source>Count the part of the span still to come</source>
+        <translation>Den noch kommenden Teil des Zeitraums zählen</translation>
+    </message>
+    <message>
+        <source>Day starts at</source>
+        <translation>Tag beginnt um</translation>
+    </message>
+    <message>
+        <source>Work day…</source>
+        <translation>Arbeitstag…</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Nicht festgelegt</translation>
+    </message>
+    <message>
+        <source>Also show in the popover…</source>
+        <translation>Auch im Fenster anzeigen…</translation>
     </message>
 </context>
 <context>
@@ -432,6 +680,70 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
         <source>of the work day</source>
         <translation>des Arbeitstags</translation>
     </message>
+    <message>
+        <source>of the work day left</source>
+        <translation>des Arbeitstags übrig</translation>
+    </message>
+    <message>
+        <source>of this week left</source>
+        <translation>der Woche übrig</translation>
+    </message>
+    <message>
+        <source>of this week</source>
+        <translation>der Woche</translation>
+    </message>
+    <message>
+        <source>of this month left</source>
+        <translation>des Monats übrig</translation>
+    </message>
+    <message>
+        <source>of this month</source>
+        <translation>des Monats</translation>
+    </message>
+    <message>
+        <source>of this year left</source>
+        <translation>des Jahres übrig</translation>
+    </message>
+    <message>
+        <source>of this year</source>
+        <translation>des Jahres</translation>
+    </message>
+    <message>
+        <source>of today left</source>
+        <translation>des Tages übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day left</source>
+        <translation>%1 Prozent des Arbeitstags übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week left</source>
+        <translation>%1 Prozent der Woche übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week elapsed</source>
+        <translation>%1 Prozent der Woche vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month left</source>
+        <translation>%1 Prozent des Monats übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month elapsed</source>
+        <translation>%1 Prozent des Monats vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year left</source>
+        <translation>%1 Prozent des Jahres übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year elapsed</source>
+        <translation>%1 Prozent des Jahres vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of today left</source>
+        <translation>%1 Prozent des Tages übrig</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -466,6 +778,37 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>Settings</source>
         <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Fortschritt…</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+</context>
+<context>
+    <name>SpanNames</name>
+    <message>
+        <source>Work day</source>
+        <translation>Arbeitstag</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Diese Woche</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
     </message>
 </context>
 <context>
@@ -641,6 +984,33 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     </message>
 </context>
 <context>
+    <name>WorkDayScreen</name>
+    <message>
+        <source>Work day</source>
+        <translation>Arbeitstag</translation>
+    </message>
+    <message>
+        <source>Starts at</source>
+        <translation>Beginnt um</translation>
+    </message>
+    <message>
+        <source>Ends at</source>
+        <translation>Endet um</translation>
+    </message>
+    <message>
+        <source>Ends the next day, past midnight</source>
+        <translation>Endet am nächsten Tag, nach Mitternacht</translation>
+    </message>
+    <message>
+        <source>No work day yet: enter its start and end to set it.</source>
+        <translation>Noch kein Arbeitstag: Geben Sie Beginn und Ende ein, um ihn festzulegen.</translation>
+    </message>
+    <message>
+        <source>Clear the Work Day</source>
+        <translation>Arbeitstag löschen</translation>
+    </message>
+</context>
+<context>
     <name>solvane::panel::DBusMenu</name>
     <message>
         <source>Open Solvane</source>
@@ -649,6 +1019,33 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>Quit Solvane</source>
         <translation>Solvane beenden</translation>
+    </message>
+</context>
+<context>
+    <name>solvane::ui::ClockBridge</name>
+    <message>
+        <source>Enter a time, such as 09:00</source>
+        <translation>Geben Sie eine Uhrzeit ein, etwa 09:00</translation>
+    </message>
+    <message>
+        <source>No such time: from 00:00 to 24:00</source>
+        <translation>Keine Uhrzeit: von 00:00 bis 24:00</translation>
+    </message>
+    <message>
+        <source>No such time: from 00:00 to 23:59</source>
+        <translation>Keine Uhrzeit: von 00:00 bis 23:59</translation>
+    </message>
+    <message>
+        <source>Write the time as HH:MM, such as 09:00</source>
+        <translation>Schreiben Sie die Uhrzeit als HH:MM, etwa 09:00</translation>
+    </message>
+    <message>
+        <source>It cannot end when it starts</source>
+        <translation>Es kann nicht enden, wenn es beginnt</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>Wählen Sie mindestens einen Tag</translation>
     </message>
 </context>
 </TS>

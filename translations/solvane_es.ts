@@ -23,6 +23,63 @@ Y ya está.</translation>
     </message>
 </context>
 <context>
+    <name>AlsoShowScreen</name>
+    <message>
+        <source>Also show</source>
+        <translation>Mostrar también</translation>
+    </message>
+    <message>
+        <source>The popover has room for %1. Uncheck one to choose another.</source>
+        <translation>La ventana tiene espacio para %1. Desmarque uno para elegir otro.</translation>
+    </message>
+    <message>
+        <source>Shown under the progress, in the order checked, up to %1.</source>
+        <translation>Se muestran bajo el progreso, en el orden en que se marcan, hasta %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlsoShownRow</name>
+    <message>
+        <source>Work day</source>
+        <translation>Jornada</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Este año</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>%1, off, %2</source>
+        <extracomment>A row under the percentage on a day the work day does not run: %1 is the span&apos;s name (&quot;Work day&quot;), %2 when the next one starts (&quot;next work day in 2d 15h&quot;).</extracomment>
+        <translation>%1, día libre, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent left, %3</source>
+        <extracomment>A row under the percentage: %1 is the span&apos;s name (&quot;This week&quot;), %2 a number of percent, %3 the time left (&quot;4d 3h left&quot;).</extracomment>
+        <translation>%1, queda el %2 por ciento, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent elapsed, %3</source>
+        <translation>%1, ha transcurrido el %2 por ciento, %3</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>In place of a row&apos;s percentage on a day the work day does not run. Keep it short.</extracomment>
+        <translation>libre</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--watch is not available in this program</source>
@@ -60,7 +117,7 @@ Y ya está.</translation>
     <message>
         <source>invalid --at: %1</source>
         <comment>error</comment>
-        <extracomment>%1 says what is wrong with the instant, in English.</extracomment>
+        <extracomment>%1 says what is wrong with the instant, such as: &apos;tomorrow&apos; is not a valid instant: expected @SECONDS or an ISO 8601 date and time...</extracomment>
         <translation>--at no válido: %1</translation>
     </message>
     <message>
@@ -93,25 +150,25 @@ Y ya está.</translation>
     <message>
         <source>invalid span &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
+        <extracomment>%1 is the value the user typed, %2 says what is wrong with it (such as &quot;expected day, week, month or year&quot;). Keep the names of the spans (day, week, month, year) as they are.</extracomment>
         <translation>periodo no válido «%1»: %2</translation>
     </message>
     <message>
         <source>invalid window &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
+        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it (such as &quot;expected HH:MM-HH:MM, such as 09:00-17:30&quot;).</extracomment>
         <translation>franja horaria no válida «%1»: %2</translation>
     </message>
     <message>
         <source>invalid days &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
+        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them (such as &quot;expected days such as Mon-Fri or Sat,Sun&quot;).</extracomment>
         <translation>días no válidos «%1»: %2</translation>
     </message>
     <message>
         <source>invalid week start &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
+        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it (such as &quot;expected a day such as Mon, Tue, Wed, Thu, Fri, Sat or Sun&quot;).</extracomment>
         <translation>inicio de semana no válido «%1»: %2</translation>
     </message>
     <message>
@@ -161,6 +218,10 @@ line.
                    happen); json adds span, state and stateEndsIn
   --week-start=DAY the day a week starts on with --span week, such as Mon or
                    Sun; the locale&apos;s first day of the week by default
+  --day-start=HH:MM
+                   start the day at the wall time HH:MM instead of midnight,
+                   such as 04:00: before it, it is still the day before; with
+                   the day only, not with --window or another --span
   --window=HH:MM-HH:MM
                    measure against a daily window of wall time, such as
                    09:00-17:30, or 22:00-06:00 past midnight (the day it
@@ -214,6 +275,10 @@ curso.
   --week-start=DÍA el día en que empieza una semana con --span week, como Mon
                    o Sun; por defecto, el primer día de la semana de la
                    configuración regional
+  --day-start=HH:MM
+                   empezar el día a la hora HH:MM en lugar de a medianoche,
+                   como 04:00: antes, aún es el día anterior; solo con el
+                   día, no con --window ni con otro --span
   --window=HH:MM-HH:MM
                    medir respecto a una franja horaria diaria, como
                    09:00-17:30, o 22:00-06:00 pasada la medianoche (pertenece
@@ -234,6 +299,139 @@ curso.
 Estado de salida: 0 si todo va bien, 1 si no se pudo escribir la línea, 2 si
 el uso es incorrecto.
 </translation>
+    </message>
+    <message>
+        <source>invalid day start &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the time the user typed (such as 04:00), %2 says what is wrong with it (such as &quot;expected a time HH:MM from 00:00 to 23:59, such as 04:00&quot;).</extracomment>
+        <translation>inicio del día no válido «%1»: %2</translation>
+    </message>
+    <message>
+        <source>--day-start moves the day: it cannot be combined with --window</source>
+        <comment>error</comment>
+        <extracomment>Keep --day-start and --window as they are: they are what the user types.</extracomment>
+        <translation>--day-start desplaza el día: no se puede combinar con --window</translation>
+    </message>
+    <message>
+        <source>--day-start moves the day: it cannot be combined with --span %1</source>
+        <comment>error</comment>
+        <extracomment>%1 is the span the user chose: week, month or year. Keep --day-start and --span as they are.</extracomment>
+        <translation>--day-start desplaza el día: no se puede combinar con --span %1</translation>
+    </message>
+    <message>
+        <source>expected day, week, month or year</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a span typed. Keep the names of the spans as they are.</extracomment>
+        <translation>se esperaba day, week, month o year</translation>
+    </message>
+    <message>
+        <source>expected HH:MM-HH:MM, such as 09:00-17:30</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a window typed. Keep HH:MM-HH:MM and the times as they are.</extracomment>
+        <translation>se esperaba HH:MM-HH:MM, como 09:00-17:30</translation>
+    </message>
+    <message>
+        <source>the window starts and ends at the same time</source>
+        <comment>error detail</comment>
+        <extracomment>A window typed whose start and end are the same, such as 09:00-09:00.</extracomment>
+        <translation>la franja horaria empieza y termina a la misma hora</translation>
+    </message>
+    <message>
+        <source>expected a day such as Mon, Tue, Wed, Thu, Fri, Sat or Sun</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a day typed. Keep the names of the days as they are: they are what the user types.</extracomment>
+        <translation>se esperaba un día como Mon, Tue, Wed, Thu, Fri, Sat o Sun</translation>
+    </message>
+    <message>
+        <source>expected days such as Mon-Fri or Sat,Sun</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with days typed. Keep Mon-Fri and Sat,Sun as they are: they are what the user types.</extracomment>
+        <translation>se esperaban días como Mon-Fri o Sat,Sun</translation>
+    </message>
+    <message>
+        <source>expected a time HH:MM from 00:00 to 23:59, such as 04:00</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a time typed. Keep HH:MM and the times as they are.</extracomment>
+        <translation>se esperaba una hora HH:MM de 00:00 a 23:59, como 04:00</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of seconds: expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00</source>
+        <comment>error detail</comment>
+        <extracomment>Keep @SECONDS and the instant as they are: they are what the user types.</extracomment>
+        <translation>«%1» no es un número de segundos: se esperaba @SECONDS o una fecha y hora ISO 8601 con un desfase, como 2026-12-18T09:30:00+01:00</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a finite number of seconds</source>
+        <comment>error detail</comment>
+        <translation>«%1» no es un número finito de segundos</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is outside the supported range: the years 0000 to 9999, in UTC</source>
+        <comment>error detail</comment>
+        <translation>«%1» está fuera del intervalo admitido: los años 0000 a 9999, en UTC</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid instant: %2</source>
+        <comment>error detail</comment>
+        <extracomment>%2 is one of the reasons that follow it, such as &quot;the month must be 01 to 12&quot;.</extracomment>
+        <translation>«%1» no es un instante válido: %2</translation>
+    </message>
+    <message>
+        <source>expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00</source>
+        <comment>error detail</comment>
+        <extracomment>Why a text is not an instant, after &quot;&apos;...&apos; is not a valid instant: &quot;. Keep @SECONDS and the instant as they are.</extracomment>
+        <translation>se esperaba @SECONDS o una fecha y hora ISO 8601 con un desfase, como 2026-12-18T09:30:00+01:00</translation>
+    </message>
+    <message>
+        <source>the seconds need two digits</source>
+        <comment>error detail</comment>
+        <translation>los segundos necesitan dos cifras</translation>
+    </message>
+    <message>
+        <source>a decimal sign must be followed by digits</source>
+        <comment>error detail</comment>
+        <translation>un signo decimal debe ir seguido de cifras</translation>
+    </message>
+    <message>
+        <source>the offset needs two digits of hours, such as +01:00</source>
+        <comment>error detail</comment>
+        <translation>el desfase necesita dos cifras para las horas, como +01:00</translation>
+    </message>
+    <message>
+        <source>the offset&apos;s minutes need two digits, such as +05:30</source>
+        <comment>error detail</comment>
+        <translation>los minutos del desfase necesitan dos cifras, como +05:30</translation>
+    </message>
+    <message>
+        <source>an offset from UTC or Z is required, such as 2026-12-18T09:30:00+01:00 or 2026-12-18T08:30:00Z</source>
+        <comment>error detail</comment>
+        <extracomment>Keep the instants and Z as they are.</extracomment>
+        <translation>se requiere un desfase respecto a UTC o Z, como 2026-12-18T09:30:00+01:00 o 2026-12-18T08:30:00Z</translation>
+    </message>
+    <message>
+        <source>unexpected text after the offset</source>
+        <comment>error detail</comment>
+        <translation>texto inesperado tras el desfase</translation>
+    </message>
+    <message>
+        <source>the month must be 01 to 12</source>
+        <comment>error detail</comment>
+        <translation>el mes debe ser de 01 a 12</translation>
+    </message>
+    <message>
+        <source>that day does not exist in that month</source>
+        <comment>error detail</comment>
+        <translation>ese día no existe en ese mes</translation>
+    </message>
+    <message>
+        <source>the time of day must be 00:00:00 to 23:59:59</source>
+        <comment>error detail</comment>
+        <translation>la hora debe ser de 00:00:00 a 23:59:59</translation>
+    </message>
+    <message>
+        <source>the offset must be within ±23:59</source>
+        <comment>error detail</comment>
+        <translation>el desfase debe estar dentro de ±23:59</translation>
     </message>
 </context>
 <context>
@@ -375,6 +573,21 @@ el uso es incorrecto.
     </message>
 </context>
 <context>
+    <name>FollowScreen</name>
+    <message>
+        <source>Panel follows</source>
+        <translation>El panel sigue</translation>
+    </message>
+    <message>
+        <source>The panel follows today: the work day has no hours yet. Set the work day’s hours to follow it.</source>
+        <translation>El panel sigue el día de hoy: la jornada laboral aún no tiene horario. Defina su horario para seguirla.</translation>
+    </message>
+    <message>
+        <source>Set the Work Day’s Hours…</source>
+        <translation>Definir el horario laboral…</translation>
+    </message>
+</context>
+<context>
     <name>LoginErrorAlert</name>
     <message>
         <source>Couldn’t update launch at login</source>
@@ -383,6 +596,41 @@ el uso es incorrecto.
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureScreen</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progreso</translation>
+    </message>
+    <message>
+        <source>Panel follows</source>
+        <translation>El panel sigue</translation>
+    </message>
+    <message>
+        <source>Show time left</source>
+        <translation>Mostrar lo que queda</translation>
+    </message>
+    <message>
+        <source>Count the part of the span still to come</source>
+        <translation>Contar la parte del periodo que aún queda</translation>
+    </message>
+    <message>
+        <source>Day starts at</source>
+        <translation>El día empieza a las</translation>
+    </message>
+    <message>
+        <source>Work day…</source>
+        <translation>Jornada laboral…</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Sin definir</translation>
+    </message>
+    <message>
+        <source>Also show in the popover…</source>
+        <translation>Mostrar también en la ventana…</translation>
     </message>
 </context>
 <context>
@@ -434,6 +682,70 @@ el uso es incorrecto.
         <source>of the work day</source>
         <translation>de la jornada laboral</translation>
     </message>
+    <message>
+        <source>of the work day left</source>
+        <translation>de la jornada laboral por transcurrir</translation>
+    </message>
+    <message>
+        <source>of this week left</source>
+        <translation>de la semana por transcurrir</translation>
+    </message>
+    <message>
+        <source>of this week</source>
+        <translation>de la semana</translation>
+    </message>
+    <message>
+        <source>of this month left</source>
+        <translation>del mes por transcurrir</translation>
+    </message>
+    <message>
+        <source>of this month</source>
+        <translation>del mes</translation>
+    </message>
+    <message>
+        <source>of this year left</source>
+        <translation>del año por transcurrir</translation>
+    </message>
+    <message>
+        <source>of this year</source>
+        <translation>del año</translation>
+    </message>
+    <message>
+        <source>of today left</source>
+        <translation>del día por transcurrir</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day left</source>
+        <translation>Queda el %1 por ciento de la jornada laboral</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week left</source>
+        <translation>Queda el %1 por ciento de la semana</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento de la semana</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month left</source>
+        <translation>Queda el %1 por ciento del mes</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento del mes</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year left</source>
+        <translation>Queda el %1 por ciento del año</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento del año</translation>
+    </message>
+    <message>
+        <source>%1 percent of today left</source>
+        <translation>Queda el %1 por ciento del día</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -468,6 +780,37 @@ el uso es incorrecto.
     <message>
         <source>Settings</source>
         <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progreso…</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+</context>
+<context>
+    <name>SpanNames</name>
+    <message>
+        <source>Work day</source>
+        <translation>Jornada laboral</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Este año</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
     </message>
 </context>
 <context>
@@ -643,6 +986,33 @@ el uso es incorrecto.
     </message>
 </context>
 <context>
+    <name>WorkDayScreen</name>
+    <message>
+        <source>Work day</source>
+        <translation>Jornada laboral</translation>
+    </message>
+    <message>
+        <source>Starts at</source>
+        <translation>Empieza a las</translation>
+    </message>
+    <message>
+        <source>Ends at</source>
+        <translation>Termina a las</translation>
+    </message>
+    <message>
+        <source>Ends the next day, past midnight</source>
+        <translation>Termina al día siguiente, tras la medianoche</translation>
+    </message>
+    <message>
+        <source>No work day yet: enter its start and end to set it.</source>
+        <translation>Aún no hay jornada laboral: introduzca su inicio y su fin para definirla.</translation>
+    </message>
+    <message>
+        <source>Clear the Work Day</source>
+        <translation>Borrar la jornada laboral</translation>
+    </message>
+</context>
+<context>
     <name>solvane::panel::DBusMenu</name>
     <message>
         <source>Open Solvane</source>
@@ -651,6 +1021,33 @@ el uso es incorrecto.
     <message>
         <source>Quit Solvane</source>
         <translation>Salir de Solvane</translation>
+    </message>
+</context>
+<context>
+    <name>solvane::ui::ClockBridge</name>
+    <message>
+        <source>Enter a time, such as 09:00</source>
+        <translation>Introduzca una hora, como 09:00</translation>
+    </message>
+    <message>
+        <source>No such time: from 00:00 to 24:00</source>
+        <translation>Esa hora no existe: de 00:00 a 24:00</translation>
+    </message>
+    <message>
+        <source>No such time: from 00:00 to 23:59</source>
+        <translation>Esa hora no existe: de 00:00 a 23:59</translation>
+    </message>
+    <message>
+        <source>Write the time as HH:MM, such as 09:00</source>
+        <translation>Escriba la hora como HH:MM, por ejemplo 09:00</translation>
+    </message>
+    <message>
+        <source>It cannot end when it starts</source>
+        <translation>No puede terminar cuando empieza</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>Elija al menos un día</translation>
     </message>
 </context>
 </TS>

@@ -23,6 +23,63 @@ C’est tout.</translation>
     </message>
 </context>
 <context>
+    <name>AlsoShowScreen</name>
+    <message>
+        <source>Also show</source>
+        <translation>Afficher aussi</translation>
+    </message>
+    <message>
+        <source>The popover has room for %1. Uncheck one to choose another.</source>
+        <translation>La fenêtre a de la place pour %1. Décochez-en un pour en choisir un autre.</translation>
+    </message>
+    <message>
+        <source>Shown under the progress, in the order checked, up to %1.</source>
+        <translation>Affichés sous la progression, dans l’ordre où ils sont cochés, jusqu’à %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AlsoShownRow</name>
+    <message>
+        <source>Work day</source>
+        <translation>Travail</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Semaine</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>%1, off, %2</source>
+        <extracomment>A row under the percentage on a day the work day does not run: %1 is the span&apos;s name (&quot;Work day&quot;), %2 when the next one starts (&quot;next work day in 2d 15h&quot;).</extracomment>
+        <translation>%1, jour de repos, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent left, %3</source>
+        <extracomment>A row under the percentage: %1 is the span&apos;s name (&quot;This week&quot;), %2 a number of percent, %3 the time left (&quot;4d 3h left&quot;).</extracomment>
+        <translation>%1, encore %2 pour cent, %3</translation>
+    </message>
+    <message>
+        <source>%1, %2 percent elapsed, %3</source>
+        <translation>%1, %2 pour cent écoulés, %3</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <extracomment>In place of a row&apos;s percentage on a day the work day does not run. Keep it short.</extracomment>
+        <translation>repos</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--watch is not available in this program</source>
@@ -60,7 +117,7 @@ C’est tout.</translation>
     <message>
         <source>invalid --at: %1</source>
         <comment>error</comment>
-        <extracomment>%1 says what is wrong with the instant, in English.</extracomment>
+        <extracomment>%1 says what is wrong with the instant, such as: &apos;tomorrow&apos; is not a valid instant: expected @SECONDS or an ISO 8601 date and time...</extracomment>
         <translation>--at non valide&#xa0;: %1</translation>
     </message>
     <message>
@@ -93,25 +150,25 @@ C’est tout.</translation>
     <message>
         <source>invalid span &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the value the user typed, %2 says what is wrong with it, in English. Keep the names of the spans (day, week, month, year) as they are.</extracomment>
+        <extracomment>%1 is the value the user typed, %2 says what is wrong with it (such as &quot;expected day, week, month or year&quot;). Keep the names of the spans (day, week, month, year) as they are.</extracomment>
         <translation>période non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>invalid window &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it, in English.</extracomment>
+        <extracomment>%1 is the window the user typed (such as 09:00-17:30), %2 says what is wrong with it (such as &quot;expected HH:MM-HH:MM, such as 09:00-17:30&quot;).</extracomment>
         <translation>plage horaire non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>invalid days &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them, in English.</extracomment>
+        <extracomment>%1 is the days the user typed (such as Mon-Fri), %2 says what is wrong with them (such as &quot;expected days such as Mon-Fri or Sat,Sun&quot;).</extracomment>
         <translation>jours non valides «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
         <source>invalid week start &apos;%1&apos;: %2</source>
         <comment>error</comment>
-        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it, in English.</extracomment>
+        <extracomment>%1 is the day the user typed (such as Mon), %2 says what is wrong with it (such as &quot;expected a day such as Mon, Tue, Wed, Thu, Fri, Sat or Sun&quot;).</extracomment>
         <translation>début de semaine non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
     </message>
     <message>
@@ -161,6 +218,10 @@ line.
                    happen); json adds span, state and stateEndsIn
   --week-start=DAY the day a week starts on with --span week, such as Mon or
                    Sun; the locale&apos;s first day of the week by default
+  --day-start=HH:MM
+                   start the day at the wall time HH:MM instead of midnight,
+                   such as 04:00: before it, it is still the day before; with
+                   the day only, not with --window or another --span
   --window=HH:MM-HH:MM
                    measure against a daily window of wall time, such as
                    09:00-17:30, or 22:00-06:00 past midnight (the day it
@@ -219,6 +280,10 @@ cours.
                    le jour où commence une semaine avec --span week, comme
                    Mon ou Sun&#xa0;; par défaut, le premier jour de la semaine
                    des paramètres régionaux
+  --day-start=HH:MM
+                   commencer la journée à l’heure HH:MM au lieu de minuit,
+                   comme 04:00&#xa0;: avant, c’est encore la veille&#xa0;; avec le
+                   jour seulement, ni avec --window ni avec un autre --span
   --window=HH:MM-HH:MM
                    mesurer par rapport à une plage horaire quotidienne, comme
                    09:00-17:30, ou 22:00-06:00 au-delà de minuit (elle
@@ -240,6 +305,139 @@ cours.
 Code de sortie&#xa0;: 0 si tout va bien, 1 si la ligne n’a pas pu être écrite, 2
 en cas de mauvaise utilisation.
 </translation>
+    </message>
+    <message>
+        <source>invalid day start &apos;%1&apos;: %2</source>
+        <comment>error</comment>
+        <extracomment>%1 is the time the user typed (such as 04:00), %2 says what is wrong with it (such as &quot;expected a time HH:MM from 00:00 to 23:59, such as 04:00&quot;).</extracomment>
+        <translation>début de journée non valide «&#xa0;%1&#xa0;»&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--day-start moves the day: it cannot be combined with --window</source>
+        <comment>error</comment>
+        <extracomment>Keep --day-start and --window as they are: they are what the user types.</extracomment>
+        <translation>--day-start décale la journée&#xa0;: il ne se combine pas avec --window</translation>
+    </message>
+    <message>
+        <source>--day-start moves the day: it cannot be combined with --span %1</source>
+        <comment>error</comment>
+        <extracomment>%1 is the span the user chose: week, month or year. Keep --day-start and --span as they are.</extracomment>
+        <translation>--day-start décale la journée&#xa0;: il ne se combine pas avec --span %1</translation>
+    </message>
+    <message>
+        <source>expected day, week, month or year</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a span typed. Keep the names of the spans as they are.</extracomment>
+        <translation>day, week, month ou year attendu</translation>
+    </message>
+    <message>
+        <source>expected HH:MM-HH:MM, such as 09:00-17:30</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a window typed. Keep HH:MM-HH:MM and the times as they are.</extracomment>
+        <translation>HH:MM-HH:MM attendu, comme 09:00-17:30</translation>
+    </message>
+    <message>
+        <source>the window starts and ends at the same time</source>
+        <comment>error detail</comment>
+        <extracomment>A window typed whose start and end are the same, such as 09:00-09:00.</extracomment>
+        <translation>la plage horaire commence et finit à la même heure</translation>
+    </message>
+    <message>
+        <source>expected a day such as Mon, Tue, Wed, Thu, Fri, Sat or Sun</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a day typed. Keep the names of the days as they are: they are what the user types.</extracomment>
+        <translation>un jour comme Mon, Tue, Wed, Thu, Fri, Sat ou Sun attendu</translation>
+    </message>
+    <message>
+        <source>expected days such as Mon-Fri or Sat,Sun</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with days typed. Keep Mon-Fri and Sat,Sun as they are: they are what the user types.</extracomment>
+        <translation>des jours comme Mon-Fri ou Sat,Sun attendus</translation>
+    </message>
+    <message>
+        <source>expected a time HH:MM from 00:00 to 23:59, such as 04:00</source>
+        <comment>error detail</comment>
+        <extracomment>What is wrong with a time typed. Keep HH:MM and the times as they are.</extracomment>
+        <translation>une heure HH:MM de 00:00 à 23:59 attendue, comme 04:00</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a number of seconds: expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00</source>
+        <comment>error detail</comment>
+        <extracomment>Keep @SECONDS and the instant as they are: they are what the user types.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre de secondes&#xa0;: @SECONDS ou une date et une heure ISO 8601 avec un décalage attendu, comme 2026-12-18T09:30:00+01:00</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a finite number of seconds</source>
+        <comment>error detail</comment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un nombre fini de secondes</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is outside the supported range: the years 0000 to 9999, in UTC</source>
+        <comment>error detail</comment>
+        <translation>«&#xa0;%1&#xa0;» est hors de la plage prise en charge&#xa0;: les années 0000 à 9999, en UTC</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid instant: %2</source>
+        <comment>error detail</comment>
+        <extracomment>%2 is one of the reasons that follow it, such as &quot;the month must be 01 to 12&quot;.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un instant valide&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>expected @SECONDS or an ISO 8601 date and time with an offset, such as 2026-12-18T09:30:00+01:00</source>
+        <comment>error detail</comment>
+        <extracomment>Why a text is not an instant, after &quot;&apos;...&apos; is not a valid instant: &quot;. Keep @SECONDS and the instant as they are.</extracomment>
+        <translation>@SECONDS ou une date et une heure ISO 8601 avec un décalage attendu, comme 2026-12-18T09:30:00+01:00</translation>
+    </message>
+    <message>
+        <source>the seconds need two digits</source>
+        <comment>error detail</comment>
+        <translation>les secondes demandent deux chiffres</translation>
+    </message>
+    <message>
+        <source>a decimal sign must be followed by digits</source>
+        <comment>error detail</comment>
+        <translation>un séparateur décimal doit être suivi de chiffres</translation>
+    </message>
+    <message>
+        <source>the offset needs two digits of hours, such as +01:00</source>
+        <comment>error detail</comment>
+        <translation>le décalage demande deux chiffres pour les heures, comme +01:00</translation>
+    </message>
+    <message>
+        <source>the offset&apos;s minutes need two digits, such as +05:30</source>
+        <comment>error detail</comment>
+        <translation>les minutes du décalage demandent deux chiffres, comme +05:30</translation>
+    </message>
+    <message>
+        <source>an offset from UTC or Z is required, such as 2026-12-18T09:30:00+01:00 or 2026-12-18T08:30:00Z</source>
+        <comment>error detail</comment>
+        <extracomment>Keep the instants and Z as they are.</extracomment>
+        <translation>un décalage par rapport à UTC ou Z est requis, comme 2026-12-18T09:30:00+01:00 ou 2026-12-18T08:30:00Z</translation>
+    </message>
+    <message>
+        <source>unexpected text after the offset</source>
+        <comment>error detail</comment>
+        <translation>texte inattendu après le décalage</translation>
+    </message>
+    <message>
+        <source>the month must be 01 to 12</source>
+        <comment>error detail</comment>
+        <translation>le mois doit aller de 01 à 12</translation>
+    </message>
+    <message>
+        <source>that day does not exist in that month</source>
+        <comment>error detail</comment>
+        <translation>ce jour n’existe pas dans ce mois</translation>
+    </message>
+    <message>
+        <source>the time of day must be 00:00:00 to 23:59:59</source>
+        <comment>error detail</comment>
+        <translation>l’heure doit aller de 00:00:00 à 23:59:59</translation>
+    </message>
+    <message>
+        <source>the offset must be within ±23:59</source>
+        <comment>error detail</comment>
+        <translation>le décalage doit rester dans ±23:59</translation>
     </message>
 </context>
 <context>
@@ -381,6 +579,21 @@ en cas de mauvaise utilisation.
     </message>
 </context>
 <context>
+    <name>FollowScreen</name>
+    <message>
+        <source>Panel follows</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>The panel follows today: the work day has no hours yet. Set the work day’s hours to follow it.</source>
+        <translation>Le tableau de bord suit la journée&#xa0;: la journée de travail n’a pas encore d’horaires. Définissez ses horaires pour la suivre.</translation>
+    </message>
+    <message>
+        <source>Set the Work Day’s Hours…</source>
+        <translation>Définir les horaires de travail…</translation>
+    </message>
+</context>
+<context>
     <name>LoginErrorAlert</name>
     <message>
         <source>Couldn’t update launch at login</source>
@@ -389,6 +602,41 @@ en cas de mauvaise utilisation.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>MeasureScreen</name>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <source>Panel follows</source>
+        <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Show time left</source>
+        <translation>Afficher ce qui reste</translation>
+    </message>
+    <message>
+        <source>Count the part of the span still to come</source>
+        <translation>Compter la part de la période encore à venir</translation>
+    </message>
+    <message>
+        <source>Day starts at</source>
+        <translation>Début de la journée</translation>
+    </message>
+    <message>
+        <source>Work day…</source>
+        <translation>Journée de travail…</translation>
+    </message>
+    <message>
+        <source>Not set</source>
+        <translation>Non définie</translation>
+    </message>
+    <message>
+        <source>Also show in the popover…</source>
+        <translation>Afficher aussi dans la fenêtre…</translation>
     </message>
 </context>
 <context>
@@ -440,6 +688,70 @@ en cas de mauvaise utilisation.
         <source>of the work day</source>
         <translation>de la journée de travail</translation>
     </message>
+    <message>
+        <source>of the work day left</source>
+        <translation>de la journée de travail restant</translation>
+    </message>
+    <message>
+        <source>of this week left</source>
+        <translation>de la semaine restant</translation>
+    </message>
+    <message>
+        <source>of this week</source>
+        <translation>de la semaine</translation>
+    </message>
+    <message>
+        <source>of this month left</source>
+        <translation>du mois restant</translation>
+    </message>
+    <message>
+        <source>of this month</source>
+        <translation>du mois</translation>
+    </message>
+    <message>
+        <source>of this year left</source>
+        <translation>de l’année restant</translation>
+    </message>
+    <message>
+        <source>of this year</source>
+        <translation>de l’année</translation>
+    </message>
+    <message>
+        <source>of today left</source>
+        <translation>de la journée restant</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day left</source>
+        <translation>Encore %1 pour cent de la journée de travail</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week left</source>
+        <translation>Encore %1 pour cent de la semaine</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week elapsed</source>
+        <translation>%1 pour cent de la semaine écoulée</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month left</source>
+        <translation>Encore %1 pour cent du mois</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month elapsed</source>
+        <translation>%1 pour cent du mois écoulé</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year left</source>
+        <translation>Encore %1 pour cent de l’année</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year elapsed</source>
+        <translation>%1 pour cent de l’année écoulée</translation>
+    </message>
+    <message>
+        <source>%1 percent of today left</source>
+        <translation>Encore %1 pour cent de la journée</translation>
+    </message>
 </context>
 <context>
     <name>SettingsScreen</name>
@@ -474,6 +786,37 @@ en cas de mauvaise utilisation.
     <message>
         <source>Settings</source>
         <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Progress…</source>
+        <translation>Progression…</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
+    </message>
+</context>
+<context>
+    <name>SpanNames</name>
+    <message>
+        <source>Work day</source>
+        <translation>Journée de travail</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd’hui</translation>
     </message>
 </context>
 <context>
@@ -649,6 +992,33 @@ en cas de mauvaise utilisation.
     </message>
 </context>
 <context>
+    <name>WorkDayScreen</name>
+    <message>
+        <source>Work day</source>
+        <translation>Journée de travail</translation>
+    </message>
+    <message>
+        <source>Starts at</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>Ends at</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Ends the next day, past midnight</source>
+        <translation>Finit le lendemain, après minuit</translation>
+    </message>
+    <message>
+        <source>No work day yet: enter its start and end to set it.</source>
+        <translation>Pas encore de journée de travail&#xa0;: saisissez son début et sa fin pour la définir.</translation>
+    </message>
+    <message>
+        <source>Clear the Work Day</source>
+        <translation>Effacer la journée de travail</translation>
+    </message>
+</context>
+<context>
     <name>solvane::panel::DBusMenu</name>
     <message>
         <source>Open Solvane</source>
@@ -657,6 +1027,33 @@ en cas de mauvaise utilisation.
     <message>
         <source>Quit Solvane</source>
         <translation>Quitter Solvane</translation>
+    </message>
+</context>
+<context>
+    <name>solvane::ui::ClockBridge</name>
+    <message>
+        <source>Enter a time, such as 09:00</source>
+        <translation>Saisissez une heure, comme 09:00</translation>
+    </message>
+    <message>
+        <source>No such time: from 00:00 to 24:00</source>
+        <translation>Heure inexistante&#xa0;: de 00:00 à 24:00</translation>
+    </message>
+    <message>
+        <source>No such time: from 00:00 to 23:59</source>
+        <translation>Heure inexistante&#xa0;: de 00:00 à 23:59</translation>
+    </message>
+    <message>
+        <source>Write the time as HH:MM, such as 09:00</source>
+        <translation>Écrivez l’heure sous la forme HH:MM, comme 09:00</translation>
+    </message>
+    <message>
+        <source>It cannot end when it starts</source>
+        <translation>Elle ne peut pas finir quand elle commence</translation>
+    </message>
+    <message>
+        <source>Choose at least one day</source>
+        <translation>Choisissez au moins un jour</translation>
     </message>
 </context>
 </TS>

@@ -52,6 +52,10 @@ line.
                    happen); json adds span, state and stateEndsIn
   --week-start=DAY the day a week starts on with --span week, such as Mon or
                    Sun; the locale's first day of the week by default
+  --day-start=HH:MM
+                   start the day at the wall time HH:MM instead of midnight,
+                   such as 04:00: before it, it is still the day before; with
+                   the day only, not with --window or another --span
   --window=HH:MM-HH:MM
                    measure against a daily window of wall time, such as
                    09:00-17:30, or 22:00-06:00 past midnight (the day it
@@ -68,17 +72,6 @@ line.
       --version    output version information and exit
 
 Exit status: 0 if OK, 1 if the line could not be written, 2 for bad usage.
-)",
-    "--help");
-
-// An option added since the help's translation, as a text of its own so that the translated help
-// stays whole: it goes in before --window (see helpText).
-//: The --day-start option in `solvane --help`, between --week-start and --window. Keep the lines
-//: within 80 columns and the options as they are.
-constexpr l10n::Message kHelpDayStart = QT_TRANSLATE_NOOP3("CommandLine", R"(  --day-start=HH:MM
-                   start the day at the wall time HH:MM instead of midnight,
-                   such as 04:00: before it, it is still the day before; with
-                   the day only, not with --window or another --span
 )",
     "--help");
 
@@ -330,17 +323,6 @@ private:
         return tr(pattern, shown(text), reason != nullptr ? m_context.messages.translate(*reason) : std::string());
     }
 
-    /// The help in the user's language, with the options added since its translation in their
-    /// place: before --window, else at its end.
-    [[nodiscard]] std::string helpText() const
-    {
-        std::string help = m_context.messages.translate(kHelp);
-        const auto window = help.find("\n  --window");
-        help.insert(
-            window == std::string::npos ? help.size() : window + 1, m_context.messages.translate(kHelpDayStart));
-        return help;
-    }
-
     int usageError(const std::string& message)
     {
         m_err << "solvane: " << message << '\n';
@@ -369,7 +351,7 @@ private:
         for (std::size_t i = 0; i < args.size(); ++i) {
             std::string_view arg = args[i];
             if (arg == "--help") {
-                return {std::nullopt, write(helpText())};
+                return {std::nullopt, write(m_context.messages.translate(kHelp))};
             }
             if (arg == "--version") {
                 return {std::nullopt, write("solvane " + std::string(core::kVersion) + '\n')};

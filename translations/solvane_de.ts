@@ -1041,7 +1041,7 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     </message>
     <message>
         <source>It cannot end when it starts</source>
-        <translation>Es kann nicht enden, wenn es beginnt</translation>
+        <translation>Beginn und Ende dürfen nicht gleich sein</translation>
     </message>
     <message>
         <source>Choose at least one day</source>

@@ -1043,7 +1043,7 @@ el uso es incorrecto.
     </message>
     <message>
         <source>It cannot end when it starts</source>
-        <translation>No puede terminar cuando empieza</translation>
+        <translation>El inicio y el final deben ser distintos</translation>
     </message>
     <message>
         <source>Choose at least one day</source>

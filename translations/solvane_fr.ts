@@ -1049,7 +1049,7 @@ en cas de mauvaise utilisation.
     </message>
     <message>
         <source>It cannot end when it starts</source>
-        <translation>Elle ne peut pas finir quand elle commence</translation>
+        <translation>Le début et la fin doivent différer</translation>
     </message>
     <message>
         <source>Choose at least one day</source>

@@ -113,9 +113,15 @@ SpanCells spanCells(
     cells.fraction = span.fraction();
     // The snapshot's own instant, from its bounds and its fraction.
     const core::Instant now = span.start() + span.fraction() * (span.end() - span.start());
-    const auto first = calendar ? calendar->localDay(span.start()) : std::nullopt;
-    const auto today = calendar ? calendar->localDay(now) : std::nullopt;
-    const auto partOfToday = calendar ? partOfDayGone(*calendar, now) : std::nullopt;
+    const auto firstDay = calendar ? calendar->localDay(span.start()) : std::nullopt;
+    const auto todayDay = calendar ? calendar->localDay(now) : std::nullopt;
+    const auto dayGone = calendar ? partOfDayGone(*calendar, now) : std::nullopt;
+    // As plain values with one flag: GCC 12 at -O2 warns that the optionals' values, read only
+    // where they are set, may be unset.
+    const bool placed = firstDay && todayDay && dayGone;
+    const core::LocalDay first = firstDay.value_or(0);
+    const core::LocalDay today = todayDay.value_or(0);
+    const double partOfToday = dayGone.value_or(0.0);
     switch (followed.kind) {
     case core::Span::Kind::day:
         cells.start = l10n::wallTimeLabel(locale, followed.dayStartMinute);
@@ -139,19 +145,19 @@ SpanCells spanCells(
             cells.labels.append(locale.dayName(day, QLocale::ShortFormat));
             cells.narrowLabels.append(locale.dayName(day, QLocale::NarrowFormat));
         }
-        if (first && today && partOfToday) {
-            cells.fraction = fillOf(*today - *first, *partOfToday, cells.count);
+        if (placed) {
+            cells.fraction = fillOf(today - first, partOfToday, cells.count);
         }
         break;
     }
     case core::Span::Kind::month: {
-        const auto date = first ? dateOf(*first) : dateOf(0);
+        const auto date = dateOf(first);
         const auto last = std::chrono::year_month_day_last{date.year(), std::chrono::month_day_last{date.month()}};
         cells.count = static_cast<int>(static_cast<unsigned>(last.day()));
         cells.start = locale.toString(1);
         cells.end = locale.toString(cells.count);
-        if (first && today && partOfToday) {
-            cells.fraction = fillOf(*today - *first, *partOfToday, cells.count);
+        if (placed) {
+            cells.fraction = fillOf(today - first, partOfToday, cells.count);
         }
         break;
     }
@@ -161,10 +167,10 @@ SpanCells spanCells(
             cells.labels.append(locale.monthName(month, QLocale::NarrowFormat));
         }
         cells.narrowLabels = cells.labels;
-        if (!today) {
+        if (!todayDay) {
             break;
         }
-        const auto date = dateOf(*today);
+        const auto date = dateOf(today);
         const int index = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
         const auto firstOfMonth = date.year() / date.month() / 1;
         const std::chrono::year_month_day firstOfNext = firstOfMonth + std::chrono::months{1};

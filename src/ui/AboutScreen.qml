@@ -73,7 +73,9 @@ Item {
             onClicked: root.navigateRequested(ClockBridge.Settings)
 
             contentItem: Row {
-                spacing: 4
+                // The arms reach past the chevron's box by about a pixel, and the text has its own
+                // bearing: 6 leaves the gap between their ink that the eye reads as a space.
+                spacing: 6
 
                 Chevron {
                     anchors.verticalCenter: parent.verticalCenter

@@ -120,5 +120,34 @@ SolvaneTestCase {
         testCase.mouseClick(button);
         testCase.compare(asked, [ClockBridge.Settings]);
     }
+
+    // "‹ Back", not "‹Back": the chevron's ink and the text's stand apart, as a space would keep them.
+    function test_backButtonGap() {
+        const screen = testCase.create();
+        const button = testCase.part(screen, "backButton");
+        testCase.waitForRendering(button);
+        const image = testCase.grabImage(button);
+        // Against the button's own background, whatever it is: its corner.
+        const background = image.pixel(0, 0);
+        const inked = x => {
+            for (let y = 0; y < image.height; ++y) {
+                const p = image.pixel(x, y);
+                if (Math.abs(p.r - background.r) + Math.abs(p.g - background.g) + Math.abs(p.b - background.b)
+                        + Math.abs(p.a - background.a) > 0.5)
+                    return true;
+            }
+            return false;
+        };
+        let x = 0;
+        while (x < image.width && !inked(x))
+            ++x;
+        while (x < image.width && inked(x))
+            ++x;
+        const chevronEnd = x;
+        while (x < image.width && !inked(x))
+            ++x;
+        testCase.verify(x < image.width, "no text after the chevron");
+        testCase.verify(x - chevronEnd >= 4, "a gap of " + (x - chevronEnd) + " px between the chevron and the text");
+    }
 }
 }

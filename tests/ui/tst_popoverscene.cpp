@@ -150,6 +150,8 @@ private slots:
     void textsStayInTheirRows();
     void spanScreenshots_data();
     void spanScreenshots();
+    void quitKeyInTheLanguage_data();
+    void quitKeyInTheLanguage();
     void gear_data();
     void gear();
 };
@@ -647,6 +649,32 @@ void TestPopoverScene::spanScreenshots()
     QCOMPARE(image.pixelColor(2, 2).rgb(), palette.color(QPalette::Window).rgb());
     const QString name = QStringLiteral("popover-span-%1.png").arg(QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY2(image.save(name), qPrintable(name));
+}
+
+void TestPopoverScene::quitKeyInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("en") << u"en"_qs << u"Ctrl+Q"_qs;
+    QTest::newRow("de") << u"de"_qs << u"Strg+Q"_qs;
+    QTest::newRow("fr") << u"fr"_qs << u"Ctrl+Q"_qs;
+    QTest::newRow("es") << u"es"_qs << u"Ctrl+Q"_qs;
+}
+
+// The Quit row writes the key as the language names it, as Qt's native text of the shortcut does.
+void TestPopoverScene::quitKeyInTheLanguage()
+{
+    QFETCH(QString, language);
+    const auto translator = solvane::l10n::loadTranslations(language);
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    Popover popover;
+    popover.day.setScreen(ClockBridge::Screen::Settings);
+    QVERIFY(popover.show());
+    const auto* text = popover.scene->view()->findChild<QQuickItem*>(u"shortcutText"_qs);
+    QVERIFY(text != nullptr);
+    QTEST(text->property("text").toString(), "shown");
 }
 
 void TestPopoverScene::gear_data()

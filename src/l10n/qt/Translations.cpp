@@ -8,7 +8,21 @@
 #include <QCoreApplication>
 #include <QTranslator>
 
+#include <array>
+
 namespace solvane::l10n {
+namespace {
+
+// Qt writes a shortcut's key names ("Ctrl+Q", as the settings screen's Quit row shows it) through
+// translations of its own under this context, which are not installed with it: ours carry the few
+// the popover shows, so that German reads "Strg+Q" as the desktop's own menus do.
+[[maybe_unused]] constexpr std::array kKeyNames{
+    QT_TRANSLATE_NOOP("QShortcut", "Ctrl"),
+    QT_TRANSLATE_NOOP("QShortcut", "Shift"),
+    QT_TRANSLATE_NOOP("QShortcut", "Alt"),
+};
+
+} // namespace
 
 std::unique_ptr<QTranslator> loadTranslations(const QString& language)
 {
@@ -23,8 +37,7 @@ std::unique_ptr<QTranslator> loadTranslations(const QString& language)
 QString installTranslations(const Environment& environment)
 {
     // The command line's catalog is compiled from the same files: the languages are the same.
-    QString language
-        = QString::fromStdString(chooseLanguage(requestedLanguages(environment), Catalog::languages()));
+    QString language = QString::fromStdString(chooseLanguage(requestedLanguages(environment), Catalog::languages()));
     auto translator = loadTranslations(language);
     if (!translator || QCoreApplication::instance() == nullptr) {
         return {};

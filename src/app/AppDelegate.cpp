@@ -131,9 +131,16 @@ panel::PanelAppearance AppDelegate::currentAppearance(bool resample)
         appearance.deviceScale = gui->devicePixelRatio();
     }
     if (m_panelItem) {
-        appearance.host = m_panelItem->kind() == panel::PanelItem::Kind::trayIcon
-            ? panel::xembedTrayTraits()
-            : panel::hostTraitsOf(m_panelItem->hostProcess().toStdString());
+        const bool xembed = m_panelItem->kind() == panel::PanelItem::Kind::trayIcon;
+        const std::string hostName = xembed ? std::string("the XEmbed tray") : m_panelItem->hostProcess().toStdString();
+        appearance.host = xembed ? panel::xembedTrayTraits() : panel::hostTraitsOf(hostName);
+        // Once for each host that refuses the setting, not at every redraw.
+        std::string refusal = panel::shapeRefusal(m_shapeSetting, appearance.host, hostName);
+        if (!refusal.empty() && refusal != m_shapeRefusal) {
+            std::fprintf(stderr, "solvane: the settings file's panelShape %s: %s\n", cli::shown("wide").c_str(),
+                refusal.c_str());
+        }
+        m_shapeRefusal = std::move(refusal);
     }
     if (panel::PanelSurroundings* surroundings = m_parts.surroundings) {
         const qint64 now = m_parts.popover.steadyNow ? m_parts.popover.steadyNow() : 0;

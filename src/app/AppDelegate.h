@@ -22,6 +22,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace solvane::app {
@@ -141,6 +142,8 @@ private:
     /// The settings file's "panelGlyph" and "panelShape", as last read.
     panel::GlyphSetting m_glyphSetting = panel::GlyphSetting::automatic;
     panel::ShapeSetting m_shapeSetting = panel::ShapeSetting::automatic;
+    /// Why the host last drawn for does not take "panelShape", as last said on stderr; empty: it does.
+    std::string m_shapeRefusal;
     std::optional<QColor> m_sampledBackground;
     std::optional<QColor> m_sampledTrayForeground;
     /// When the panel was last sampled, on the popover's steady clock (ms); none yet.

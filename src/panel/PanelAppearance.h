@@ -22,7 +22,8 @@ struct PanelAppearance {
     /// The host that shows the item.
     HostTraits host;
     /// Device pixels per point of the screen the panel is on: the scale of the one pixmap that a
-    /// host drawing only the largest gets.
+    /// host drawing only the largest, or scaling it to its icon height, gets, and whether a host
+    /// picking among sizes gets 3× ones too.
     double deviceScale = 1;
 
     friend bool operator==(const PanelAppearance&, const PanelAppearance&) = default;

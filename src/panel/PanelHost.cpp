@@ -23,12 +23,12 @@ struct KnownHost {
 // items (measured at 16 to 24 pixels) and draws the largest pixmap by area, scaled down to its
 // cell, whatever the others.
 constexpr std::array kKnownHosts{
-    KnownHost{"waybar", {PanelShape::wide, false, false, 16, false}},
-    KnownHost{"gnome-shell", {PanelShape::square, true, false, 0, false}},
-    KnownHost{"plasmashell", {PanelShape::square, false, true, 0, false}},
-    KnownHost{"kded5", {PanelShape::square, false, true, 0, false}},
-    KnownHost{"kded6", {PanelShape::square, false, true, 0, false}},
-    KnownHost{"xfce4-panel", {PanelShape::square, false, false, 0, true}},
+    KnownHost{"waybar", {.shape = PanelShape::wide, .iconHeight = 16}},
+    KnownHost{"gnome-shell", {.shape = PanelShape::square, .drawsLabel = true, .squaresItems = true}},
+    KnownHost{"plasmashell", {.shape = PanelShape::square, .recoloursSymbolic = true, .squaresItems = true}},
+    KnownHost{"kded5", {.shape = PanelShape::square, .recoloursSymbolic = true, .squaresItems = true}},
+    KnownHost{"kded6", {.shape = PanelShape::square, .recoloursSymbolic = true, .squaresItems = true}},
+    KnownHost{"xfce4-panel", {.shape = PanelShape::square, .largestOnly = true, .squaresItems = true}},
 };
 } // namespace
 
@@ -59,20 +59,31 @@ HostTraits hostTraitsOf(std::string_view processName)
 
 HostTraits xembedTrayTraits()
 {
-    return {};
+    // An XEmbed tray gives each icon a square socket of its own height.
+    return {.shape = PanelShape::square, .squaresItems = true};
 }
 
 PanelShape shapeFor(ShapeSetting setting, const HostTraits& host)
 {
     switch (setting) {
     case ShapeSetting::wide:
-        return PanelShape::wide;
+        return host.squaresItems ? PanelShape::square : PanelShape::wide;
     case ShapeSetting::square:
         return PanelShape::square;
     case ShapeSetting::automatic:
         break;
     }
     return host.shape;
+}
+
+std::string shapeRefusal(ShapeSetting setting, const HostTraits& host, std::string_view hostName)
+{
+    if (setting != ShapeSetting::wide || !host.squaresItems) {
+        return {};
+    }
+    return std::string(hostName.empty() ? std::string_view("the panel's tray") : hostName)
+        + " fits every item into a square cell, where the wide strip would shrink to an unreadable dash; "
+          "the square form is drawn";
 }
 
 } // namespace solvane::panel

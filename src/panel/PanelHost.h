@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace solvane::panel {
@@ -37,6 +38,10 @@ struct HostTraits {
     /// Draws only the largest pixmap by area, scaled to its cell: such a host gets only that one,
     /// since it would fetch the others at every change only to drop them.
     bool largestOnly = false;
+    /// Known to fit every item into a square cell whatever its image's aspect: a wide strip would
+    /// be scaled down to the cell's width there (11 × 3 points in a 24-point cell), so it keeps the
+    /// square form even when the settings ask for the strip.
+    bool squaresItems = false;
 
     friend bool operator==(const HostTraits&, const HostTraits&) = default;
 };
@@ -49,7 +54,11 @@ struct HostTraits {
 /// The traits of an XEmbed tray: a square socket, no labels, pixmaps only.
 [[nodiscard]] HostTraits xembedTrayTraits();
 
-/// The shape to draw: the setting's when it forces one, else the host's.
+/// The shape to draw: the setting's when it forces one the host can show, else the host's.
 [[nodiscard]] PanelShape shapeFor(ShapeSetting setting, const HostTraits& host);
+
+/// Why the host does not take the shape the setting forces, as one clause for the settings
+/// warning; empty when it takes it. `hostName` names the host in that clause.
+[[nodiscard]] std::string shapeRefusal(ShapeSetting setting, const HostTraits& host, std::string_view hostName);
 
 } // namespace solvane::panel

@@ -14,7 +14,27 @@
 namespace solvane::panel {
 
 namespace {
-constexpr std::array kScales{1.0, 2.0};
+/// The scales a host that picks among sizes gets: 1× and 2× always, since a panel may be on
+/// another screen than the one Qt reports the highest scale of; 3× only where a screen is beyond 2×,
+/// for the bytes it adds at every change.
+QList<double> scalesFor(double deviceScale)
+{
+    QList<double> scales{1.0, 2.0};
+    if (deviceScale > 2) {
+        scales.append(3.0);
+    }
+    return scales;
+}
+
+/// The screen's scale as a host drawing in whole device pixels has it: GTK 3 and Wayland's
+/// wl_output give integer scales (a 1.5 output is drawn at 2 and scaled down by the compositor).
+double wholeScale(double deviceScale)
+{
+    if (!std::isfinite(deviceScale) || deviceScale < 1) {
+        return 1;
+    }
+    return std::min(std::ceil(deviceScale), StripRenderer::kMaxScale);
+}
 
 QImage argb(const StripRenderer& renderer, const StripLayout& layout, double scale, const QColor& ink)
 {
@@ -33,11 +53,13 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
     if (shapeFor(appearance.shape, appearance.host) == PanelShape::wide) {
         const StripLayout layout = renderer.layout(fraction, percentage, showPercentage);
         if (const int height = appearance.host.iconHeight; height > 0) {
-            icon.images.append(argb(renderer, layout.withHeight(height), 1, ink));
+            // Such a host scales the largest pixmap to its icon height in device pixels: one exactly
+            // that high, for the screen's scale, is drawn pixel for pixel.
+            icon.images.append(argb(renderer, layout.withHeight(height), wholeScale(appearance.deviceScale), ink));
         } else if (appearance.host.largestOnly) {
-            icon.images.append(argb(renderer, layout, kScales.back(), ink));
+            icon.images.append(argb(renderer, layout, std::max(2.0, wholeScale(appearance.deviceScale)), ink));
         } else {
-            for (const double scale : kScales) {
+            for (const double scale : scalesFor(appearance.deviceScale)) {
                 icon.images.append(argb(renderer, layout, scale, ink));
             }
         }
@@ -56,7 +78,7 @@ PanelIcon panelIcon(const StripRenderer& renderer, double fraction, std::int64_t
         } else {
             // Every cell at 1× first, so that a size two cells share in pixels is drawn for its own cell.
             std::set<int> sizes;
-            for (const double scale : kScales) {
+            for (const double scale : scalesFor(appearance.deviceScale)) {
                 for (const int cell : kSquareCells) {
                     if (sizes.insert(static_cast<int>(cell * scale)).second) {
                         icon.images.append(cellImage(cell, scale));

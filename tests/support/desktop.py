@@ -806,6 +806,14 @@ class WaylandSession:
                               stderr=self._log(os.path.basename(argv[0]) + ".log"))
         return Program(process)
 
+    def output(self, argv):
+        """What `argv`, run in the session as its user, prints on standard output; raises when it
+        fails."""
+        reply = subprocess.run(self.as_user + argv, env=self.env, capture_output=True, text=True)
+        if reply.returncode != 0:
+            raise AssertionError(f"{' '.join(argv)}: {reply.stderr.strip()}")
+        return reply.stdout
+
     def swaymsg(self, *arguments):
         """Runs a sway command, such as ("seat", "-", "cursor", "set", "10", "20"); raises when
         sway refuses it."""

@@ -101,14 +101,22 @@ StripLayout StripLayout::square(
     // Sized for two digits whatever the percentage, so that the text does not jump at 10 %.
     const StripMetrics unit = metrics.scaledTo(1);
     const double byWidth = inner / (2 * unit.digitCell());
-    const double byHeight = (side - 2 * margin - gap - bar) / unit.digitHeight;
-    const int pixels = std::max(1, static_cast<int>(std::floor(std::min(byWidth, byHeight))));
-    const StripMetrics sized = metrics.scaledTo(pixels);
+    const double byHeight = (side - 2 * margin - gap - bar) / (unit.digitHeight + unit.digitDepth);
+    // The baseline and the bar's top lie on whole points, and between them the round digits'
+    // overshoot, rounded up, then the gap: at any whole scale no row of the digits' ink touches
+    // the bar. Rounding up may not fit where the estimate did, so the size comes down until it does.
+    int pixels = std::max(1, static_cast<int>(std::floor(std::min(byWidth, byHeight))));
+    StripMetrics sized = metrics.scaledTo(pixels);
+    const auto groupHeight
+        = [&] { return static_cast<int>(std::ceil(sized.digitHeight) + std::ceil(sized.digitDepth)) + gap + bar; };
+    while (pixels > 1 && groupHeight() > side - 2 * margin) {
+        sized = metrics.scaledTo(--pixels);
+    }
 
     const double digitHeight = std::ceil(sized.digitHeight);
-    const int group = static_cast<int>(digitHeight) + gap + bar;
+    const int group = groupHeight();
     const int top = (side - group) / 2;
-    const int barTop = top + static_cast<int>(digitHeight) + gap;
+    const int barTop = top + static_cast<int>(digitHeight + std::ceil(sized.digitDepth)) + gap;
     layout.track = QRectF(margin, barTop, inner, bar);
     layout.fill = QRectF(margin, barTop, clampedFraction(fraction) * inner, bar);
 

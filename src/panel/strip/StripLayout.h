@@ -65,7 +65,8 @@ struct StripLayout {
     /// The strip redrawn for a host that fits every item into a square cell `cell` points wide: a
     /// bar across the cell, at least 3 points tall at 16 and growing with the cell; with `digits`,
     /// the whole percentage above it without the sign, as large as two digits fit (their ink at
-    /// least 8 points tall from a 22-point cell on). The bar's edges lie on whole points.
+    /// least 8 points tall from a 22-point cell on), its lowest ink at least a point above the bar
+    /// (so as many device pixels as the scale). The bar's edges and the baseline lie on whole points.
     /// `metrics` are the percentage font's at any size. Cells under 8 points are taken as 8.
     [[nodiscard]] static StripLayout square(
         int cell, double fraction, std::int64_t percentage, bool digits, const StripMetrics& metrics);

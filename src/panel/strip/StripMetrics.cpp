@@ -25,7 +25,9 @@ StripMetrics StripMetrics::of(const QFont& font, char16_t zeroDigit)
     result.ascent = metrics.ascent();
     result.descent = metrics.descent();
     result.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : metrics.height();
-    result.digitHeight = -metrics.tightBoundingRect(digits).top();
+    const QRectF ink = metrics.tightBoundingRect(digits);
+    result.digitHeight = -ink.top();
+    result.digitDepth = std::max(0.0, ink.bottom());
     return result;
 }
 
@@ -49,6 +51,7 @@ StripMetrics StripMetrics::scaledTo(double pixels) const
     result.ascent *= factor;
     result.descent *= factor;
     result.digitHeight *= factor;
+    result.digitDepth *= factor;
     result.pixelSize = pixels;
     return result;
 }

@@ -23,6 +23,9 @@ struct StripMetrics {
     double pixelSize = 13;
     /// How far the digits' ink reaches above the baseline.
     double digitHeight = 0;
+    /// How far it reaches below: round digits (0, 3, 6, 8, 9) overshoot the baseline by a few
+    /// hundredths of the size, which antialiasing turns into a partly inked row under it.
+    double digitDepth = 0;
 
     /// The font's own advances and line metrics, unkerned: the strip places every glyph itself.
     /// The digits drawn are those from `zeroDigit` on.

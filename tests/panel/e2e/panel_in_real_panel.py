@@ -13,7 +13,11 @@ a click on it must reach the activation handler. In trayer, the window the item 
 accessible label as its names (`xprop`: _NET_WM_NAME and WM_NAME). The screenshot is kept as
 panel-on-PANEL.png in the working folder.
 
-Usage: panel_in_real_panel.py xfce|xfce-light|xfce-portal|trayer|waybar PROBE
+`waybar-2x` is waybar on an output at scale 2: the item must offer one pixmap 32 px high, and the
+screenshot of the item must be that pixmap, pixel for pixel, over the bar's colour (kept as
+panel-on-waybar-2x.png, with the pixmap as panel-on-waybar-2x-pixmap.png).
+
+Usage: panel_in_real_panel.py xfce|xfce-light|xfce-portal|trayer|waybar|waybar-2x PROBE
 """
 
 import os
@@ -135,16 +139,75 @@ def check_item(rows, region, check, percentage=True):
     return x, y, width, height
 
 
-def on_waybar(probe):
+def offered_pixmaps(session):
+    """The item's IconPixmap as it is on the bus: [(width, height, ARGB bytes)], read with gdbus
+    as the session's user from the one item the session has."""
+    names = session.output(["gdbus", "call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                            "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.ListNames"])
+    items = re.findall(r"'(org\.kde\.StatusNotifierItem-[^']+)'", names)
+    if len(items) != 1:
+        raise AssertionError(f"expected one item on the bus, found {items}")
+    reply = session.output(["gdbus", "call", "--session", "--dest", items[0], "--object-path", "/StatusNotifierItem",
+                            "--method", "org.freedesktop.DBus.Properties.Get", "org.kde.StatusNotifierItem",
+                            "IconPixmap"])
+    pixmaps = []
+    for width, height, data in re.findall(r"\((\d+), (\d+), \[byte ([^\]]*)\]\)", reply):
+        pixmaps.append((int(width), int(height), bytes(int(value, 16) for value in data.split(", "))))
+    return pixmaps
+
+
+def compare_with_pixmap(rows, region, pixmap, check):
+    """The item on screen against the pixmap it offered, composited over the bar's colour: placed
+    where their inked boxes meet, every pixel within 2 of a channel. Returns the largest
+    difference."""
+    width, height, argb = pixmap
+    background = dominant_colour(rows, region)
+    alpha = [[argb[(y * width + x) * 4] for x in range(width)] for y in range(height)]
+    inked = [(x, y) for y in range(height) for x in range(width) if alpha[y][x]]
+    drawn = drawn_box(rows, region)
+    if not inked or not drawn:
+        check(False, "nothing inked in the pixmap or on screen")
+        return None
+    dx = drawn[0] - min(x for x, _ in inked)
+    dy = drawn[1] - min(y for _, y in inked)
+    worst, wrong = 0, 0
+    for y in range(height):
+        for x in range(width):
+            offset = (y * width + x) * 4
+            a = argb[offset] / 255
+            expected = [round(argb[offset + 1 + c] * a + background[c] * (1 - a)) for c in range(3)]
+            shown = rows[dy + y][dx + x]
+            difference = max(abs(shown[c] - expected[c]) for c in range(3))
+            worst = max(worst, difference)
+            wrong += difference > 2
+    print(f"the {width} × {height} pixmap at ({dx}, {dy}) on screen: {wrong} px differ by more than 2, "
+          f"the largest difference {worst}")
+    check(wrong == 0, f"{wrong} px of the item differ from the offered pixmap (up to {worst})")
+    # What waybar drew around the pixmap's place: nothing of the item outside it.
+    check(drawn[2] <= dx + width and drawn[3] <= dy + height, f"the item on screen {drawn} spills out of the pixmap")
+    return worst
+
+
+def edge_width(rows, y, left, right, background, ink):
+    """How many pixels the fill's left edge takes on row `y` from the panel's colour to the ink's."""
+    between = [x for x in range(left, right) if rows[y][x] not in (background, ink)]
+    first = next((x for x in range(left, right) if rows[y][x] == ink), None)
+    return sum(1 for x in between if first is not None and x < first)
+
+
+def on_waybar(probe, scale=1):
     """The item in waybar's tray: the bar is the top BAR_HEIGHT rows of the output, and the tray its
     only module, so whatever is drawn in the bar is the item."""
     require_sway()
     require("convert")
+    if scale != 1:
+        require("gdbus")
 
     checks = Checks()
     check = checks.check
+    shot = "panel-on-waybar.png" if scale == 1 else f"panel-on-waybar-{scale}x.png"
 
-    with WaylandSession() as session:
+    with WaylandSession(scale=scale) as session:
         program = session.run([probe], env={"QT_QPA_PLATFORM": "wayland"})
         log = os.path.basename(probe) + ".log"
         try:
@@ -155,7 +218,8 @@ def on_waybar(probe):
                 raise AssertionError("not installed: Qt's Wayland platform plugin (qt6-wayland)")
             check(line == "item statusNotifierItem", f"expected 'item statusNotifierItem', got {line!r}")
 
-            region = (0, 0, session.width * session.scale, BAR_HEIGHT * session.scale)
+            # The output is session.width pixels wide whatever its scale; the bar is BAR_HEIGHT points high.
+            region = (0, 0, session.width, BAR_HEIGHT * session.scale)
             # waybar draws the item once it has read the item's properties: two screenshots alike
             # with something in the bar say it is drawn in full.
             previous = []
@@ -167,12 +231,29 @@ def on_waybar(probe):
                 previous[:] = rows[:region[3]]
                 return same and drawn_box(rows, region) and (png, rows)
             png, rows = wait_for(settled, "the item to appear in the bar")
-            with open("panel-on-waybar.png", "wb") as f:
+            with open(shot, "wb") as f:
                 f.write(png)
             left, top, right, bottom = drawn_box(rows, region)
             print(f"item drawn at ({left}, {top}), {right - left} × {bottom - top} px, in a bar {region[3]} px high")
 
-            check_item(rows, region, check)
+            fill = check_item(rows, region, check)
+            if fill:
+                x, y, _, height = fill
+                background = dominant_colour(rows, region)
+                print(f"the fill's left edge: {edge_width(rows, y + height // 2, left, x + 1, background, rows[y][x])} px "
+                      "between the bar's colour and the ink")
+            if scale != 1:
+                pixmaps = offered_pixmaps(session)
+                print("pixmaps offered: " + ", ".join(f"{w} × {h}" for w, h, _ in pixmaps))
+                check([h for _, h, _ in pixmaps] == [16 * scale],
+                      f"expected one pixmap {16 * scale} px high, got {[(w, h) for w, h, _ in pixmaps]}")
+                if pixmaps:
+                    width, height, argb = pixmaps[-1]
+                    rgba = b"".join(argb[i + 1:i + 4] + argb[i:i + 1] for i in range(0, len(argb), 4))
+                    with open(shot.replace(".png", "-pixmap.png"), "wb") as f:
+                        f.write(subprocess.run(["convert", "-size", f"{width}x{height}", "-depth", "8", "rgba:-",
+                                                "png:-"], input=rgba, capture_output=True, check=True).stdout)
+                    compare_with_pixmap(rows, region, pixmaps[-1], check)
 
             # sway's cursor is in layout pixels, the screenshot in the output's.
             session.click((left + right) // 2 // session.scale, (top + bottom) // 2 // session.scale)
@@ -192,6 +273,8 @@ def main():
     panel_name, probe = sys.argv[1], sys.argv[2]
     if panel_name == "waybar":
         return on_waybar(probe)
+    if panel_name == "waybar-2x":
+        return on_waybar(probe, scale=2)
     def xfce_light(desktop):
         # xfce4-panel's light look: dark mode off in its settings. A panel without settings takes
         # Debian's defaults as it starts, so this comes once it runs; the item starts when the

@@ -84,11 +84,15 @@ private slots:
     void hosts();
     void shapeSetting_data();
     void shapeSetting();
+    void shapeRefusal_data();
+    void shapeRefusal();
     void fixedFontIsThere();
     void icon_data();
     void icon();
     void largestOnlyLooksTheSame_data();
     void largestOnlyLooksTheSame();
+    void pixmapsPerScale_data();
+    void pixmapsPerScale();
     void nothingWithoutAnItem();
 };
 
@@ -128,7 +132,8 @@ void TestStatusItem::shapeSetting_data()
 
     QTest::newRow("absent") << "" << ShapeSetting::automatic << PanelShape::wide << PanelShape::square;
     QTest::newRow("auto") << "auto" << ShapeSetting::automatic << PanelShape::wide << PanelShape::square;
-    QTest::newRow("wide") << " Wide " << ShapeSetting::wide << PanelShape::wide << PanelShape::wide;
+    // xfce4-panel squares every item: the strip would shrink to the cell's width there.
+    QTest::newRow("wide") << " Wide " << ShapeSetting::wide << PanelShape::wide << PanelShape::square;
     QTest::newRow("square") << "SQUARE" << ShapeSetting::square << PanelShape::square << PanelShape::square;
     QTest::newRow("unknown word") << "round" << ShapeSetting::automatic << PanelShape::wide << PanelShape::square;
 }
@@ -140,8 +145,42 @@ void TestStatusItem::shapeSetting()
     QCOMPARE(panel::shapeSettingFromText(text.toStdString()), setting);
     QTEST(panel::shapeFor(setting, panel::hostTraitsOf("waybar")), "onWaybar");
     QTEST(panel::shapeFor(setting, panel::hostTraitsOf("xfce4-panel")), "onXfce");
-    QCOMPARE(panel::shapeFor(setting, panel::xembedTrayTraits()),
-        setting == ShapeSetting::wide ? PanelShape::wide : PanelShape::square);
+    QCOMPARE(panel::shapeFor(setting, panel::xembedTrayTraits()), PanelShape::square);
+}
+
+void TestStatusItem::shapeRefusal_data()
+{
+    QTest::addColumn<ShapeSetting>("setting");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("the strip on xfce4-panel") << ShapeSetting::wide << "xfce4-panel" << true;
+    QTest::newRow("the strip on Plasma") << ShapeSetting::wide << "kded5" << true;
+    QTest::newRow("the strip on GNOME Shell") << ShapeSetting::wide << "gnome-shell" << true;
+    QTest::newRow("the strip on waybar") << ShapeSetting::wide << "waybar" << false;
+    QTest::newRow("the strip on an unknown host, which may keep it") << ShapeSetting::wide << "my-own-bar" << false;
+    QTest::newRow("cells on xfce4-panel") << ShapeSetting::square << "xfce4-panel" << false;
+    QTest::newRow("no setting on xfce4-panel") << ShapeSetting::automatic << "xfce4-panel" << false;
+}
+
+void TestStatusItem::shapeRefusal()
+{
+    QFETCH(ShapeSetting, setting);
+    QFETCH(QString, host);
+    QFETCH(bool, refused);
+    const HostTraits traits = panel::hostTraitsOf(host.toStdString());
+    const QString refusal = QString::fromStdString(panel::shapeRefusal(setting, traits, host.toStdString()));
+    QCOMPARE(!refusal.isEmpty(), refused);
+    // The drawn shape is the one the warning says, and the warning names the host, on one line.
+    QCOMPARE(panel::shapeFor(setting, traits) == PanelShape::square,
+        refused || (setting != ShapeSetting::wide && traits.shape == PanelShape::square));
+    if (refused) {
+        QVERIFY2(refusal.startsWith(host + QStringLiteral(" fits every item into a square cell")), qPrintable(refusal));
+        QVERIFY(!refusal.contains(u'\n'));
+    }
+    const QString xembed
+        = QString::fromStdString(panel::shapeRefusal(ShapeSetting::wide, panel::xembedTrayTraits(), "the XEmbed tray"));
+    QVERIFY(xembed.startsWith(QStringLiteral("the XEmbed tray fits every item")));
 }
 
 void TestStatusItem::fixedFontIsThere()
@@ -176,8 +215,8 @@ void TestStatusItem::icon_data()
     // it uses.
     QTest::newRow("xfce4-panel: one cell, digits drawn")
         << "xfce4-panel" << automatic << true << squares({24}) << false << "";
-    QTest::newRow("xfce4-panel asked for the strip")
-        << "xfce4-panel" << ShapeSetting::wide << false << QList{QSize(88, 36)} << false << "";
+    QTest::newRow("xfce4-panel asked for the strip: the cell still")
+        << "xfce4-panel" << ShapeSetting::wide << true << squares({24}) << false << "";
     QTest::newRow("an unknown host: every cell") << "my-own-bar" << automatic << true << cells << false << "";
     QTest::newRow("an unknown host asked for the strip")
         << "my-own-bar" << ShapeSetting::wide << false << strip << false << "";
@@ -233,7 +272,7 @@ void TestStatusItem::largestOnlyLooksTheSame_data()
     QTest::newRow("a scale under 1 is taken as 1") << ShapeSetting::automatic << 0.5 << QSize(24, 24);
     QTest::newRow("a scale that is no number is taken as 1")
         << ShapeSetting::automatic << std::nan("") << QSize(24, 24);
-    QTest::newRow("the strip: the largest") << ShapeSetting::wide << 1.0 << QSize();
+    QTest::newRow("the cells asked for") << ShapeSetting::square << 2.0 << QSize(48, 48);
 }
 
 // A host that draws only the largest pixmap gets one, with the pixels another host gets at that size.
@@ -249,14 +288,65 @@ void TestStatusItem::largestOnlyLooksTheSame()
         return panel::panelIcon(renderer, 0.4237, 42, 13 * 60 + 49, true, appearance);
     };
     const auto all = iconFor("my-own-bar").images;
-    const auto byArea
-        = [](const QImage& a, const QImage& b) { return a.width() * a.height() < b.width() * b.height(); };
     const auto ofSize = [&](const QImage& image) { return image.size() == size; };
-    // No size: the largest by area.
-    const auto same = size.isEmpty() ? std::max_element(all.cbegin(), all.cend(), byArea)
-                                     : std::find_if(all.cbegin(), all.cend(), ofSize);
+    const auto same = std::find_if(all.cbegin(), all.cend(), ofSize);
     QVERIFY(same != all.cend());
     QCOMPARE(iconFor("xfce4-panel").images, QList{*same});
+}
+
+void TestStatusItem::pixmapsPerScale_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<double>("deviceScale");
+    QTest::addColumn<QList<QSize>>("sizes"); // a width of 0: the strip beside "42%" at that height
+
+    const QList<QSize> cells = squares({16, 22, 24, 32, 44, 48, 64});
+    // At 3×, 48 is already 24's at 2×: drawn once, for the smaller cell.
+    const QList<QSize> cellsTo3x = cells + squares({66, 72, 96});
+    // waybar scales the largest pixmap to 16 device pixels a point of its output's scale: the one it
+    // gets is that high, so that it draws it pixel for pixel.
+    QTest::newRow("waybar at 1x") << "waybar" << 1.0 << QList{QSize(0, 16)};
+    QTest::newRow("waybar at 2x") << "waybar" << 2.0 << QList{QSize(0, 32)};
+    QTest::newRow("waybar at 3x") << "waybar" << 3.0 << QList{QSize(0, 48)};
+    QTest::newRow("waybar at 1.5x: drawn at 2, as GTK does") << "waybar" << 1.5 << QList{QSize(0, 32)};
+    QTest::newRow("waybar, no scale known") << "waybar" << std::nan("") << QList{QSize(0, 16)};
+    QTest::newRow("Plasma at 1x") << "kded5" << 1.0 << cells;
+    QTest::newRow("Plasma at 2x") << "kded5" << 2.0 << cells;
+    QTest::newRow("Plasma at 3x") << "kded5" << 3.0 << cellsTo3x;
+    QTest::newRow("an unknown host at 3x") << "my-own-bar" << 3.0 << cellsTo3x;
+    QTest::newRow("xfce4-panel at 2x") << "xfce4-panel" << 2.0 << squares({48});
+    QTest::newRow("xfce4-panel at 3x") << "xfce4-panel" << 3.0 << squares({72});
+}
+
+void TestStatusItem::pixmapsPerScale()
+{
+    QFETCH(QString, host);
+    QFETCH(double, deviceScale);
+    QFETCH(QList<QSize>, sizes);
+
+    const panel::StripRenderer renderer(fixedFont());
+    const PanelAppearance appearance{.ink = {},
+        .shape = ShapeSetting::automatic,
+        .host = panel::hostTraitsOf(host.toStdString()),
+        .deviceScale = deviceScale};
+    const auto icon = panel::panelIcon(renderer, 0.42, 42, 13 * 60 + 55, true, appearance);
+    for (QSize& size : sizes) {
+        if (size.width() == 0) {
+            size.setWidth(widthWithText42() * size.height() / 16);
+        }
+    }
+    QCOMPARE(sizesOf(icon.images), sizes);
+    // Each pixmap carries its scale: the strip is 16 points high, a cell one of those drawn for.
+    for (const QImage& image : icon.images) {
+        const double points = image.height() / image.devicePixelRatio();
+        if (host == QStringLiteral("waybar")) {
+            QCOMPARE(points, 16.0);
+        } else {
+            QVERIFY2(std::find(panel::kSquareCells.begin(), panel::kSquareCells.end(), qRound(points))
+                    != panel::kSquareCells.end(),
+                qPrintable(QString::number(points)));
+        }
+    }
 }
 
 void TestStatusItem::nothingWithoutAnItem()

@@ -6,13 +6,16 @@
 
 #include "panel/strip/StripRenderer.h"
 
-#include <QRegularExpression>
 #include <QFontMetricsF>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 using solvane::panel::StripLayout;
 using solvane::panel::StripRenderer;
@@ -76,6 +79,8 @@ private slots:
     void inkColour();
     void refusedScales_data();
     void refusedScales();
+    void squareDigitsClearOfTheBar_data();
+    void squareDigitsClearOfTheBar();
 
 private:
     StripRenderer m_renderer;
@@ -343,6 +348,64 @@ void TestStripImage::refusedScales()
     QFETCH(double, scale);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^strip image: device scale .* is not within \\(0, 16\\]"));
     QVERIFY(m_renderer.image(m_renderer.layout(0.5, 50, true), scale).isNull());
+}
+
+void TestStripImage::squareDigitsClearOfTheBar_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<qint64>("percentage");
+    QTest::addColumn<int>("bar"); // the bar's height in points, as it was before the digits made room
+
+    // Every digit, the round ones (whose ink dips under the baseline) among them.
+    const std::array<std::pair<int, int>, 4> cells{{{16, 3}, {22, 4}, {24, 5}, {32, 6}}};
+    for (const auto& [cell, bar] : cells) {
+        for (const double scale : {1.0, 2.0, 3.0}) {
+            for (const qint64 percentage : {0, 38, 42, 57, 69, 10}) {
+                QTest::addRow("%d at %gx, %lld%%", cell, scale, percentage) << cell << scale << percentage << bar;
+            }
+        }
+    }
+}
+
+void TestStripImage::squareDigitsClearOfTheBar()
+{
+    QFETCH(int, cell);
+    QFETCH(double, scale);
+    QFETCH(qint64, percentage);
+    QFETCH(int, bar);
+
+    const StripLayout layout = m_renderer.squareLayout(cell, 0.5, percentage, true);
+    // The digits and the bar drawn apart, so that neither hides the other where they would meet.
+    StripLayout digitsAlone = layout;
+    digitsAlone.track = QRectF();
+    digitsAlone.fill = QRectF();
+    StripLayout barAlone = layout;
+    barAlone.text.reset();
+    const auto inkedRows = [&](const StripLayout& part) {
+        const QImage image = m_renderer.image(part, scale);
+        std::vector<int> rows;
+        for (int row = 0; row < image.height(); ++row) {
+            for (int column = 0; column < image.width(); ++column) {
+                if (qAlpha(image.pixel(column, row)) > 0) {
+                    rows.push_back(row);
+                    break;
+                }
+            }
+        }
+        return rows;
+    };
+    const std::vector<int> digitRows = inkedRows(digitsAlone);
+    const std::vector<int> barRows = inkedRows(barAlone);
+    QVERIFY(!digitRows.empty());
+    QVERIFY(!barRows.empty());
+
+    // Whole device pixels free of any ink between the digits' lowest row and the bar's first.
+    const int gap = barRows.front() - digitRows.back() - 1;
+    QVERIFY2(
+        gap >= static_cast<int>(scale), qPrintable(QStringLiteral("%1 px between the digits and the bar").arg(gap)));
+    QCOMPARE(static_cast<int>(barRows.size()), static_cast<int>(bar * scale));
+    QCOMPARE(barRows.back() - barRows.front() + 1, static_cast<int>(bar * scale));
 }
 
 QTEST_MAIN(TestStripImage)

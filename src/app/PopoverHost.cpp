@@ -153,6 +153,18 @@ void PopoverHost::showAtTray(const TrayDock& panel, bool animated, const QString
     open(m_place ? m_place(m_size) : QRect(), animated, activationToken);
 }
 
+void PopoverHost::showInCorner(bool animated)
+{
+    if (m_state != State::closed) {
+        return;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    m_place = screen == nullptr
+        ? std::function<QRect(QSize)>()
+        : [available = screen->availableGeometry()](QSize size) { return popoverAtTopRight(size, available); };
+    open(m_place ? m_place(m_size) : QRect(), animated, {});
+}
+
 void PopoverHost::open(const QRect& geometry, bool animated, const QString& activationToken)
 {
     if (m_state != State::closed) {

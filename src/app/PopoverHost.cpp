@@ -159,9 +159,12 @@ void PopoverHost::showInCorner(bool animated)
         return;
     }
     const QScreen* screen = QGuiApplication::primaryScreen();
-    m_place = screen == nullptr
-        ? std::function<QRect(QSize)>()
-        : [available = screen->availableGeometry()](QSize size) { return popoverAtTopRight(size, available); };
+    // The work area as it is at each placing: a panel that starts while the popover is open
+    // takes its edge of the screen, and the popover, placed again as its note goes, moves clear.
+    m_place = screen == nullptr ? std::function<QRect(QSize)>() : [opened = screen->availableGeometry()](QSize size) {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        return popoverAtTopRight(size, primary != nullptr ? primary->availableGeometry() : opened);
+    };
     open(m_place ? m_place(m_size) : QRect(), animated, {});
 }
 

@@ -1026,6 +1026,17 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     </message>
 </context>
 <context>
+    <name>solvane::app::AppDelegate</name>
+    <message>
+        <source>No panel item: GNOME Shell shows none without its AppIndicator extension. Install the Debian package gnome-shell-extension-appindicator and switch on AppIndicator in Extensions.</source>
+        <translation>Kein Element in der Leiste: Die GNOME Shell zeigt ohne ihre Erweiterung AppIndicator keines. Installieren Sie das Debian-Paket gnome-shell-extension-appindicator und schalten Sie AppIndicator in „Erweiterungen“ ein.</translation>
+    </message>
+    <message>
+        <source>No panel item: no panel with a system tray is running. Start one, or show &quot;solvane status --watch&quot; in a bar of its own.</source>
+        <translation>Kein Element in der Leiste: Es läuft keine Leiste mit einem Systembereich. Starten Sie eine, oder zeigen Sie „solvane status --watch“ in einer eigenen Leiste an.</translation>
+    </message>
+</context>
+<context>
     <name>solvane::panel::DBusMenu</name>
     <message>
         <source>Open Solvane</source>

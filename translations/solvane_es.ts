@@ -1028,6 +1028,17 @@ el uso es incorrecto.
     </message>
 </context>
 <context>
+    <name>solvane::app::AppDelegate</name>
+    <message>
+        <source>No panel item: GNOME Shell shows none without its AppIndicator extension. Install the Debian package gnome-shell-extension-appindicator and switch on AppIndicator in Extensions.</source>
+        <translation>No hay elemento en el panel: GNOME Shell no muestra ninguno sin su extensión AppIndicator. Instale el paquete de Debian gnome-shell-extension-appindicator y active AppIndicator en Extensiones.</translation>
+    </message>
+    <message>
+        <source>No panel item: no panel with a system tray is running. Start one, or show &quot;solvane status --watch&quot; in a bar of its own.</source>
+        <translation>No hay elemento en el panel: no se está ejecutando ningún panel con bandeja del sistema. Inicie uno, o muestre «solvane status --watch» en una barra propia.</translation>
+    </message>
+</context>
+<context>
     <name>solvane::panel::DBusMenu</name>
     <message>
         <source>Open Solvane</source>

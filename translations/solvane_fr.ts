@@ -1034,6 +1034,17 @@ en cas de mauvaise utilisation.
     </message>
 </context>
 <context>
+    <name>solvane::app::AppDelegate</name>
+    <message>
+        <source>No panel item: GNOME Shell shows none without its AppIndicator extension. Install the Debian package gnome-shell-extension-appindicator and switch on AppIndicator in Extensions.</source>
+        <translation>Aucun élément dans le tableau de bord&#xa0;: GNOME Shell n’en affiche aucun sans son extension AppIndicator. Installez le paquet Debian gnome-shell-extension-appindicator et activez AppIndicator dans Extensions.</translation>
+    </message>
+    <message>
+        <source>No panel item: no panel with a system tray is running. Start one, or show &quot;solvane status --watch&quot; in a bar of its own.</source>
+        <translation>Aucun élément dans le tableau de bord&#xa0;: aucun tableau de bord avec une zone de notification n’est lancé. Lancez-en un, ou affichez «&#xa0;solvane status --watch&#xa0;» dans une barre à part.</translation>
+    </message>
+</context>
+<context>
     <name>solvane::panel::DBusMenu</name>
     <message>
         <source>Open Solvane</source>

@@ -57,8 +57,7 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
 
 core::Span AppDelegate::followedSpan(const core::ProgressSettings& settings) const
 {
-    const core::Weekday weekStart
-        = m_parts.clock.firstWeekday ? m_parts.clock.firstWeekday() : core::Weekday::monday;
+    const core::Weekday weekStart = m_parts.clock.firstWeekday ? m_parts.clock.firstWeekday() : core::Weekday::monday;
     return core::followedSpan(settings, weekStart);
 }
 
@@ -90,6 +89,13 @@ void AppDelegate::launch()
     // An item that arrives with a panel started later is drawn from the clock's current state, for
     // that panel.
     connect(m_panelItem.get(), &panel::PanelItem::kindChanged, this, [this] {
+        // A panel that comes late takes the item: the note of its absence goes.
+        if (m_panelItem->hasItem() && !m_notice.isEmpty()) {
+            m_notice.clear();
+            if (m_popover) {
+                m_popover->setNotice(m_notice);
+            }
+        }
         reviewAppearance(true);
         redraw();
     });
@@ -117,6 +123,48 @@ void AppDelegate::launch()
             }
         });
     m_skipFirstDraw = false;
+
+    if (m_parts.afterLaunch) {
+        m_parts.afterLaunch(kNoTrayDelay, [this] { lookForAPanel(); });
+    } else {
+        QTimer::singleShot(kNoTrayDelay, this, [this] { lookForAPanel(); });
+    }
+}
+
+QString AppDelegate::noTrayNotice(const QString& currentDesktop)
+{
+    if (currentDesktop.contains(QLatin1String("GNOME"))) {
+        return QCoreApplication::translate("solvane::app::AppDelegate",
+            "No panel item: GNOME Shell shows none without its AppIndicator extension. Install the Debian package "
+            "gnome-shell-extension-appindicator and switch on AppIndicator in Extensions.");
+    }
+    return QCoreApplication::translate("solvane::app::AppDelegate",
+        "No panel item: no panel with a system tray is running. Start one, or show \"solvane status --watch\" "
+        "in a bar of its own.");
+}
+
+void AppDelegate::lookForAPanel()
+{
+    if (m_terminated || !m_panelItem || m_panelItem->hasItem()) {
+        return;
+    }
+    m_notice = noTrayNotice(m_parts.currentDesktop);
+    std::fprintf(stderr, "solvane: %s\n", qUtf8Printable(m_notice));
+    if (m_popover && m_popover->isShown()) {
+        m_popover->setNotice(m_notice);
+        return;
+    }
+    showInCorner();
+}
+
+void AppDelegate::showInCorner()
+{
+    if (!readyPopover()) {
+        return;
+    }
+    m_clock->setScreen(core::DayClock::Screen::progress);
+    m_clock->setVisible(true);
+    m_popover->showInCorner(fades());
 }
 
 panel::PanelAppearance AppDelegate::currentAppearance(bool resample)
@@ -201,12 +249,11 @@ void AppDelegate::followDesktop()
         m_popover->setReduceMotion(desktop.reduceMotion());
     }
     QGuiApplication::setPalette(ui::popoverPalette(desktop.colorScheme(), m_platformPalette));
-    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this,
-        [this] {
-            if (m_popover) {
-                m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
-            }
-        });
+    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this, [this] {
+        if (m_popover) {
+            m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
+        }
+    });
     connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, this, [this] {
         QGuiApplication::setPalette(ui::popoverPalette(m_parts.desktop.colorScheme(), m_platformPalette));
         reviewAppearance(true);
@@ -234,8 +281,7 @@ void AppDelegate::draw(const core::DaySnapshot& snapshot, bool showPercentage)
         // or at the first instant counting what is left) they say 99.
         const std::int64_t shown = std::min<std::int64_t>(core::countedPercentage(*span, count), 99);
         const l10n::QtTranslator translator;
-        m_statusItem->updateStatus(core::countedFraction(*span, count), shown, span->remainingMinutes(),
-            showPercentage,
+        m_statusItem->updateStatus(core::countedFraction(*span, count), shown, span->remainingMinutes(), showPercentage,
             panel::StatusItem::SpanTexts{l10n::spanTooltipText(translator, *span, count),
                 l10n::spanAccessibilityLabel(translator, *span, count), l10n::spanItemTitle(translator, *span, count)});
         return;
@@ -293,17 +339,17 @@ bool AppDelegate::readyPopover()
     QString errors;
     if (!m_popover) {
         PopoverMade made = m_parts.makePopover ? m_parts.makePopover(PopoverParts{
-                                                     .clock = *m_clock,
-                                                     .loginItems = m_parts.clock.loginItems,
-                                                     .quit =
-                                                         [this] {
-                                                             if (m_parts.quit) {
-                                                                 m_parts.quit();
-                                                             }
-                                                         },
-                                                     .didClose = [this] { m_clock->setVisible(false); },
-                                                     .options = m_parts.popover,
-                                                 })
+                               .clock = *m_clock,
+                               .loginItems = m_parts.clock.loginItems,
+                               .quit =
+                                   [this] {
+                                       if (m_parts.quit) {
+                                           m_parts.quit();
+                                       }
+                                   },
+                               .didClose = [this] { m_clock->setVisible(false); },
+                               .options = m_parts.popover,
+                           })
                                                : PopoverMade{.popover = nullptr, .error = QStringLiteral("no popover")};
         m_popover = std::move(made.popover);
         errors = made.error;
@@ -313,6 +359,7 @@ bool AppDelegate::readyPopover()
     }
     if (m_popover) {
         errors = m_popover->load();
+        m_popover->setNotice(m_notice);
     }
     if (!errors.isEmpty() && !m_reportedLoadFailure) {
         m_reportedLoadFailure = true;
@@ -324,6 +371,11 @@ bool AppDelegate::readyPopover()
 void AppDelegate::reopen(const QString& activationToken)
 {
     if (m_popover && m_popover->isShown()) {
+        return;
+    }
+    // Where no panel has the item, it opens where it opened by itself.
+    if (!m_notice.isEmpty() && !m_lastAnchor) {
+        showInCorner();
         return;
     }
     PopoverDesktop* desktop = m_parts.popover.desktop;

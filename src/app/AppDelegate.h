@@ -45,6 +45,10 @@ public:
     /// How long after an opening the work that the popover's first frame need not wait for runs,
     /// in milliseconds: about the fade-in, by when the first frame is on the screen.
     static constexpr int kAfterOpening = 120;
+    /// How long after launch the item may be without any panel to take it before the popover opens
+    /// by itself and says why, in milliseconds: panels started with the session take it within a
+    /// second or two of a Solvane started with it, and a slow login gets the rest.
+    static constexpr int kNoTrayDelay = 5'000;
 
     struct Parts {
         core::DayClock::Services clock;
@@ -64,6 +68,12 @@ public:
         panel::PanelItem::Options panelItem;
         /// Draws the item's image for a moment of the day; empty: the strip renderer.
         panel::IconDrawing drawIcon;
+        /// Runs a task on the main thread after a delay in milliseconds (the look for a panel
+        /// after launch); by default a Qt timer of the delegate's.
+        std::function<void(int, std::function<void()>)> afterLaunch;
+        /// XDG_CURRENT_DESKTOP's value (a colon-separated list): whose advice the note for a
+        /// missing panel gives.
+        QString currentDesktop;
     };
 
     /// Makes the clock (which reads its preference and the login item and arms its first timer); the
@@ -89,6 +99,15 @@ public:
     /// opens by the last click while that still lies on the panel that holds the tray; with no
     /// click yet, or once that panel has moved away from it, at the tray's end of the panel.
     void reopen(const QString& activationToken);
+
+    /// Why the item has no panel and what to do about it, in one line, for the desktop named by
+    /// `currentDesktop` (XDG_CURRENT_DESKTOP): GNOME Shell needs its AppIndicator extension;
+    /// elsewhere a panel with a system tray, or the status line in a bar.
+    [[nodiscard]] static QString noTrayNotice(const QString& currentDesktop);
+
+    /// The note the popover shows while no panel has the item, kNoTrayDelay after launch; empty
+    /// before and once a panel has taken the item.
+    [[nodiscard]] const QString& notice() const { return m_notice; }
 
     /// Stops the clock and takes the item off the panel. Once; also right before destruction.
     void terminate();
@@ -130,6 +149,11 @@ private:
     [[nodiscard]] core::Span followedSpan(const core::ProgressSettings& settings) const;
     /// Takes the appearance of now and redraws when it differs from the one drawn.
     void reviewAppearance(bool resample);
+    /// kNoTrayDelay after launch: without a panel for the item, says so on standard error and
+    /// opens the popover with the note, once.
+    void lookForAPanel();
+    /// Opens the popover in the work area's top-right corner, with no panel to open it by.
+    void showInCorner();
 
     Parts m_parts;
     std::unique_ptr<core::DayClock> m_clock;
@@ -158,6 +182,8 @@ private:
     /// The progress settings' count, as last published.
     core::Count m_count = core::Count::elapsed;
     bool m_reportedLoadFailure = false;
+    /// Why there is no panel item; empty while there is one, or before the look for a panel.
+    QString m_notice;
     /// Last: cancelled first, before what they draw on goes.
     core::Subscription m_settingsSubscription;
     core::Subscription m_subscription;

@@ -440,6 +440,8 @@ struct RunningApplication::Parts {
             .makePopover = std::move(makePopover),
             .panelItem = {},
             .drawIcon = std::move(drawIcon),
+            .afterLaunch = {},
+            .currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
         });
         // Edits of the settings file while we run: the user's, or another tool's.
         QObject::connect(&settingsFile, &platform::SettingsFileWatcher::changed, delegate.get(), [this] {

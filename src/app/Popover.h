@@ -81,6 +81,13 @@ public:
     /// that holds the tray, right outside the panel.
     virtual void showAtTray(const TrayDock& panel, bool animated, const QString& activationToken) = 0;
 
+    /// The same for an opening that no panel is there for: in the top-right corner of the work
+    /// area of the primary screen.
+    virtual void showInCorner(bool animated) = 0;
+
+    /// The line the view shows under the day (why there is no panel item); empty: none.
+    virtual void setNotice(const QString& notice) = 0;
+
     /// Closes the window the way it opened, ending in the parts' didClose. Does nothing unless open.
     virtual void performClose() = 0;
 

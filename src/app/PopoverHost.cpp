@@ -153,6 +153,21 @@ void PopoverHost::showAtTray(const TrayDock& panel, bool animated, const QString
     open(m_place ? m_place(m_size) : QRect(), animated, activationToken);
 }
 
+void PopoverHost::showInCorner(bool animated)
+{
+    if (m_state != State::closed) {
+        return;
+    }
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // The work area as it is at each placing: a panel that starts while the popover is open
+    // takes its edge of the screen, and the popover, placed again as its note goes, moves clear.
+    m_place = screen == nullptr ? std::function<QRect(QSize)>() : [opened = screen->availableGeometry()](QSize size) {
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        return popoverAtTopRight(size, primary != nullptr ? primary->availableGeometry() : opened);
+    };
+    open(m_place ? m_place(m_size) : QRect(), animated, {});
+}
+
 void PopoverHost::open(const QRect& geometry, bool animated, const QString& activationToken)
 {
     if (m_state != State::closed) {

@@ -77,6 +77,10 @@ public:
     /// that holds the tray, right outside the panel.
     void showAtTray(const TrayDock& panel, bool animated, const QString& activationToken) override;
 
+    void showInCorner(bool animated) override;
+
+    void setNotice(const QString& notice) override { m_bridge.setNotice(notice); }
+
     /// Closes the window the way it opened, ending in the parts' didClose. Does nothing unless open.
     void performClose() override;
 

@@ -106,6 +106,11 @@ QRect trayCornerGeometry(const QRect& screen, const QRect& available, QSize size
     return popoverAtTray(panels, size, screen, available);
 }
 
+QRect popoverAtTopRight(QSize size, const QRect& available)
+{
+    return clampedInto(qint64{available.right()} + 1 - size.width(), available.top(), size, available);
+}
+
 bool isNear(QPoint a, QPoint b, int distance)
 {
     const qint64 across = qAbs(qint64{a.x()} - b.x());

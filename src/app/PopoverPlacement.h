@@ -49,6 +49,11 @@ enum class ScreenEdge { top, bottom, left, right };
 /// `available`, as for a click.
 [[nodiscard]] QRect popoverAtTray(const TrayDock& panel, QSize size, const QRect& screen, const QRect& available);
 
+/// Where the popover goes when there is no panel to open it by: in the top-right corner of
+/// `available`, the screen's work area. A popover larger than the area keeps its top-left corner
+/// inside it.
+[[nodiscard]] QRect popoverAtTopRight(QSize size, const QRect& available);
+
 /// The window's shape for corners rounded with `radius` (logical pixels): the whole `size` but
 /// the four corners outside quarter circles, to the pixel. Where the window system shapes
 /// windows (X11), what is cut off shows the desktop behind, with or without a compositor.

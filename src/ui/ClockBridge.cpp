@@ -326,6 +326,14 @@ void ClockBridge::setShowPercentage(bool show)
     m_clock.setShowPercentage(show);
 }
 
+void ClockBridge::setNotice(const QString& notice)
+{
+    if (notice != m_notice) {
+        m_notice = notice;
+        emit noticeChanged();
+    }
+}
+
 void ClockBridge::navigate(Screen screen)
 {
     m_clock.refresh();

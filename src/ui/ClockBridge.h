@@ -93,6 +93,9 @@ class ClockBridge : public QObject {
     Q_PROPERTY(LoginSettings loginSettings READ loginSettings NOTIFY loginStatusChanged)
     Q_PROPERTY(QString loginError READ loginError NOTIFY loginErrorChanged)
     Q_PROPERTY(bool hasLoginError READ hasLoginError NOTIFY loginErrorChanged)
+    /// A line the application has for the user beside the day (why there is no panel item, and
+    /// what to do about it); empty when it has none.
+    Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
 
 public:
     /// The clock's screens, in the clock's order.
@@ -166,6 +169,10 @@ public:
     /// Publishes the value through the clock, which stores the preference.
     void setShowPercentage(bool show);
 
+    [[nodiscard]] QString notice() const { return m_notice; }
+    /// Set by the application; an empty text takes the line away.
+    void setNotice(const QString& notice);
+
     /// Refreshes the snapshot, re-reads the login status, then shows `screen` (also when it is the
     /// one shown): whatever screen comes next shows the state of now. Animating is the view's part.
     Q_INVOKABLE void navigate(solvane::ui::ClockBridge::Screen screen);
@@ -184,6 +191,7 @@ signals:
     void showPercentageChanged();
     void loginStatusChanged();
     void loginErrorChanged();
+    void noticeChanged();
 
 private:
     /// Stores the day's snapshot, or the followed span's where there is one, and the rows.
@@ -220,11 +228,11 @@ private:
     LoginStatus m_loginStatus = LoginStatus::NotRegistered;
     LoginSettings m_loginSettings = LoginSettings::StartupApplications;
     std::optional<QString> m_loginError;
+    QString m_notice;
 
     // ---- The progress settings: what is measured and how ----
     // Kept apart from the snapshot's members above, for the settings screens alone.
 public:
-
 private:
     Q_PROPERTY(SpanKind follow READ follow NOTIFY progressSettingsChanged)
     /// The work day is chosen but has no hours: the panel follows the day instead.

@@ -29,6 +29,11 @@ Item {
     readonly property int rowsGap: 10
     readonly property int rowsHeight: root.clock.alsoShown.length === 0 || root.currentScreen !== ClockBridge.Progress ? 0
         : root.rowsGap + root.clock.alsoShown.length * root.rowHeight
+    /// The band under the progress screen that the application's note takes (why there is no
+    /// panel item): the note's wrapped lines and the space above them; 0 without a note.
+    readonly property int noticeGap: 14
+    readonly property int noticeHeight: root.clock.notice === "" || root.currentScreen !== ClockBridge.Progress ? 0
+        : root.noticeGap + Math.ceil(notice.implicitHeight)
     /// The screen shown, or being faded in: a `ClockBridge.Screen` value.
     readonly property int shownScreen: root.currentScreen
     readonly property alias screenArea: area
@@ -126,9 +131,9 @@ Item {
     }
 
     width: 300
-    height: 282 + root.rowsHeight
+    height: 282 + root.rowsHeight + root.noticeHeight
     implicitWidth: 300
-    implicitHeight: 282 + root.rowsHeight
+    implicitHeight: 282 + root.rowsHeight + root.noticeHeight
 
     Component.onCompleted: root.show(root.clock.screen, false)
 
@@ -159,7 +164,23 @@ Item {
         x: root.margin
         y: root.margin
         width: root.width - 2 * root.margin
-        height: root.height - 2 * root.margin
+        height: root.height - 2 * root.margin - root.noticeHeight
+    }
+
+    // Under the screen, across its width: the application's note, wrapped.
+    ScreenText {
+        id: notice
+
+        objectName: "notice"
+        x: root.margin
+        y: area.y + area.height + root.noticeGap
+        width: area.width
+        visible: root.noticeHeight > 0
+        text: root.clock.notice
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        color: root.palette.windowText
+        font.pixelSize: 12
     }
 
     // Both screens are there while one fades out and the other in.

@@ -95,9 +95,14 @@ struct Rig {
     std::map<std::string, QString> settings;
     FakeSurroundings surroundings;
     FakePopoverDesktop popoverDesktop;
+    /// Whether an XEmbed tray is there for the item.
+    bool trayThere = false;
+    /// What the delegate asked to run after launch: the delay in milliseconds, and the task.
+    std::vector<std::pair<int, std::function<void()>>> afterLaunch;
     std::unique_ptr<AppDelegate> delegate;
 
-    Rig()
+    /// `currentDesktop`: XDG_CURRENT_DESKTOP as the session has it.
+    explicit Rig(const QString& currentDesktop = {})
     {
         delegate = std::make_unique<AppDelegate>(AppDelegate::Parts{
             .clock = parts.services(),
@@ -114,8 +119,11 @@ struct Rig {
                 .placeShown = {},
                 .desktop = &popoverDesktop},
             .makePopover = PopoverHost::linked(),
-            .panelItem = {.iconFolder = {}, .trayAvailable = [] { return false; }, .processName = {}},
+            .panelItem = {.iconFolder = {}, .trayAvailable = [this] { return trayThere; }, .processName = {}},
             .drawIcon = {},
+            .afterLaunch
+            = [this](int delay, std::function<void()> task) { afterLaunch.emplace_back(delay, std::move(task)); },
+            .currentDesktop = currentDesktop,
         });
     }
 
@@ -177,6 +185,8 @@ private slots:
     void theWindowFollowsTheView_data();
     void theWindowFollowsTheView();
     void panelLookedAtAgain();
+    void withoutAPanel_data();
+    void withoutAPanel();
 
 private:
     std::unique_ptr<SteppedAnimationDriver> m_animations;
@@ -705,6 +715,98 @@ void TestAppDelegate::panelLookedAtAgain()
     QVERIFY(rig.popover().isShown());
     rig.runDelayed();
     QCOMPARE(rig.surroundings.looks.size(), std::size_t{4});
+}
+
+namespace {
+enum class TrayComes { never, beforeTheDelay, afterTheDelay };
+} // namespace
+Q_DECLARE_METATYPE(TrayComes)
+
+void TestAppDelegate::withoutAPanel_data()
+{
+    QTest::addColumn<QString>("currentDesktop");
+    QTest::addColumn<TrayComes>("trayComes");
+    QTest::addColumn<QString>("advice");
+
+    const QString gnome = QStringLiteral("gnome-shell-extension-appindicator");
+    const QString elsewhere = QStringLiteral("solvane status --watch");
+    QTest::newRow("GNOME without the extension") << QStringLiteral("GNOME") << TrayComes::never << gnome;
+    QTest::newRow("GNOME in a list") << QStringLiteral("ubuntu:GNOME") << TrayComes::never << gnome;
+    QTest::newRow("a bare window manager") << QString() << TrayComes::never << elsewhere;
+    QTest::newRow("another desktop") << QStringLiteral("openbox") << TrayComes::never << elsewhere;
+    QTest::newRow("a tray before the delay") << QString() << TrayComes::beforeTheDelay << QString();
+    QTest::newRow("a tray after the delay") << QStringLiteral("GNOME") << TrayComes::afterTheDelay << gnome;
+}
+
+// Without any panel for the item, the popover opens once by itself, kNoTrayDelay after launch, in
+// the top-right corner of the work area, with a note of why and what to do, which goes to
+// standard error too; a tray that comes first leaves all as it was, and one that comes later
+// takes the item and the note away.
+void TestAppDelegate::withoutAPanel()
+{
+    QFETCH(QString, currentDesktop);
+    QFETCH(TrayComes, trayComes);
+    QFETCH(QString, advice);
+    Rig rig(currentDesktop);
+    rig.delegate->launch();
+    QCOMPARE(rig.delegate->panelItem()->hasItem(), false);
+    QCOMPARE(rig.afterLaunch.size(), std::size_t{1});
+    QCOMPARE(rig.afterLaunch.front().first, AppDelegate::kNoTrayDelay);
+    QCOMPARE(AppDelegate::kNoTrayDelay, 5'000);
+    if (trayComes == TrayComes::beforeTheDelay) {
+        rig.trayThere = true;
+        rig.delegate->panelItem()->trayAnnounced();
+        QCOMPARE(rig.delegate->panelItem()->kind(), solvane::panel::PanelItem::Kind::trayIcon);
+    }
+
+    const QString said = standardErrorOf([&] { rig.afterLaunch.front().second(); });
+    if (advice.isEmpty()) {
+        QCOMPARE(said, QString());
+        QVERIFY(rig.delegate->popover() == nullptr);
+        QCOMPARE(rig.delegate->notice(), QString());
+        return;
+    }
+    const QString notice = rig.delegate->notice();
+    QVERIFY2(notice.contains(advice), qPrintable(notice));
+    QVERIFY(notice.startsWith(QStringLiteral("No panel item: ")));
+    QCOMPARE(said, QStringLiteral("solvane: %1\n").arg(notice));
+    QVERIFY(rig.popover().isShown());
+    QCOMPARE(rig.clock().screen().get(), DayClock::Screen::progress);
+    QCOMPARE(rig.ticksEverySecond(), true);
+
+    // The view shows the note under the day, the window as tall as the view with it.
+    QQuickItem* view = rig.popover().view();
+    auto* bridge = view->property("clock").value<QObject*>();
+    QCOMPARE(bridge->property("notice").toString(), notice);
+    auto* line = view->findChild<QQuickItem*>(QStringLiteral("notice"));
+    QVERIFY(line != nullptr);
+    QVERIFY(line->isVisible());
+    QCOMPARE(line->property("text").toString(), notice);
+    const int grown = view->property("noticeHeight").toInt();
+    // Wrapped across the 256 px of the screen: two lines at least, each taller than 12 px.
+    QVERIFY2(grown > 14 + 2 * 12, qPrintable(QString::number(grown)));
+    QCOMPARE(rig.window().size(), QSize(300, 282 + grown));
+    const QRect available = rig.window().screen()->availableGeometry();
+    QCOMPARE(rig.window().geometry().topRight(), available.topRight());
+
+    // Once: closed, it stays closed; a later launch opens it where it was, the note still in it.
+    rig.popover().performClose();
+    m_animations->step(200);
+    QCOMPARE(rig.popover().isShown(), false);
+    rig.delegate->reopen({});
+    QVERIFY(rig.popover().isShown());
+    QCOMPARE(rig.window().geometry().topRight(), available.topRight());
+    QCOMPARE(bridge->property("notice").toString(), notice);
+
+    if (trayComes == TrayComes::afterTheDelay) {
+        rig.trayThere = true;
+        rig.delegate->panelItem()->trayAnnounced();
+        QCOMPARE(rig.delegate->panelItem()->kind(), solvane::panel::PanelItem::Kind::trayIcon);
+        QCOMPARE(rig.delegate->notice(), QString());
+        QCOMPARE(bridge->property("notice").toString(), QString());
+        QCOMPARE(line->isVisible(), false);
+        QCOMPARE(rig.window().size(), QSize(300, 282));
+    }
 }
 
 int main(int argc, char* argv[])

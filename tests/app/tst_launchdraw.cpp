@@ -104,9 +104,11 @@ void TestLaunchDraw::drawnOnceForTheHostBeforeRegistering()
             [&drawnFor](double fraction, std::int64_t percentage, std::int64_t remaining, bool showPercentage,
                 const PanelAppearance& appearance) {
                 drawnFor.push_back(appearance.host);
-                return solvane::panel::panelIcon(solvane::panel::StripRenderer(), fraction, percentage, remaining,
-                    showPercentage, appearance);
+                return solvane::panel::panelIcon(
+                    solvane::panel::StripRenderer(), fraction, percentage, remaining, showPercentage, appearance);
             },
+        .afterLaunch = {},
+        .currentDesktop = {},
     });
 
     // What the watcher has when the item registers is what a host reads first.

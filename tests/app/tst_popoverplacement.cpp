@@ -14,6 +14,7 @@
 
 using solvane::app::edgeOf;
 using solvane::app::isNear;
+using solvane::app::popoverAtTopRight;
 using solvane::app::popoverAtTray;
 using solvane::app::popoverGeometry;
 using solvane::app::roundedWindowShape;
@@ -29,6 +30,8 @@ private slots:
     void placement();
     void trayCorner_data();
     void trayCorner();
+    void topRight_data();
+    void topRight();
     void atTheTray_data();
     void atTheTray();
     void nearness_data();
@@ -114,6 +117,26 @@ void TestPopoverPlacement::trayCorner()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QCOMPARE(trayCornerGeometry(screen, available, QSize(300, 282)), expected);
+}
+
+// With no panel to open by: the top-right corner of the free area.
+void TestPopoverPlacement::topRight_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("whole screen") << QRect(0, 0, 1920, 1080) << QRect(1620, 0, 300, 282);
+    QTest::newRow("below a top bar") << QRect(0, 30, 1920, 1050) << QRect(1620, 30, 300, 282);
+    QTest::newRow("beside a right bar") << QRect(0, 0, 1872, 1080) << QRect(1572, 0, 300, 282);
+    QTest::newRow("second output") << QRect(1920, 0, 1280, 1024) << QRect(2900, 0, 300, 282);
+    QTest::newRow("smaller than the popover") << QRect(0, 30, 200, 170) << QRect(0, 30, 300, 282);
+}
+
+void TestPopoverPlacement::topRight()
+{
+    QFETCH(QRect, available);
+    QFETCH(QRect, expected);
+    QCOMPARE(popoverAtTopRight(QSize(300, 282), available), expected);
 }
 
 void TestPopoverPlacement::atTheTray_data()

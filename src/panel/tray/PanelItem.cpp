@@ -61,6 +61,7 @@ PanelItem::PanelItem(QDBusConnection bus, Options options, QObject* parent)
                 && QSystemTrayIcon::isSystemTrayAvailable();
         };
     }
+    m_trayAnnouncements = std::make_unique<TrayAnnouncements>([this] { trayAnnounced(); });
     if (m_bus.isConnected()) {
         m_watcher = new QDBusServiceWatcher(QString::fromLatin1(StatusNotifierItem::kWatcherService), m_bus,
             QDBusServiceWatcher::WatchForOwnerChange, this);
@@ -115,6 +116,14 @@ void PanelItem::hide()
     setHostProcess({});
     dropTrayIcon();
     setKind(Kind::none);
+}
+
+void PanelItem::trayAnnounced()
+{
+    // Qt's tray icon follows a new tray itself; only an item without any form looks again.
+    if (m_shown && m_kind == Kind::none) {
+        choose();
+    }
 }
 
 QString PanelItem::takeActivationToken()

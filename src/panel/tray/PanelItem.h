@@ -21,6 +21,7 @@ class QSystemTrayIcon;
 namespace solvane::panel {
 
 class StatusNotifierItem;
+class TrayAnnouncements;
 class TrayIconWindow;
 
 /// The application's one presence in the panel, whichever way the panel takes it: our own
@@ -62,6 +63,10 @@ public:
 
     /// Takes the item off the panel: hosts drop it as its bus name goes.
     void hide();
+
+    /// A system tray has announced itself: an item shown without a form takes the tray, where
+    /// the options find one. Called by the item itself on X11.
+    void trayAnnounced();
 
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] bool hasItem() const { return m_kind != Kind::none; }
@@ -111,6 +116,8 @@ private:
     std::unique_ptr<StatusNotifierItem> m_sni;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     std::unique_ptr<QMenu> m_trayMenu;
+    /// Trays that start after the item, for an item that has no form yet.
+    std::unique_ptr<TrayAnnouncements> m_trayAnnouncements;
     /// The tray icon's window, named with the accessible label; gone before the icon.
     std::unique_ptr<TrayIconWindow> m_trayWindow;
     PanelIcon m_icon;

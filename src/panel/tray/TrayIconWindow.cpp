@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <utility>
 #include <vector>
 
 namespace solvane::panel {
 
-TrayIconWindow::TrayIconWindow(QObject* parent) : QObject(parent)
+TrayAnnouncements::TrayAnnouncements(std::function<void()> announced, QObject* parent)
+    : QObject(parent), m_announced(std::move(announced))
 {
     const auto connection = platform::x11::applicationConnection();
     if (!connection) {
@@ -28,15 +30,9 @@ TrayIconWindow::TrayIconWindow(QObject* parent) : QObject(parent)
         [this](const xcb_generic_event_t& event) { handleEvent(event); });
 }
 
-TrayIconWindow::~TrayIconWindow() = default;
+TrayAnnouncements::~TrayAnnouncements() = default;
 
-void TrayIconWindow::setName(const QString& name)
-{
-    m_name = name;
-    nameWindow();
-}
-
-void TrayIconWindow::handleEvent(const xcb_generic_event_t& event)
+void TrayAnnouncements::handleEvent(const xcb_generic_event_t& event)
 {
     if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
         return;
@@ -46,10 +42,22 @@ void TrayIconWindow::handleEvent(const xcb_generic_event_t& event)
         || m_manager == XCB_ATOM_NONE) {
         return;
     }
-    // A tray announced itself. The filter sees the event before Qt does, and Qt answers it by
-    // making the icon's new window: that one is there once the event is handled.
+    // The filter sees the event before Qt does, and Qt answers it (its tray icon makes a new
+    // window): what follows the announcement waits until that is done.
     QMetaObject::invokeMethod(
-        this, [this] { nameWindow(); }, Qt::QueuedConnection);
+        this, [this] { m_announced(); }, Qt::QueuedConnection);
+}
+
+TrayIconWindow::TrayIconWindow(QObject* parent) : QObject(parent), m_announcements([this] { nameWindow(); })
+{
+}
+
+TrayIconWindow::~TrayIconWindow() = default;
+
+void TrayIconWindow::setName(const QString& name)
+{
+    m_name = name;
+    nameWindow();
 }
 
 void TrayIconWindow::nameWindow() const

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -14,6 +15,28 @@ class XcbEventFilter;
 }
 
 namespace solvane::panel {
+
+/// Calls back whenever a system tray of the application's screen announces itself: the MANAGER
+/// message a tray sends to the root window once it owns `_NET_SYSTEM_TRAY_S<n>` (a panel started
+/// later, or restarted). The call comes after Qt has handled the message, when the tray is
+/// available to QSystemTrayIcon. Never on other platforms than xcb.
+class TrayAnnouncements final : public QObject {
+public:
+    explicit TrayAnnouncements(std::function<void()> announced, QObject* parent = nullptr);
+    TrayAnnouncements(const TrayAnnouncements&) = delete;
+    TrayAnnouncements& operator=(const TrayAnnouncements&) = delete;
+    TrayAnnouncements(TrayAnnouncements&&) = delete;
+    TrayAnnouncements& operator=(TrayAnnouncements&&) = delete;
+    ~TrayAnnouncements() override;
+
+private:
+    void handleEvent(const xcb_generic_event_t& event);
+
+    std::function<void()> m_announced;
+    xcb_atom_t m_manager = XCB_ATOM_NONE;
+    xcb_atom_t m_traySelection = XCB_ATOM_NONE;
+    std::unique_ptr<platform::x11::XcbEventFilter> m_filter;
+};
 
 /// Names the window that Qt's XEmbed tray icon docks into the tray, for what the tray and assistive
 /// technologies read of it: the window title (which Qt writes to WM_NAME), the accessible name, and
@@ -38,12 +61,9 @@ public:
 
 private:
     void nameWindow() const;
-    void handleEvent(const xcb_generic_event_t& event);
 
     QString m_name;
-    xcb_atom_t m_manager = XCB_ATOM_NONE;
-    xcb_atom_t m_traySelection = XCB_ATOM_NONE;
-    std::unique_ptr<platform::x11::XcbEventFilter> m_filter;
+    TrayAnnouncements m_announcements;
 };
 
 } // namespace solvane::panel

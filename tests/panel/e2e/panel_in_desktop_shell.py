@@ -97,18 +97,20 @@ def plasma_session(home, env):
     return lines, ("kded5", "plasmashell")
 
 
-def gnome_session(home, env):
-    """The shell lines that start GNOME Shell with the AppIndicator extension, and the tools it
-    needs; None for the lines when the extension is not installed."""
-    uuid = appindicator_extension()
+def gnome_session(home, env, extension=True):
+    """The shell lines that start GNOME Shell with the AppIndicator extension (without any
+    extension, as Debian's GNOME starts, unless `extension`), and the tools it needs; None for the
+    lines when the extension is wanted and not installed."""
+    uuid = appindicator_extension() if extension else ""
     if uuid is None:
         return None, ()
+    enabled = f"['{uuid}']" if uuid else "@as []"
     # The extension enabled through a settings file of our own rather than the user's dconf.
     settings = os.path.join(home, ".config", "glib-2.0", "settings")
     os.makedirs(settings)
     with open(os.path.join(settings, "keyfile"), "w") as f:
         f.write("[org/gnome/shell]\n"
-                f"enabled-extensions=['{uuid}']\n"
+                f"enabled-extensions={enabled}\n"
                 "disable-user-extensions=false\n"
                 "welcome-dialog-last-shown-version='999'\n"
                 # No banner (such as the one for a session as root) over the screen the menu opens on.
@@ -120,8 +122,10 @@ def gnome_session(home, env):
         f'{sys.executable} -m dbusmock --system --template logind >"$HOME/logind.log" 2>&1 &\n'
         f'until {NAME_OWNED.format(bus="system", name="org.freedesktop.login1")}; do sleep 0.05; done\n'
         'gnome-shell --x11 >"$HOME/panel.log" 2>&1 &\n'
-        # The extension's watcher is on the bus once the shell has loaded it.
-        f'until {NAME_OWNED.format(bus="session", name="org.kde.StatusNotifierWatcher")}; do sleep 0.05; done\n')
+        # The extension's watcher is on the bus once the shell has loaded it; the shell's own name
+        # says it has started.
+        f'until {NAME_OWNED.format(bus="session", name="org.kde.StatusNotifierWatcher" if uuid else "org.gnome.Shell")}; '
+        'do sleep 0.05; done\n')
     return lines, ("gnome-shell",)
 
 

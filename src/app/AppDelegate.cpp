@@ -57,8 +57,7 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
 
 core::Span AppDelegate::followedSpan(const core::ProgressSettings& settings) const
 {
-    const core::Weekday weekStart
-        = m_parts.clock.firstWeekday ? m_parts.clock.firstWeekday() : core::Weekday::monday;
+    const core::Weekday weekStart = m_parts.clock.firstWeekday ? m_parts.clock.firstWeekday() : core::Weekday::monday;
     return core::followedSpan(settings, weekStart);
 }
 
@@ -97,6 +96,13 @@ void AppDelegate::launch()
     // after the sample below, of the panel the item has just gone into.
     connect(m_panelItem.get(), &panel::PanelItem::hostChanged, this,
         [this] { reviewAppearance(std::exchange(m_hostKnown, true)); });
+    // The first look, taken before the tray had the icon, saw the screen's edge; trayer, say, sits
+    // elsewhere on it, and looks otherwise.
+    connect(m_panelItem.get(), &panel::PanelItem::trayIconPlaced, this, [this](QRect geometry) {
+        if (geometry.isValid() && geometry != std::exchange(m_trayIconPlace, geometry)) {
+            reviewPanelChange();
+        }
+    });
     connect(m_panelItem.get(), &panel::PanelItem::hostLookedUp, this, [this] {
         if (!m_drawn) {
             redraw();
@@ -164,6 +170,32 @@ void AppDelegate::reviewAppearance(bool resample)
     }
 }
 
+void AppDelegate::reviewPanelChange()
+{
+    const std::uint64_t change = ++m_panelChange;
+    // Some changes are on the screen already: the tray's own colours, a panel quick to redraw.
+    reviewAppearance(true);
+    after(kPanelSettle, [this, change] { settledReading(change, 1); });
+}
+
+void AppDelegate::settledReading(std::uint64_t change, int reading)
+{
+    if (change != m_panelChange || m_terminated) {
+        return;
+    }
+    // Plain values: an invalid colour stands for none.
+    const QColor background = m_sampledBackground.value_or(QColor());
+    const QColor trayForeground = m_sampledTrayForeground.value_or(QColor());
+    reviewAppearance(true);
+    // The first has only the reading at once to agree with, from before the panel redrew.
+    const bool agrees = reading > 1 && background == m_sampledBackground.value_or(QColor())
+        && trayForeground == m_sampledTrayForeground.value_or(QColor());
+    if (agrees || reading >= kSettleReadings) {
+        return;
+    }
+    after(kPanelSettle, [this, change, reading] { settledReading(change, reading + 1); });
+}
+
 void AppDelegate::readPanelSettings()
 {
     const auto text = [this](std::string_view key) {
@@ -194,19 +226,20 @@ void AppDelegate::followDesktop()
         m_popover->setReduceMotion(desktop.reduceMotion());
     }
     QGuiApplication::setPalette(ui::popoverPalette(desktop.colorScheme(), m_platformPalette));
-    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this,
-        [this] {
-            if (m_popover) {
-                m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
-            }
-        });
+    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this, [this] {
+        if (m_popover) {
+            m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
+        }
+    });
     connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, this, [this] {
         QGuiApplication::setPalette(ui::popoverPalette(m_parts.desktop.colorScheme(), m_platformPalette));
-        reviewAppearance(true);
+        reviewPanelChange();
     });
-    connect(&desktop, &platform::DesktopSettings::kdeColorSchemeChanged, this, [this] { reviewAppearance(true); });
+    connect(&desktop, &platform::DesktopSettings::kdeColorSchemeChanged, this, [this] { reviewPanelChange(); });
+    // Xfce's dark mode and its panels' backgrounds change with no theme or scheme telling.
+    connect(&desktop, &platform::DesktopSettings::panelSettingChanged, this, [this] { reviewPanelChange(); });
     if (m_parts.surroundings) {
-        connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] { reviewAppearance(true); });
+        connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] { reviewPanelChange(); });
     }
 }
 
@@ -227,8 +260,7 @@ void AppDelegate::draw(const core::DaySnapshot& snapshot, bool showPercentage)
         // or at the first instant counting what is left) they say 99.
         const std::int64_t shown = std::min<std::int64_t>(core::countedPercentage(*span, count), 99);
         const l10n::QtTranslator translator;
-        m_statusItem->updateStatus(core::countedFraction(*span, count), shown, span->remainingMinutes(),
-            showPercentage,
+        m_statusItem->updateStatus(core::countedFraction(*span, count), shown, span->remainingMinutes(), showPercentage,
             panel::StatusItem::SpanTexts{l10n::spanTooltipText(translator, *span, count),
                 l10n::spanAccessibilityLabel(translator, *span, count), l10n::spanItemTitle(translator, *span, count)});
         return;
@@ -257,7 +289,7 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
     if (newPlace) {
         // The panel that was clicked is the one to stand out from. Read once the popover is on
         // the screen: the reading takes milliseconds, and only the item's ink depends on it.
-        afterOpening([this] { reviewAppearance(true); });
+        after(kAfterOpening, [this] { reviewAppearance(true); });
     }
 }
 
@@ -272,13 +304,13 @@ bool AppDelegate::fades() const
     return windows != nullptr && windows->showsOpacity();
 }
 
-void AppDelegate::afterOpening(std::function<void()> task)
+void AppDelegate::after(int milliseconds, std::function<void()> task)
 {
     if (m_parts.popover.afterDelay) {
-        m_parts.popover.afterDelay(kAfterOpening, std::move(task));
+        m_parts.popover.afterDelay(milliseconds, std::move(task));
         return;
     }
-    QTimer::singleShot(kAfterOpening, this, std::move(task));
+    QTimer::singleShot(milliseconds, this, std::move(task));
 }
 
 bool AppDelegate::readyPopover()
@@ -286,17 +318,17 @@ bool AppDelegate::readyPopover()
     QString errors;
     if (!m_popover) {
         PopoverMade made = m_parts.makePopover ? m_parts.makePopover(PopoverParts{
-                                                     .clock = *m_clock,
-                                                     .loginItems = m_parts.clock.loginItems,
-                                                     .quit =
-                                                         [this] {
-                                                             if (m_parts.quit) {
-                                                                 m_parts.quit();
-                                                             }
-                                                         },
-                                                     .didClose = [this] { m_clock->setVisible(false); },
-                                                     .options = m_parts.popover,
-                                                 })
+                               .clock = *m_clock,
+                               .loginItems = m_parts.clock.loginItems,
+                               .quit =
+                                   [this] {
+                                       if (m_parts.quit) {
+                                           m_parts.quit();
+                                       }
+                                   },
+                               .didClose = [this] { m_clock->setVisible(false); },
+                               .options = m_parts.popover,
+                           })
                                                : PopoverMade{.popover = nullptr, .error = QStringLiteral("no popover")};
         m_popover = std::move(made.popover);
         errors = made.error;

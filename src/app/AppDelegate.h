@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPalette>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -41,6 +42,14 @@ public:
     /// half of the idle process's CPU time. Theme and colour-scheme changes, and an activation at
     /// a new place, are read at once.
     static constexpr qint64 kResampleInterval = qint64{15} * 60'000;
+    /// After the desktop says that the panel may look different (its own settings, the theme, the
+    /// colour scheme, a tray that docked or moved the icon), how long the panel is given to draw
+    /// itself again before its colour is read, in milliseconds: xfce4-panel redraws within a
+    /// frame or two of a change of its settings, while a reading at once still sees the old look.
+    static constexpr int kPanelSettle = 150;
+    /// Readings kPanelSettle apart after such a change, at most: the second confirms the first,
+    /// and a panel that still changes between them is read again, to a second after the change.
+    static constexpr int kSettleReadings = 6;
     /// How long after an opening the work that the popover's first frame need not wait for runs,
     /// in milliseconds: about the fade-in, by when the first frame is on the screen.
     static constexpr int kAfterOpening = 120;
@@ -123,8 +132,13 @@ private:
     /// Whether the popover fades as it opens and closes: where the window system shows a window's
     /// opacity, unless the desktop asks for reduced motion.
     [[nodiscard]] bool fades() const;
-    /// Runs `task` kAfterOpening after an opening, on the popover's scheduler when it has one.
-    void afterOpening(std::function<void()> task);
+    /// Runs `task` after `milliseconds`, on the popover's scheduler when it has one.
+    void after(int milliseconds, std::function<void()> task);
+    /// The panel may look different from now on: read at once, then again once it has drawn
+    /// itself, until two readings kPanelSettle apart agree. A later change starts over.
+    void reviewPanelChange();
+    /// The `reading`th reading after the change numbered `change`; nothing once another came.
+    void settledReading(std::uint64_t change, int reading);
     /// The span the panel follows under `settings`, with the locale's week.
     [[nodiscard]] core::Span followedSpan(const core::ProgressSettings& settings) const;
     /// Takes the appearance of now and redraws when it differs from the one drawn.
@@ -143,6 +157,10 @@ private:
     panel::ShapeSetting m_shapeSetting = panel::ShapeSetting::automatic;
     std::optional<QColor> m_sampledBackground;
     std::optional<QColor> m_sampledTrayForeground;
+    /// Counts the changes that reviewPanelChange() follows, so that the readings of an older one stop.
+    std::uint64_t m_panelChange = 0;
+    /// Where the XEmbed tray last said it put the icon; empty before it docks.
+    QRect m_trayIconPlace;
     /// When the panel was last sampled, on the popover's steady clock (ms); none yet.
     std::optional<qint64> m_sampledAt;
     /// Whether the item has had a host since launch.

@@ -177,6 +177,11 @@ private slots:
     void theWindowFollowsTheView_data();
     void theWindowFollowsTheView();
     void panelLookedAtAgain();
+    void panelReadAgainOnceRedrawn_data();
+    void panelReadAgainOnceRedrawn();
+    void laterChangeStartsOver();
+    void dockedIconReadWhereItIs_data();
+    void dockedIconReadWhereItIs();
 
 private:
     std::unique_ptr<SteppedAnimationDriver> m_animations;
@@ -685,17 +690,22 @@ void TestAppDelegate::panelLookedAtAgain()
     QCOMPARE(rig.delegate->panelAppearance().ink.trayForeground, std::optional(QColor(0xee, 0xee, 0xee)));
     QCOMPARE(solvane::panel::chooseInk(rig.delegate->panelAppearance().ink).ink, solvane::panel::lightInk());
 
-    // A change of theme is looked at at once.
+    // A change of theme is looked at at once, and again once the panel has drawn itself: a
+    // second reading that agrees ends them.
     rig.surroundings.announce();
     QCOMPARE(rig.surroundings.looks.size(), std::size_t{3});
+    rig.runDelayed();
+    rig.runDelayed();
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{5});
+    QVERIFY(rig.delayed.empty());
 
     // A click on the item says which panel it is in: looked at once the popover is open, which
     // does not wait for it.
     rig.delegate->togglePopover(QPoint(250, 10));
     QVERIFY(rig.popover().isShown());
-    QCOMPARE(rig.surroundings.looks.size(), std::size_t{3});
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{5});
     rig.runDelayed();
-    QCOMPARE(rig.surroundings.looks.size(), std::size_t{4});
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{6});
     QCOMPARE(rig.surroundings.looks.back().second, std::optional(QPoint(250, 10)));
     // Another opening at the same place looks at nothing new.
     rig.delegate->togglePopover(QPoint(250, 10));
@@ -704,7 +714,123 @@ void TestAppDelegate::panelLookedAtAgain()
     rig.delegate->togglePopover(QPoint(250, 10));
     QVERIFY(rig.popover().isShown());
     rig.runDelayed();
-    QCOMPARE(rig.surroundings.looks.size(), std::size_t{4});
+    QCOMPARE(rig.surroundings.looks.size(), std::size_t{6});
+}
+
+void TestAppDelegate::panelReadAgainOnceRedrawn_data()
+{
+    QTest::addColumn<QString>("trigger");
+    // The panel's colour at each reading after the change: at once, then kPanelSettle apart.
+    QTest::addColumn<QList<QColor>>("seen");
+    QTest::addColumn<bool>("darkInkAtLast");
+
+    const QColor dark(0x2b, 0x2b, 0x2b);
+    const QColor light(0xf0, 0xf0, 0xf0);
+    const QColor between(0x80, 0x80, 0x80);
+    for (const char* trigger : {"xfconf", "theme", "scheme"}) {
+        // Xfce's dark mode switched off: the reading at once still sees the dark panel.
+        QTest::addRow("%s: redrawn after the first look", trigger)
+            << QString::fromLatin1(trigger) << QList<QColor>{dark, light, light} << true;
+        // Drawn already by the time it is told: the readings agree.
+        QTest::addRow("%s: redrawn before", trigger)
+            << QString::fromLatin1(trigger) << QList<QColor>{light, light, light} << true;
+    }
+    // A panel still redrawing at the first settled reading is read until two agree.
+    QTest::newRow("xfconf: redrawn slowly")
+        << QStringLiteral("xfconf") << QList<QColor>{dark, dark, between, light, light} << true;
+    // Back to dark.
+    QTest::newRow("xfconf: to dark") << QStringLiteral("xfconf") << QList<QColor>{light, dark, dark} << false;
+    // One that never settles is read at most kSettleReadings times after the one at once.
+    QList<QColor> flickering;
+    for (int reading = 0; reading <= AppDelegate::kSettleReadings; ++reading) {
+        flickering.append(reading % 2 == 0 ? dark : light);
+    }
+    QTest::newRow("xfconf: never settles")
+        << QStringLiteral("xfconf") << flickering << (AppDelegate::kSettleReadings % 2 == 1);
+}
+
+void TestAppDelegate::panelReadAgainOnceRedrawn()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QList<QColor>, seen);
+    QFETCH(bool, darkInkAtLast);
+
+    Rig rig;
+    rig.surroundings.background = seen.front().lightness() < 128 ? QColor(0xf0, 0xf0, 0xf0) : QColor(0x2b, 0x2b, 0x2b);
+    rig.delegate->launch();
+    const std::size_t before = rig.surroundings.looks.size();
+
+    rig.surroundings.background = seen.front();
+    if (trigger == u"xfconf") {
+        // What DesktopSettings raises for xfconfd's PropertyChanged on the xfce4-panel channel.
+        emit rig.desktop.panelSettingChanged();
+    } else if (trigger == u"theme") {
+        rig.surroundings.announce();
+    } else {
+        emit rig.desktop.colorSchemeChanged();
+    }
+    QCOMPARE(rig.surroundings.looks.size(), before + 1);
+    // Each reading waits kPanelSettle on the scheduler, and none waits on another's clock.
+    for (qsizetype reading = 1; reading < seen.size(); ++reading) {
+        QCOMPARE(rig.delayed.size(), std::size_t{1});
+        rig.surroundings.background = seen.at(reading);
+        rig.runDelayed();
+        QCOMPARE(rig.surroundings.looks.size(), before + 1 + static_cast<std::size_t>(reading));
+    }
+    QVERIFY(rig.delayed.empty());
+    QCOMPARE(rig.delegate->panelAppearance().ink.panelBackground, std::optional(seen.back()));
+    QCOMPARE(solvane::panel::chooseInk(rig.delegate->panelAppearance().ink).ink,
+        darkInkAtLast ? solvane::panel::darkInk() : solvane::panel::lightInk());
+}
+
+void TestAppDelegate::laterChangeStartsOver()
+{
+    Rig rig;
+    rig.delegate->launch();
+    emit rig.desktop.panelSettingChanged();
+    const std::size_t first = rig.surroundings.looks.size();
+    // Another change before the first's readings: those stop, the new one's go on.
+    emit rig.desktop.panelSettingChanged();
+    QCOMPARE(rig.delayed.size(), std::size_t{2});
+    rig.runDelayed();
+    QCOMPARE(rig.surroundings.looks.size(), first + 2);
+    rig.runDelayed();
+    QCOMPARE(rig.surroundings.looks.size(), first + 3);
+    QVERIFY(rig.delayed.empty());
+}
+
+void TestAppDelegate::dockedIconReadWhereItIs_data()
+{
+    QTest::addColumn<QList<QRect>>("placed");
+    // Whether each placement reads the panel again.
+    QTest::addColumn<QList<bool>>("reads");
+
+    const QRect top(300, 0, 24, 24);
+    QTest::newRow("docked") << QList<QRect>{top} << QList<bool>{true};
+    QTest::newRow("told twice") << QList<QRect>{top, top} << QList<bool>{true, false};
+    QTest::newRow("the tray moved") << QList<QRect>{top, top.translated(0, 576)} << QList<bool>{true, true};
+    QTest::newRow("the tray grew") << QList<QRect>{top, QRect(276, 0, 24, 24)} << QList<bool>{true, true};
+    QTest::newRow("resized by the tray") << QList<QRect>{top, QRect(300, 0, 28, 28)} << QList<bool>{true, true};
+    // Taken out of a tray that went: nowhere to read.
+    QTest::newRow("undocked") << QList<QRect>{top, QRect()} << QList<bool>{true, false};
+}
+
+void TestAppDelegate::dockedIconReadWhereItIs()
+{
+    QFETCH(QList<QRect>, placed);
+    QFETCH(QList<bool>, reads);
+
+    Rig rig;
+    rig.delegate->launch();
+    for (qsizetype at = 0; at < placed.size(); ++at) {
+        const std::size_t before = rig.surroundings.looks.size();
+        emit rig.delegate->panelItem()->trayIconPlaced(placed.at(at));
+        // At once, once the tray has drawn the icon's cell, and once more to confirm.
+        rig.runDelayed();
+        rig.runDelayed();
+        QCOMPARE(rig.surroundings.looks.size(), before + (reads.at(at) ? 3 : 0));
+        QVERIFY(rig.delayed.empty());
+    }
 }
 
 int main(int argc, char* argv[])

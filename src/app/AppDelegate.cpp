@@ -173,6 +173,9 @@ void AppDelegate::reviewAppearance(bool resample)
 void AppDelegate::reviewPanelChange()
 {
     const std::uint64_t change = ++m_panelChange;
+    // Plain values: an invalid colour stands for none.
+    m_backgroundBeforeChange = m_sampledBackground.value_or(QColor());
+    m_trayForegroundBeforeChange = m_sampledTrayForeground.value_or(QColor());
     // Some changes are on the screen already: the tray's own colours, a panel quick to redraw.
     reviewAppearance(true);
     after(kPanelSettle, [this, change] { settledReading(change, 1); });
@@ -183,14 +186,15 @@ void AppDelegate::settledReading(std::uint64_t change, int reading)
     if (change != m_panelChange || m_terminated) {
         return;
     }
-    // Plain values: an invalid colour stands for none.
     const QColor background = m_sampledBackground.value_or(QColor());
     const QColor trayForeground = m_sampledTrayForeground.value_or(QColor());
     reviewAppearance(true);
-    // The first has only the reading at once to agree with, from before the panel redrew.
-    const bool agrees = reading > 1 && background == m_sampledBackground.value_or(QColor())
-        && trayForeground == m_sampledTrayForeground.value_or(QColor());
-    if (agrees || reading >= kSettleReadings) {
+    const QColor backgroundNow = m_sampledBackground.value_or(QColor());
+    const QColor trayForegroundNow = m_sampledTrayForeground.value_or(QColor());
+    // The reading at once confirms nothing: it may have caught the panel half redrawn.
+    const bool confirmed = reading > 1 && backgroundNow == background && trayForegroundNow == trayForeground
+        && (backgroundNow != m_backgroundBeforeChange || trayForegroundNow != m_trayForegroundBeforeChange);
+    if (confirmed || reading >= kSettleReadings) {
         return;
     }
     after(kPanelSettle, [this, change, reading] { settledReading(change, reading + 1); });

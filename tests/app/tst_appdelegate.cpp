@@ -138,6 +138,16 @@ struct Rig {
         }
     }
 
+    /// Runs the delayed tasks, and those they ask for, until none is left; how many rounds it took.
+    int settle()
+    {
+        int rounds = 0;
+        for (; !delayed.empty(); ++rounds) {
+            runDelayed();
+        }
+        return rounds;
+    }
+
     /// The interval of the one timer the clock has armed, in seconds.
     [[nodiscard]] double armedInterval() const
     {
@@ -690,22 +700,21 @@ void TestAppDelegate::panelLookedAtAgain()
     QCOMPARE(rig.delegate->panelAppearance().ink.trayForeground, std::optional(QColor(0xee, 0xee, 0xee)));
     QCOMPARE(solvane::panel::chooseInk(rig.delegate->panelAppearance().ink).ink, solvane::panel::lightInk());
 
-    // A change of theme is looked at at once, and again once the panel has drawn itself: a
-    // second reading that agrees ends them.
+    // A change of theme is looked at at once, and again while the panel may still be drawing
+    // itself: where nothing changes, as many times as a panel is given.
     rig.surroundings.announce();
     QCOMPARE(rig.surroundings.looks.size(), std::size_t{3});
-    rig.runDelayed();
-    rig.runDelayed();
-    QCOMPARE(rig.surroundings.looks.size(), std::size_t{5});
-    QVERIFY(rig.delayed.empty());
+    const auto afterTheme = std::size_t{3} + AppDelegate::kSettleReadings;
+    QCOMPARE(rig.settle(), AppDelegate::kSettleReadings);
+    QCOMPARE(rig.surroundings.looks.size(), afterTheme);
 
     // A click on the item says which panel it is in: looked at once the popover is open, which
     // does not wait for it.
     rig.delegate->togglePopover(QPoint(250, 10));
     QVERIFY(rig.popover().isShown());
-    QCOMPARE(rig.surroundings.looks.size(), std::size_t{5});
+    QCOMPARE(rig.surroundings.looks.size(), afterTheme);
     rig.runDelayed();
-    QCOMPARE(rig.surroundings.looks.size(), std::size_t{6});
+    QCOMPARE(rig.surroundings.looks.size(), afterTheme + 1);
     QCOMPARE(rig.surroundings.looks.back().second, std::optional(QPoint(250, 10)));
     // Another opening at the same place looks at nothing new.
     rig.delegate->togglePopover(QPoint(250, 10));
@@ -714,12 +723,13 @@ void TestAppDelegate::panelLookedAtAgain()
     rig.delegate->togglePopover(QPoint(250, 10));
     QVERIFY(rig.popover().isShown());
     rig.runDelayed();
-    QCOMPARE(rig.surroundings.looks.size(), std::size_t{6});
+    QCOMPARE(rig.surroundings.looks.size(), afterTheme + 1);
 }
 
 void TestAppDelegate::panelReadAgainOnceRedrawn_data()
 {
     QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QColor>("before");
     // The panel's colour at each reading after the change: at once, then kPanelSettle apart.
     QTest::addColumn<QList<QColor>>("seen");
     QTest::addColumn<bool>("darkInkAtLast");
@@ -730,35 +740,40 @@ void TestAppDelegate::panelReadAgainOnceRedrawn_data()
     for (const char* trigger : {"xfconf", "theme", "scheme"}) {
         // Xfce's dark mode switched off: the reading at once still sees the dark panel.
         QTest::addRow("%s: redrawn after the first look", trigger)
-            << QString::fromLatin1(trigger) << QList<QColor>{dark, light, light} << true;
-        // Drawn already by the time it is told: the readings agree.
+            << QString::fromLatin1(trigger) << dark << QList<QColor>{dark, light, light} << true;
+        // Drawn already by the time it is told: confirmed by the second reading after it.
         QTest::addRow("%s: redrawn before", trigger)
-            << QString::fromLatin1(trigger) << QList<QColor>{light, light, light} << true;
+            << QString::fromLatin1(trigger) << dark << QList<QColor>{light, light, light} << true;
     }
-    // A panel still redrawing at the first settled reading is read until two agree.
+    // Readings of the old look that agree confirm nothing: the panel has not redrawn yet.
     QTest::newRow("xfconf: redrawn slowly")
-        << QStringLiteral("xfconf") << QList<QColor>{dark, dark, between, light, light} << true;
-    // Back to dark.
-    QTest::newRow("xfconf: to dark") << QStringLiteral("xfconf") << QList<QColor>{light, dark, dark} << false;
-    // One that never settles is read at most kSettleReadings times after the one at once.
+        << QStringLiteral("xfconf") << dark << QList<QColor>{dark, dark, dark, light, light} << true;
+    QTest::newRow("xfconf: redrawn in steps")
+        << QStringLiteral("xfconf") << dark << QList<QColor>{dark, between, light, light} << true;
+    QTest::newRow("xfconf: to dark") << QStringLiteral("xfconf") << light << QList<QColor>{light, dark, dark} << false;
+    // One that never settles, or never changes, is read kSettleReadings times after the one at once.
     QList<QColor> flickering;
+    QList<QColor> unchanged;
     for (int reading = 0; reading <= AppDelegate::kSettleReadings; ++reading) {
         flickering.append(reading % 2 == 0 ? dark : light);
+        unchanged.append(dark);
     }
     QTest::newRow("xfconf: never settles")
-        << QStringLiteral("xfconf") << flickering << (AppDelegate::kSettleReadings % 2 == 1);
+        << QStringLiteral("xfconf") << light << flickering << (AppDelegate::kSettleReadings % 2 == 1);
+    QTest::newRow("xfconf: nothing to see") << QStringLiteral("xfconf") << dark << unchanged << false;
 }
 
 void TestAppDelegate::panelReadAgainOnceRedrawn()
 {
     QFETCH(QString, trigger);
+    QFETCH(QColor, before);
     QFETCH(QList<QColor>, seen);
     QFETCH(bool, darkInkAtLast);
 
     Rig rig;
-    rig.surroundings.background = seen.front().lightness() < 128 ? QColor(0xf0, 0xf0, 0xf0) : QColor(0x2b, 0x2b, 0x2b);
+    rig.surroundings.background = before;
     rig.delegate->launch();
-    const std::size_t before = rig.surroundings.looks.size();
+    const std::size_t looked = rig.surroundings.looks.size();
 
     rig.surroundings.background = seen.front();
     if (trigger == u"xfconf") {
@@ -769,13 +784,13 @@ void TestAppDelegate::panelReadAgainOnceRedrawn()
     } else {
         emit rig.desktop.colorSchemeChanged();
     }
-    QCOMPARE(rig.surroundings.looks.size(), before + 1);
+    QCOMPARE(rig.surroundings.looks.size(), looked + 1);
     // Each reading waits kPanelSettle on the scheduler, and none waits on another's clock.
     for (qsizetype reading = 1; reading < seen.size(); ++reading) {
         QCOMPARE(rig.delayed.size(), std::size_t{1});
         rig.surroundings.background = seen.at(reading);
         rig.runDelayed();
-        QCOMPARE(rig.surroundings.looks.size(), before + 1 + static_cast<std::size_t>(reading));
+        QCOMPARE(rig.surroundings.looks.size(), looked + 1 + static_cast<std::size_t>(reading));
     }
     QVERIFY(rig.delayed.empty());
     QCOMPARE(rig.delegate->panelAppearance().ink.panelBackground, std::optional(seen.back()));
@@ -786,17 +801,19 @@ void TestAppDelegate::panelReadAgainOnceRedrawn()
 void TestAppDelegate::laterChangeStartsOver()
 {
     Rig rig;
+    rig.surroundings.background = QColor(0x2b, 0x2b, 0x2b);
     rig.delegate->launch();
     emit rig.desktop.panelSettingChanged();
+    rig.runDelayed();
     const std::size_t first = rig.surroundings.looks.size();
-    // Another change before the first's readings: those stop, the new one's go on.
+    // Another change among the first's readings: those stop, the new one's go on.
     emit rig.desktop.panelSettingChanged();
     QCOMPARE(rig.delayed.size(), std::size_t{2});
+    rig.surroundings.background = QColor(0xf0, 0xf0, 0xf0);
     rig.runDelayed();
     QCOMPARE(rig.surroundings.looks.size(), first + 2);
-    rig.runDelayed();
+    QCOMPARE(rig.settle(), 1);
     QCOMPARE(rig.surroundings.looks.size(), first + 3);
-    QVERIFY(rig.delayed.empty());
 }
 
 void TestAppDelegate::dockedIconReadWhereItIs_data()
@@ -821,15 +838,20 @@ void TestAppDelegate::dockedIconReadWhereItIs()
     QFETCH(QList<bool>, reads);
 
     Rig rig;
+    // The screen's edge is dark, the tray light: seen once the tray has drawn the icon's cell.
+    rig.surroundings.background = QColor(0x1e, 0x1e, 0x1e);
     rig.delegate->launch();
     for (qsizetype at = 0; at < placed.size(); ++at) {
         const std::size_t before = rig.surroundings.looks.size();
         emit rig.delegate->panelItem()->trayIconPlaced(placed.at(at));
+        // trayer's light colour, a shade apart at each place, so that each reading sees it new.
+        rig.surroundings.background = QColor(0xdc, 0xda, 0xd5).darker(100 + static_cast<int>(at));
         // At once, once the tray has drawn the icon's cell, and once more to confirm.
-        rig.runDelayed();
-        rig.runDelayed();
+        QCOMPARE(rig.settle(), reads.at(at) ? 2 : 0);
         QCOMPARE(rig.surroundings.looks.size(), before + (reads.at(at) ? 3 : 0));
-        QVERIFY(rig.delayed.empty());
+        if (reads.at(at)) {
+            QCOMPARE(solvane::panel::chooseInk(rig.delegate->panelAppearance().ink).ink, solvane::panel::darkInk());
+        }
     }
 }
 

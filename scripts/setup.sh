@@ -42,6 +42,8 @@ if [ "$mode" = test ]; then
     packages+=(clang-tidy-14)
     # A real panel under a virtual X server, and the tools that look at it and click it.
     packages+=(xvfb xfce4-panel xfconf trayer openbox xdotool x11-apps x11-utils imagemagick)
+    # A dark root window behind a tray narrower than the screen.
+    packages+=(x11-xserver-utils)
     # Xfce's own window manager, with its compositor, for the popover's window.
     packages+=(xfwm4)
     # Xfce's Generic Monitor plugin for `status --format genmon`, and GLib's command-line splitting.

@@ -103,6 +103,13 @@ void AppDelegate::launch()
     // after the sample below, of the panel the item has just gone into.
     connect(m_panelItem.get(), &panel::PanelItem::hostChanged, this,
         [this] { reviewAppearance(std::exchange(m_hostKnown, true)); });
+    // The first look, taken before the tray had the icon, saw the screen's edge; trayer, say, sits
+    // elsewhere on it, and looks otherwise.
+    connect(m_panelItem.get(), &panel::PanelItem::trayIconPlaced, this, [this](QRect geometry) {
+        if (geometry.isValid() && geometry != std::exchange(m_trayIconPlace, geometry)) {
+            reviewPanelChange();
+        }
+    });
     connect(m_panelItem.get(), &panel::PanelItem::hostLookedUp, this, [this] {
         if (!m_drawn) {
             redraw();
@@ -219,6 +226,36 @@ void AppDelegate::reviewAppearance(bool resample)
     }
 }
 
+void AppDelegate::reviewPanelChange()
+{
+    const std::uint64_t change = ++m_panelChange;
+    // Plain values: an invalid colour stands for none.
+    m_backgroundBeforeChange = m_sampledBackground.value_or(QColor());
+    m_trayForegroundBeforeChange = m_sampledTrayForeground.value_or(QColor());
+    // Some changes are on the screen already: the tray's own colours, a panel quick to redraw.
+    reviewAppearance(true);
+    after(kPanelSettle, [this, change] { settledReading(change, 1); });
+}
+
+void AppDelegate::settledReading(std::uint64_t change, int reading)
+{
+    if (change != m_panelChange || m_terminated) {
+        return;
+    }
+    const QColor background = m_sampledBackground.value_or(QColor());
+    const QColor trayForeground = m_sampledTrayForeground.value_or(QColor());
+    reviewAppearance(true);
+    const QColor backgroundNow = m_sampledBackground.value_or(QColor());
+    const QColor trayForegroundNow = m_sampledTrayForeground.value_or(QColor());
+    // The reading at once confirms nothing: it may have caught the panel half redrawn.
+    const bool confirmed = reading > 1 && backgroundNow == background && trayForegroundNow == trayForeground
+        && (backgroundNow != m_backgroundBeforeChange || trayForegroundNow != m_trayForegroundBeforeChange);
+    if (confirmed || reading >= kSettleReadings) {
+        return;
+    }
+    after(kPanelSettle, [this, change, reading] { settledReading(change, reading + 1); });
+}
+
 void AppDelegate::readPanelSettings()
 {
     const auto text = [this](std::string_view key) {
@@ -256,11 +293,13 @@ void AppDelegate::followDesktop()
     });
     connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, this, [this] {
         QGuiApplication::setPalette(ui::popoverPalette(m_parts.desktop.colorScheme(), m_platformPalette));
-        reviewAppearance(true);
+        reviewPanelChange();
     });
-    connect(&desktop, &platform::DesktopSettings::kdeColorSchemeChanged, this, [this] { reviewAppearance(true); });
+    connect(&desktop, &platform::DesktopSettings::kdeColorSchemeChanged, this, [this] { reviewPanelChange(); });
+    // Xfce's dark mode and its panels' backgrounds change with no theme or scheme telling.
+    connect(&desktop, &platform::DesktopSettings::panelSettingChanged, this, [this] { reviewPanelChange(); });
     if (m_parts.surroundings) {
-        connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] { reviewAppearance(true); });
+        connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] { reviewPanelChange(); });
     }
 }
 
@@ -310,7 +349,7 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
     if (newPlace) {
         // The panel that was clicked is the one to stand out from. Read once the popover is on
         // the screen: the reading takes milliseconds, and only the item's ink depends on it.
-        afterOpening([this] { reviewAppearance(true); });
+        after(kAfterOpening, [this] { reviewAppearance(true); });
     }
 }
 
@@ -325,13 +364,13 @@ bool AppDelegate::fades() const
     return windows != nullptr && windows->showsOpacity();
 }
 
-void AppDelegate::afterOpening(std::function<void()> task)
+void AppDelegate::after(int milliseconds, std::function<void()> task)
 {
     if (m_parts.popover.afterDelay) {
-        m_parts.popover.afterDelay(kAfterOpening, std::move(task));
+        m_parts.popover.afterDelay(milliseconds, std::move(task));
         return;
     }
-    QTimer::singleShot(kAfterOpening, this, std::move(task));
+    QTimer::singleShot(milliseconds, this, std::move(task));
 }
 
 bool AppDelegate::readyPopover()

@@ -16,6 +16,7 @@
 #include <QObject>
 #include <QPalette>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -42,6 +43,15 @@ public:
     /// half of the idle process's CPU time. Theme and colour-scheme changes, and an activation at
     /// a new place, are read at once.
     static constexpr qint64 kResampleInterval = qint64{15} * 60'000;
+    /// After the desktop says that the panel may look different (its own settings, the theme, the
+    /// colour scheme, a tray that docked or moved the icon), the panel's colour is read at once
+    /// and then every this many milliseconds: xfce4-panel had redrawn 0.3–0.4 s after a switch of
+    /// its dark mode under Xvfb, when a reading at once still saw the old look.
+    static constexpr int kPanelSettle = 150;
+    /// Readings kPanelSettle apart after such a change, at most (1.5 s): they end once one that
+    /// differs from the look before the change is confirmed by the next. Until the panel has
+    /// redrawn, readings that agree with each other only agree with the old look.
+    static constexpr int kSettleReadings = 10;
     /// How long after an opening the work that the popover's first frame need not wait for runs,
     /// in milliseconds: about the fade-in, by when the first frame is on the screen.
     static constexpr int kAfterOpening = 120;
@@ -143,8 +153,13 @@ private:
     /// Whether the popover fades as it opens and closes: where the window system shows a window's
     /// opacity, unless the desktop asks for reduced motion.
     [[nodiscard]] bool fades() const;
-    /// Runs `task` kAfterOpening after an opening, on the popover's scheduler when it has one.
-    void afterOpening(std::function<void()> task);
+    /// Runs `task` after `milliseconds`, on the popover's scheduler when it has one.
+    void after(int milliseconds, std::function<void()> task);
+    /// The panel may look different from now on: read at once, then kPanelSettle apart until a
+    /// new look is read twice, or kSettleReadings have been. A later change starts over.
+    void reviewPanelChange();
+    /// The `reading`th reading after the change numbered `change`; nothing once another came.
+    void settledReading(std::uint64_t change, int reading);
     /// The span the panel follows under `settings`, with the locale's week.
     [[nodiscard]] core::Span followedSpan(const core::ProgressSettings& settings) const;
     /// Takes the appearance of now and redraws when it differs from the one drawn.
@@ -170,6 +185,13 @@ private:
     std::string m_shapeRefusal;
     std::optional<QColor> m_sampledBackground;
     std::optional<QColor> m_sampledTrayForeground;
+    /// Counts the changes that reviewPanelChange() follows, so that the readings of an older one stop.
+    std::uint64_t m_panelChange = 0;
+    /// The panel's colour and the tray's before the change being followed; invalid for none.
+    QColor m_backgroundBeforeChange;
+    QColor m_trayForegroundBeforeChange;
+    /// Where the XEmbed tray last said it put the icon; empty before it docks.
+    QRect m_trayIconPlace;
     /// When the panel was last sampled, on the popover's steady clock (ms); none yet.
     std::optional<qint64> m_sampledAt;
     /// Whether the item has had a host since launch.

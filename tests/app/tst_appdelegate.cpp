@@ -146,6 +146,16 @@ struct Rig {
         }
     }
 
+    /// Runs the delayed tasks, and those they ask for, until none is left; how many rounds it took.
+    int settle()
+    {
+        int rounds = 0;
+        for (; !delayed.empty(); ++rounds) {
+            runDelayed();
+        }
+        return rounds;
+    }
+
     /// The interval of the one timer the clock has armed, in seconds.
     [[nodiscard]] double armedInterval() const
     {
@@ -187,6 +197,11 @@ private slots:
     void panelLookedAtAgain();
     void withoutAPanel_data();
     void withoutAPanel();
+    void panelReadAgainOnceRedrawn_data();
+    void panelReadAgainOnceRedrawn();
+    void laterChangeStartsOver();
+    void dockedIconReadWhereItIs_data();
+    void dockedIconReadWhereItIs();
 
 private:
     std::unique_ptr<SteppedAnimationDriver> m_animations;
@@ -695,17 +710,21 @@ void TestAppDelegate::panelLookedAtAgain()
     QCOMPARE(rig.delegate->panelAppearance().ink.trayForeground, std::optional(QColor(0xee, 0xee, 0xee)));
     QCOMPARE(solvane::panel::chooseInk(rig.delegate->panelAppearance().ink).ink, solvane::panel::lightInk());
 
-    // A change of theme is looked at at once.
+    // A change of theme is looked at at once, and again while the panel may still be drawing
+    // itself: where nothing changes, as many times as a panel is given.
     rig.surroundings.announce();
     QCOMPARE(rig.surroundings.looks.size(), std::size_t{3});
+    const auto afterTheme = std::size_t{3} + AppDelegate::kSettleReadings;
+    QCOMPARE(rig.settle(), AppDelegate::kSettleReadings);
+    QCOMPARE(rig.surroundings.looks.size(), afterTheme);
 
     // A click on the item says which panel it is in: looked at once the popover is open, which
     // does not wait for it.
     rig.delegate->togglePopover(QPoint(250, 10));
     QVERIFY(rig.popover().isShown());
-    QCOMPARE(rig.surroundings.looks.size(), std::size_t{3});
+    QCOMPARE(rig.surroundings.looks.size(), afterTheme);
     rig.runDelayed();
-    QCOMPARE(rig.surroundings.looks.size(), std::size_t{4});
+    QCOMPARE(rig.surroundings.looks.size(), afterTheme + 1);
     QCOMPARE(rig.surroundings.looks.back().second, std::optional(QPoint(250, 10)));
     // Another opening at the same place looks at nothing new.
     rig.delegate->togglePopover(QPoint(250, 10));
@@ -714,7 +733,136 @@ void TestAppDelegate::panelLookedAtAgain()
     rig.delegate->togglePopover(QPoint(250, 10));
     QVERIFY(rig.popover().isShown());
     rig.runDelayed();
-    QCOMPARE(rig.surroundings.looks.size(), std::size_t{4});
+    QCOMPARE(rig.surroundings.looks.size(), afterTheme + 1);
+}
+
+void TestAppDelegate::panelReadAgainOnceRedrawn_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QColor>("before");
+    // The panel's colour at each reading after the change: at once, then kPanelSettle apart.
+    QTest::addColumn<QList<QColor>>("seen");
+    QTest::addColumn<bool>("darkInkAtLast");
+
+    const QColor dark(0x2b, 0x2b, 0x2b);
+    const QColor light(0xf0, 0xf0, 0xf0);
+    const QColor between(0x80, 0x80, 0x80);
+    for (const char* trigger : {"xfconf", "theme", "scheme"}) {
+        // Xfce's dark mode switched off: the reading at once still sees the dark panel.
+        QTest::addRow("%s: redrawn after the first look", trigger)
+            << QString::fromLatin1(trigger) << dark << QList<QColor>{dark, light, light} << true;
+        // Drawn already by the time it is told: confirmed by the second reading after it.
+        QTest::addRow("%s: redrawn before", trigger)
+            << QString::fromLatin1(trigger) << dark << QList<QColor>{light, light, light} << true;
+    }
+    // Readings of the old look that agree confirm nothing: the panel has not redrawn yet.
+    QTest::newRow("xfconf: redrawn slowly")
+        << QStringLiteral("xfconf") << dark << QList<QColor>{dark, dark, dark, light, light} << true;
+    QTest::newRow("xfconf: redrawn in steps")
+        << QStringLiteral("xfconf") << dark << QList<QColor>{dark, between, light, light} << true;
+    QTest::newRow("xfconf: to dark") << QStringLiteral("xfconf") << light << QList<QColor>{light, dark, dark} << false;
+    // One that never settles, or never changes, is read kSettleReadings times after the one at once.
+    QList<QColor> flickering;
+    QList<QColor> unchanged;
+    for (int reading = 0; reading <= AppDelegate::kSettleReadings; ++reading) {
+        flickering.append(reading % 2 == 0 ? dark : light);
+        unchanged.append(dark);
+    }
+    QTest::newRow("xfconf: never settles")
+        << QStringLiteral("xfconf") << light << flickering << (AppDelegate::kSettleReadings % 2 == 1);
+    QTest::newRow("xfconf: nothing to see") << QStringLiteral("xfconf") << dark << unchanged << false;
+}
+
+void TestAppDelegate::panelReadAgainOnceRedrawn()
+{
+    QFETCH(QString, trigger);
+    QFETCH(QColor, before);
+    QFETCH(QList<QColor>, seen);
+    QFETCH(bool, darkInkAtLast);
+
+    Rig rig;
+    rig.surroundings.background = before;
+    rig.delegate->launch();
+    const std::size_t looked = rig.surroundings.looks.size();
+
+    rig.surroundings.background = seen.front();
+    if (trigger == u"xfconf") {
+        // What DesktopSettings raises for xfconfd's PropertyChanged on the xfce4-panel channel.
+        emit rig.desktop.panelSettingChanged();
+    } else if (trigger == u"theme") {
+        rig.surroundings.announce();
+    } else {
+        emit rig.desktop.colorSchemeChanged();
+    }
+    QCOMPARE(rig.surroundings.looks.size(), looked + 1);
+    // Each reading waits kPanelSettle on the scheduler, and none waits on another's clock.
+    for (qsizetype reading = 1; reading < seen.size(); ++reading) {
+        QCOMPARE(rig.delayed.size(), std::size_t{1});
+        rig.surroundings.background = seen.at(reading);
+        rig.runDelayed();
+        QCOMPARE(rig.surroundings.looks.size(), looked + 1 + static_cast<std::size_t>(reading));
+    }
+    QVERIFY(rig.delayed.empty());
+    QCOMPARE(rig.delegate->panelAppearance().ink.panelBackground, std::optional(seen.back()));
+    QCOMPARE(solvane::panel::chooseInk(rig.delegate->panelAppearance().ink).ink,
+        darkInkAtLast ? solvane::panel::darkInk() : solvane::panel::lightInk());
+}
+
+void TestAppDelegate::laterChangeStartsOver()
+{
+    Rig rig;
+    rig.surroundings.background = QColor(0x2b, 0x2b, 0x2b);
+    rig.delegate->launch();
+    emit rig.desktop.panelSettingChanged();
+    rig.runDelayed();
+    const std::size_t first = rig.surroundings.looks.size();
+    // Another change among the first's readings: those stop, the new one's go on.
+    emit rig.desktop.panelSettingChanged();
+    QCOMPARE(rig.delayed.size(), std::size_t{2});
+    rig.surroundings.background = QColor(0xf0, 0xf0, 0xf0);
+    rig.runDelayed();
+    QCOMPARE(rig.surroundings.looks.size(), first + 2);
+    QCOMPARE(rig.settle(), 1);
+    QCOMPARE(rig.surroundings.looks.size(), first + 3);
+}
+
+void TestAppDelegate::dockedIconReadWhereItIs_data()
+{
+    QTest::addColumn<QList<QRect>>("placed");
+    // Whether each placement reads the panel again.
+    QTest::addColumn<QList<bool>>("reads");
+
+    const QRect top(300, 0, 24, 24);
+    QTest::newRow("docked") << QList<QRect>{top} << QList<bool>{true};
+    QTest::newRow("told twice") << QList<QRect>{top, top} << QList<bool>{true, false};
+    QTest::newRow("the tray moved") << QList<QRect>{top, top.translated(0, 576)} << QList<bool>{true, true};
+    QTest::newRow("the tray grew") << QList<QRect>{top, QRect(276, 0, 24, 24)} << QList<bool>{true, true};
+    QTest::newRow("resized by the tray") << QList<QRect>{top, QRect(300, 0, 28, 28)} << QList<bool>{true, true};
+    // Taken out of a tray that went: nowhere to read.
+    QTest::newRow("undocked") << QList<QRect>{top, QRect()} << QList<bool>{true, false};
+}
+
+void TestAppDelegate::dockedIconReadWhereItIs()
+{
+    QFETCH(QList<QRect>, placed);
+    QFETCH(QList<bool>, reads);
+
+    Rig rig;
+    // The screen's edge is dark, the tray light: seen once the tray has drawn the icon's cell.
+    rig.surroundings.background = QColor(0x1e, 0x1e, 0x1e);
+    rig.delegate->launch();
+    for (qsizetype at = 0; at < placed.size(); ++at) {
+        const std::size_t before = rig.surroundings.looks.size();
+        emit rig.delegate->panelItem()->trayIconPlaced(placed.at(at));
+        // trayer's light colour, a shade apart at each place, so that each reading sees it new.
+        rig.surroundings.background = QColor(0xdc, 0xda, 0xd5).darker(100 + static_cast<int>(at));
+        // At once, once the tray has drawn the icon's cell, and once more to confirm.
+        QCOMPARE(rig.settle(), reads.at(at) ? 2 : 0);
+        QCOMPARE(rig.surroundings.looks.size(), before + (reads.at(at) ? 3 : 0));
+        if (reads.at(at)) {
+            QCOMPARE(solvane::panel::chooseInk(rig.delegate->panelAppearance().ink).ink, solvane::panel::darkInk());
+        }
+    }
 }
 
 namespace {

@@ -238,6 +238,8 @@ void PanelItem::useTrayIcon()
     // What the tray and screen readers have of the item until the pointer rests on it.
     if (!m_trayWindow) {
         m_trayWindow = std::make_unique<TrayIconWindow>();
+        connect(m_trayWindow.get(), &TrayIconWindow::placeChanged, this,
+            [this] { emit trayIconPlaced(trayIconGeometry()); });
     }
     m_trayWindow->setName(m_icon.accessibleLabel);
     setKind(Kind::trayIcon);

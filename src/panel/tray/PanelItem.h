@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -94,6 +95,9 @@ signals:
     /// registers with the watcher right after, and the host reads it then: what the item shows by
     /// the end of this signal is the first image it sees.
     void hostLookedUp();
+    /// The XEmbed tray icon docked, or it or its tray moved or changed size: `geometry` is
+    /// trayIconGeometry() now, perhaps the same as before.
+    void trayIconPlaced(QRect geometry);
 
 private:
     /// How long the bus daemon may take to name the watcher's process (ms) before the item

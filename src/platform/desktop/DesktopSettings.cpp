@@ -27,6 +27,13 @@ const QString kColorScheme = QStringLiteral("color-scheme");
 const QString kGnomeInterface = QStringLiteral("org.gnome.desktop.interface");
 const QString kEnableAnimations = QStringLiteral("enable-animations");
 
+// xfconfd, which keeps Xfce's settings and announces each change to every client.
+const QString kXfconfService = QStringLiteral("org.xfce.Xfconf");
+const QString kXfconfPath = QStringLiteral("/org/xfce/Xfconf");
+const QString kXfconfInterface = QStringLiteral("org.xfce.Xfconf");
+const QString kPanelChannel = QStringLiteral("xfce4-panel");
+const QString kPanelsProperty = QStringLiteral("/panels");
+
 // Milliseconds. Nothing waits on it; it only bounds how long a hung portal keeps a call open.
 constexpr int kReadTimeout = 5'000;
 
@@ -99,6 +106,13 @@ DesktopSettings::DesktopSettings(QDBusConnection bus, QString kdeGlobalsPath, QO
     }
     read(Setting::colorScheme, false);
     read(Setting::animations, false);
+    // Set (PropertyChanged, "ssv") or reset to the panel's default (PropertyRemoved, "ss").
+    for (const QString& change : {QStringLiteral("PropertyChanged"), QStringLiteral("PropertyRemoved")}) {
+        if (!m_bus.connect(
+                kXfconfService, kXfconfPath, kXfconfInterface, change, this, SLOT(onXfconfChanged(QDBusMessage)))) {
+            qCWarning(lcDesktop) << "cannot follow Xfce's settings:" << m_bus.lastError().message();
+        }
+    }
 }
 
 void DesktopSettings::read(Setting setting, bool legacyMethod)
@@ -157,6 +171,20 @@ void DesktopSettings::onSettingChanged(const QDBusMessage& message)
     } else if (group == kGnomeInterface && key == kEnableAnimations) {
         m_heardAnimations = true;
         apply(Setting::animations, value);
+    }
+}
+
+void DesktopSettings::onXfconfChanged(const QDBusMessage& message)
+{
+    const QList<QVariant> arguments = message.arguments();
+    if (!message.signature().startsWith(u"ss") || arguments.size() < 2) {
+        return;
+    }
+    const QString property = arguments.at(1).toString();
+    // "/panels" itself lists the panels; "/panels/panel-1/..." and "/panels/dark-mode" are theirs.
+    if (arguments.at(0).toString() == kPanelChannel
+        && (property == kPanelsProperty || property.startsWith(kPanelsProperty + QLatin1Char('/')))) {
+        emit panelSettingChanged();
     }
 }
 

@@ -23,7 +23,8 @@ namespace solvane::platform {
 /// and for good without a bus or a portal, the scheme is unknown and the portal asks for no
 /// reduction. Motion is reduced as well where KDE's settings file (`kdeGlobalsPath`) sets
 /// `[KDE] AnimationDurationFactor` to 0; the file is watched, through its folder too, because
-/// editors and KConfig replace it rather than write into it.
+/// editors and KConfig replace it rather than write into it. Xfce's panel, whose look its own
+/// settings decide (xfconf's `xfce4-panel` channel, dark mode among them), is followed on `bus` too.
 class DesktopSettings final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
@@ -47,9 +48,13 @@ signals:
     /// The portal has answered the first questions, or cannot (no portal, errors); not raised
     /// without a bus, where nothing is asked.
     void settled();
+    /// One of Xfce's panel settings (`/panels/...` of xfconf's `xfce4-panel` channel) was set or
+    /// reset: the panel may look different once it has drawn itself again. Each change is told.
+    void panelSettingChanged();
 
 private slots:
     void onSettingChanged(const QDBusMessage& message);
+    void onXfconfChanged(const QDBusMessage& message);
 
 private:
     enum class Setting { colorScheme, animations };

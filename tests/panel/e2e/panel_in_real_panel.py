@@ -7,6 +7,13 @@ one (`xfce-light`), whose tray takes our StatusNotifierItem, and trayer, which s
 the item falls back to Qt's tray icon); on Wayland, waybar's tray under a headless sway. One more
 case, `xfce-portal`, has a portal that prefers light on the dark panel: what the screen shows wins.
 
+Changes after the start: `xfce-switch` turns Xfce's dark mode off and on again while the item runs
+(`xfconf-query -c xfce4-panel -p /panels/dark-mode`), and the item's ink must stand out 4.5:1 from
+the panel within 2 s of each switch (screenshots panel-on-xfce-switch-light.png and -dark.png);
+`trayer-narrow` is trayer as it starts without options but at the top (its own light colour,
+24 px high and as wide as its icons, in the middle of the edge) on a dark root window: the ink is
+read where the icon docked, not off the dark edge around it.
+
 In each, from a screenshot: the fill on screen, standing out 4.5:1 from the panel's measured colour,
 the bar at least 16 × 3 px with the fill at the moment's 0.42 of it, and the percentage beside it;
 a click on it must reach the activation handler. In trayer, the window the item docked must carry the
@@ -17,18 +24,19 @@ panel-on-PANEL.png in the working folder.
 screenshot of the item must be that pixmap, pixel for pixel, over the bar's colour (kept as
 panel-on-waybar-2x.png, with the pixmap as panel-on-waybar-2x-pixmap.png).
 
-Usage: panel_in_real_panel.py xfce|xfce-light|xfce-portal|trayer|waybar|waybar-2x PROBE
+Usage: panel_in_real_panel.py xfce|xfce-light|xfce-portal|xfce-switch|trayer|trayer-narrow|waybar|waybar-2x PROBE
 """
 
 import os
 import re
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 from desktop import (  # noqa: E402
     BAR_HEIGHT, LIGHT, WATCHER, Checks, Program, WaylandSession, XDesktop, contrast, dominant_colour,
-    find_strip, image_rows, require, require_sway, wait_for)
+    find_strip, image_rows, luminance, require, require_sway, wait_for)
 
 
 def report_memory(probe):
@@ -269,12 +277,84 @@ def on_waybar(probe, scale=1):
     return checks.summary()
 
 
+# xfce4-panel's tray on a 640-px screen, between its launchers and its clock.
+XFCE_TRAY = (320, 0, 530, 28)
+# How soon after a switch of the panel's look the item's ink must stand out from it, in seconds.
+INK_FOLLOWS_WITHIN = 2.0
+
+
+def xfce_switch(probe):
+    """Xfce's dark mode switched off and on again while the item runs, as a user does it in the
+    panel's preferences: each time the ink on screen must stand out 4.5:1 from the panel's new
+    colour within INK_FOLLOWS_WITHIN seconds."""
+    require("Xvfb", "xdpyinfo", "xfce4-panel", "xfconf-query", "xwd", "convert", "dbus-daemon")
+    checks = Checks()
+    check = checks.check
+    desktop = XDesktop()
+    try:
+        desktop.start_xvfb(640, 120)
+        desktop.start_bus()
+        desktop.start_panel(["xfce4-panel", "--disable-wm-check"], lambda: desktop.has_name(WATCHER),
+                            "the panel to be ready for items")
+        program = Program(desktop.spawn([probe], stdout=subprocess.PIPE, text=True))
+    except BaseException:
+        desktop.close()
+        raise
+
+    def next_line():
+        while True:
+            line = program.next_line()
+            if line is None or not line.startswith("host "):
+                return line
+
+    try:
+        line = next_line()
+        check(line == "item statusNotifierItem", f"expected 'item statusNotifierItem', got {line!r}")
+        # Debian's panel starts dark: the item comes in light ink.
+        wait_for(lambda: find_strip(desktop.screen_rows()[0], XFCE_TRAY, threshold=4.5)[0],
+                 "the strip to stand out from the dark panel")
+        for dark, look in ((False, "light"), (True, "dark")):
+            seen = []
+
+            def right_ink():
+                rows, xwd = desktop.screen_rows()
+                fill, background = find_strip(rows, XFCE_TRAY)
+                ratio = contrast(fill[5], background) if fill else 1.0
+                seen.append((round(time.monotonic() - switched, 2), background, round(ratio, 2)))
+                # The panel in its new look, and the ink standing out from it.
+                return (luminance(background) < 0.2) == dark and ratio >= 4.5 and (rows, xwd)
+
+            switched = time.monotonic()
+            desktop.run(["xfconf-query", "-c", "xfce4-panel", "-p", "/panels/dark-mode", "-n", "-t", "bool", "-s",
+                         "true" if dark else "false"])
+            try:
+                rows, xwd = wait_for(right_ink, f"the ink to stand out from the {look} panel")
+            except AssertionError:
+                check(False, f"the ink never stood out from the {look} panel; seen (s, panel, contrast): {seen}")
+                continue
+            seconds = time.monotonic() - switched
+            print(f"to {look}: the ink stands out {seconds:.2f} s after the switch; seen (s, panel, contrast): "
+                  f"{seen}")
+            check(seconds <= INK_FOLLOWS_WITHIN,
+                  f"the ink took {seconds:.2f} s to follow the {look} panel, more than {INK_FOLLOWS_WITHIN} s")
+            subprocess.run(["convert", "xwd:-", f"panel-on-xfce-switch-{look}.png"], input=xwd, check=True)
+            check_item(rows, XFCE_TRAY, check)
+    except AssertionError:
+        checks.report([("panel.log", desktop.log("panel.log"))])
+        raise
+    finally:
+        desktop.close()
+    return checks.summary()
+
+
 def main():
     panel_name, probe = sys.argv[1], sys.argv[2]
     if panel_name == "waybar":
         return on_waybar(probe)
     if panel_name == "waybar-2x":
         return on_waybar(probe, scale=2)
+    if panel_name == "xfce-switch":
+        return xfce_switch(probe)
     def xfce_light(desktop):
         # xfce4-panel's light look: dark mode off in its settings. A panel without settings takes
         # Debian's defaults as it starts, so this comes once it runs; the item starts when the
@@ -282,6 +362,10 @@ def main():
         desktop.run(["xfconf-query", "-c", "xfce4-panel", "-p", "/panels/dark-mode", "-n", "-t", "bool", "-s", "false"])
         wait_for(lambda: desktop.run(["sh", "-c", "xwd -root -silent | convert xwd:- -crop 1x1+320+4 "
                                       "-format '%[fx:luma>0.5]' info:"]) == "1", "the panel's light look")
+
+    def dark_root(desktop):
+        # A dark wallpaper, as most are, around a tray that does not span the screen's edge.
+        desktop.run(["xsetroot", "-solid", "#1e1e1e"])
 
     def xfce_ready(desktop):
         return desktop.has_name(WATCHER)
@@ -304,16 +388,25 @@ def main():
         "trayer": (["trayer", "--edge", "top", "--align", "right", "--widthtype", "request", "--height", "28",
                     "--tint", "0x303030", "--transparent", "true", "--alpha", "0", "--SetDockType", "true"],
                    None, tray_owned, None, "item trayIcon"),
+        # trayer's own look, at the top, 24 px high and as wide as its icons, centred: narrower
+        # than the screen, whose root shows on either side of it.
+        "trayer-narrow": (["trayer", "--edge", "top", "--height", "24", "--widthtype", "request"],
+                          None, tray_owned, None, "item trayIcon"),
     }
+    # What is set up before the panel starts.
+    before = dark_root if panel_name == "trayer-narrow" else None
     command, portal, ready, after, expected_form = panels[panel_name]
     require("Xvfb", "xdpyinfo", "xwininfo", "xprop", command[0], "xdotool", "xwd", "convert", "dbus-daemon",
-            *(("xfconf-query",) if after else ()), modules=("dbusmock",) if portal else ())
+            *(("xfconf-query",) if after is xfce_light else ()), *(("xsetroot",) if before else ()),
+            modules=("dbusmock",) if portal else ())
 
     # One private session bus for the panel and the item.
     desktop = XDesktop()
     try:
         desktop.start_xvfb(640, 120)
         desktop.start_bus()
+        if before:
+            before(desktop)
         if portal:
             desktop.start_mock_portal(portal)
         desktop.start_panel(command, lambda: ready(desktop), "the panel to be ready for items")
@@ -344,6 +437,12 @@ def main():
         rows = desktop.screenshot(f"panel-on-{panel_name}.png")
         found = check_item(rows, region, check)
         x, y, width, height = found or (0, 0, 0, 0)
+        if panel_name == "trayer-narrow":
+            # Dark ink on trayer's light colour, though the edge around it is dark.
+            fill, background = find_strip(rows, region)
+            print(f"trayer at {region} in {background}, the root beside it {rows[2][2]}")
+            check(luminance(background) > 0.5, f"trayer's own light look, got {background}")
+            check(fill is not None and luminance(fill[5]) < luminance(background), "the ink is dark on the light tray")
         if expected_form == "item trayIcon":
             seen = []
 

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDBusConnection>
 #include <QImage>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -162,6 +163,8 @@ private slots:
     void namedWithTheLabel_data();
     void namedWithTheLabel();
     void namedAgainWhenTheTrayRestarts();
+    void placedWhereTheTrayPutsIt_data();
+    void placedWhereTheTrayPutsIt();
 
 private:
     std::unique_ptr<XScene> m_scene;
@@ -255,6 +258,61 @@ void TestTrayIconWindow::namedAgainWhenTheTrayRestarts()
     const QString next = QStringLiteral("Solvane, 43 percent of today elapsed, 13h 40m remaining");
     item.update(icon(next));
     QCOMPARE(namesOf(*m_scene, second), namesFor(next));
+}
+
+void TestTrayIconWindow::placedWhereTheTrayPutsIt_data()
+{
+    QTest::addColumn<QRect>("trayAfter");
+    QTest::addColumn<QRect>("iconAfter");
+    QTest::addColumn<QRect>("placedAfter");
+
+    // The tray's window at (200, 0), 100 × 24, the icon 24 × 24 at (10, 0) in it.
+    const QRect tray(200, 0, 100, 24);
+    const QRect icon(10, 0, 24, 24);
+    QTest::newRow("docked") << tray << icon << QRect(210, 0, 24, 24);
+    QTest::newRow("the tray moved") << QRect(300, 96, 100, 24) << icon << QRect(310, 96, 24, 24);
+    QTest::newRow("the tray grew to the left") << QRect(176, 0, 124, 24) << icon << QRect(186, 0, 24, 24);
+    QTest::newRow("the icon moved and resized") << tray << QRect(40, 2, 20, 20) << QRect(240, 2, 20, 20);
+}
+
+void TestTrayIconWindow::placedWhereTheTrayPutsIt()
+{
+    QFETCH(QRect, trayAfter);
+    QFETCH(QRect, iconAfter);
+    QFETCH(QRect, placedAfter);
+
+    FakeTray tray(*m_scene);
+    const xcb_window_t trayWindow = m_scene->window(QRect(200, 0, 100, 24), 0xdcdad5);
+    PanelItem& item = newItem();
+    QSignalSpy placed(&item, &PanelItem::trayIconPlaced);
+    item.show(icon(QStringLiteral("Solvane")));
+    QTRY_VERIFY_WITH_TIMEOUT(tray.docked() != XCB_WINDOW_NONE, kPromptly);
+    const xcb_window_t docked = tray.docked();
+    xcb_connection_t* connection = m_scene->connection();
+    const auto configure = [&](xcb_window_t window, QRect rect) {
+        const std::array<std::uint32_t, 4> values{static_cast<std::uint32_t>(rect.x()),
+            static_cast<std::uint32_t>(rect.y()), static_cast<std::uint32_t>(rect.width()),
+            static_cast<std::uint32_t>(rect.height())};
+        xcb_configure_window(connection, window,
+            XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT,
+            values.data());
+        m_scene->sync();
+    };
+    // What a tray does with a dock request: the icon into a window of its own, sized, shown.
+    xcb_reparent_window(connection, docked, trayWindow, 10, 0);
+    configure(docked, QRect(10, 0, 24, 24));
+    xcb_map_window(connection, docked);
+    m_scene->sync();
+    const auto lastPlace = [&placed] { return placed.isEmpty() ? QRect() : placed.constLast().at(0).toRect(); };
+    QTRY_COMPARE_WITH_TIMEOUT(lastPlace(), QRect(210, 0, 24, 24), kPromptly);
+    QCOMPARE(item.trayIconGeometry(), QRect(210, 0, 24, 24));
+
+    configure(trayWindow, trayAfter);
+    configure(docked, iconAfter);
+    QTRY_COMPARE_WITH_TIMEOUT(lastPlace(), placedAfter, kPromptly);
+    QCOMPARE(item.trayIconGeometry(), placedAfter);
+    xcb_destroy_window(connection, trayWindow);
+    m_scene->sync();
 }
 
 QTEST_MAIN(TestTrayIconWindow)

@@ -3,7 +3,8 @@
 
 // The colour scheme and reduced motion from a mock desktop portal on a private session bus: the
 // first answers in both shapes that portals give them, the failures that leave the defaults, and
-// the changes the portal announces.
+// the changes the portal announces. Also the changes of Xfce's panel settings that a mock xfconfd
+// announces.
 
 #include "platform/desktop/DesktopSettings.h"
 #include "support/PrivateBus.h"
@@ -36,6 +37,8 @@ const QString kSettings = QStringLiteral("org.freedesktop.portal.Settings");
 const QString kMock = QStringLiteral("org.freedesktop.DBus.Mock");
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kGnome = QStringLiteral("org.gnome.desktop.interface");
+const QString kXfconf = QStringLiteral("org.xfce.Xfconf");
+const QString kXfconfPath = QStringLiteral("/org/xfce/Xfconf");
 using solvane::test::kPromptly;
 
 /// How the mock portal answers: Python expressions for dbus-python values, `None` for a setting
@@ -76,6 +79,8 @@ private slots:
     void firstAnswers();
     void followsChanges();
     void kdeAndPortalTogether();
+    void followsXfcesPanel_data();
+    void followsXfcesPanel();
 
 private:
     /// The mock portal, started on first use so that `withoutPortal` sees none.
@@ -116,7 +121,8 @@ void TestDesktopSettingsPortal::startPortal()
         return;
     }
     m_portalStarted = true;
-    const QString error = m_bus.startMock({QStringLiteral("--session"), kPortal, kPortalPath, kSettings}, kPortal, m_connection);
+    const QString error
+        = m_bus.startMock({QStringLiteral("--session"), kPortal, kPortalPath, kSettings}, kPortal, m_connection);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
 
@@ -294,6 +300,61 @@ void TestDesktopSettingsPortal::kdeAndPortalTogether()
     QVERIFY(QFile::remove(m_kdeGlobals));
     QTRY_VERIFY_WITH_TIMEOUT(!settings.reduceMotion(), kPromptly);
     QCOMPARE(motionChanged.count(), 1);
+}
+
+void TestDesktopSettingsPortal::followsXfcesPanel_data()
+{
+    QTest::addColumn<QString>("signal");
+    QTest::addColumn<QString>("channel");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<bool>("told");
+
+    const QString changed = QStringLiteral("PropertyChanged");
+    const QString removed = QStringLiteral("PropertyRemoved");
+    const QString panel = QStringLiteral("xfce4-panel");
+    QTest::newRow("dark mode set") << changed << panel << QStringLiteral("/panels/dark-mode") << true;
+    QTest::newRow("dark mode reset") << removed << panel << QStringLiteral("/panels/dark-mode") << true;
+    QTest::newRow("a panel's background")
+        << changed << panel << QStringLiteral("/panels/panel-1/background-rgba") << true;
+    QTest::newRow("the list of panels") << changed << panel << QStringLiteral("/panels") << true;
+    QTest::newRow("a plugin's setting") << changed << panel << QStringLiteral("/plugins/plugin-5/digital-format")
+                                        << false;
+    QTest::newRow("a look-alike property") << changed << panel << QStringLiteral("/panelsx/dark-mode") << false;
+    QTest::newRow("another channel") << changed << QStringLiteral("xsettings") << QStringLiteral("/Net/ThemeName")
+                                     << false;
+}
+
+void TestDesktopSettingsPortal::followsXfcesPanel()
+{
+    QFETCH(QString, signal);
+    QFETCH(QString, channel);
+    QFETCH(QString, property);
+    QFETCH(bool, told);
+    if (!m_connection.interface()->isServiceRegistered(kXfconf).value()) {
+        const QString error
+            = m_bus.startMock({QStringLiteral("--session"), kXfconf, kXfconfPath, kXfconf}, kXfconf, m_connection);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+    DesktopSettings settings(m_connection, m_kdeGlobals);
+    QSignalSpy panelChanged(&settings, &DesktopSettings::panelSettingChanged);
+
+    const auto emitFromXfconf = [this](const QString& name, const QVariantList& arguments) {
+        QDBusMessage message
+            = QDBusMessage::createMethodCall(kXfconf, kXfconfPath, kMock, QStringLiteral("EmitSignal"));
+        message.setArguments({kXfconf, name, name == u"PropertyChanged" ? QStringLiteral("ssv") : QStringLiteral("ss"),
+            QVariant(arguments)});
+        const QDBusMessage reply = m_connection.call(message, QDBus::Block, kPromptly);
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+    };
+    QVariantList arguments{channel, property};
+    if (signal == u"PropertyChanged") {
+        arguments.append(QVariant::fromValue(QDBusVariant(false)));
+    }
+    emitFromXfconf(signal, arguments);
+    // Signals from one sender arrive in order: once this one is heard, so was the row's.
+    emitFromXfconf(QStringLiteral("PropertyChanged"),
+        {QStringLiteral("xfce4-panel"), QStringLiteral("/panels/dark-mode"), QVariant::fromValue(QDBusVariant(true))});
+    QTRY_COMPARE_WITH_TIMEOUT(panelChanged.count(), told ? 2 : 1, kPromptly);
 }
 
 QTEST_GUILESS_MAIN(TestDesktopSettingsPortal)

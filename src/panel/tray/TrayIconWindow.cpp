@@ -29,14 +29,48 @@ TrayAnnouncements::TrayAnnouncements(std::function<void()> announced, QObject* p
     m_traySelection = atoms[1];
     m_filter = std::make_unique<platform::x11::XcbEventFilter>(
         [this](const xcb_generic_event_t& event) { handleEvent(event); });
-    // A tray quick to dock may have the icon already.
-    QMetaObject::invokeMethod(
-        this, [this] { followAncestors(); }, Qt::QueuedConnection);
 }
 
 TrayAnnouncements::~TrayAnnouncements() = default;
 
 void TrayAnnouncements::handleEvent(const xcb_generic_event_t& event)
+{
+    if ((event.response_type & 0x7f) != XCB_CLIENT_MESSAGE) {
+        return;
+    }
+    const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
+    if (message.type != m_manager || message.format != 32 || message.data.data32[1] != m_traySelection
+        || m_manager == XCB_ATOM_NONE) {
+        return;
+    }
+    // The filter sees the event before Qt does, and Qt answers it (its tray icon makes a new
+    // window): what follows the announcement waits until that is done.
+    QMetaObject::invokeMethod(
+        this, [this] { m_announced(); }, Qt::QueuedConnection);
+}
+
+TrayIconWindow::TrayIconWindow(QObject* parent) : QObject(parent), m_announcements([this] { nameWindow(); })
+{
+    const auto connection = platform::x11::applicationConnection();
+    if (!connection) {
+        return;
+    }
+    m_filter = std::make_unique<platform::x11::XcbEventFilter>(
+        [this](const xcb_generic_event_t& event) { handleEvent(event); });
+    // A tray quick to dock may have the icon already.
+    QMetaObject::invokeMethod(
+        this, [this] { followAncestors(); }, Qt::QueuedConnection);
+}
+
+TrayIconWindow::~TrayIconWindow() = default;
+
+void TrayIconWindow::setName(const QString& name)
+{
+    m_name = name;
+    nameWindow();
+}
+
+void TrayIconWindow::handleEvent(const xcb_generic_event_t& event)
 {
     const auto followed = [this](xcb_window_t window) {
         return std::find(m_followed.cbegin(), m_followed.cend(), window) != m_followed.cend();
@@ -59,32 +93,9 @@ void TrayAnnouncements::handleEvent(const xcb_generic_event_t& event)
         }
         return;
     }
-    case XCB_CLIENT_MESSAGE:
-        break;
     default:
         return;
     }
-    const auto& message = reinterpret_cast<const xcb_client_message_event_t&>(event);
-    if (message.type != m_manager || message.format != 32 || message.data.data32[1] != m_traySelection
-        || m_manager == XCB_ATOM_NONE) {
-        return;
-    }
-    // The filter sees the event before Qt does, and Qt answers it (its tray icon makes a new
-    // window): what follows the announcement waits until that is done.
-    QMetaObject::invokeMethod(
-        this, [this] { m_announced(); }, Qt::QueuedConnection);
-}
-
-TrayIconWindow::TrayIconWindow(QObject* parent) : QObject(parent), m_announcements([this] { nameWindow(); })
-{
-}
-
-TrayIconWindow::~TrayIconWindow() = default;
-
-void TrayIconWindow::setName(const QString& name)
-{
-    m_name = name;
-    nameWindow();
 }
 
 std::vector<xcb_window_t> TrayIconWindow::iconWindows()

@@ -85,8 +85,6 @@ private:
     /// The icon's window and those it sits in, up to the root's child, as last followed.
     std::vector<xcb_window_t> m_followed;
     bool m_placeToTell = false;
-    xcb_atom_t m_manager = XCB_ATOM_NONE;
-    xcb_atom_t m_traySelection = XCB_ATOM_NONE;
     std::unique_ptr<platform::x11::XcbEventFilter> m_filter;
     TrayAnnouncements m_announcements;
 };

@@ -57,8 +57,7 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
 
 core::Span AppDelegate::followedSpan(const core::ProgressSettings& settings) const
 {
-    const core::Weekday weekStart
-        = m_parts.clock.firstWeekday ? m_parts.clock.firstWeekday() : core::Weekday::monday;
+    const core::Weekday weekStart = m_parts.clock.firstWeekday ? m_parts.clock.firstWeekday() : core::Weekday::monday;
     return core::followedSpan(settings, weekStart);
 }
 
@@ -193,20 +192,43 @@ void AppDelegate::followDesktop()
     if (m_popover) {
         m_popover->setReduceMotion(desktop.reduceMotion());
     }
-    QGuiApplication::setPalette(ui::popoverPalette(desktop.colorScheme(), m_platformPalette));
-    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this,
-        [this] {
-            if (m_popover) {
-                m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
-            }
-        });
+    applyPalette();
+    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this, [this] {
+        if (m_popover) {
+            m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
+        }
+    });
     connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, this, [this] {
-        QGuiApplication::setPalette(ui::popoverPalette(m_parts.desktop.colorScheme(), m_platformPalette));
+        applyPalette();
         reviewAppearance(true);
     });
     connect(&desktop, &platform::DesktopSettings::kdeColorSchemeChanged, this, [this] { reviewAppearance(true); });
+    connect(&desktop, &platform::DesktopSettings::kdeColorsChanged, this, &AppDelegate::applyPalette);
+    connect(&desktop, &platform::DesktopSettings::gnomeColorSchemeChanged, this, &AppDelegate::applyPalette);
     if (m_parts.surroundings) {
-        connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] { reviewAppearance(true); });
+        connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] {
+            applyPalette();
+            reviewAppearance(true);
+        });
+    }
+}
+
+void AppDelegate::applyPalette()
+{
+    const platform::DesktopSettings& desktop = m_parts.desktop;
+    ui::DesktopColours colours;
+    colours.portalScheme = desktop.colorScheme();
+    colours.gnomeScheme = desktop.gnomeColorScheme();
+    if (m_parts.surroundings != nullptr) {
+        colours.gtkThemeName = m_parts.surroundings->gtkThemeName();
+    }
+    if (m_parts.plasmaSession) {
+        colours.kdeColors = desktop.kdeColors();
+    }
+    const QPalette palette = ui::popoverPalette(colours, m_platformPalette);
+    // Setting an equal palette still sends every window a change, and the view redraws.
+    if (palette != QGuiApplication::palette()) {
+        QGuiApplication::setPalette(palette);
     }
 }
 
@@ -227,8 +249,7 @@ void AppDelegate::draw(const core::DaySnapshot& snapshot, bool showPercentage)
         // or at the first instant counting what is left) they say 99.
         const std::int64_t shown = std::min<std::int64_t>(core::countedPercentage(*span, count), 99);
         const l10n::QtTranslator translator;
-        m_statusItem->updateStatus(core::countedFraction(*span, count), shown, span->remainingMinutes(),
-            showPercentage,
+        m_statusItem->updateStatus(core::countedFraction(*span, count), shown, span->remainingMinutes(), showPercentage,
             panel::StatusItem::SpanTexts{l10n::spanTooltipText(translator, *span, count),
                 l10n::spanAccessibilityLabel(translator, *span, count), l10n::spanItemTitle(translator, *span, count)});
         return;
@@ -286,17 +307,17 @@ bool AppDelegate::readyPopover()
     QString errors;
     if (!m_popover) {
         PopoverMade made = m_parts.makePopover ? m_parts.makePopover(PopoverParts{
-                                                     .clock = *m_clock,
-                                                     .loginItems = m_parts.clock.loginItems,
-                                                     .quit =
-                                                         [this] {
-                                                             if (m_parts.quit) {
-                                                                 m_parts.quit();
-                                                             }
-                                                         },
-                                                     .didClose = [this] { m_clock->setVisible(false); },
-                                                     .options = m_parts.popover,
-                                                 })
+                               .clock = *m_clock,
+                               .loginItems = m_parts.clock.loginItems,
+                               .quit =
+                                   [this] {
+                                       if (m_parts.quit) {
+                                           m_parts.quit();
+                                       }
+                                   },
+                               .didClose = [this] { m_clock->setVisible(false); },
+                               .options = m_parts.popover,
+                           })
                                                : PopoverMade{.popover = nullptr, .error = QStringLiteral("no popover")};
         m_popover = std::move(made.popover);
         errors = made.error;

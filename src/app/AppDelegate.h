@@ -63,6 +63,8 @@ public:
         panel::PanelItem::Options panelItem;
         /// Draws the item's image for a moment of the day; empty: the strip renderer.
         panel::IconDrawing drawIcon;
+        /// On Plasma the popover takes KDE's colours (`desktop.kdeColors()`).
+        bool plasmaSession = platform::kdeglobals::isPlasmaSession();
     };
 
     /// Makes the clock (which reads its preference and the login item and arms its first timer); the
@@ -114,6 +116,8 @@ private:
     /// centre of the primary screen, where most panels keep their items' popups.
     [[nodiscard]] QPoint defaultAnchor() const;
     void followDesktop();
+    /// Gives the application the popover's palette for what the desktop says now.
+    void applyPalette();
     void redraw();
     void draw(const core::DaySnapshot& snapshot, bool showPercentage);
     /// Gathers what is known of the panel now; the panel's background is read off the screen again

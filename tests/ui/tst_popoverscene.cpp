@@ -40,6 +40,7 @@ Q_IMPORT_QML_PLUGIN(SolvanePlugin)
 using solvane::platform::ColorScheme;
 using solvane::test::FakeDay;
 using solvane::ui::ClockBridge;
+using solvane::ui::DesktopColours;
 using solvane::ui::isLight;
 using solvane::ui::popoverPalette;
 using solvane::ui::PopoverScene;
@@ -142,6 +143,8 @@ private slots:
     void followsTheApplicationPalette();
     void paletteForTheScheme_data();
     void paletteForTheScheme();
+    void paletteForTheDesktop_data();
+    void paletteForTheDesktop();
     void accessibility_data();
     void accessibility();
     void screenshots_data();
@@ -271,6 +274,53 @@ void TestPopoverScene::paletteForTheScheme()
     if (!keepsPlatform) {
         QVERIFY(contrast(chosen.color(QPalette::Window), chosen.color(QPalette::Link)) > 0.25);
     }
+}
+
+void TestPopoverScene::paletteForTheDesktop_data()
+{
+    namespace kde = solvane::platform::kdeglobals;
+    QTest::addColumn<DesktopColours>("desktop");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+
+    const QColor fixedDark(0x24, 0x24, 0x24);
+    const QColor breeze(239, 240, 241);
+    const QColor breezeDark(42, 46, 50);
+    const auto gtk = [](const char* name) {
+        DesktopColours colours;
+        colours.gtkThemeName = QString::fromLatin1(name);
+        return colours;
+    };
+    DesktopColours gnomeDark;
+    gnomeDark.gnomeScheme = ColorScheme::preferDark;
+    DesktopColours portalLight = gtk("Adwaita-dark");
+    portalLight.portalScheme = ColorScheme::preferLight;
+    DesktopColours freshPlasma;
+    freshPlasma.kdeColors = kde::breezeColors(false);
+    DesktopColours darkPlasma;
+    darkPlasma.kdeColors = kde::breezeColors(true);
+    // Plasma's colours win over what else is said: the portal there derives its scheme from them.
+    darkPlasma.portalScheme = ColorScheme::preferLight;
+
+    QTest::newRow("nothing said: the platform's") << DesktopColours{} << kLightWindow << kLightText;
+    QTest::newRow("Adwaita-dark on Xfce") << gtk("Adwaita-dark") << fixedDark << QColor(0xf2, 0xf2, 0xf2);
+    QTest::newRow("another -dark theme") << gtk("Greybird-dark") << fixedDark << QColor(0xf2, 0xf2, 0xf2);
+    QTest::newRow("a light theme says nothing") << gtk("Greybird") << kLightWindow << kLightText;
+    QTest::newRow("GNOME prefer-dark, no portal") << gnomeDark << fixedDark << QColor(0xf2, 0xf2, 0xf2);
+    QTest::newRow("the portal over the theme") << portalLight << kLightWindow << kLightText;
+    QTest::newRow("Plasma, no kdeglobals: Breeze") << freshPlasma << breeze << QColor(35, 38, 41);
+    QTest::newRow("Plasma, Breeze Dark") << darkPlasma << breezeDark << QColor(252, 252, 252);
+}
+
+void TestPopoverScene::paletteForTheDesktop()
+{
+    QFETCH(DesktopColours, desktop);
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+
+    const QPalette chosen = popoverPalette(desktop, paletteOf(kLightWindow, kLightText));
+    QCOMPARE(chosen.color(QPalette::Window), window);
+    QCOMPARE(chosen.color(QPalette::WindowText), text);
 }
 
 void TestPopoverScene::accessibility_data()
@@ -738,6 +788,8 @@ void TestPopoverScene::gear()
     }
     QCOMPARE(changes, 2 * 8);
 }
+
+Q_DECLARE_METATYPE(DesktopColours)
 
 int main(int argc, char* argv[])
 {

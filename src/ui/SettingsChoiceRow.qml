@@ -65,7 +65,8 @@ QuietButton {
             radius: root.exclusive ? root.markSize / 2 : 3
             color: !root.exclusive && root.checked ? root.palette.windowText : "transparent"
             border.width: 1.5
-            border.color: root.checked ? root.palette.windowText : Foreground.secondary(root.palette.windowText)
+            border.color: root.checked ? root.palette.windowText
+                                       : Foreground.control(root.palette.windowText, root.palette.window)
             opacity: root.enabled ? 1 : 0.4
             Accessible.ignored: true
 

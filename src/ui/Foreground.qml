@@ -12,9 +12,10 @@ QtObject {
     /// Dividers, which only group what is between them and need no contrast.
     readonly property real separatorOpacity: 0.12
     /// WCAG 2's least contrast with the window for text (4.5 : 1) and for the shapes of controls
-    /// and their states (3 : 1, its non-text contrast), each with a margin for the rounding of
-    /// blended channels to 8 bits.
-    readonly property real textContrast: 4.6
+    /// and their states (3 : 1, its non-text contrast), as the pixels drawn have it: the cores of
+    /// the 11-pixel scale's round digits ("00:00") are only about nine tenths covered, so the text's
+    /// colour keeps 5.2 : 1; shapes have a margin for the rounding of blended channels to 8 bits.
+    readonly property real textContrast: 5.2
     readonly property real controlContrast: 3.1
 
     /// WCAG 2's relative luminance of an opaque sRGB colour: 0 for black, 1 for white.

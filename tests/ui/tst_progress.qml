@@ -52,10 +52,10 @@ SolvaneTestCase {
     }
 
     /// The text colour at its secondary level over `window`: 0.55, or more where that is short
-    /// of 4.5 : 1.
+    /// of Foreground's text contrast.
     function isSecondary(colour: color, text: color, window: color): bool {
         return Qt.colorEqual(Qt.rgba(colour.r, colour.g, colour.b, 1), Qt.rgba(text.r, text.g, text.b, 1))
-            && Math.abs(colour.a - Foreground.opacityFor(text, window, 0.55, 4.6) * text.a) < 0.01
+            && Math.abs(colour.a - Foreground.opacityFor(text, window, 0.55, Foreground.textContrast) * text.a) < 0.01
             && colour.a >= 0.55 * text.a - 0.01;
     }
 

@@ -46,6 +46,8 @@ using solvane::ui::kdePalette;
 using solvane::ui::popoverPalette;
 using solvane::ui::PopoverScene;
 
+Q_DECLARE_METATYPE(DesktopColours)
+
 namespace {
 /// What a screen reader has of one element: role, name, description, and for what can be checked
 /// whether it is (-1 for the rest).
@@ -936,8 +938,6 @@ void TestPopoverScene::contrast()
     qInfo("%s: %.2f:1", QTest::currentDataTag(), best);
     QVERIFY2(best >= least, qPrintable(QStringLiteral("%1:1, short of %2:1").arg(best, 0, 'f', 2).arg(least)));
 }
-
-Q_DECLARE_METATYPE(DesktopColours)
 
 int main(int argc, char* argv[])
 {

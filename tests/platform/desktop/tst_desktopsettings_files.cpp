@@ -29,6 +29,8 @@ using solvane::platform::kdeglobals::breezeColors;
 using solvane::platform::kdeglobals::Rgb;
 using solvane::platform::kdeglobals::SchemeColors;
 
+Q_DECLARE_METATYPE(SchemeColors)
+
 namespace {
 using solvane::test::kPromptly;
 
@@ -393,8 +395,6 @@ void TestDesktopSettingsFiles::defaultPath()
     }
     QCOMPARE(path, expected);
 }
-
-Q_DECLARE_METATYPE(SchemeColors)
 
 QTEST_GUILESS_MAIN(TestDesktopSettingsFiles)
 #include "tst_desktopsettings_files.moc"

@@ -34,6 +34,8 @@ if [ "$mode" = test ]; then
     packages+=(fonts-dejavu-core)
     # Private D-Bus buses with mock system services, and real desktop-entry tools.
     packages+=(python3 python3-dbusmock dbus-daemon desktop-file-utils libglib2.0-bin qml6-module-qttest)
+    # GNOME's interface settings, which gsettings reads for the popover's colour scheme.
+    packages+=(gsettings-desktop-schemas)
     # glibc's locale sources, which the tests compile for the locale's first day of the week.
     packages+=(locales)
     # The QML linter reads the types of the modules the popover imports; AppStream's validator.

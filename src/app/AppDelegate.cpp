@@ -285,21 +285,45 @@ void AppDelegate::followDesktop()
     if (m_popover) {
         m_popover->setReduceMotion(desktop.reduceMotion());
     }
-    QGuiApplication::setPalette(ui::popoverPalette(desktop.colorScheme(), m_platformPalette));
+    applyPalette();
     connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this, [this] {
         if (m_popover) {
             m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
         }
     });
     connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, this, [this] {
-        QGuiApplication::setPalette(ui::popoverPalette(m_parts.desktop.colorScheme(), m_platformPalette));
+        applyPalette();
         reviewPanelChange();
     });
     connect(&desktop, &platform::DesktopSettings::kdeColorSchemeChanged, this, [this] { reviewPanelChange(); });
     // Xfce's dark mode and its panels' backgrounds change with no theme or scheme telling.
     connect(&desktop, &platform::DesktopSettings::panelSettingChanged, this, [this] { reviewPanelChange(); });
+    connect(&desktop, &platform::DesktopSettings::kdeColorsChanged, this, &AppDelegate::applyPalette);
+    connect(&desktop, &platform::DesktopSettings::gnomeColorSchemeChanged, this, &AppDelegate::applyPalette);
     if (m_parts.surroundings) {
-        connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] { reviewPanelChange(); });
+        connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] {
+            applyPalette();
+            reviewPanelChange();
+        });
+    }
+}
+
+void AppDelegate::applyPalette()
+{
+    const platform::DesktopSettings& desktop = m_parts.desktop;
+    ui::DesktopColours colours;
+    colours.portalScheme = desktop.colorScheme();
+    colours.gnomeScheme = desktop.gnomeColorScheme();
+    if (m_parts.surroundings != nullptr) {
+        colours.gtkThemeName = m_parts.surroundings->gtkThemeName();
+    }
+    if (m_parts.plasmaSession) {
+        colours.kdeColors = desktop.kdeColors();
+    }
+    const QPalette palette = ui::popoverPalette(colours, m_platformPalette);
+    // Setting an equal palette still sends every window a change, and the view redraws.
+    if (palette != QGuiApplication::palette()) {
+        QGuiApplication::setPalette(palette);
     }
 }
 

@@ -84,6 +84,8 @@ public:
         /// XDG_CURRENT_DESKTOP's value (a colon-separated list): whose advice the note for a
         /// missing panel gives.
         QString currentDesktop;
+        /// On Plasma the popover takes KDE's colours (`desktop.kdeColors()`).
+        bool plasmaSession = platform::kdeglobals::isPlasmaSession();
     };
 
     /// Makes the clock (which reads its preference and the login item and arms its first timer); the
@@ -144,6 +146,8 @@ private:
     /// centre of the primary screen, where most panels keep their items' popups.
     [[nodiscard]] QPoint defaultAnchor() const;
     void followDesktop();
+    /// Gives the application the popover's palette for what the desktop says now.
+    void applyPalette();
     void redraw();
     void draw(const core::DaySnapshot& snapshot, bool showPercentage);
     /// Gathers what is known of the panel now; the panel's background is read off the screen again

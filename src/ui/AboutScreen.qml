@@ -161,7 +161,7 @@ Item {
         // Whole pixels, rounded up, so no line is clipped.
         height: Math.ceil(versionLine.implicitHeight)
         text: qsTr("Version %1").arg(root.shownVersion)
-        color: Foreground.secondary(root.palette.windowText)
+        color: Foreground.secondary(root.palette.windowText, root.palette.window)
         font.pixelSize: 12
     }
 
@@ -182,7 +182,7 @@ Item {
         height: Math.ceil(note.implicitHeight)
         text: qsTr("Solvane.\nThat’s it.")
         horizontalAlignment: Text.AlignHCenter
-        color: Foreground.secondary(root.palette.windowText)
+        color: Foreground.secondary(root.palette.windowText, root.palette.window)
         font.pixelSize: 13
     }
 

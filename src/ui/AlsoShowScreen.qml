@@ -103,7 +103,7 @@ Item {
                             : qsTr("Shown under the progress, in the order checked, up to %1.").arg(root.clock.maxAlsoShown)
             wrapMode: Text.Wrap
             font.pixelSize: 11
-            color: Foreground.secondary(root.palette.windowText)
+            color: Foreground.secondary(root.palette.windowText, root.palette.window)
         }
     }
 }

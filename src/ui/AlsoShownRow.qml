@@ -68,7 +68,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         height: 4
         radius: 2
-        color: Qt.rgba(root.palette.windowText.r, root.palette.windowText.g, root.palette.windowText.b, 0.1)
+        color: Foreground.control(root.palette.windowText, root.palette.window)
 
         Rectangle {
             objectName: "barFill"
@@ -109,7 +109,7 @@ Item {
         horizontalAlignment: Text.AlignRight
         text: root.modelData.shortRemainingText
         textFormat: Text.PlainText
-        color: Foreground.secondary(root.palette.windowText)
+        color: Foreground.secondary(root.palette.windowText, root.palette.window)
         font.pixelSize: 12
         Accessible.ignored: true
     }

@@ -90,7 +90,7 @@ Item {
             text: qsTr("The panel follows today: the work day has no hours yet. Set the work day’s hours to follow it.")
             wrapMode: Text.Wrap
             font.pixelSize: 11
-            color: Foreground.secondary(root.palette.windowText)
+            color: Foreground.secondary(root.palette.windowText, root.palette.window)
         }
 
         Item {

@@ -70,6 +70,17 @@ void HourCells::setColor(const QColor& color)
     update();
 }
 
+void HourCells::setTrackOpacity(double opacity)
+{
+    opacity = std::clamp(opacity, 0.0, 1.0);
+    if (opacity == m_trackOpacity) {
+        return;
+    }
+    m_trackOpacity = opacity;
+    emit trackOpacityChanged();
+    update();
+}
+
 double HourCells::cellWidth() const
 {
     if (m_cellCount <= 0) {

@@ -35,7 +35,8 @@ class HourCells : public QQuickPaintedItem {
     /// Between two cells, in logical pixels: 6, or less for a month's many cells.
     Q_PROPERTY(double gap READ gap WRITE setGap NOTIFY gapChanged)
     Q_PROPERTY(double cornerRadius READ cornerRadius CONSTANT)
-    Q_PROPERTY(double trackOpacity READ trackOpacity CONSTANT)
+    /// The share of `color` in an unfilled track, 0 to 1.
+    Q_PROPERTY(double trackOpacity READ trackOpacity WRITE setTrackOpacity NOTIFY trackOpacityChanged)
     Q_PROPERTY(double cellWidth READ cellWidth NOTIFY cellWidthChanged)
 
 public:
@@ -52,7 +53,8 @@ public:
     [[nodiscard]] double gap() const { return m_gap; }
     void setGap(double gap);
     [[nodiscard]] static constexpr double cornerRadius() { return 1.5; }
-    [[nodiscard]] static constexpr double trackOpacity() { return 0.1; }
+    [[nodiscard]] double trackOpacity() const { return m_trackOpacity; }
+    void setTrackOpacity(double opacity);
     /// The cells and gaps span the width exactly; a strip too narrow for its gaps has cells of
     /// width 0, never negative.
     [[nodiscard]] double cellWidth() const;
@@ -72,6 +74,7 @@ signals:
     void remainingChanged();
     void gapChanged();
     void colorChanged();
+    void trackOpacityChanged();
     void cellWidthChanged();
 
 protected:
@@ -83,6 +86,7 @@ private:
     bool m_remaining = false;
     double m_gap = 6;
     QColor m_color = Qt::black;
+    double m_trackOpacity = 0.1;
 };
 
 } // namespace solvane::ui

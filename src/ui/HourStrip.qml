@@ -12,6 +12,7 @@ HourCells {
     required fraction
 
     color: root.palette.windowText
+    trackOpacity: Foreground.controlOpacity(root.palette.windowText, root.palette.window)
     // A month's 31 cells keep about the width of the day's 24 with narrower gaps.
     gap: root.cellCount > 24 ? 3 : 6
     // Drawing only: the progress screen says the span's progress in words.

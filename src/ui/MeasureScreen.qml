@@ -76,7 +76,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: SpanNames.name(root.clock.follow)
                     font.pixelSize: 13
-                    color: Foreground.secondary(root.palette.windowText)
+                    color: Foreground.secondary(root.palette.windowText, root.palette.window)
                     Accessible.ignored: true
                 }
                 Chevron {
@@ -84,7 +84,7 @@ Item {
                     pointsRight: true
                     size: 10
                     weight: Font.Medium
-                    color: Foreground.secondary(root.palette.windowText)
+                    color: Foreground.secondary(root.palette.windowText, root.palette.window)
                 }
             }
         }
@@ -146,7 +146,7 @@ Item {
                     text: root.clock.hasWorkDay ? root.clock.workDayStart + "–" + root.clock.workDayEnd
                                                 : qsTr("Not set")
                     font.pixelSize: 13
-                    color: Foreground.secondary(root.palette.windowText)
+                    color: Foreground.secondary(root.palette.windowText, root.palette.window)
                     Accessible.ignored: true
                 }
                 Chevron {
@@ -154,7 +154,7 @@ Item {
                     pointsRight: true
                     size: 10
                     weight: Font.Medium
-                    color: Foreground.secondary(root.palette.windowText)
+                    color: Foreground.secondary(root.palette.windowText, root.palette.window)
                 }
             }
         }
@@ -177,7 +177,7 @@ Item {
                 pointsRight: true
                 size: 10
                 weight: Font.Medium
-                color: Foreground.secondary(root.palette.windowText)
+                color: Foreground.secondary(root.palette.windowText, root.palette.window)
             }
         }
     }

@@ -29,7 +29,31 @@ QPalette fixedPalette(bool light)
     }
     return palette;
 }
+QColor colourOf(const platform::kdeglobals::Rgb& rgb)
+{
+    return {rgb.red, rgb.green, rgb.blue};
+}
 } // namespace
+
+QPalette kdePalette(const platform::kdeglobals::SchemeColors& colors)
+{
+    QPalette palette(colourOf(colors.windowText), colourOf(colors.window));
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, colourOf(colors.window));
+        palette.setColor(group, QPalette::WindowText, colourOf(colors.windowText));
+        palette.setColor(group, QPalette::PlaceholderText, colourOf(colors.windowInactiveText));
+        palette.setColor(group, QPalette::Base, colourOf(colors.view));
+        palette.setColor(group, QPalette::Text, colourOf(colors.viewText));
+        palette.setColor(group, QPalette::Button, colourOf(colors.button));
+        palette.setColor(group, QPalette::ButtonText, colourOf(colors.buttonText));
+        palette.setColor(group, QPalette::Highlight, colourOf(colors.selection));
+        palette.setColor(group, QPalette::HighlightedText, colourOf(colors.selectionText));
+        palette.setColor(group, QPalette::Link, colourOf(colors.link));
+        palette.setColor(group, QPalette::ToolTipBase, colourOf(colors.toolTip));
+        palette.setColor(group, QPalette::ToolTipText, colourOf(colors.toolTipText));
+    }
+    return palette;
+}
 
 bool isLight(const QPalette& palette)
 {
@@ -47,6 +71,28 @@ QPalette popoverPalette(platform::ColorScheme scheme, const QPalette& platformPa
         return isLight(platformPalette) ? fixedPalette(false) : platformPalette;
     }
     return platformPalette;
+}
+
+} // namespace solvane::ui
+
+namespace solvane::ui {
+
+QPalette popoverPalette(const DesktopColours& desktop, const QPalette& platformPalette)
+{
+    if (desktop.kdeColors) {
+        // KDE's own scheme is the user's choice of colours, not only of light or dark; the portal
+        // (xdg-desktop-portal-kde) derives its scheme from the same file.
+        return kdePalette(*desktop.kdeColors);
+    }
+    platform::ColorScheme scheme = desktop.portalScheme;
+    if (scheme == platform::ColorScheme::unknown && desktop.gtkThemeName
+        && platform::isDarkGtkThemeName(*desktop.gtkThemeName)) {
+        scheme = platform::ColorScheme::preferDark;
+    }
+    if (scheme == platform::ColorScheme::unknown) {
+        scheme = desktop.gnomeScheme;
+    }
+    return popoverPalette(scheme, platformPalette);
 }
 
 } // namespace solvane::ui

@@ -190,7 +190,7 @@ Item {
         width: Math.ceil(caption.implicitWidth)
         height: Math.ceil(caption.implicitHeight)
         text: root.captionText
-        color: Foreground.secondary(root.palette.windowText)
+        color: Foreground.secondary(root.palette.windowText, root.palette.window)
         font.pixelSize: 13
     }
 
@@ -226,7 +226,7 @@ Item {
             cells: hourStrip
             labels: root.clock.cellLabels
             narrowLabels: root.clock.narrowCellLabels
-            color: Foreground.secondary(root.palette.windowText)
+            color: Foreground.secondary(root.palette.windowText, root.palette.window)
             font.pixelSize: 11
         }
 
@@ -237,7 +237,7 @@ Item {
             anchors.left: parent.left
             visible: root.clock.cellLabels.length === 0
             text: root.clock.scaleStart
-            color: Foreground.secondary(root.palette.windowText)
+            color: Foreground.secondary(root.palette.windowText, root.palette.window)
             font.pixelSize: 11
         }
 
@@ -246,7 +246,7 @@ Item {
             anchors.right: parent.right
             visible: root.clock.cellLabels.length === 0
             text: root.clock.scaleEnd
-            color: Foreground.secondary(root.palette.windowText)
+            color: Foreground.secondary(root.palette.windowText, root.palette.window)
             font.pixelSize: 11
         }
     }
@@ -269,7 +269,7 @@ Item {
         height: Math.ceil(remaining.implicitHeight)
         text: root.clock.remainingText
         textFormat: Text.PlainText
-        color: Foreground.secondary(root.palette.windowText)
+        color: Foreground.secondary(root.palette.windowText, root.palette.window)
         font.pixelSize: 12
     }
 

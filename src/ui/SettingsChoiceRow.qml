@@ -65,7 +65,9 @@ QuietButton {
             radius: root.exclusive ? root.markSize / 2 : 3
             color: !root.exclusive && root.checked ? root.palette.windowText : "transparent"
             border.width: 1.5
-            border.color: root.checked ? root.palette.windowText : Foreground.secondary(root.palette.windowText)
+            // A ring of 1.5 is nowhere wholly covered: the secondary level keeps it above 3 : 1.
+            border.color: root.checked ? root.palette.windowText
+                                       : Foreground.secondary(root.palette.windowText, root.palette.window)
             opacity: root.enabled ? 1 : 0.4
             Accessible.ignored: true
 

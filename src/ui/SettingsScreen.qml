@@ -153,7 +153,7 @@ Item {
             pointsRight: true
             size: 10
             weight: Font.Medium
-            color: Foreground.secondary(root.palette.windowText)
+            color: Foreground.secondary(root.palette.windowText, root.palette.window)
         }
     }
 
@@ -180,7 +180,7 @@ Item {
             pointsRight: true
             size: 10
             weight: Font.Medium
-            color: Foreground.secondary(root.palette.windowText)
+            color: Foreground.secondary(root.palette.windowText, root.palette.window)
         }
     }
 
@@ -212,7 +212,7 @@ Item {
             objectName: "shortcutText"
             text: root.quitShortcutText
             font.pixelSize: 13
-            color: Foreground.secondary(root.palette.windowText)
+            color: Foreground.secondary(root.palette.windowText, root.palette.window)
             // Read as the row's description.
             Accessible.ignored: true
         }

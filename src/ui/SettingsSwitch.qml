@@ -75,9 +75,10 @@ Item {
             implicitWidth: root.trackWidth
             implicitHeight: root.trackHeight
             radius: height / 2
-            // On is drawn in the window text colour rather than an accent colour.
-            color: control.checked ? control.palette.windowText : Qt.rgba(control.palette.windowText.r,
-                    control.palette.windowText.g, control.palette.windowText.b, 0.15)
+            // On is drawn in the window text colour rather than an accent colour; off, light enough
+            // for the knob to stand out, dark enough for the track to stand out from the window.
+            color: control.checked ? control.palette.windowText
+                                   : Foreground.control(control.palette.windowText, control.palette.window)
             opacity: control.enabled ? 1 : 0.4
 
             Rectangle {

@@ -71,7 +71,8 @@ Item {
         color: "transparent"
         border.width: input.activeFocus ? 2 : 1
         border.color: root.problem !== "" ? Foreground.problem(root.palette.window)
-            : input.activeFocus ? root.palette.windowText : Foreground.separator(root.palette.windowText)
+            : input.activeFocus ? root.palette.windowText
+                                : Foreground.control(root.palette.windowText, root.palette.window)
 
         TextInput {
             id: input
@@ -108,7 +109,7 @@ Item {
                 visible: input.text === "" && !input.activeFocus
                 text: root.placeholder
                 font: input.font
-                color: Foreground.secondary(root.palette.windowText)
+                color: Foreground.secondary(root.palette.windowText, root.palette.window)
                 Accessible.ignored: true
             }
         }
@@ -126,7 +127,7 @@ Item {
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignRight
         font.pixelSize: 11
-        color: root.problem !== "" ? Foreground.problem(root.palette.window) : Foreground.secondary(root.palette.windowText)
+        color: root.problem !== "" ? Foreground.problem(root.palette.window) : Foreground.secondary(root.palette.windowText, root.palette.window)
         // Told with the field, as its description.
         Accessible.ignored: true
     }

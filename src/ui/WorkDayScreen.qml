@@ -167,7 +167,7 @@ Item {
                         color: dayToggle.checked ? dayToggle.palette.windowText : "transparent"
                         border.width: dayToggle.visualFocus ? 2 : 1
                         border.color: dayToggle.checked || dayToggle.visualFocus ? dayToggle.palette.windowText
-                            : Foreground.separator(dayToggle.palette.windowText)
+                            : Foreground.control(dayToggle.palette.windowText, dayToggle.palette.window)
                         opacity: dayToggle.pressed ? 0.8 : 1
                     }
                     contentItem: Text {
@@ -203,7 +203,7 @@ Item {
             text: qsTr("No work day yet: enter its start and end to set it.")
             wrapMode: Text.Wrap
             font.pixelSize: 11
-            color: Foreground.secondary(root.palette.windowText)
+            color: Foreground.secondary(root.palette.windowText, root.palette.window)
         }
 
         Item {

@@ -47,7 +47,7 @@ SolvaneTestCase {
         const line = testCase.part(screen, "version");
         testCase.compare(line.text, data.line);
         testCase.compare(line.font.pixelSize, 12);
-        testCase.verify(Math.abs(line.color.a - 0.55) < 0.01, "secondary");
+        testCase.verify(Math.abs(line.color.a - Foreground.opacityFor(line.palette.windowText, line.palette.window, 0.55, Foreground.textContrast)) < 0.01, "secondary");
     }
 
     // By default the version is the application's own.

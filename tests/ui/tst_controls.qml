@@ -370,15 +370,18 @@ SolvaneTestCase {
         testCase.verify(testCase.part(row, "title").Accessible.ignored);
     }
 
-    // On is drawn in the window text colour, off in a faint level of it.
+    // On is drawn in the window text colour, off in the level of it that stands out 3 : 1 from
+    // the window.
     function test_switchColours() {
         const row = testCase.create(switchComponent, { title: "T", isOn: true });
         row.palette.windowText = "#336699";
+        row.palette.window = "#f4f4f4";
         const track = testCase.part(row, "track");
         testCase.verify(Qt.colorEqual(track.color, "#336699"), "on colour " + track.color);
         row.isOn = false;
         testCase.verify(!Qt.colorEqual(track.color, "#336699"), "off differs from on");
-        testCase.fuzzyCompare(track.color.a, 0.15, 0.01);
+        testCase.fuzzyCompare(track.color.a, Foreground.controlOpacity(Qt.color("#336699"), Qt.color("#f4f4f4")), 0.01);
+        testCase.verify(track.color.a < 1, "off is a level of the text");
     }
 }
 }

@@ -35,10 +35,11 @@ SolvaneTestCase {
         }
     }
 
-    // Black text unless a test says otherwise.
+    // Black text over the backdrop unless a test says otherwise.
     function createStrip(properties: var): var {
         const strip = testCase.make(stripComponent, {}).strip;
         strip.palette.windowText = "#000000";
+        strip.palette.window = testCase.backdrop;
         for (const key in properties)
             strip[key] = properties[key];
         return strip;
@@ -92,7 +93,7 @@ SolvaneTestCase {
                 if (Math.abs(y + 0.5 - fillTop) < 1.5)
                     continue;
                 const filled = y + 0.5 > fillTop;
-                testCase.fuzzyCompare(testCase.coverAt(image, middle, y), filled ? 1 : 0.1, 0.02,
+                testCase.fuzzyCompare(testCase.coverAt(image, middle, y), filled ? 1 : strip.trackOpacity, 0.02,
                                       where + " row " + y + (filled ? " filled" : " track"));
             }
         }
@@ -125,7 +126,7 @@ SolvaneTestCase {
                 if (Math.abs(y + 0.5 - fillBottom) < 1.5)
                     continue;
                 const filled = y + 0.5 < fillBottom;
-                testCase.fuzzyCompare(testCase.coverAt(image, middle, y), filled ? 1 : 0.1, 0.02,
+                testCase.fuzzyCompare(testCase.coverAt(image, middle, y), filled ? 1 : strip.trackOpacity, 0.02,
                                       "cell " + cell + " row " + y + (filled ? " filled" : " track"));
             }
         }
@@ -136,7 +137,7 @@ SolvaneTestCase {
         const image = testCase.grab(strip);
         for (let cell = 0; cell < 7; ++cell) {
             const rect = strip.cellRect(cell);
-            testCase.fuzzyCompare(testCase.coverAt(image, rect.x + rect.width / 2, 10), 0.1, 0.02, "cell " + cell);
+            testCase.fuzzyCompare(testCase.coverAt(image, rect.x + rect.width / 2, 10), strip.trackOpacity, 0.02, "cell " + cell);
         }
     }
 
@@ -218,7 +219,7 @@ SolvaneTestCase {
         const full = strip.cellRect(17);
         const empty = strip.cellRect(18);
         testCase.fuzzyCompare(testCase.coverAt(image, full.x + full.width / 2, 10), 1, 0.02);
-        testCase.fuzzyCompare(testCase.coverAt(image, empty.x + empty.width / 2, 10), 0.1, 0.02);
+        testCase.fuzzyCompare(testCase.coverAt(image, empty.x + empty.width / 2, 10), strip.trackOpacity, 0.02);
     }
 
     // A work day's cells: one per hour of it.
@@ -239,7 +240,9 @@ SolvaneTestCase {
         ];
     }
 
-    // Tracks are the window text at 0.1, fills the window text at full strength, whatever the palette.
+    // Tracks are the window text at the least opacity that stands out 3 : 1 from the window (the
+    // full text where even that does not), fills the window text at full strength, whatever the
+    // palette.
     function test_colours(data) {
         const strip = testCase.createStrip({ fraction: 0.51, width: 256, height: 21 });
         strip.palette.windowText = data.text;
@@ -248,13 +251,17 @@ SolvaneTestCase {
         const track = strip.cellRect(20);
         const filled = image.pixel(Math.floor(fill.x + fill.width / 2), 10);
         testCase.verify(Qt.colorEqual(filled, data.text), "fill colour " + filled);
-        // The track: the text colour over the backdrop at 0.1, in every channel.
+        // The track: the text colour over the backdrop at the track's opacity, in every channel.
         const tracked = image.pixel(Math.floor(track.x + track.width / 2), 10);
         const text = Qt.color(data.text);
         const back = Qt.color(testCase.backdrop);
         for (const [seen, inked, bare] of [[tracked.r, text.r, back.r], [tracked.g, text.g, back.g],
                                            [tracked.b, text.b, back.b]])
-            testCase.fuzzyCompare(seen, bare + 0.1 * (inked - bare), 0.01, "track colour " + tracked);
+            testCase.fuzzyCompare(seen, bare + strip.trackOpacity * (inked - bare), 0.01, "track colour " + tracked);
+        const reachable = Foreground.contrast(text, back) >= 3;
+        testCase.compare(strip.trackOpacity < 1, reachable, "opacity " + strip.trackOpacity);
+        if (reachable)
+            testCase.verify(Foreground.contrast(tracked, back) >= 3, "track contrast " + Foreground.contrast(tracked, back));
     }
 
     function test_hiddenFromAccessibility() {

@@ -40,9 +40,13 @@ Q_IMPORT_QML_PLUGIN(SolvanePlugin)
 using solvane::platform::ColorScheme;
 using solvane::test::FakeDay;
 using solvane::ui::ClockBridge;
+using solvane::ui::DesktopColours;
 using solvane::ui::isLight;
+using solvane::ui::kdePalette;
 using solvane::ui::popoverPalette;
 using solvane::ui::PopoverScene;
+
+Q_DECLARE_METATYPE(DesktopColours)
 
 namespace {
 /// What a screen reader has of one element: role, name, description, and for what can be checked
@@ -142,6 +146,8 @@ private slots:
     void followsTheApplicationPalette();
     void paletteForTheScheme_data();
     void paletteForTheScheme();
+    void paletteForTheDesktop_data();
+    void paletteForTheDesktop();
     void accessibility_data();
     void accessibility();
     void screenshots_data();
@@ -154,6 +160,8 @@ private slots:
     void quitKeyInTheLanguage();
     void gear_data();
     void gear();
+    void contrast_data();
+    void contrast();
 };
 
 void TestPopoverScene::initTestCase()
@@ -273,6 +281,53 @@ void TestPopoverScene::paletteForTheScheme()
     if (!keepsPlatform) {
         QVERIFY(contrast(chosen.color(QPalette::Window), chosen.color(QPalette::Link)) > 0.25);
     }
+}
+
+void TestPopoverScene::paletteForTheDesktop_data()
+{
+    namespace kde = solvane::platform::kdeglobals;
+    QTest::addColumn<DesktopColours>("desktop");
+    QTest::addColumn<QColor>("window");
+    QTest::addColumn<QColor>("text");
+
+    const QColor fixedDark(0x24, 0x24, 0x24);
+    const QColor breeze(239, 240, 241);
+    const QColor breezeDark(42, 46, 50);
+    const auto gtk = [](const char* name) {
+        DesktopColours colours;
+        colours.gtkThemeName = QString::fromLatin1(name);
+        return colours;
+    };
+    DesktopColours gnomeDark;
+    gnomeDark.gnomeScheme = ColorScheme::preferDark;
+    DesktopColours portalLight = gtk("Adwaita-dark");
+    portalLight.portalScheme = ColorScheme::preferLight;
+    DesktopColours freshPlasma;
+    freshPlasma.kdeColors = kde::breezeColors(false);
+    DesktopColours darkPlasma;
+    darkPlasma.kdeColors = kde::breezeColors(true);
+    // Plasma's colours win over what else is said: the portal there derives its scheme from them.
+    darkPlasma.portalScheme = ColorScheme::preferLight;
+
+    QTest::newRow("nothing said: the platform's") << DesktopColours{} << kLightWindow << kLightText;
+    QTest::newRow("Adwaita-dark on Xfce") << gtk("Adwaita-dark") << fixedDark << QColor(0xf2, 0xf2, 0xf2);
+    QTest::newRow("another -dark theme") << gtk("Greybird-dark") << fixedDark << QColor(0xf2, 0xf2, 0xf2);
+    QTest::newRow("a light theme says nothing") << gtk("Greybird") << kLightWindow << kLightText;
+    QTest::newRow("GNOME prefer-dark, no portal") << gnomeDark << fixedDark << QColor(0xf2, 0xf2, 0xf2);
+    QTest::newRow("the portal over the theme") << portalLight << kLightWindow << kLightText;
+    QTest::newRow("Plasma, no kdeglobals: Breeze") << freshPlasma << breeze << QColor(35, 38, 41);
+    QTest::newRow("Plasma, Breeze Dark") << darkPlasma << breezeDark << QColor(252, 252, 252);
+}
+
+void TestPopoverScene::paletteForTheDesktop()
+{
+    QFETCH(DesktopColours, desktop);
+    QFETCH(QColor, window);
+    QFETCH(QColor, text);
+
+    const QPalette chosen = popoverPalette(desktop, paletteOf(kLightWindow, kLightText));
+    QCOMPARE(chosen.color(QPalette::Window), window);
+    QCOMPARE(chosen.color(QPalette::WindowText), text);
 }
 
 void TestPopoverScene::accessibility_data()
@@ -765,6 +820,151 @@ void TestPopoverScene::gear()
         wasInk = isInk;
     }
     QCOMPARE(changes, 2 * 8);
+}
+
+namespace {
+/// WCAG 2's relative luminance and contrast ratio, computed here rather than taken from the view.
+double luminance(const QColor& colour)
+{
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+}
+
+double contrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// The first item named by each part of `path` ("percentageSwitch/track") in turn, visible ones
+/// only: hidden screens hold items of the same names.
+QQuickItem* itemAt(QQuickItem* root, const QString& path)
+{
+    QQuickItem* at = root;
+    for (const QString& name : path.split(u'/')) {
+        QQuickItem* next = nullptr;
+        const std::function<void(QQuickItem*)> look = [&](QQuickItem* item) {
+            for (QQuickItem* child : item->childItems()) {
+                if (next != nullptr || !child->isVisible() || child->opacity() <= 0) {
+                    continue;
+                }
+                if (child->objectName() == name) {
+                    next = child;
+                    return;
+                }
+                look(child);
+            }
+        };
+        look(at);
+        if (next == nullptr) {
+            return nullptr;
+        }
+        at = next;
+    }
+    return at;
+}
+} // namespace
+
+// The contrast with the popover's window that reaches the user, from the window's grab: each text
+// against WCAG's 4.5 : 1 at its most inked pixel (the glyphs' cores), each control's shape in its
+// unchosen state against 3 : 1 where it is drawn (the middle of a track or a cell to come, the
+// left side of a frame or a ring), in light and dark and in Breeze's and Breeze Dark's colours.
+void TestPopoverScene::contrast_data()
+{
+    QTest::addColumn<QPalette>("palette");
+    QTest::addColumn<ClockBridge::Screen>("screen");
+    QTest::addColumn<QString>("item"); // a path of object names
+    QTest::addColumn<QString>("sample"); // "text", "inside", "leftSide", or "cell" and its number
+    QTest::addColumn<double>("least");
+
+    const QPalette platform = paletteOf(kLightWindow, kLightText);
+    const std::pair<const char*, QPalette> palettes[] = {
+        {"light", popoverPalette(ColorScheme::preferLight, platform)},
+        {"dark", popoverPalette(ColorScheme::preferDark, platform)},
+        {"Breeze", kdePalette(solvane::platform::kdeglobals::breezeColors(false))},
+        {"Breeze Dark", kdePalette(solvane::platform::kdeglobals::breezeColors(true))},
+    };
+    using S = ClockBridge::Screen;
+    const struct {
+        const char* name;
+        S screen;
+        QString item;
+        QString sample;
+        double least;
+    } controls[] = {
+        {"switch off", S::Settings, u"percentageSwitch/track"_qs, u"rightEnd"_qs, 3},
+        {"hour to come", S::Progress, u"hourStrip"_qs, u"cell20"_qs, 3},
+        {"span bar to come", S::Progress, u"alsoShown/bar"_qs, u"rightEnd"_qs, 3},
+        {"time field", S::Measure, u"dayStartField/field"_qs, u"leftSide"_qs, 3},
+        {"day not chosen", S::WorkDay, u"day6"_qs, u"leftSide"_qs, 3},
+        {"radio button off", S::Follow, u"choice2/mark"_qs, u"leftSide"_qs, 3},
+        {"check box off", S::AlsoShow, u"choice0/mark"_qs, u"leftSide"_qs, 3},
+        {"00:00", S::Progress, u"scaleStart"_qs, u"text"_qs, 4.5},
+        {"24:00", S::Progress, u"scaleEnd"_qs, u"text"_qs, 4.5},
+        {"caption", S::Progress, u"caption"_qs, u"text"_qs, 4.5},
+        {"time left", S::Progress, u"remaining"_qs, u"text"_qs, 4.5},
+        {"shortcut", S::Settings, u"shortcutText"_qs, u"text"_qs, 4.5},
+        {"row value", S::Measure, u"followRow/value"_qs, u"text"_qs, 4.5},
+    };
+    for (const auto& [appearance, palette] : palettes) {
+        for (const auto& control : controls) {
+            QTest::addRow("%s, %s", control.name, appearance)
+                << palette << control.screen << control.item << control.sample << control.least;
+        }
+    }
+}
+
+void TestPopoverScene::contrast()
+{
+    QFETCH(QPalette, palette);
+    QFETCH(ClockBridge::Screen, screen);
+    QFETCH(QString, item);
+    QFETCH(QString, sample);
+    QFETCH(double, least);
+
+    QGuiApplication::setPalette(palette);
+    Popover popover;
+    popover.day.setTimeOfDay(15 * 3600 + 48 * 60);
+    popover.day.clock()->setShowPercentage(false);
+    if (screen == ClockBridge::Screen::Progress) {
+        // 15:48 of the day, a third of the week: the week's bar has a part to come.
+        popover.day.setProgress(false, u"week"_qs);
+    } else {
+        showSomeProgressSettings(*popover.day.clock(), screen);
+    }
+    popover.day.setScreen(screen);
+    QVERIFY(popover.show());
+    QQuickItem* found = itemAt(popover.scene->view(), item);
+    QVERIFY2(found != nullptr, qPrintable(item));
+
+    const QImage image = popover.window.grabWindow();
+    const qreal ratio = popover.window.devicePixelRatio();
+    const QColor window = image.pixelColor(2, 2);
+    QCOMPARE(window.rgb(), palette.color(QPalette::Window).rgb());
+    const double w = found->width();
+    const double h = found->height();
+    QRectF area(0, 0, w, h);
+    if (sample == u"rightEnd") {
+        area = QRectF(w - 5, h / 2 - 1, 3, 2);
+    } else if (sample == u"leftSide") {
+        area = QRectF(0, h / 2 - 1, 2, 2);
+    } else if (sample.startsWith(u"cell")) {
+        QRectF rect;
+        QVERIFY(QMetaObject::invokeMethod(
+            found, "cellRect", Q_RETURN_ARG(QRectF, rect), Q_ARG(int, sample.mid(4).toInt())));
+        area = QRectF(rect.center() - QPointF(1, 3), QSizeF(2, 6));
+    }
+    const QRect pixels = QRectF(found->mapRectToScene(area).topLeft() * ratio, area.size() * ratio).toAlignedRect();
+    QVERIFY(!pixels.isEmpty() && image.rect().contains(pixels));
+    double best = 1;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            best = std::max(best, contrastRatio(image.pixelColor(x, y), window));
+        }
+    }
+    qInfo("%s: %.2f:1", QTest::currentDataTag(), best);
+    QVERIFY2(best >= least, qPrintable(QStringLiteral("%1:1, short of %2:1").arg(best, 0, 'f', 2).arg(least)));
 }
 
 int main(int argc, char* argv[])

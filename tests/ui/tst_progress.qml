@@ -51,9 +51,12 @@ SolvaneTestCase {
         return percentage * 864 + (into || 0);
     }
 
-    function isSecondary(colour: color, text: color): bool {
+    /// The text colour at its secondary level over `window`: 0.55, or more where that is short
+    /// of Foreground's text contrast.
+    function isSecondary(colour: color, text: color, window: color): bool {
         return Qt.colorEqual(Qt.rgba(colour.r, colour.g, colour.b, 1), Qt.rgba(text.r, text.g, text.b, 1))
-            && Math.abs(colour.a - 0.55 * text.a) < 0.01;
+            && Math.abs(colour.a - Foreground.opacityFor(text, window, 0.55, Foreground.textContrast) * text.a) < 0.01
+            && colour.a >= 0.55 * text.a - 0.01;
     }
 
     // ---- Layout ----
@@ -131,7 +134,8 @@ SolvaneTestCase {
         testCase.compare(text.font.weight, data.weight);
         const windowText = screen.palette.windowText;
         if (data.secondary)
-            testCase.verify(testCase.isSecondary(text.color, windowText), data.name + " colour " + text.color);
+            testCase.verify(testCase.isSecondary(text.color, windowText, screen.palette.window),
+                            data.name + " colour " + text.color);
         else
             testCase.verify(Qt.colorEqual(text.color, windowText), data.name + " colour " + text.color);
     }
@@ -147,9 +151,12 @@ SolvaneTestCase {
     function test_followsThePalette() {
         const screen = testCase.create();
         screen.palette.windowText = "#f0f0f0";
+        screen.palette.window = "#242424";
+        const text = Qt.color("#f0f0f0");
+        const window = Qt.color("#242424");
         testCase.verify(Qt.colorEqual(testCase.part(screen, "title").color, "#f0f0f0"));
-        testCase.verify(testCase.isSecondary(testCase.part(screen, "caption").color, Qt.color("#f0f0f0")));
-        testCase.verify(testCase.isSecondary(testCase.part(screen, "remaining").color, Qt.color("#f0f0f0")));
+        testCase.verify(testCase.isSecondary(testCase.part(screen, "caption").color, text, window));
+        testCase.verify(testCase.isSecondary(testCase.part(screen, "remaining").color, text, window));
     }
 
     // ---- Values ----

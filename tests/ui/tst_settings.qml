@@ -95,7 +95,7 @@ SolvaneTestCase {
         testCase.fuzzyCompare(Math.max(...edges), 256, 0.5, "chevron on the trailing edge");
         testCase.compare(chevron.size, 10);
         testCase.compare(chevron.weight, Font.Medium);
-        testCase.verify(Math.abs(chevron.color.a - 0.55) < 0.01, "secondary chevron");
+        testCase.verify(Math.abs(chevron.color.a - Foreground.opacityFor(chevron.palette.windowText, chevron.palette.window, 0.55, Foreground.textContrast)) < 0.01, "secondary chevron");
     }
 
     // ---- Switches ----
@@ -260,7 +260,7 @@ SolvaneTestCase {
         testCase.compare(row.text, "Quit Solvane");
         const shortcut = testCase.part(row, "shortcutText");
         testCase.compare(shortcut.text, "Ctrl+Q");
-        testCase.verify(Math.abs(shortcut.color.a - 0.55) < 0.01, "secondary");
+        testCase.verify(Math.abs(shortcut.color.a - Foreground.opacityFor(shortcut.palette.windowText, shortcut.palette.window, 0.55, Foreground.textContrast)) < 0.01, "secondary");
         testCase.mouseClick(row, row.width / 2, row.height / 2);
         testCase.compare(FakeDay.quits, 1);
     }

@@ -3,8 +3,6 @@
 
 #include "panel/strip/PanelInk.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -106,10 +104,7 @@ InkChoice chooseInk(const InkEvidence& evidence)
 
 bool isDarkThemeName(const QString& name)
 {
-    // GTK's own convention is a "-dark" variant; some themes write "_dark" or "Dark" after a dash.
-    static const QRegularExpression dark(
-        QStringLiteral(R"((^|[-_ ])dark($|[-_ :.]))"), QRegularExpression::CaseInsensitiveOption);
-    return dark.match(name).hasMatch();
+    return platform::isDarkGtkThemeName(name);
 }
 
 double relativeLuminance(const QColor& colour)

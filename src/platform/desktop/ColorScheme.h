@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QString>
+
 namespace solvane::platform {
 
 /// The light or dark appearance the user asked the desktop for, from whichever source reports one.
@@ -11,5 +13,8 @@ enum class ColorScheme {
     preferDark,
     preferLight,
 };
+
+/// Whether a GTK theme's name marks it dark: "Adwaita-dark", "Arc-Dark", "Yaru-dark:…"; any case.
+[[nodiscard]] bool isDarkGtkThemeName(const QString& name);
 
 } // namespace solvane::platform

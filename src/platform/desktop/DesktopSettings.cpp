@@ -80,9 +80,13 @@ bool animationsOffOf(const QVariant& value)
 
 } // namespace
 
-DesktopSettings::DesktopSettings(QDBusConnection bus, QString kdeGlobalsPath, QObject* parent)
-    : QObject(parent), m_bus(std::move(bus)), m_kdeGlobalsPath(std::move(kdeGlobalsPath))
+DesktopSettings::DesktopSettings(QDBusConnection bus, QString kdeGlobalsPath, QString gsettingsProgram, QObject* parent)
+    : QObject(parent),
+      m_bus(std::move(bus)),
+      m_kdeGlobalsPath(std::move(kdeGlobalsPath)),
+      m_gnome(std::move(gsettingsProgram))
 {
+    connect(&m_gnome, &GnomeColorScheme::schemeChanged, this, &DesktopSettings::gnomeColorSchemeChanged);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DesktopSettings::reloadKdeGlobals);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DesktopSettings::reloadKdeGlobals);
     if (!m_kdeGlobalsPath.isEmpty()) {
@@ -95,6 +99,7 @@ DesktopSettings::DesktopSettings(QDBusConnection bus, QString kdeGlobalsPath, QO
 
     if (!m_bus.isConnected()) {
         qCDebug(lcDesktop) << "no session bus: no portal settings";
+        m_gnome.start();
         return;
     }
     // Listening before asking, so that no change falls between the answer and the subscription.
@@ -145,6 +150,9 @@ void DesktopSettings::onRead(Setting setting, bool legacyMethod, QDBusPendingCal
         qCDebug(lcDesktop) << "the portal has no"
                            << (setting == Setting::colorScheme ? kColorScheme : kEnableAnimations)
                            << "setting:" << call->error().name() << call->error().message();
+        if (setting == Setting::colorScheme) {
+            m_gnome.start();
+        }
     } else {
         const bool stale = setting == Setting::colorScheme ? m_heardColorScheme : m_heardAnimations;
         if (!stale && !reply.arguments().isEmpty()) {
@@ -219,6 +227,11 @@ void DesktopSettings::reloadKdeGlobals()
     if (scheme != m_kdeColorScheme) {
         m_kdeColorScheme = scheme;
         emit kdeColorSchemeChanged();
+    }
+    const kdeglobals::SchemeColors colors = kdeglobals::schemeColorsOfFile(m_kdeGlobalsPath);
+    if (colors != m_kdeColors) {
+        m_kdeColors = colors;
+        emit kdeColorsChanged();
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/desktop/ColorScheme.h"
+#include "platform/desktop/GnomeColorScheme.h"
 #include "platform/desktop/KdeGlobals.h"
 
 #include <QDBusConnection>
@@ -23,19 +24,26 @@ namespace solvane::platform {
 /// and for good without a bus or a portal, the scheme is unknown and the portal asks for no
 /// reduction. Motion is reduced as well where KDE's settings file (`kdeGlobalsPath`) sets
 /// `[KDE] AnimationDurationFactor` to 0; the file is watched, through its folder too, because
-/// editors and KConfig replace it rather than write into it. Xfce's panel, whose look its own
-/// settings decide (xfconf's `xfce4-panel` channel, dark mode among them), is followed on `bus` too.
+/// editors and KConfig replace it rather than write into it, and its colour scheme followed.
+/// Where the portal has no colour scheme (none answers, or without a bus), GNOME's own setting is
+/// read through `gsettingsProgram`, where one is given. Xfce's panel, whose look its own settings
+/// decide (xfconf's `xfce4-panel` channel, dark mode among them), is followed on `bus` too.
 class DesktopSettings final : public QObject {
     Q_OBJECT
     Q_PROPERTY(bool reduceMotion READ reduceMotion NOTIFY reduceMotionChanged)
 
 public:
     explicit DesktopSettings(QDBusConnection bus = QDBusConnection::sessionBus(),
-        QString kdeGlobalsPath = kdeglobals::defaultPath(), QObject* parent = nullptr);
+        QString kdeGlobalsPath = kdeglobals::defaultPath(),
+        QString gsettingsProgram = GnomeColorScheme::sessionProgram(), QObject* parent = nullptr);
 
     [[nodiscard]] ColorScheme colorScheme() const noexcept { return m_colorScheme; }
     /// KDE's colour scheme, from its settings file: the panel's colours on Plasma.
     [[nodiscard]] ColorScheme kdeColorScheme() const noexcept { return m_kdeColorScheme; }
+    /// KDE's colours, from its settings file, Breeze's where it has none.
+    [[nodiscard]] const kdeglobals::SchemeColors& kdeColors() const noexcept { return m_kdeColors; }
+    /// GNOME's `color-scheme`, where the portal has none to give; unknown elsewhere.
+    [[nodiscard]] ColorScheme gnomeColorScheme() const noexcept { return m_gnome.scheme(); }
     [[nodiscard]] bool reduceMotion() const noexcept { return m_portalNoAnimations || m_kdeNoAnimations; }
 
 signals:
@@ -43,6 +51,10 @@ signals:
     void colorSchemeChanged();
     /// Only on a real change of `kdeColorScheme()`.
     void kdeColorSchemeChanged();
+    /// Only on a real change of `kdeColors()`.
+    void kdeColorsChanged();
+    /// Only on a real change of `gnomeColorScheme()`.
+    void gnomeColorSchemeChanged();
     /// Only on a real change of `reduceMotion()`.
     void reduceMotionChanged();
     /// The portal has answered the first questions, or cannot (no portal, errors); not raised
@@ -70,6 +82,8 @@ private:
     QFileSystemWatcher m_watcher;
     ColorScheme m_colorScheme = ColorScheme::unknown;
     ColorScheme m_kdeColorScheme = ColorScheme::unknown;
+    kdeglobals::SchemeColors m_kdeColors = kdeglobals::breezeColors(false);
+    GnomeColorScheme m_gnome;
     bool m_portalNoAnimations = false;
     bool m_kdeNoAnimations = false;
     int m_pendingReads = 0;

@@ -33,6 +33,48 @@ namespace kdeglobals {
 /// The same, read from the file at `path`, as animationDurationFactorOfFile() reads it.
 [[nodiscard]] std::optional<bool> prefersDarkOfFile(const QString& path);
 
+/// An sRGB colour as KConfig writes it: "239,240,241".
+struct Rgb {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+    friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+
+/// The colours of KDE's scheme that a window's contents draw with: the window's, the views'
+/// (fields), the buttons', the selection's and the tooltips', each background with its text.
+struct SchemeColors {
+    Rgb window;
+    Rgb windowText;
+    /// `[Colors:Window] ForegroundInactive`: captions and hints.
+    Rgb windowInactiveText;
+    Rgb link;
+    Rgb view;
+    Rgb viewText;
+    Rgb button;
+    Rgb buttonText;
+    Rgb selection;
+    Rgb selectionText;
+    Rgb toolTip;
+    Rgb toolTipText;
+    friend bool operator==(const SchemeColors&, const SchemeColors&) = default;
+};
+
+/// Breeze's own light or dark colours, as its colour schemes define them: what KDE's applications
+/// draw with where kdeglobals says nothing, a fresh home's case.
+[[nodiscard]] SchemeColors breezeColors(bool dark);
+
+/// The scheme of the file's contents: each colour it sets, the rest Breeze's, Breeze Dark's where
+/// prefersDark() says the scheme is dark. A colour that is not three numbers 0–255 is left out.
+[[nodiscard]] SchemeColors schemeColors(QByteArrayView contents);
+
+/// The same, read from the file at `path` as animationDurationFactorOfFile() reads it; Breeze's
+/// light colours when it cannot be read.
+[[nodiscard]] SchemeColors schemeColorsOfFile(const QString& path);
+
+/// Whether this is a Plasma session: `XDG_CURRENT_DESKTOP` names KDE, as Plasma sets it.
+[[nodiscard]] bool isPlasmaSession();
+
 /// `$XDG_CONFIG_HOME/kdeglobals`, or `~/.config/kdeglobals` where that is unset or not absolute.
 [[nodiscard]] QString defaultPath();
 

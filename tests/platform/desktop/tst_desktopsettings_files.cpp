@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Solvane developers
 // SPDX-License-Identifier: MIT
 
-// KDE's settings file as the source of reduced motion, read at start and followed while it is
-// edited or replaced; and the settings without any bus.
+// KDE's settings file as the source of reduced motion and of KDE's colours, read at start and
+// followed while it is edited or replaced; GNOME's colour scheme through gsettings; and the
+// settings without any bus.
 
 #include "platform/desktop/DesktopSettings.h"
 #include "platform/desktop/KdeGlobals.h"
@@ -11,8 +12,11 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +25,11 @@
 
 using solvane::platform::ColorScheme;
 using solvane::platform::DesktopSettings;
+using solvane::platform::kdeglobals::breezeColors;
+using solvane::platform::kdeglobals::Rgb;
+using solvane::platform::kdeglobals::SchemeColors;
+
+Q_DECLARE_METATYPE(SchemeColors)
 
 namespace {
 using solvane::test::kPromptly;
@@ -57,6 +66,12 @@ private slots:
     void notAFile_data();
     void notAFile();
     void followsTheFile();
+    void kdeColors_data();
+    void kdeColors();
+    void followsKdeColors();
+    void gnomeColorScheme_data();
+    void gnomeColorScheme();
+    void followsGnomeColorScheme();
     void withoutBus();
     void defaultPath_data();
     void defaultPath();
@@ -221,6 +236,123 @@ void TestDesktopSettingsFiles::followsTheFile()
     QVERIFY(QFile::remove(path));
     QTRY_VERIFY_WITH_TIMEOUT(!settings.reduceMotion(), kPromptly);
     QCOMPARE(changed.count(), 6);
+}
+
+void TestDesktopSettingsFiles::kdeColors_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // null: no file
+    QTest::addColumn<SchemeColors>("expected");
+
+    SchemeColors ownWindow = breezeColors(false);
+    ownWindow.window = Rgb{250, 240, 230};
+    ownWindow.windowText = Rgb{10, 20, 30};
+    SchemeColors darkWindow = breezeColors(true);
+    darkWindow.window = Rgb{20, 20, 20};
+
+    QTest::newRow("no file: Breeze") << QByteArray() << breezeColors(false);
+    QTest::newRow("empty file: Breeze") << QByteArray("") << breezeColors(false);
+    QTest::newRow("only the scheme's name, dark: Breeze Dark")
+        << QByteArray("[General]\nColorScheme=BreezeDark\n") << breezeColors(true);
+    QTest::newRow("the window's colours, the rest Breeze's")
+        << QByteArray("[Colors:Window]\nBackgroundNormal=250,240,230\nForegroundNormal=10,20,30\n") << ownWindow;
+    QTest::newRow("a dark window, the rest Breeze Dark's")
+        << QByteArray("[Colors:Window]\nBackgroundNormal=20,20,20\n") << darkWindow;
+    QTest::newRow("colours out of range or short are left out")
+        << QByteArray("[Colors:Window]\nForegroundNormal=300,20,30\n[Colors:View]\nBackgroundNormal=1,2\n")
+        << breezeColors(false);
+}
+
+void TestDesktopSettingsFiles::kdeColors()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(SchemeColors, expected);
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kdeglobals"));
+    if (!contents.isNull()) {
+        QVERIFY(replaceFile(path, contents));
+    }
+    const DesktopSettings settings(noBus(), path, QString());
+    QVERIFY(settings.kdeColors() == expected);
+}
+
+// A colour-scheme switch rewrites the file, as lookandfeeltool does: the colours follow, once.
+void TestDesktopSettingsFiles::followsKdeColors()
+{
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kdeglobals"));
+    DesktopSettings settings(noBus(), path, QString());
+    QSignalSpy changed(&settings, &DesktopSettings::kdeColorsChanged);
+    QVERIFY(replaceFile(path,
+        "[Colors:View]\nBackgroundNormal=27,30,32\n[Colors:Window]\nBackgroundNormal=42,46,50\n"
+        "ForegroundNormal=252,252,252\n[General]\nColorScheme=BreezeDark\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(settings.kdeColors().window == (Rgb{42, 46, 50}), kPromptly);
+    QCOMPARE(settings.kdeColors().windowText, (Rgb{252, 252, 252}));
+    QCOMPARE(changed.count(), 1);
+
+    QVERIFY(replaceFile(path, "[General]\nColorScheme=BreezeLight\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(settings.kdeColors() == breezeColors(false), kPromptly);
+    QCOMPARE(changed.count(), 2);
+}
+
+void TestDesktopSettingsFiles::gnomeColorScheme_data()
+{
+    QTest::addColumn<QByteArray>("printed");
+    QTest::addColumn<ColorScheme>("expected");
+
+    QTest::newRow("prefer-dark") << QByteArray("'prefer-dark'") << ColorScheme::preferDark;
+    QTest::newRow("prefer-light") << QByteArray("'prefer-light'") << ColorScheme::preferLight;
+    QTest::newRow("default") << QByteArray("'default'") << ColorScheme::unknown;
+    QTest::newRow("unquoted") << QByteArray("prefer-dark") << ColorScheme::unknown;
+    QTest::newRow("a later value") << QByteArray("'prefer-contrast'") << ColorScheme::unknown;
+}
+
+void TestDesktopSettingsFiles::gnomeColorScheme()
+{
+    QFETCH(QByteArray, printed);
+    QFETCH(ColorScheme, expected);
+    QCOMPARE(solvane::platform::GnomeColorScheme::schemeOf(printed), expected);
+}
+
+// GNOME without a portal: the setting as gsettings has it at the start, and each change after,
+// here in GLib's keyfile back end under a private configuration folder.
+void TestDesktopSettingsFiles::followsGnomeColorScheme()
+{
+    const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
+    QVERIFY2(!gsettings.isEmpty(), "gsettings (libglib2.0-bin) is not installed");
+    const QTemporaryDir dir;
+    // For gsettings here and for the ones the settings run, which inherit them.
+    const QByteArray savedBackend = qgetenv("GSETTINGS_BACKEND");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&] {
+        qputenv("GSETTINGS_BACKEND", savedBackend);
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+    });
+    qputenv("GSETTINGS_BACKEND", "keyfile");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    const auto set = [&](const char* value) {
+        QProcess process;
+        process.start(gsettings,
+            {QStringLiteral("set"), QStringLiteral("org.gnome.desktop.interface"), QStringLiteral("color-scheme"),
+                QString::fromLatin1(value)});
+        return process.waitForFinished(kPromptly) && process.exitCode() == 0;
+    };
+    QVERIFY(set("prefer-dark"));
+
+    {
+        DesktopSettings settings(noBus(), dir.filePath(QStringLiteral("kdeglobals")), gsettings);
+        QSignalSpy changed(&settings, &DesktopSettings::gnomeColorSchemeChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(settings.gnomeColorScheme(), ColorScheme::preferDark, kPromptly);
+        QVERIFY(set("default"));
+        QTRY_COMPARE_WITH_TIMEOUT(settings.gnomeColorScheme(), ColorScheme::unknown, kPromptly);
+        QVERIFY(set("prefer-dark"));
+        QTRY_COMPARE_WITH_TIMEOUT(settings.gnomeColorScheme(), ColorScheme::preferDark, kPromptly);
+        QCOMPARE(changed.count(), 3);
+    }
+    {
+        // No program: nothing is run, nothing known.
+        const DesktopSettings settings(noBus(), dir.filePath(QStringLiteral("kdeglobals")), QString());
+        QCOMPARE(settings.gnomeColorScheme(), ColorScheme::unknown);
+    }
 }
 
 void TestDesktopSettingsFiles::withoutBus()

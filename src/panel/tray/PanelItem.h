@@ -12,7 +12,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QDBusServiceWatcher;
 class QMenu;
@@ -63,6 +62,11 @@ public:
     /// Takes the item off the panel: hosts drop it as its bus name goes.
     void hide();
 
+    /// While held, the item shows no tooltip, whatever update() brings: the popover is open, and
+    /// a panel's tooltip would lie over it (xfce4-panel's does, and takes the clicks meant for
+    /// it). Releasing shows the last update's tooltip again.
+    void holdTooltip(bool held);
+
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] bool hasItem() const { return m_kind != Kind::none; }
 
@@ -80,6 +84,9 @@ public:
 signals:
     /// The user asked for the popover; `anchor` is the screen point to anchor it at.
     void activated(QPoint anchor);
+    /// The user asked for the popover from the item's menu ("Open"), which has no point of its
+    /// own: the pointer is on the host's menu then, not on the item.
+    void openRequested();
     void quitRequested();
     /// The item changed form, appeared or went.
     void kindChanged(solvane::panel::PanelItem::Kind kind);
@@ -95,6 +102,8 @@ private:
     /// registers without knowing its host.
     static constexpr int kHostLookupLimit = 2'000;
 
+    /// The icon as the panel is to show it: without its tooltip while that is held.
+    [[nodiscard]] PanelIcon shownIcon() const;
     void choose();
     void useStatusNotifierItem();
     void useTrayIcon();
@@ -115,12 +124,11 @@ private:
     std::unique_ptr<TrayIconWindow> m_trayWindow;
     PanelIcon m_icon;
     bool m_shown = false;
+    bool m_tooltipHeld = false;
     Kind m_kind = Kind::none;
     QString m_hostProcess;
     /// Counts host lookups, so that the answer to an older one is not taken for the last.
     quint64 m_hostLookup = 0;
-    /// Where the last activation was; the menu's "Open" has no point of its own.
-    std::optional<QPoint> m_lastAnchor;
 };
 
 } // namespace solvane::panel

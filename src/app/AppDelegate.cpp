@@ -71,6 +71,10 @@ void AppDelegate::launch()
     m_panelItem = std::make_unique<panel::PanelItem>(m_parts.bus, m_parts.panelItem);
     connect(m_panelItem.get(), &panel::PanelItem::activated, this,
         [this](QPoint anchor) { togglePopover(anchor, m_panelItem->takeActivationToken()); });
+    // The menu's "Open" has no point of its own: where the pointer is, is on the host's menu, below
+    // the panel.
+    connect(m_panelItem.get(), &panel::PanelItem::openRequested, this,
+        [this] { reopen(m_panelItem->takeActivationToken()); });
     connect(m_panelItem.get(), &panel::PanelItem::quitRequested, this, [this] {
         if (m_parts.quit) {
             m_parts.quit();
@@ -367,14 +371,34 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
     }
     const bool newPlace = m_lastAnchor != anchor;
     m_lastAnchor = anchor;
-    m_clock->setScreen(core::DayClock::Screen::progress);
-    m_clock->setVisible(true);
-    m_popover->show(anchor, fades(), activationToken);
+    beginOpening();
+    m_popover->show(anchor, clickedPanel(anchor), fades(), activationToken);
     if (newPlace) {
         // The panel that was clicked is the one to stand out from. Read once the popover is on
         // the screen: the reading takes milliseconds, and only the item's ink depends on it.
         after(kAfterOpening, [this] { reviewAppearance(true); });
     }
+}
+
+void AppDelegate::beginOpening()
+{
+    m_clock->setScreen(core::DayClock::Screen::progress);
+    m_clock->setVisible(true);
+    if (m_panelItem) {
+        m_panelItem->holdTooltip(true);
+    }
+}
+
+TrayDock AppDelegate::clickedPanel(QPoint anchor) const
+{
+    PopoverDesktop* desktop = m_parts.popover.desktop;
+    if (desktop == nullptr) {
+        return {};
+    }
+    const QRect trayIcon = m_panelItem ? m_panelItem->trayIconGeometry() : QRect();
+    // A plain copy: GCC 12 at -O2 takes the optional's value for unset where it is read in place.
+    const TrayDock found = desktop->trayDock(anchor, trayIcon).value_or(TrayDock{});
+    return found.dock.contains(anchor) ? found : TrayDock{};
 }
 
 bool AppDelegate::fades() const
@@ -410,7 +434,13 @@ bool AppDelegate::readyPopover()
                                            m_parts.quit();
                                        }
                                    },
-                               .didClose = [this] { m_clock->setVisible(false); },
+                               .didClose =
+                                   [this] {
+                                       m_clock->setVisible(false);
+                                       if (m_panelItem) {
+                                           m_panelItem->holdTooltip(false);
+                                       }
+                                   },
                                .options = m_parts.popover,
                            })
                                                : PopoverMade{.popover = nullptr, .error = QStringLiteral("no popover")};
@@ -448,25 +478,23 @@ void AppDelegate::reopen(const QString& activationToken)
         if (!readyPopover()) {
             return;
         }
-        m_clock->setScreen(core::DayClock::Screen::progress);
-        m_clock->setVisible(true);
+        beginOpening();
         m_popover->showAtTray(*panel, fades(), activationToken);
         return;
     }
-    togglePopover(defaultAnchor(), activationToken);
-}
-
-QPoint AppDelegate::defaultAnchor() const
-{
-    if (m_lastAnchor) {
-        return *m_lastAnchor;
-    }
     const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) {
-        return {};
+    if (m_lastAnchor || screen == nullptr) {
+        togglePopover(m_lastAnchor.value_or(QPoint()), activationToken);
+        return;
     }
-    const QRect area = screen->availableGeometry();
-    return {area.center().x(), area.top()};
+    // No panel window to find (GNOME Shell's top bar is drawn by the compositor): the panels are
+    // where the free area ends, and the tray at their far end.
+    if (!readyPopover()) {
+        return;
+    }
+    beginOpening();
+    m_popover->showAtTray(
+        panelsOfTheFreeArea(screen->geometry(), screen->availableGeometry()), fades(), activationToken);
 }
 
 void AppDelegate::terminate()

@@ -107,9 +107,11 @@ public:
     /// (a broken installation) is reported once on standard error, and nothing opens.
     void togglePopover(QPoint anchor, const QString& activationToken = {});
 
-    /// The application was started again: opens the popover when it is closed, else nothing. It
-    /// opens by the last click while that still lies on the panel that holds the tray; with no
-    /// click yet, or once that panel has moved away from it, at the tray's end of the panel.
+    /// The application was started again, or the item's menu asked for the popover: opens it when
+    /// it is closed, else nothing. It opens by the last click on the item while that still lies on
+    /// the panel that holds the tray; with no click yet, or once that panel has moved away from it,
+    /// at the tray's end of the panel; where no panel window is found, at the far end of the panels
+    /// that the free area leaves out.
     void reopen(const QString& activationToken);
 
     /// Why the item has no panel and what to do about it, in one line, for the desktop named by
@@ -142,9 +144,12 @@ public:
     [[nodiscard]] panel::PanelItem* panelItem() noexcept { return m_panelItem.get(); }
 
 private:
-    /// Where the popover opens when no click says where: by the last click, else at the top
-    /// centre of the primary screen, where most panels keep their items' popups.
-    [[nodiscard]] QPoint defaultAnchor() const;
+    /// What goes with every opening: the progress screen, the clock's one-second cadence, and no
+    /// tooltip of the item's over the popover.
+    void beginOpening();
+    /// The panel that holds the tray when `anchor` lies on it, for the popover to keep clear of;
+    /// else a null dock.
+    [[nodiscard]] TrayDock clickedPanel(QPoint anchor) const;
     void followDesktop();
     /// Gives the application the popover's palette for what the desktop says now.
     void applyPalette();

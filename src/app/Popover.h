@@ -72,10 +72,11 @@ public:
     /// Makes the view, once; returns the QML errors, empty on success.
     [[nodiscard]] virtual QString load() = 0;
 
-    /// Places the window by `anchor` (screen coordinates), shows it (the view loaded), and asks
-    /// for the keyboard with `activationToken` where the desktop hands one out. Fades in when
-    /// `animated`; the closing that follows fades the same way. Does nothing while shown.
-    virtual void show(QPoint anchor, bool animated, const QString& activationToken) = 0;
+    /// Places the window by `anchor` (screen coordinates), clear of `panel`, the panel clicked (a
+    /// null dock where none is known), shows it (the view loaded), and asks for the keyboard with
+    /// `activationToken` where the desktop hands one out. Fades in when `animated`; the closing
+    /// that follows fades the same way. Does nothing while shown.
+    virtual void show(QPoint anchor, const TrayDock& panel, bool animated, const QString& activationToken) = 0;
 
     /// The same for an opening that no click placed: at the end of `panel` (screen coordinates)
     /// that holds the tray, right outside the panel.
@@ -118,7 +119,7 @@ using PopoverFactory = std::function<PopoverMade(PopoverParts parts)>;
 /// from) and returning a new `Popover*` that the caller owns. The entry's name carries the
 /// version of these declarations, so that a module of another build is refused rather than run.
 inline constexpr auto kPopoverModuleFile = "solvane-popover.so";
-inline constexpr auto kPopoverModuleEntry = "solvane_popover_v1";
+inline constexpr auto kPopoverModuleEntry = "solvane_popover_v2";
 
 /// The popover from the module in `folder` (the folder of the program that runs it), loaded at the
 /// first call and kept loaded. A missing or broken module, or one without the entry, makes no

@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QQuickItem>
 #include <QScreen>
@@ -48,6 +49,7 @@ PopoverHost::PopoverHost(PopoverParts parts, QObject* parent)
     m_window.setTitle(QStringLiteral("Solvane"));
     setSize(kSize);
     connect(&m_window, &QWindow::activeChanged, this, &PopoverHost::onActiveChanged);
+    m_window.installEventFilter(this);
     connect(&m_fade, &QPropertyAnimation::finished, this, [this] {
         if (m_state == State::closing) {
             finishClosing();
@@ -128,16 +130,17 @@ const QScreen* screenAt(QPoint point)
 }
 } // namespace
 
-void PopoverHost::show(QPoint anchor, bool animated, const QString& activationToken)
+void PopoverHost::show(QPoint anchor, const TrayDock& panel, bool animated, const QString& activationToken)
 {
     if (m_state != State::closed) {
         return;
     }
     const QScreen* screen = screenAt(anchor);
     // Wayland places the window itself; elsewhere this is where it goes.
-    m_place = screen == nullptr ? std::function<QRect(QSize)>()
-                                : [anchor, available = screen->availableGeometry(), gap = m_options.gap](
-                                      QSize size) { return popoverGeometry(anchor, size, available, gap); };
+    m_place = screen == nullptr
+        ? std::function<QRect(QSize)>()
+        : [anchor, available = clearOfPanel(screen->availableGeometry(), panel, screen->geometry()),
+              gap = m_options.gap](QSize size) { return popoverGeometry(anchor, size, available, gap); };
     open(m_place ? m_place(m_size) : QRect(), animated, activationToken);
 }
 
@@ -176,6 +179,8 @@ void PopoverHost::open(const QRect& geometry, bool animated, const QString& acti
     m_state = State::open;
     m_animated = animated;
     m_closedByClickElsewhereAt = -1;
+    m_grabAttempts = 0;
+    m_pressOutside = false;
     if (geometry.isValid()) {
         m_window.setGeometry(geometry);
     }
@@ -211,6 +216,10 @@ void PopoverHost::performClose()
         return;
     }
     m_state = State::closing;
+    if (!m_pressOutside) {
+        // At once, not with the window's hiding after the fade: the next press is the user's again.
+        releasePointer();
+    }
     m_fade.stop();
     if (!m_animated) {
         finishClosing();
@@ -249,8 +258,70 @@ void PopoverHost::onActiveChanged()
     });
 }
 
+void PopoverHost::grabPointer()
+{
+    if (m_state != State::open || m_grabbed || m_options.desktop == nullptr || !m_window.isExposed()) {
+        return;
+    }
+    m_grabbed = m_window.setMouseGrabEnabled(true);
+    if (!m_grabbed && ++m_grabAttempts < kGrabAttempts) {
+        m_options.afterDelay(kGrabRetry, [this] { grabPointer(); });
+    }
+}
+
+bool PopoverHost::outside(QPoint point) const
+{
+    const QRegion shape = m_window.mask();
+    return shape.isEmpty() ? !QRect(QPoint(0, 0), m_window.size()).contains(point) : !shape.contains(point);
+}
+
+bool PopoverHost::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &m_window) {
+        return false;
+    }
+    if (event->type() == QEvent::Expose && m_state == State::open) {
+        // Once the window is on the screen: a window that is not viewable cannot hold the pointer.
+        QMetaObject::invokeMethod(this, &PopoverHost::grabPointer, Qt::QueuedConnection);
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease && m_pressOutside) {
+        // The click that closed the popover is over, and went nowhere else: the item cannot have
+        // heard of it, so a click that comes next is a new one.
+        m_pressOutside = false;
+        m_closedByClickElsewhereAt = -1;
+        releasePointer();
+        return true;
+    }
+    if (event->type() != QEvent::MouseButtonPress || m_state != State::open) {
+        return false;
+    }
+    const auto* press = static_cast<QMouseEvent*>(event);
+    if (!outside(press->position().toPoint())) {
+        return false;
+    }
+    // Held until the release, so that neither half of the click reaches what lies under it: a
+    // press on the panel item closes the popover and does not open it again. Should the window
+    // go before the release (the grab then ends with it), the item's activation by the same
+    // click is known as that click, as after a loss of the activation.
+    m_pressOutside = true;
+    m_closedByClickElsewhereAt = m_options.steadyNow ? m_options.steadyNow() : 0;
+    m_pointerAtClickElsewhere = press->globalPosition().toPoint();
+    performClose();
+    return true;
+}
+
+void PopoverHost::releasePointer()
+{
+    if (std::exchange(m_grabbed, false)) {
+        m_window.setMouseGrabEnabled(false);
+    }
+}
+
 void PopoverHost::finishClosing()
 {
+    // A press outside stays noted until its release, which may come after an unfaded closing.
+    releasePointer();
     m_window.hide();
     m_window.setOpacity(1.0);
     m_state = State::closed;

@@ -30,7 +30,11 @@ class PopoverDesktop;
 /// When the view's height changes the window follows it, placed again by the same anchor while shown.
 ///
 /// Not a Qt::Popup: popups are left out of the accessibility tree and, in Qt 6.4, neither grab the
-/// pointer nor close by themselves. The window closes when it stops being the active window instead.
+/// pointer nor close by themselves. The window closes when it stops being the active window, and,
+/// where the window system has a pointer grab (X11), it holds the pointer while open, as a panel's
+/// popups do, and closes at a press anywhere outside it: the root window, a desktop or a panel
+/// that takes no keyboard would otherwise leave it open. A press on the panel item closes it too,
+/// and goes no further, so that the item toggles it.
 /// Opening and closing fade the window unless the opening said otherwise; the parts' didClose follows the
 /// end of the closing. Main thread only. Owns the clock's bridge to the view.
 class PopoverHost final : public QObject, public Popover {
@@ -52,6 +56,11 @@ public:
     /// the X11 plugin reports a window's deactivation late, and one from the window's last opening
     /// can arrive just after it opens again, followed at once by the new activation.
     static constexpr int kSettle = 150;
+    /// How often, and how many times, the pointer grab is tried again while it fails: until the
+    /// window manager has mapped the window, or while the panel still holds the pointer from the
+    /// click that opened it. In milliseconds.
+    static constexpr int kGrabRetry = 50;
+    static constexpr int kGrabAttempts = 20;
     /// How long after a closing the memory the opening used and freed is given back, in
     /// milliseconds: long enough that a quick reopening does not pay for it.
     static constexpr int kReleaseAfterClose = 1000;
@@ -68,10 +77,11 @@ public:
     /// days the popover is never opened.
     [[nodiscard]] QString load() override;
 
-    /// Places the window by `anchor` (screen coordinates), shows it (the view loaded), and asks for the keyboard with
-    /// `activationToken` where the desktop hands one out. Fades in when `animated`; the closing
-    /// that follows fades the same way. Does nothing while shown.
-    void show(QPoint anchor, bool animated, const QString& activationToken) override;
+    /// Places the window by `anchor` (screen coordinates), clear of `panel` (a null dock where none
+    /// is known), shows it (the view loaded), and asks for the keyboard with `activationToken`
+    /// where the desktop hands one out. Fades in when `animated`; the closing that follows fades
+    /// the same way. Does nothing while shown.
+    void show(QPoint anchor, const TrayDock& panel, bool animated, const QString& activationToken) override;
 
     /// The same for an opening that no click placed: at the end of `panel` (screen coordinates)
     /// that holds the tray, right outside the panel.
@@ -99,8 +109,17 @@ public:
     /// The view, once load() has made it; otherwise null.
     [[nodiscard]] QQuickItem* view() const override { return m_scene ? m_scene->view() : nullptr; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     enum class State { closed, open, closing };
+
+    /// Holds the pointer for the open window, trying again while the grab fails.
+    void grabPointer();
+    void releasePointer();
+    /// Whether `point` (the window's coordinates) lies outside the window's shape.
+    [[nodiscard]] bool outside(QPoint point) const;
 
     /// Places the window at `geometry` (when valid) and shows it.
     void open(const QRect& geometry, bool animated, const QString& activationToken);
@@ -126,6 +145,10 @@ private:
     /// places it (no screen to place it on).
     std::function<QRect(QSize)> m_place;
     bool m_animated = true;
+    bool m_grabbed = false;
+    /// A press outside has closed the popover, and its release has not come yet.
+    bool m_pressOutside = false;
+    int m_grabAttempts = 0;
     std::int64_t m_closedByClickElsewhereAt = -1;
     QPoint m_pointerAtClickElsewhere;
 };

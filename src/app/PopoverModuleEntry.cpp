@@ -9,7 +9,7 @@
 
 #include <QQuickWindow>
 
-extern "C" Q_DECL_EXPORT solvane::app::Popover* solvane_popover_v1(solvane::app::PopoverParts* parts)
+extern "C" Q_DECL_EXPORT solvane::app::Popover* solvane_popover_v2(solvane::app::PopoverParts* parts)
 {
     // Before the first Quick window: a 300 × 282 popover needs no GPU, and the software scene graph
     // costs a fraction of the memory and threads of the default one on a software OpenGL stack.

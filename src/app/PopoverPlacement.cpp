@@ -82,10 +82,8 @@ QRect popoverAtTray(const TrayDock& panel, QSize size, const QRect& screen, cons
     return clampedInto(x, y, size, available);
 }
 
-QRect trayCornerGeometry(const QRect& screen, const QRect& available, QSize size)
+TrayDock panelsOfTheFreeArea(const QRect& screen, const QRect& available)
 {
-    // The panels as one dock along the edge that loses the most to them, reserving what they take;
-    // without panels, a dock of no height along the top.
     const QMargins taken(available.left() - screen.left(), available.top() - screen.top(),
         screen.right() - available.right(), screen.bottom() - available.bottom());
     TrayDock panels{.dock = QRect(screen.topLeft(), QSize(screen.width(), 0)), .tray = {}, .strut = taken};
@@ -103,7 +101,51 @@ QRect trayCornerGeometry(const QRect& screen, const QRect& available, QSize size
         panels.dock = QRect(available.right() + 1, screen.top(), taken.right(), screen.height());
         break;
     }
-    return popoverAtTray(panels, size, screen, available);
+    return panels;
+}
+
+QRect trayCornerGeometry(const QRect& screen, const QRect& available, QSize size)
+{
+    return popoverAtTray(panelsOfTheFreeArea(screen, available), size, screen, available);
+}
+
+QRect clearOfPanel(const QRect& available, const TrayDock& panel, const QRect& screen)
+{
+    const QRect& dock = panel.dock;
+    if (!dock.isValid()) {
+        return available;
+    }
+    QRect clear = available;
+    switch (edgeOf(panel, screen)) {
+    case ScreenEdge::top:
+        clear.setTop(std::max(clear.top(), dock.bottom() + 1));
+        break;
+    case ScreenEdge::bottom:
+        clear.setBottom(std::min(clear.bottom(), dock.top() - 1));
+        break;
+    case ScreenEdge::left:
+        clear.setLeft(std::max(clear.left(), dock.right() + 1));
+        break;
+    case ScreenEdge::right:
+        clear.setRight(std::min(clear.right(), dock.left() - 1));
+        break;
+    }
+    return clear.isValid() ? clear : available;
+}
+
+QRect logicalCover(const QRect& device, double scale)
+{
+    if (!device.isValid() || !std::isfinite(scale) || scale <= 0) {
+        return {};
+    }
+    // In doubles: the edges of the device pixels, x + width being the far edge's outside.
+    const auto down = [scale](int pixels) { return static_cast<int>(std::floor(pixels / scale)); };
+    const auto up = [scale](qint64 pixels) { return static_cast<int>(std::ceil(static_cast<double>(pixels) / scale)); };
+    const int left = down(device.left());
+    const int top = down(device.top());
+    const int right = up(qint64{device.left()} + device.width());
+    const int bottom = up(qint64{device.top()} + device.height());
+    return {QPoint(left, top), QPoint(right - 1, bottom - 1)};
 }
 
 QRect popoverAtTopRight(QSize size, const QRect& available)

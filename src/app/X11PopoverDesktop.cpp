@@ -10,6 +10,8 @@
 #include <QScreen>
 #include <QWindow>
 
+#include <cmath>
+
 namespace solvane::app {
 namespace {
 
@@ -48,11 +50,13 @@ public:
         if (!found) {
             return std::nullopt;
         }
-        const auto logical = [scale](std::uint32_t pixels) { return static_cast<int>(pixels / scale); };
+        // Outer bounds, so that a popover kept clear of them in logical pixels is clear of every
+        // device pixel of the panel at any scale.
+        const auto logical = [scale](std::uint32_t pixels) { return static_cast<int>(std::ceil(pixels / scale)); };
         const auto& strut = found->strut;
         return TrayDock{
-            .dock = scaled(found->dock, 1 / scale),
-            .tray = scaled(found->tray, 1 / scale),
+            .dock = logicalCover(found->dock, scale),
+            .tray = logicalCover(found->tray, scale),
             .strut = QMargins(logical(strut[0]), logical(strut[2]), logical(strut[1]), logical(strut[3])),
         };
     }

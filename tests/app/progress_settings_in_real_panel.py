@@ -126,12 +126,16 @@ def main():
                 return "span=year" in file.read().split()
         wait_for(stored, "the settings screen to write span=year to solvane.conf", timeout=5)
 
+        # While the popover is open the item shows no tooltip (a panel's tooltip would lie over
+        # the popover): its title, which the panel reads again at every change, names the span.
+        check(tooltip(app) == "", f"no tooltip while the popover is open: {tooltip(app)!r}")
+
         def year():
             expected = {year_percentage(time.time() - 1), year_percentage(time.time())}
-            value = percentage_in(tooltip(app), r"(\d+)% of the year · .* left")
+            value = percentage_in(str(app.item("Title")), r"Solvane, (\d+) percent of the year elapsed, .*")
             return value in expected
         wait_for(year, "the item to follow the year chosen on the settings screen", timeout=5,
-                 said=lambda: tooltip(app))
+                 said=lambda: str(app.item("Title")))
         took = time.monotonic() - chosen
         check(took < 1.0, f"the item followed the settings screen within a second: {took:.2f} s")
         print(f"followed the settings screen in {took * 1000:.0f} ms")

@@ -184,6 +184,8 @@ private slots:
     void closeActionCloses();
     void clickElsewhereCloses();
     void briefLossOfTheKeyboardKeepsItOpen();
+    void pressOutsideCloses_data();
+    void pressOutsideCloses();
     void anchorsAtTheLimits_data();
     void anchorsAtTheLimits();
     void reopen();
@@ -291,7 +293,7 @@ void TestAppDelegate::reducedMotionClosesAtOnce()
     // The desktop's setting is read at each opening; here it is off, and the scene follows the
     // desktop. Closing without an animation is what an opening with reduced motion leads to.
     QVERIFY(rig.delegate->readyPopover());
-    rig.popover().show(QPoint(400, 10), false, {});
+    rig.popover().show(QPoint(400, 10), {}, false, {});
     rig.clock().setVisible(true);
     QCOMPARE(rig.window().opacity(), 1.0);
     rig.popover().performClose();
@@ -384,6 +386,46 @@ void TestAppDelegate::clickElsewhereCloses()
     rig.steady += PopoverHost::kSameClick;
     rig.delegate->togglePopover(QPoint(400, 10));
     QCOMPARE(rig.popover().isShown(), true);
+}
+
+// Where the popover holds the pointer (X11), a press anywhere outside its shape reaches it, with
+// the keyboard still its own (the root window, a panel): that closes it, and until its release
+// counts as the click that closed it, so that the item's activation by the same click does not
+// open it again.
+void TestAppDelegate::pressOutsideCloses_data()
+{
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<bool>("closes");
+
+    QTest::newRow("the root window below it") << QPoint(150, 400) << true;
+    QTest::newRow("left of it") << QPoint(-20, 100) << true;
+    QTest::newRow("on the panel above it") << QPoint(100, -10) << true;
+    // Not (0, 0), which QTest takes for the middle of the window.
+    QTest::newRow("a corner cut off by the shape") << QPoint(2, 0) << true;
+    QTest::newRow("inside") << QPoint(150, 100) << false;
+    QTest::newRow("just inside the corner's curve") << QPoint(8, 1) << false;
+}
+
+void TestAppDelegate::pressOutsideCloses()
+{
+    QFETCH(QPoint, press);
+    QFETCH(bool, closes);
+    Rig rig;
+    rig.delegate->launch();
+    rig.delegate->togglePopover(QPoint(400, 10));
+    m_animations->step(200);
+    const QPoint onScreen = rig.window().mapToGlobal(press);
+    QCursor::setPos(rig.window().screen(), onScreen);
+    QTest::mousePress(&rig.window(), Qt::LeftButton, {}, press);
+    rig.steady += 50;
+    // Until its release the click may still reach the item, should the window go first.
+    QCOMPARE(rig.popover().justClosedByAClickAt(onScreen), closes);
+    // Released to the popover, it has gone nowhere else: the next activation is a new click.
+    QTest::mouseRelease(&rig.window(), Qt::LeftButton, {}, press);
+    QVERIFY(!rig.popover().justClosedByAClickAt(onScreen));
+    m_animations->step(200);
+    QCOMPARE(rig.popover().isShown(), !closes);
+    QCOMPARE(rig.ticksEverySecond(), !closes);
 }
 
 // A loss of the activation that ends before it settles leaves the popover open.
@@ -485,8 +527,9 @@ void TestAppDelegate::reopenAtTheTray_data()
     QTest::newRow("the panel moved from the click")
         << std::optional(QPoint(available.left() + 400, available.top() + 10)) << bottom
         << QPoint(rightEnd, bottom.top() - 282);
+    // Clear of the panel clicked, which reserves no space here (trayer's way).
     QTest::newRow("a click on the panel") << std::optional(QPoint(available.left() + 400, available.top() + 10)) << top
-                                          << QPoint(available.left() + 250, available.top() + 14);
+                                          << QPoint(available.left() + 250, top.bottom() + 1);
 }
 
 void TestAppDelegate::reopenAtTheTray()

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Where the popover opens for a click on the panel item: below a top panel, above a bottom one,
-// centred on the click, and always inside the screen's free area, wherever the panel says the
-// click was; and where it opens with no click, at the tray's end of the panel.
+// centred on the click, and always inside the screen's free area and clear of the panel clicked,
+// wherever the panel says the click was, at any scale; and where it opens with no click, at the
+// tray's end of the panel.
 
 #include "app/PopoverPlacement.h"
 #include "support/MetaTypes.h"
@@ -12,9 +13,11 @@
 
 #include <limits>
 
+using solvane::app::clearOfPanel;
 using solvane::app::edgeOf;
 using solvane::app::isNear;
 using solvane::app::popoverAtTopRight;
+using solvane::app::logicalCover;
 using solvane::app::popoverAtTray;
 using solvane::app::popoverGeometry;
 using solvane::app::roundedWindowShape;
@@ -28,6 +31,10 @@ class TestPopoverPlacement : public QObject {
 private slots:
     void placement_data();
     void placement();
+    void clickOnAPanel_data();
+    void clickOnAPanel();
+    void coverInLogicalPixels_data();
+    void coverInLogicalPixels();
     void trayCorner_data();
     void trayCorner();
     void topRight_data();
@@ -86,6 +93,85 @@ void TestPopoverPlacement::placement()
     QFETCH(QRect, available);
     QFETCH(QRect, expected);
     QCOMPARE(popoverGeometry(anchor, QSize(300, 282), available, 4), expected);
+}
+
+// A click on the panel item, the panel's window known in device pixels: the popover lies clear of
+// every device pixel of the panel, whether or not the panel reserves its space, at 1× and 2×.
+void TestPopoverPlacement::clickOnAPanel_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QRect>("dock");
+    QTest::addColumn<QMargins>("strut");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("anchor");
+    QTest::addColumn<QRect>("expected");
+
+    // trayer by default: along the whole bottom, 26 px high, no strut; the icon's click comes at
+    // its lower edge (the icon's bottom row).
+    const QRect trayer(0, 1054, 1920, 26);
+    const QRect wholeScreen(0, 0, 1920, 1080);
+    QTest::newRow("trayer at the bottom, no strut")
+        << 1.0 << trayer << QMargins() << wholeScreen << QPoint(1901, 1077) << QRect(1620, 772, 300, 282);
+    // The same in logical pixels at 2× (960 × 540): the panel from logical row 527.
+    QTest::newRow("trayer at the bottom, no strut, 2x")
+        << 2.0 << trayer << QMargins() << QRect(0, 0, 960, 540) << QPoint(950, 538) << QRect(660, 245, 300, 282);
+    // A panel that starts on an odd device row, half-way into a logical one: that row is the
+    // panel's, so the popover ends a logical row higher (device row 1051).
+    QTest::newRow("27 high, odd row, 2x") << 2.0 << QRect(0, 1053, 1920, 27) << QMargins() << QRect(0, 0, 960, 540)
+                                          << QPoint(950, 538) << QRect(660, 244, 300, 282);
+    QTest::newRow("trayer at the top, no strut")
+        << 1.0 << QRect(0, 0, 1920, 28) << QMargins() << wholeScreen << QPoint(1900, 10) << QRect(1620, 28, 300, 282);
+    // Where the panel reserves its space the free area says as much already.
+    QTest::newRow("bottom panel with its strut")
+        << 1.0 << QRect(0, 1040, 1920, 40) << QMargins(0, 0, 0, 40) << QRect(0, 0, 1920, 1040) << QPoint(1800, 1060)
+        << QRect(1620, 758, 300, 282);
+    QTest::newRow("left panel, no strut")
+        << 1.0 << QRect(0, 0, 48, 1080) << QMargins() << wholeScreen << QPoint(24, 300) << QRect(48, 304, 300, 282);
+    // No panel known: the free area alone, which lets the popover cover a bottom panel's item
+    // but for the gap.
+    QTest::newRow("no panel known") << 1.0 << QRect() << QMargins() << wholeScreen << QPoint(1901, 1077)
+                                    << QRect(1620, 791, 300, 282);
+}
+
+void TestPopoverPlacement::clickOnAPanel()
+{
+    QFETCH(double, scale);
+    QFETCH(QRect, dock);
+    QFETCH(QMargins, strut);
+    QFETCH(QRect, available);
+    QFETCH(QPoint, anchor);
+    QFETCH(QRect, expected);
+    const QRect screen = logicalCover(QRect(0, 0, 1920, 1080), scale);
+    const TrayDock panel{logicalCover(dock, scale), {}, strut};
+    const QRect placed = popoverGeometry(anchor, QSize(300, 282), clearOfPanel(available, panel, screen), 4);
+    QCOMPARE(placed, expected);
+    // What reaches the screen: the window's device pixels and the panel's share none.
+    const QRect onScreen(QPoint(static_cast<int>(placed.left() * scale), static_cast<int>(placed.top() * scale)),
+        QSize(static_cast<int>(placed.width() * scale), static_cast<int>(placed.height() * scale)));
+    QVERIFY2(!onScreen.intersects(dock) || !dock.isValid(), "the popover covers the panel");
+}
+
+void TestPopoverPlacement::coverInLogicalPixels_data()
+{
+    QTest::addColumn<QRect>("device");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QRect>("expected");
+
+    QTest::newRow("1x") << QRect(3, 1053, 1917, 27) << 1.0 << QRect(3, 1053, 1917, 27);
+    QTest::newRow("2x, even edges") << QRect(0, 1054, 1920, 26) << 2.0 << QRect(0, 527, 960, 13);
+    QTest::newRow("2x, odd edges") << QRect(3, 1053, 1916, 27) << 2.0 << QRect(1, 526, 959, 14);
+    QTest::newRow("1.5x") << QRect(0, 1053, 1920, 27) << 1.5 << QRect(0, 702, 1280, 18);
+    QTest::newRow("negative coordinates, 2x") << QRect(-3, -3, 2, 2) << 2.0 << QRect(-2, -2, 2, 2);
+    QTest::newRow("null") << QRect() << 2.0 << QRect();
+    QTest::newRow("no scale") << QRect(0, 0, 10, 10) << 0.0 << QRect();
+    QTest::newRow("not a number") << QRect(0, 0, 10, 10) << std::numeric_limits<double>::quiet_NaN() << QRect();
+}
+
+void TestPopoverPlacement::coverInLogicalPixels()
+{
+    QFETCH(QRect, device);
+    QFETCH(double, scale);
+    QTEST(logicalCover(device, scale), "expected");
 }
 
 // Without a click position (sway): the corner of the free area at the end of the panel that

@@ -95,16 +95,32 @@ void PanelItem::update(const PanelIcon& icon)
 {
     m_icon = icon;
     if (m_sni) {
-        m_sni->setIcon(icon);
+        m_sni->setIcon(shownIcon());
     } else if (m_tray) {
         m_tray->setIcon(trayIcon(icon));
-        m_tray->setToolTip(icon.tooltip);
+        m_tray->setToolTip(shownIcon().tooltip);
         if (m_shown && !m_tray->isVisible() && !icon.images.isEmpty()) {
             m_tray->show();
         }
         if (m_trayWindow) {
             m_trayWindow->setName(icon.accessibleLabel);
         }
+    }
+}
+
+PanelIcon PanelItem::shownIcon() const
+{
+    PanelIcon shown = m_icon;
+    if (m_tooltipHeld) {
+        shown.tooltip.clear();
+    }
+    return shown;
+}
+
+void PanelItem::holdTooltip(bool held)
+{
+    if (held != std::exchange(m_tooltipHeld, held)) {
+        update(m_icon);
     }
 }
 
@@ -147,7 +163,7 @@ void PanelItem::useStatusNotifierItem()
 {
     if (!m_sni) {
         auto sni = std::make_unique<StatusNotifierItem>(m_bus, m_options.iconFolder);
-        sni->setIcon(m_icon);
+        sni->setIcon(shownIcon());
         // Registered once the host is known, so that what it reads first is drawn for it.
         sni->holdRegistration(true);
         if (auto error = sni->start()) {
@@ -162,12 +178,8 @@ void PanelItem::useStatusNotifierItem()
             }
             return;
         }
-        connect(sni.get(), &StatusNotifierItem::activated, this, [this](QPoint anchor) {
-            m_lastAnchor = anchor;
-            emit activated(anchor);
-        });
-        connect(sni.get(), &StatusNotifierItem::openRequested, this,
-            [this] { emit activated(m_lastAnchor.value_or(QCursor::pos())); });
+        connect(sni.get(), &StatusNotifierItem::activated, this, &PanelItem::activated);
+        connect(sni.get(), &StatusNotifierItem::openRequested, this, &PanelItem::openRequested);
         connect(sni.get(), &StatusNotifierItem::quitRequested, this, &PanelItem::quitRequested);
         // The text is the watcher's, whichever process of the user's that is: quoted, so that
         // Qt escapes any control in it before it reaches a terminal.
@@ -230,7 +242,7 @@ void PanelItem::useTrayIcon()
         });
     }
     m_tray->setIcon(trayIcon(m_icon));
-    m_tray->setToolTip(m_icon.tooltip);
+    m_tray->setToolTip(shownIcon().tooltip);
     // A tray icon without an image is not shown (Qt warns): it shows with its first drawing.
     if (!m_icon.images.isEmpty()) {
         m_tray->show();

@@ -13,7 +13,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 
 class QDBusServiceWatcher;
 class QMenu;
@@ -69,6 +68,11 @@ public:
     /// the options find one. Called by the item itself on X11.
     void trayAnnounced();
 
+    /// While held, the item shows no tooltip, whatever update() brings: the popover is open, and
+    /// a panel's tooltip would lie over it (xfce4-panel's does, and takes the clicks meant for
+    /// it). Releasing shows the last update's tooltip again.
+    void holdTooltip(bool held);
+
     [[nodiscard]] Kind kind() const { return m_kind; }
     [[nodiscard]] bool hasItem() const { return m_kind != Kind::none; }
 
@@ -86,6 +90,9 @@ public:
 signals:
     /// The user asked for the popover; `anchor` is the screen point to anchor it at.
     void activated(QPoint anchor);
+    /// The user asked for the popover from the item's menu ("Open"), which has no point of its
+    /// own: the pointer is on the host's menu then, not on the item.
+    void openRequested();
     void quitRequested();
     /// The item changed form, appeared or went.
     void kindChanged(solvane::panel::PanelItem::Kind kind);
@@ -104,6 +111,8 @@ private:
     /// registers without knowing its host.
     static constexpr int kHostLookupLimit = 2'000;
 
+    /// The icon as the panel is to show it: without its tooltip while that is held.
+    [[nodiscard]] PanelIcon shownIcon() const;
     void choose();
     void useStatusNotifierItem();
     void useTrayIcon();
@@ -126,12 +135,11 @@ private:
     std::unique_ptr<TrayIconWindow> m_trayWindow;
     PanelIcon m_icon;
     bool m_shown = false;
+    bool m_tooltipHeld = false;
     Kind m_kind = Kind::none;
     QString m_hostProcess;
     /// Counts host lookups, so that the answer to an older one is not taken for the last.
     quint64 m_hostLookup = 0;
-    /// Where the last activation was; the menu's "Open" has no point of its own.
-    std::optional<QPoint> m_lastAnchor;
 };
 
 } // namespace solvane::panel

@@ -3,7 +3,8 @@
 
 // The application as it runs, but at a fixed moment: 42 % of today in the user's zone. For the
 // end-to-end runs in real panels: says on stdout which form the item took ("item KIND"), which host
-// shows it ("host NAME") and where each activation asked the popover to anchor ("activated X Y").
+// shows it ("host NAME") and where each activation asked the popover to anchor ("activated X Y", or
+// "activated from the menu" for the menu's "Open", which has no point).
 
 #include "app/AppDelegate.h"
 #include "app/Application.h"
@@ -61,6 +62,8 @@ int main(int argc, char* argv[])
     QObject::connect(&item, &panel::PanelItem::hostChanged, [&item] { say("host " + item.hostProcess().toUtf8()); });
     QObject::connect(&item, &panel::PanelItem::activated,
         [](QPoint anchor) { say(QStringLiteral("activated %1 %2").arg(anchor.x()).arg(anchor.y()).toUtf8()); });
+    // The menu's "Open", which has no point: the application places the popover by the panel.
+    QObject::connect(&item, &panel::PanelItem::openRequested, [] { say("activated from the menu"); });
     QObject::connect(&item, &panel::PanelItem::quitRequested, &application, &QApplication::quit);
     return QApplication::exec();
 }

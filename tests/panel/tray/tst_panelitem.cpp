@@ -9,6 +9,7 @@
 #include "FakeWatcher.h"
 #include "panel/tray/PanelItem.h"
 #include "panel/tray/StatusNotifierItem.h"
+#include "panel/tray/TrayDBusTypes.h"
 #include "support/PrivateBus.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ private slots:
     void itemWhenAWatcherComesLater();
     void trayIconGivesWayToTheWatcher();
     void intentsFromTheItem();
+    void noTooltipWhileHeld();
     void hideTakesTheItemOff();
     void refusalShownEscaped();
 
@@ -91,6 +93,15 @@ private:
     [[nodiscard]] PanelItem::Options options(bool tray) const
     {
         return {m_folder->filePath("icons"), [tray] { return tray; }, processNames()};
+    }
+    /// The tooltip's text (its title) that the item on the bus under `service` shows a host.
+    [[nodiscard]] QString tooltip(const QString& service) const
+    {
+        const auto argument = solvane::test::readProperty(m_host, service, kItemPath, kSni, QStringLiteral("ToolTip"))
+                                  .value<QDBusArgument>();
+        solvane::panel::SniToolTip read;
+        argument >> read;
+        return read.title;
     }
     /// The title the item on the bus under `service` shows a host.
     [[nodiscard]] QString title(const QString& service) const
@@ -213,16 +224,39 @@ void TestPanelItem::intentsFromTheItem()
     QCOMPARE(activated.at(0).at(0).toPoint(), QPoint(820, 30));
     QCOMPARE(item.takeActivationToken(), QStringLiteral("t1"));
 
-    // The menu's "Open" has no point of its own: it opens where the last click was.
+    // The menu's "Open" has no point of its own (the pointer is on the host's menu then): it asks
+    // for the popover without one, for the application to place it by the panel.
+    QSignalSpy openRequested(&item, &PanelItem::openRequested);
     const auto click = [&](int id) {
         return callAndWait(m_host, service, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
             QStringLiteral("Event"), {id, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u});
     };
     QCOMPARE(click(1).type(), QDBusMessage::ReplyMessage);
-    QCOMPARE(activated.size(), 2);
-    QCOMPARE(activated.at(1).at(0).toPoint(), QPoint(820, 30));
+    QCOMPARE(openRequested.size(), 1);
+    QCOMPARE(activated.size(), 1);
     QCOMPARE(click(2).type(), QDBusMessage::ReplyMessage);
     QCOMPARE(quit.size(), 1);
+}
+
+// While the popover is open the item shows no tooltip (xfce4-panel's would lie over the popover),
+// and updates in the meantime keep it empty; released, the latest one shows.
+void TestPanelItem::noTooltipWhileHeld()
+{
+    FakeWatcher watcher(QStringLiteral("watcher-%1").arg(++m_watchers));
+    QVERIFY(watcher.start());
+    PanelItem item(QDBusConnection::sessionBus(), options(false));
+    item.show(icon("Day 30% elapsed"));
+    QTRY_COMPARE_WITH_TIMEOUT(watcher.registrations.size(), 1, kPromptly);
+    const QString service = watcher.registrations.constFirst();
+    QCOMPARE(tooltip(service), QStringLiteral("Day 30% elapsed"));
+
+    item.holdTooltip(true);
+    QCOMPARE(tooltip(service), QString());
+    item.update(icon("Day 31% elapsed"));
+    QCOMPARE(tooltip(service), QString());
+    QCOMPARE(title(service), QStringLiteral("Day 31% elapsed"));
+    item.holdTooltip(false);
+    QCOMPARE(tooltip(service), QStringLiteral("Day 31% elapsed"));
 }
 
 void TestPanelItem::hideTakesTheItemOff()

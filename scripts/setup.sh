@@ -59,6 +59,11 @@ if [ "$mode" = test ]; then
     # Plasma's panel and GNOME Shell with its AppIndicator extension, the two most used hosts of
     # panel items (about 330 MB to download and 1.1 GB on disk beyond the packages above).
     packages+=(plasma-workspace kded5 plasma-desktop-data gnome-shell gnome-shell-extension-appindicator)
+    # Breeze's colour schemes, which lookandfeeltool writes into kdeglobals when it switches to
+    # Breeze Dark and back.
+    packages+=(kde-style-breeze)
+    # Adwaita-dark itself, so that xfce4-panel draws dark under the theme the popover's test names.
+    packages+=(gnome-themes-extra)
 fi
 
 missing=()

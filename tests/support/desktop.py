@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: MIT
 
 """The desktop the end-to-end runs start and read: a private home, waiting on real state, the tools
-a run needs, a private session bus with a mock desktop portal, a virtual X server with a window
-manager and a panel, a headless sway with waybar for the Wayland runs, screenshots as rows of pixels,
-WCAG contrast, and the strip found among a panel's pixels."""
+a run needs, a private session bus with a mock desktop portal, a virtual X server with an XSETTINGS
+manager, a window manager and a panel, a headless sway with waybar for the Wayland runs,
+screenshots as rows of pixels, WCAG contrast, and the strip found among a panel's pixels."""
 
 import contextlib
 import glob
@@ -369,6 +369,28 @@ class XDesktop:
         self.start_mock("--session", PORTAL, PORTAL_PATH, "org.freedesktop.portal.Settings", name=PORTAL)
         mock = dbus.Interface(self.bus.get_object(PORTAL, PORTAL_PATH), "org.freedesktop.DBus.Mock")
         mock.AddMethod("org.freedesktop.portal.Settings", "ReadOne", "ss", "v", portal_method(scheme))
+
+    def start_xsettings(self, settings):
+        """xsettingsd as the screen's XSETTINGS manager, serving `settings` (a name for each value,
+        strings with their quotes, as its file writes them), once it owns the screen's selection."""
+        self._xsettings_file = os.path.join(self.home, "xsettingsd.conf")
+        self._write_xsettings(settings)
+        self._xsettingsd = self.spawn(["xsettingsd", f"--config={self._xsettings_file}"],
+                                      stdout=self.log_file("xsettingsd.log"), stderr=subprocess.STDOUT)
+        wait_for(lambda: self.selection_owner("_XSETTINGS_S0") or self._xsettingsd.poll() is not None,
+                 "xsettingsd to own the XSETTINGS selection")
+        if self._xsettingsd.poll() is not None:
+            raise AssertionError(f"xsettingsd exited: {self.log('xsettingsd.log')}")
+
+    def change_xsettings(self, settings):
+        """Rewrites xsettingsd's file with `settings` and has it read the file again (SIGHUP), as a
+        settings tool does; xsettingsd then announces the new values to every client."""
+        self._write_xsettings(settings)
+        self._xsettingsd.send_signal(signal.SIGHUP)
+
+    def _write_xsettings(self, settings):
+        with open(self._xsettings_file, "w") as f:
+            f.writelines(f"{name} {value}\n" for name, value in settings.items())
 
     def start_window_manager(self, command):
         """A window manager, its output in wm.log, once it has taken the screen."""

@@ -186,6 +186,11 @@ class WithoutHangs(unittest.TestCase):
     def item_shown(self):
         return self.bus.name_has_owner(APP_ID) and len(self.mock.GetMethodCalls("RegisterStatusNotifierItem")) > 0
 
+    def popover_shown(self, app):
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(app.pid), "--name", "^Solvane$"],
+                               env=self.env, capture_output=True, text=True)
+        return found.returncode == 0 and found.stdout.strip() != ""
+
     # The application.
 
     def test_app_starts_and_ends_whatever_the_system_bus(self):
@@ -198,6 +203,10 @@ class WithoutHangs(unittest.TestCase):
                 second = subprocess.run([SOLVANE], env=self.env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.PIPE, timeout=PROMPTLY)
                 self.assertEqual(second.returncode, 0, second.stderr)
+                # Handed over: the first one's popover opens, and the process still ends cleanly
+                # with it open.
+                wait_for(lambda: self.popover_shown(app), "the second launch to open the first one's popover",
+                         process=app)
                 self.assertIsNone(app.poll())
                 terminate(self, app)
 
@@ -357,5 +366,5 @@ class WithoutHangs(unittest.TestCase):
 
 if __name__ == "__main__":
     SOLVANE = os.path.abspath(sys.argv.pop(1))
-    require("Xvfb", "xdpyinfo", "dbus-daemon")
+    require("Xvfb", "xdpyinfo", "dbus-daemon", "xdotool")
     unittest.main(verbosity=2)

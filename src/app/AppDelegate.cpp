@@ -138,7 +138,8 @@ void AppDelegate::launch()
     if (m_parts.afterLaunch) {
         m_parts.afterLaunch(kNoTrayDelay, [this] { lookForAPanel(); });
     } else {
-        QTimer::singleShot(kNoTrayDelay, this, [this] { lookForAPanel(); });
+        // Precise: a coarse timer, Qt's choice for 2 s and more, may fire 5 % early.
+        QTimer::singleShot(kNoTrayDelay, Qt::PreciseTimer, this, [this] { lookForAPanel(); });
     }
 }
 

@@ -57,8 +57,7 @@ AppDelegate::AppDelegate(Parts parts, QObject* parent)
 
 core::Span AppDelegate::followedSpan(const core::ProgressSettings& settings) const
 {
-    const core::Weekday weekStart = m_parts.clock.firstWeekday ? m_parts.clock.firstWeekday() : core::Weekday::monday;
-    return core::followedSpan(settings, weekStart);
+    return core::followedSpan(settings, m_clock->weekStart());
 }
 
 AppDelegate::~AppDelegate()

@@ -12,7 +12,7 @@ namespace solvane::core {
 DayClock::DayClock(Services services)
     : m_now(std::move(services.now)),
       m_span(services.span),
-      m_firstWeekday(std::move(services.firstWeekday)),
+      m_weekStart(services.firstWeekday ? services.firstWeekday() : Weekday::monday),
       m_warn(std::move(services.warn)),
       m_currentCalendar(std::move(services.currentCalendar)),
       m_scheduler(services.scheduler),
@@ -52,9 +52,8 @@ void DayClock::publishSnapshots()
     // Only the popover shows them: while it is hidden they are left as they were.
     if (m_isVisible || m_alsoShown.get().size() != m_settings.alsoShow.size()) {
         std::vector<SpanSnapshot> also;
-        const Weekday weekStart = m_firstWeekday ? m_firstWeekday() : Weekday::monday;
         for (const Span::Kind kind : m_settings.alsoShow) {
-            also.emplace_back(now, *calendar, spanOf(kind, m_settings, weekStart));
+            also.emplace_back(now, *calendar, spanOf(kind, m_settings, m_weekStart));
         }
         m_alsoShown.set(std::move(also));
     }

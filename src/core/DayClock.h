@@ -57,7 +57,8 @@ public:
         LoginItemService& loginItems;
         /// A span the clock follows besides the day, for its span snapshot and its cadence.
         std::optional<Span> span = std::nullopt;
-        /// The first day of the week in the user's locale, for the weeks that alsoShown measures.
+        /// The first day of the week in the user's locale, for the weeks that alsoShown measures;
+        /// asked once: a process's locale does not change while it runs.
         std::function<Weekday()> firstWeekday = [] { return Weekday::monday; };
         /// Told of each stored progress setting that is not one of its values, once for each
         /// key and value (a value read again after a change of the file is not told again).
@@ -117,6 +118,8 @@ public:
     /// Follows `span` from now on (nothing: the day alone), with a refresh.
     void setSpan(std::optional<Span> span);
     [[nodiscard]] const std::optional<Span>& span() const noexcept { return m_span; }
+    /// The locale's first day of the week, as Services::firstWeekday gave it.
+    [[nodiscard]] Weekday weekStart() const noexcept { return m_weekStart; }
     /// The user's calendar as the clock measures with it, asked afresh: for views that divide a
     /// span into its local days or months.
     [[nodiscard]] std::unique_ptr<const Calendar> currentCalendar() const { return m_currentCalendar(); }
@@ -154,7 +157,7 @@ private:
     /// What m_progressSettings publishes, stored before its subscribers are told: a refresh they
     /// cause measures the new settings.
     ProgressSettings m_settings;
-    std::function<Weekday()> m_firstWeekday;
+    Weekday m_weekStart;
     std::function<void(const SettingWarning&)> m_warn;
     std::vector<SettingWarning> m_warned;
 

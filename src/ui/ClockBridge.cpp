@@ -283,7 +283,11 @@ void ClockBridge::storeSnapshots(const core::DaySnapshot& day)
         const std::int64_t counted = core::countedPercentage(*span, settings.count);
         m_percentage = static_cast<int>(m_countLeft ? counted : std::min<std::int64_t>(counted, 99));
         m_remainingText = QString::fromStdString(l10n::spanRemainingText(translator, *span));
-        const auto calendar = m_clock.currentCalendar();
+        // Only a week, a month or a year is divided into the calendar's local days or months; the
+        // day and the work day need no calendar of their own, at every refresh.
+        const bool byDates = followed.kind == core::Span::Kind::week || followed.kind == core::Span::Kind::month
+            || followed.kind == core::Span::Kind::year;
+        const auto calendar = byDates ? m_clock.currentCalendar() : nullptr;
         const SpanCells cells = spanCells(*span, followed, calendar.get(), locale);
         m_cellCount = cells.count;
         m_cellFraction = cells.fraction;

@@ -29,9 +29,9 @@ sys.path.insert(0, os.path.join(HERE, "..", "support"))
 sys.path.insert(0, os.path.join(HERE, "..", "panel", "e2e"))
 from app_without_tray import SIZE  # noqa: E402
 from desktop import (  # noqa: E402
-    PROMPTLY, Checks, Program, XDesktop, contrast, dominant_colour, luminance, require, wait_for)
+    PROMPTLY, Checks, XDesktop, contrast, dominant_colour, luminance, require, wait_for)
 from panel_in_desktop_shell import (  # noqa: E402
-    HEIGHT, STARTUP, WIDTH, changed_box, gnome_panel_region, gnome_session, leave_overview)
+    STARTUP, WIDTH, changed_box, gnome_panel_region, shell_with_program)
 
 
 def settled(take):
@@ -64,30 +64,13 @@ def main():
         return f"solvane:\n{log()[-3000:]}\nshell:\n{desktop.log('panel.log')[-3000:]}"
 
     try:
-        lines, _ = gnome_session(home, env)
-        if lines is None:
-            raise AssertionError(
-                "not installed: GNOME Shell's AppIndicator extension (gnome-shell-extension-appindicator)")
-        env["XDG_CURRENT_DESKTOP"] = "GNOME"
-        desktop.start_xvfb(WIDTH, HEIGHT)
-        desktop.start_bus("DBUS_SYSTEM_BUS_ADDRESS")
-        desktop.start_bus()
-        script = os.path.join(home, "session.sh")
-        with open(script, "w") as f:
-            # Solvane starts once the test has seen the shell through its start (the file "go").
-            f.write(lines + 'echo "shell ready"\n' 'until [ -e "$HOME/go" ]; do sleep 0.05; done\n'
-                    f'exec "{program}" 2>"$HOME/solvane.log"\n')
-        output = Program(desktop.spawn(["sh", script], stdout=subprocess.PIPE, text=True))
-        line = output.next_line(timeout=STARTUP)
-        if line != "shell ready":
-            raise AssertionError(f"the shell did not start: {line!r}; it said:\n{desktop.log('panel.log')[-3000:]}")
-        leave_overview(env)
+        go, _ = shell_with_program(desktop, program)
 
         # The top bar, and its status area as it is without the item.
         rows = wait_for(settled(lambda: desktop.screen_rows()[0]), "the top bar to settle")
         left, _, right, bar = gnome_panel_region(rows)
         empty = [row[left:right] for row in rows[:bar]]
-        open(os.path.join(home, "go"), "w").close()
+        go()
 
         # The item is what comes into the status area (the clock in the middle is outside it), once
         # two screenshots alike show it.

@@ -15,17 +15,15 @@ app-in-gnome-without-extension.png. A missing tool fails the run, named.
 """
 
 import os
-import subprocess
 import sys
-import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, "..", "support"))
 sys.path.insert(0, os.path.join(HERE, "..", "panel", "e2e"))
 from app_without_tray import MARGIN, SIZE, ink_lines  # noqa: E402
-from desktop import PROMPTLY, Checks, Program, XDesktop, dominant_colour, luminance, require, wait_for  # noqa: E402
-from panel_in_desktop_shell import HEIGHT, STARTUP, WIDTH, gnome_session, leave_overview  # noqa: E402
+from desktop import PROMPTLY, Checks, XDesktop, dominant_colour, luminance, require, wait_for  # noqa: E402
+from panel_in_desktop_shell import shell_with_program  # noqa: E402
 
 ADVICE = "gnome-shell-extension-appindicator"
 
@@ -35,7 +33,7 @@ def main():
     require("Xvfb", "xdpyinfo", "xdotool", "xprop", "xwd", "convert", "dbus-send", "dbus-daemon", "gnome-shell",
             modules=("dbusmock",))
     desktop = XDesktop(prefix="solvane-gnome-notray-e2e-")
-    home, env = desktop.home, desktop.env
+    home = desktop.home
     checks = Checks()
     check = checks.check
     said = os.path.join(home, "solvane.log")
@@ -45,22 +43,8 @@ def main():
             return f.read()
 
     try:
-        lines, _ = gnome_session(home, env, extension=False)
-        env["XDG_CURRENT_DESKTOP"] = "GNOME"
-        desktop.start_xvfb(WIDTH, HEIGHT)
-        desktop.start_bus("DBUS_SYSTEM_BUS_ADDRESS")
-        desktop.start_bus()
-        script = os.path.join(home, "session.sh")
-        with open(script, "w") as f:
-            # Solvane starts once the test has seen the shell through its start (the file "go").
-            f.write(lines + 'echo "shell ready"\n' 'until [ -e "$HOME/go" ]; do sleep 0.05; done\n'
-                    f'exec "{program}" 2>"$HOME/solvane.log"\n')
-        output = Program(desktop.spawn(["sh", script], stdout=subprocess.PIPE, text=True))
-        line = output.next_line(timeout=STARTUP)
-        if line != "shell ready":
-            raise AssertionError(f"the shell did not start: {line!r}; it said:\n{desktop.log('panel.log')[-3000:]}")
-        leave_overview(env)
-        open(os.path.join(home, "go"), "w").close()
+        go, _ = shell_with_program(desktop, program, extension=False)
+        go()
 
         def popover():
             return desktop.find_window("--name", "^Solvane$")

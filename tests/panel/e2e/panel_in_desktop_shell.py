@@ -157,6 +157,33 @@ def leave_overview(env):
     wait_for(lambda: overview_active(env) is False, "the overview to close")
 
 
+def shell_with_program(desktop, program, extension=True):
+    """GNOME Shell started in `desktop` as Debian starts it (with the AppIndicator extension unless
+    not `extension`), on its own X server and buses, out of its overview, with `program` started from
+    the same session once the function returned is called: a test first sees the shell through its
+    start. The program's standard error goes to solvane.log in the home; the shell's output is in
+    the returned Program too."""
+    home, env = desktop.home, desktop.env
+    lines, _ = gnome_session(home, env, extension=extension)
+    if lines is None:
+        raise AssertionError("not installed: GNOME Shell's AppIndicator extension (gnome-shell-extension-appindicator)")
+    env["XDG_CURRENT_DESKTOP"] = "GNOME"
+    desktop.start_xvfb(WIDTH, HEIGHT)
+    desktop.start_bus("DBUS_SYSTEM_BUS_ADDRESS")
+    desktop.start_bus()
+    script = os.path.join(home, "session.sh")
+    with open(script, "w") as f:
+        # The program starts once the test has seen the shell through its start (the file "go").
+        f.write(lines + 'echo "shell ready"\n' 'until [ -e "$HOME/go" ]; do sleep 0.05; done\n'
+                f'exec "{program}" 2>"$HOME/solvane.log"\n')
+    output = Program(desktop.spawn(["sh", script], stdout=subprocess.PIPE, text=True))
+    line = output.next_line(timeout=STARTUP)
+    if line != "shell ready":
+        raise AssertionError(f"the shell did not start: {line!r}; it said:\n{desktop.log('panel.log')[-3000:]}")
+    leave_overview(env)
+    return lambda: open(os.path.join(home, "go"), "w").close(), output
+
+
 def changed_box(before, after, top):
     """(left, top, right, bottom) of the pixels that differ between two screenshots from row `top`
     down; None when none does."""

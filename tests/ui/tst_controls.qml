@@ -191,6 +191,28 @@ SolvaneTestCase {
         testCase.verify(!first.activeFocus);
     }
 
+    // The ring is drawn, in the text colour, for the keyboard's focus only: the new settings'
+    // choice rows and the row buttons are quiet buttons too.
+    function test_focusRingDrawn() {
+        const first = testCase.create(buttonComponent, { x: 10, y: 10 });
+        const second = testCase.create(buttonComponent, { x: 100, y: 10 });
+        const ring = testCase.part(second, "focusRing");
+        const edge = () => {
+            testCase.waitForRendering(second);
+            return testCase.grabImage(second).pixel(20, 0);
+        };
+        const before = edge();
+        testCase.mouseClick(second, 20, 10);
+        testCase.verify(!ring.visible, "no ring after a click");
+        testCase.mouseClick(first, 20, 10);
+        testCase.keyClick(Qt.Key_Tab);
+        testCase.verify(second.visualFocus);
+        testCase.verify(ring.visible, "a ring for the keyboard");
+        const ringed = edge();
+        testCase.verify(!Qt.colorEqual(ringed, before), "the ring changes the edge's pixels");
+        testCase.verify(Qt.colorEqual(ringed, second.palette.windowText), "the ring in the text colour: " + ringed);
+    }
+
     function test_buttonAccessibleAction() {
         const button = testCase.create(buttonComponent, { text: "Go" });
         let clicks = 0;

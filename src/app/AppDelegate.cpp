@@ -371,8 +371,13 @@ void AppDelegate::togglePopover(QPoint anchor, const QString& activationToken)
     }
     const bool newPlace = m_lastAnchor != anchor;
     m_lastAnchor = anchor;
+    // The panel's windows are looked up for a click at a new place only: the walk of the screen's
+    // windows took 15 ms of an opening that takes 9 without it.
+    if (newPlace || !m_clickedPanel) {
+        m_clickedPanel = clickedPanel(anchor);
+    }
     beginOpening();
-    m_popover->show(anchor, clickedPanel(anchor), fades(), activationToken);
+    m_popover->show(anchor, *m_clickedPanel, fades(), activationToken);
     if (newPlace) {
         // The panel that was clicked is the one to stand out from. Read once the popover is on
         // the screen: the reading takes milliseconds, and only the item's ink depends on it.

@@ -187,6 +187,8 @@ private:
     /// The palette the platform gave before the popover's took its place.
     QPalette m_platformPalette;
     std::optional<QPoint> m_lastAnchor;
+    /// The panel that holds m_lastAnchor, as looked up for it.
+    std::optional<TrayDock> m_clickedPanel;
     /// The settings file's "panelGlyph" and "panelShape", as last read.
     panel::GlyphSetting m_glyphSetting = panel::GlyphSetting::automatic;
     panel::ShapeSetting m_shapeSetting = panel::ShapeSetting::automatic;

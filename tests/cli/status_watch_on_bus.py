@@ -80,20 +80,21 @@ class WatchOnSystemBus(unittest.TestCase):
         return json.loads(line)
 
     def listening(self, process):
-        """Whether the watch has subscribed to the three services' signals: its connection to the
-        system bus holds at least three match rules. The watch connects to the bus after its first
+        """Whether the watch has subscribed to all three services' signals: its connection to the
+        system bus holds a match rule for each (the session's is added only once the login manager
+        has named the session, after the other two). The watch connects to the bus after its first
         line, without waiting, so a signal sent before then has nobody to reach."""
         daemon = self.dbus_con.get_object("org.freedesktop.DBus", "/org/freedesktop/DBus")
         bus = dbus.Interface(daemon, "org.freedesktop.DBus")
         stats = dbus.Interface(daemon, "org.freedesktop.DBus.Debug.Stats")
-        for name in bus.ListNames():
-            if not name.startswith(":"):
-                continue
+        wanted = ("member='PrepareForSleep'", f"path='{self.session_path}'", "path='/org/freedesktop/timedate1'")
+        for name, rules in stats.GetAllMatchRules().items():
             try:
-                if bus.GetConnectionUnixProcessID(name) == process.pid:
-                    return stats.GetConnectionStats(name)["MatchRules"] >= 3
+                if not name.startswith(":") or bus.GetConnectionUnixProcessID(name) != process.pid:
+                    continue
             except dbus.exceptions.DBusException:
                 continue
+            return all(any(part in str(rule) for rule in rules) for part in wanted)
         return False
 
     def session_active(self, active):

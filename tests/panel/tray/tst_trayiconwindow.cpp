@@ -228,9 +228,10 @@ void TestTrayIconWindow::namedWithTheLabel()
     item.show(icon(label));
     QCOMPARE(item.kind(), PanelItem::Kind::trayIcon);
     QTRY_VERIFY_WITH_TIMEOUT(tray.docked() != XCB_WINDOW_NONE, kPromptly);
+    // The tray may have been seen only now, after the icon was shown: Qt made its window then,
+    // and may dock a second one when it hears the tray's announcement late. The tray has the last.
+    QTRY_COMPARE_WITH_TIMEOUT(namesOf(*m_scene, tray.docked()), namesFor(label), kPromptly);
     const xcb_window_t window = tray.docked();
-    // The tray may have been seen only now, after the icon was shown: Qt made its window then.
-    QTRY_COMPARE_WITH_TIMEOUT(namesOf(*m_scene, window), namesFor(label), kPromptly);
 
     // Every new label, as the day goes on.
     item.update(icon(next));
@@ -243,7 +244,7 @@ void TestTrayIconWindow::namedAgainWhenTheTrayRestarts()
     auto tray = std::make_unique<FakeTray>(*m_scene);
     PanelItem& item = newItem();
     item.show(icon(label));
-    QTRY_VERIFY_WITH_TIMEOUT(tray->docked() != XCB_WINDOW_NONE, kPromptly);
+    QTRY_COMPARE_WITH_TIMEOUT(namesOf(*m_scene, tray->docked()), namesFor(label), kPromptly);
     const xcb_window_t first = tray->docked();
 
     // Qt takes its window away with the tray and docks a new one into the next tray.
@@ -251,9 +252,9 @@ void TestTrayIconWindow::namedAgainWhenTheTrayRestarts()
     QTRY_VERIFY_WITH_TIMEOUT(QWidget::find(first) == nullptr, kPromptly);
     tray = std::make_unique<FakeTray>(*m_scene);
     QTRY_VERIFY_WITH_TIMEOUT(tray->docked() != XCB_WINDOW_NONE, kPromptly);
+    QTRY_COMPARE_WITH_TIMEOUT(namesOf(*m_scene, tray->docked()), namesFor(label), kPromptly);
     const xcb_window_t second = tray->docked();
     QVERIFY(second != first);
-    QTRY_COMPARE_WITH_TIMEOUT(namesOf(*m_scene, second), namesFor(label), kPromptly);
 
     const QString next = QStringLiteral("Solvane, 43 percent of today elapsed, 13h 40m remaining");
     item.update(icon(next));
@@ -286,8 +287,6 @@ void TestTrayIconWindow::placedWhereTheTrayPutsIt()
     PanelItem& item = newItem();
     QSignalSpy placed(&item, &PanelItem::trayIconPlaced);
     item.show(icon(QStringLiteral("Solvane")));
-    QTRY_VERIFY_WITH_TIMEOUT(tray.docked() != XCB_WINDOW_NONE, kPromptly);
-    const xcb_window_t docked = tray.docked();
     xcb_connection_t* connection = m_scene->connection();
     const auto configure = [&](xcb_window_t window, QRect rect) {
         const std::array<std::uint32_t, 4> values{static_cast<std::uint32_t>(rect.x()),
@@ -298,19 +297,33 @@ void TestTrayIconWindow::placedWhereTheTrayPutsIt()
             values.data());
         m_scene->sync();
     };
-    // What a tray does with a dock request: the icon into a window of its own, sized, shown.
-    xcb_reparent_window(connection, docked, trayWindow, 10, 0);
-    configure(docked, QRect(10, 0, 24, 24));
-    xcb_map_window(connection, docked);
-    m_scene->sync();
+    // What a tray does with each dock request: the icon into a window of its own, sized, shown.
+    // Qt may dock a second window soon after the first (when it hears the tray's announcement
+    // late), and the tray takes that one too.
+    xcb_window_t docked = XCB_WINDOW_NONE;
+    const auto embedLatest = [&] {
+        const xcb_window_t latest = tray.docked();
+        if (latest != XCB_WINDOW_NONE && latest != docked) {
+            docked = latest;
+            xcb_reparent_window(connection, docked, trayWindow, 10, 0);
+            configure(docked, QRect(10, 0, 24, 24));
+            xcb_map_window(connection, docked);
+            m_scene->sync();
+        }
+        return docked;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(embedLatest() != XCB_WINDOW_NONE, kPromptly);
     const auto lastPlace = [&placed] { return placed.isEmpty() ? QRect() : placed.constLast().at(0).toRect(); };
-    QTRY_COMPARE_WITH_TIMEOUT(lastPlace(), QRect(210, 0, 24, 24), kPromptly);
+    QTRY_COMPARE_WITH_TIMEOUT((embedLatest(), lastPlace()), QRect(210, 0, 24, 24), kPromptly);
     QCOMPARE(item.trayIconGeometry(), QRect(210, 0, 24, 24));
 
     configure(trayWindow, trayAfter);
     configure(docked, iconAfter);
     QTRY_COMPARE_WITH_TIMEOUT(lastPlace(), placedAfter, kPromptly);
     QCOMPARE(item.trayIconGeometry(), placedAfter);
+    // A tray that goes gives its icons back to the root window (its save-set) rather than taking
+    // them down with it.
+    xcb_reparent_window(connection, docked, m_scene->root(), 0, 0);
     xcb_destroy_window(connection, trayWindow);
     m_scene->sync();
 }

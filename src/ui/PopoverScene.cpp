@@ -83,8 +83,13 @@ void PopoverScene::applyPalette()
         {"toolTipText", QPalette::ToolTipText},
         {"placeholderText", QPalette::PlaceholderText},
     };
+    // Only the roles that differ: each assignment spreads through every item of the view, and at
+    // the first opening the view has the application's colours already (3-4 ms of it).
     for (const auto& [name, role] : roles) {
-        palette->setProperty(name, source.color(QPalette::Active, role));
+        const QColor colour = source.color(QPalette::Active, role);
+        if (palette->property(name).value<QColor>() != colour) {
+            palette->setProperty(name, colour);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -49,16 +50,21 @@ std::optional<Place> placeOf(xcb_connection_t* c, xcb_window_t root, xcb_window_
 }
 
 /// The windows at and up to two levels below `topLevel`: the dock's own window sits there inside
-/// a window manager's frame.
+/// a window manager's frame. One round trip a level: a panel holds dozens of windows (80 in
+/// xfce4-panel with its default plugins), and a round trip each cost 4 ms of an opening.
 std::vector<xcb_window_t> windowsDownFrom(xcb_connection_t* c, xcb_window_t topLevel)
 {
     std::vector<xcb_window_t> found{topLevel};
     std::size_t levelStart = 0;
     for (int depth = 0; depth < 2; ++depth) {
         const std::size_t levelEnd = found.size();
+        std::vector<xcb_query_tree_cookie_t> asked;
+        asked.reserve(levelEnd - levelStart);
         for (std::size_t index = levelStart; index < levelEnd; ++index) {
-            const XcbReply<xcb_query_tree_reply_t> tree(
-                xcb_query_tree_reply(c, xcb_query_tree(c, found[index]), nullptr));
+            asked.push_back(xcb_query_tree(c, found[index]));
+        }
+        for (const auto cookie : asked) {
+            const XcbReply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, cookie, nullptr));
             if (tree) {
                 const std::span children(xcb_query_tree_children(tree.get()),
                     static_cast<std::size_t>(xcb_query_tree_children_length(tree.get())));
@@ -108,22 +114,29 @@ std::optional<xcb_window_t> windowOfClient(
     return std::nullopt;
 }
 
-/// The first strut found on `windows`, the partial one before the old one.
+/// The first strut found on `windows`, the partial one before the old one. Every window's two
+/// properties are asked for before the first answer is awaited: one round trip for all of them.
 std::array<std::uint32_t, 4> strutOf(
     xcb_connection_t* c, const std::vector<xcb_window_t>& windows, xcb_atom_t partial, xcb_atom_t whole)
 {
+    std::vector<xcb_get_property_cookie_t> asked;
+    asked.reserve(2 * windows.size());
     for (const xcb_window_t window : windows) {
         for (const xcb_atom_t property : {partial, whole}) {
-            const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-                c, xcb_get_property(c, 0, window, property, XCB_ATOM_CARDINAL, 0, 12), nullptr));
-            if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32
-                && xcb_get_property_value_length(reply.get()) >= 4 * 4) {
-                const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-                return {values[0], values[1], values[2], values[3]};
-            }
+            asked.push_back(xcb_get_property(c, 0, window, property, XCB_ATOM_CARDINAL, 0, 12));
         }
     }
-    return {};
+    std::optional<std::array<std::uint32_t, 4>> strut;
+    // Every reply is taken, the ones after the first strut too, so that none is left queued.
+    for (const auto cookie : asked) {
+        const XcbReply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, nullptr));
+        if (!strut && reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32
+            && xcb_get_property_value_length(reply.get()) >= 4 * 4) {
+            const auto* values = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+            strut = std::array<std::uint32_t, 4>{values[0], values[1], values[2], values[3]};
+        }
+    }
+    return strut.value_or(std::array<std::uint32_t, 4>{});
 }
 
 } // namespace

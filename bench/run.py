@@ -10,24 +10,28 @@ are noisy, so only the ratio means much.
 FIGURE is any of: status memory register frame cycle fetches idle (all unless told)
   status    `solvane status --format json` as a whole process (wall and CPU time, libraries loaded)
             against a libc-only C program, a QtCore-only one and a Python zoneinfo script that print
-            the same object
+            the same object, in pairs run by turns
   memory    resident and private anonymous memory (smaps_rollup `Anonymous`), idle and never
-            opened against a minimal tray application (QApplication and a QSystemTrayIcon), and
+            opened against a minimal tray application (QApplication and a QSystemTrayIcon that
+            draws a bar and its percentage, as the item does), and
             after one opening and closing against the same with a 300 x 282 QQuickView
   register  start to the item's registration with the StatusNotifierWatcher, against the tray floor
   frame     activation to the popover's first frame on screen, the first opening and a later one,
-            against the quick floor's activation to its view's first frame; the first opening also
-            against the lazy quick floor, which loads Qt Quick at its first activation as we do
+            against the quick floor's activation to its view's first frame (the quick floor links
+            Qt Quick and makes its view at the first activation); the first opening also against
+            the lazy quick floor, which loads Qt Quick at its first activation as we do, labelled so
   cycle     CPU time (schedstat of every thread) of one later open and close
   fetches   Get and GetAll calls the panel makes on the item while idle, and the bytes of the
-            replies, against a tray floor that changes its image and tooltip every minute
-  idle      CPU time and wake-ups while idle against a tray floor that changes its image and
-            tooltip at the item's own cadence (every whole minute and whole percent of the day)
+            replies, and
+  idle      CPU time and wake-ups (every thread's times on a CPU) while idle, both against a tray
+            floor that changes its image and tooltip at the item's own cadence (every whole minute
+            and whole percent of the day)
 
 The desktop is the end-to-end tests' one (Xvfb, openbox, xfce4-panel, a private session bus); the
 programs come from the `bench` preset's build (a release build), which this builds first. fetches
-and idle watch all three programs at once over one stretch of real time (120 s unless told), and
-scale their counts to an hour. The whole run takes about five minutes.
+and idle watch both programs at once over one stretch of real time (900 s unless told: one percent
+of a day is 864 s), and scale their counts to an hour. One table: each figure, ours, its floor,
+the ratio and the goal for the ratio. The whole run takes about twenty minutes.
 """
 
 import argparse
@@ -73,21 +77,50 @@ def median(values):
     return statistics.median(values) if values else float("nan")
 
 
+# What each figure must reach, as a ratio to its floor: the figure's name up to its "[vs …]".
+GOALS = {
+    "1 status json, wall [vs status_libc]": 3.0,
+    "1 status json, wall [vs status_zoneinfo.py]": 0.1,
+    "2 idle, never opened: RSS": 1.2,
+    "2 idle, never opened: Anonymous": 1.3,
+    "3 opened once, closed: RSS": 1.15,
+    "4 start to item registered": 1.2,
+    "5 activate to first frame, cold [vs tray_quick_floor]": 1.15,
+    "5 activate to first frame, warm": 1.5,
+    "6 open+close warm, CPU": 2.0,
+    "7 panel Get/GetAll on the item an hour": 1.1,
+    "7 bytes of their replies an hour": 1.1,
+    "8 idle CPU an hour": 1.2,
+    "8 idle wake-ups an hour": 1.05,
+}
+
+
+def goal_of(figure):
+    """The goal for `figure`: its own entry, else the entry for its name without the floor."""
+    if figure in GOALS:
+        return GOALS[figure]
+    return GOALS.get(figure.split(" [vs ", 1)[0])
+
+
 class Table:
     def __init__(self):
         self.rows = []
 
-    def add(self, figure, ours, floor, unit, digits=1):
-        self.rows.append((figure, ours, floor, unit, digits))
+    def add(self, figure, ours, floor, unit, digits=1, ratio=None):
+        """A row; `ratio` when it is not ours / floor (the median of paired runs' ratios)."""
+        if ratio is None:
+            ratio = ours / floor if floor else float("nan")
+        self.rows.append((figure, ours, floor, unit, digits, ratio))
 
     def print(self):
         width = max(len(row[0]) for row in self.rows) if self.rows else 10
-        print(f"{'figure':<{width}} | {'Solvane':>12} | {'floor':>12} | {'ratio':>7}")
-        print(f"{'-' * width}-+-{'-' * 12}-+-{'-' * 12}-+-{'-' * 7}")
-        for figure, ours, floor, unit, digits in self.rows:
-            ratio = ours / floor if floor else float("nan")
+        print(f"{'figure':<{width}} | {'Solvane':>12} | {'floor':>12} | {'ratio':>7} | {'goal':>7}")
+        print(f"{'-' * width}-+-{'-' * 12}-+-{'-' * 12}-+-{'-' * 7}-+-{'-' * 7}")
+        for figure, ours, floor, unit, digits, ratio in self.rows:
+            goal = goal_of(figure)
+            mark = "" if goal is None else (f"<={goal:.2f}" + (" " if ratio <= goal else "!"))
             print(f"{figure:<{width}} | {ours:>{12 - len(unit) - 1}.{digits}f} {unit} | "
-                  f"{floor:>{12 - len(unit) - 1}.{digits}f} {unit} | {ratio:>6.2f}x")
+                  f"{floor:>{12 - len(unit) - 1}.{digits}f} {unit} | {ratio:>6.2f}x | {mark:>7}")
 
 
 # --- 1: status as a whole process -------------------------------------------------------------
@@ -135,25 +168,42 @@ def figure_status(table, rounds, env):
         if not same_object(ours, theirs):
             print(f"note: {name} prints another object: {theirs.strip()}", file=sys.stderr)
 
-    runs = 20
+    # Paired runs: each floor's process right after or right before one of ours, by turns, and
+    # the median of the pairs' ratios. A batch of one program and then a batch of the other meets
+    # the machine's load at different moments (a floor read at 3.9 ms once, 0.22x).
+    pairs = 20 * rounds
     wall = {name: [] for name, _ in contenders}
     cpu = {name: [] for name, _ in contenders}
+    wall_ratios = {name: [] for name, _ in contenders[1:]}
+    cpu_ratios = {name: [] for name, _ in contenders[1:]}
     timer = program("bench", "spawn_time")
-    for round_ in range(rounds):
-        order = contenders if round_ % 2 == 0 else contenders[::-1]
-        for name, command in order:
-            lines = subprocess.run([timer, str(runs), *command], env=env, capture_output=True, text=True,
-                                   check=True).stdout.split("\n")
-            for line in filter(None, lines):
-                w, u, s = (int(v) for v in line.split())
-                wall[name].append(w / 1000)
-                cpu[name].append((u + s) / 1000)
+
+    def one_run(command):
+        line = subprocess.run([timer, "1", *command], env=env, capture_output=True, text=True,
+                              check=True).stdout.split()
+        w, u, s = (int(v) for v in line[:3])
+        return w / 1000, (u + s) / 1000
+
+    for pair in range(pairs):
+        for name, command in contenders[1:]:
+            first, second = ("solvane", name) if pair % 2 == 0 else (name, "solvane")
+            measured = {}
+            for who in (first, second):
+                measured[who] = one_run(solvane if who == "solvane" else command)
+            for who, (w, c) in measured.items():
+                wall[who].append(w)
+                cpu[who].append(c)
+            wall_ratios[name].append(measured["solvane"][0] / measured[name][0])
+            if measured[name][1] > 0:
+                cpu_ratios[name].append(measured["solvane"][1] / measured[name][1])
 
     libraries = {name: libraries_loaded(command, env) for name, command in contenders}
     for name, _ in contenders[1:]:
-        table.add(f"1 status json, wall [vs {name}]", median(wall["solvane"]), median(wall[name]), "ms", 2)
+        table.add(f"1 status json, wall [vs {name}]", median(wall["solvane"]), median(wall[name]), "ms", 2,
+                  ratio=median(wall_ratios[name]))
     for name, _ in contenders[1:]:
-        table.add(f"1 status json, CPU user+sys [vs {name}]", median(cpu["solvane"]), median(cpu[name]), "ms", 2)
+        table.add(f"1 status json, CPU user+sys [vs {name}]", median(cpu["solvane"]), median(cpu[name]), "ms", 2,
+                  ratio=median(cpu_ratios[name]))
     for name, _ in contenders[1:]:
         table.add(f"1 status json, libraries loaded [vs {name}]", libraries["solvane"], libraries[name], "", 0)
 
@@ -184,6 +234,19 @@ def cpu_ns(pid):
         try:
             with open(f"/proc/{pid}/task/{task}/schedstat") as f:
                 total += int(f.read().split()[0])
+        except FileNotFoundError:
+            pass  # a thread that ended meanwhile
+    return total
+
+
+def timeslices(pid):
+    """Times all live threads of the process have been put on a CPU (schedstat's third field): each
+    is a wake-up of that thread, however close together, where sampling merges bursts."""
+    total = 0
+    for task in os.listdir(f"/proc/{pid}/task"):
+        try:
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[2])
         except FileNotFoundError:
             pass  # a thread that ended meanwhile
     return total
@@ -436,9 +499,10 @@ def figures_idle(table, wanted, seconds, verbose):
     capture = os.path.join(desktop.home, "bus.pcap")
     try:
         ours = Contender(desktop, [program("src", "solvane")])
-        minute = Contender(desktop, [program("bench", "floors", "tray_floor"), "--every-minute"])
+        # The floor changes its image and tooltip at the item's own cadence: every whole minute and
+        # every whole percent of the day.
         cadence = Contender(desktop, [program("bench", "floors", "tray_floor"), "--minute-and-percent"])
-        contenders = {"ours": ours, "minute": minute, "cadence": cadence}
+        contenders = {"ours": ours, "cadence": cadence}
         time.sleep(3 * SETTLE)
         with open(capture, "wb") as out:
             monitor = desktop.spawn(["dbus-monitor", "--address", desktop.env["DBUS_SESSION_BUS_ADDRESS"], "--pcap"],
@@ -449,20 +513,14 @@ def figures_idle(table, wanted, seconds, verbose):
             time.sleep(0.5)  # the monitor is in place once it has written its header and said hello
             print(f"idle: watching for {seconds:.0f} s …", file=sys.stderr, flush=True)
             cpu_before = {k: cpu_ns(c.process.pid) for k, c in contenders.items()}
-            last = {k: switches(c.process.pid) for k, c in contenders.items()}
-            first = dict(last)
-            wakeups = dict.fromkeys(contenders, 0)
+            slices_before = {k: timeslices(c.process.pid) for k, c in contenders.items()}
+            first = {k: switches(c.process.pid) for k, c in contenders.items()}
             start = time.monotonic()
-            # Sampled every 0.1 s: a sample with any new context switch is one wake-up, as a timer
-            # firing sets off a few at once (the panel then asks for the new image over the bus).
-            while time.monotonic() - start < seconds:
-                time.sleep(0.1)
-                for k, c in contenders.items():
-                    now = switches(c.process.pid)
-                    wakeups[k] += now > last[k]
-                    last[k] = now
+            time.sleep(seconds)
             elapsed = time.monotonic() - start
             cpu = {k: (cpu_ns(c.process.pid) - cpu_before[k]) / 1e6 for k, c in contenders.items()}
+            wakeups = {k: timeslices(c.process.pid) - slices_before[k] for k, c in contenders.items()}
+            last = {k: switches(c.process.pid) for k, c in contenders.items()}
             monitor.send_signal(signal.SIGINT)
             try:
                 monitor.wait(5)
@@ -474,11 +532,11 @@ def figures_idle(table, wanted, seconds, verbose):
         runner = desktop.bus.get_unique_name()
         if "fetches" in wanted:
             ours_calls, ours_bytes = panel_fetches(capture, ours, runner, verbose)
-            floor_calls, floor_bytes = panel_fetches(capture, minute, runner, verbose)
-            table.add("7 panel Get/GetAll on the item an hour [vs tray_floor --every-minute]", ours_calls * hour,
-                      floor_calls * hour, "", 0)
-            table.add("7 bytes of their replies an hour [vs tray_floor --every-minute]", ours_bytes * hour / 1024,
-                      floor_bytes * hour / 1024, "kB", 0)
+            floor_calls, floor_bytes = panel_fetches(capture, cadence, runner, verbose)
+            table.add("7 panel Get/GetAll on the item an hour [vs tray_floor --minute-and-percent]",
+                      ours_calls * hour, floor_calls * hour, "", 0)
+            table.add("7 bytes of their replies an hour [vs tray_floor --minute-and-percent]",
+                      ours_bytes * hour / 1024, floor_bytes * hour / 1024, "kB", 0)
         if "idle" in wanted:
             table.add("8 idle CPU an hour [vs tray_floor --minute-and-percent]", cpu["ours"] * hour,
                       cpu["cadence"] * hour, "ms", 0)
@@ -497,7 +555,8 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("figures", nargs="*", metavar="FIGURE", help=" ".join(FIGURES) + " (all unless told)")
     parser.add_argument("--rounds", type=int, default=5, help="interleaved rounds (5)")
-    parser.add_argument("--idle-seconds", type=float, default=120.0, help="idle stretch for fetches, idle (120)")
+    # One percent of a day is 864 s: a shorter stretch may or may not hold a percent's update.
+    parser.add_argument("--idle-seconds", type=float, default=900.0, help="idle stretch for fetches, idle (900)")
     parser.add_argument("--cycles", type=int, default=20, help="open and close cycles a CPU sample (20)")
     parser.add_argument("--verbose", action="store_true", help="list each panel fetch counted in 7")
     parser.add_argument("--no-build", action="store_true", help="use the bench build as it is")
@@ -532,8 +591,8 @@ def main():
     if "status" in wanted:
         print("status …", file=sys.stderr, flush=True)
         if attempt("1", lambda: figure_status(table, options.rounds, env)):
-            notes.append(f"1: {options.rounds} rounds x 20 processes each, spawned directly, "
-                         f"TZ={env.get('TZ', '(unset)')}")
+            notes.append(f"1: {20 * options.rounds} pairs a floor, spawned directly, by turns first; the ratio is "
+                         f"the median of the pairs' ratios; TZ={env.get('TZ', '(unset)')}")
     if wanted & DESKTOP_FIGURES and attempt("2-6", lambda: figures_in_desktop(table, wanted, options.rounds,
                                                                                options.cycles)):
         notes.append(f"2-6: {options.rounds} rounds, a fresh process each; memory read {SETTLE:.0f} s after the "
@@ -542,13 +601,14 @@ def main():
     elapsed = []
     if wanted & {"fetches", "idle"} and attempt(
             "7-8", lambda: elapsed.append(figures_idle(table, wanted, options.idle_seconds, options.verbose))):
-        notes.append(f"7-8: all three at once over {elapsed[0]:.0f} s of real time, scaled to an hour; CPU from "
-                     f"schedstat; a 0.1 s sample with any context switch is one wake-up")
+        notes.append(f"7-8: both at once over {elapsed[0]:.0f} s of real time, scaled to an hour; CPU and "
+                     f"wake-ups (times a thread was put on a CPU) from every thread's schedstat")
 
     commit = subprocess.run(["git", "-C", ROOT, "rev-parse", "--short", "HEAD"], capture_output=True,
                             text=True).stdout.strip()
-    print(f"Solvane {commit}, {os.cpu_count()} CPUs, load {os.getloadavg()[0]:.1f}, "
-          f"{time.monotonic() - began:.0f} s; medians")
+    print(f"Solvane {commit}, {time.strftime('%Y-%m-%d')}, {os.cpu_count()} CPUs, load "
+          f"{os.getloadavg()[0]:.1f}, {time.monotonic() - began:.0f} s; medians; goal: the ratio to reach "
+          f"(! where it is not reached)")
     table.print()
     for note in notes:
         print(note)

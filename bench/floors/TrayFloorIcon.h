@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 #pragma once
-// The floors' tray item: a QSystemTrayIcon with a 22 px image, registered as Qt does it (a status
-// notifier item with the watcher where one runs, else XEmbed), and the updates an item of this kind
-// makes while idle.
+// The floors' tray item: a QSystemTrayIcon with a 22 px image of a bar and its percentage,
+// registered as Qt does it (a status notifier item with the watcher where one runs, else XEmbed),
+// and the updates an item of this kind makes while idle.
 
 #include <QElapsedTimer>
 #include <QIcon>
@@ -22,16 +22,25 @@ namespace floors {
 /// How often the item changes its image and tooltip on its own.
 enum class Updates { none, everyMinute, minuteAndPercent };
 
+/// A bar across the cell with the percentage above it, as the application's square form draws it:
+/// text too, so that the floor pays for fontconfig, the font and its shaping as the item does.
 inline QIcon barIcon(int percent)
 {
     QPixmap image(22, 22);
     image.fill(Qt::transparent);
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(0, 0, 22, 12), Qt::AlignCenter, QString::number(percent));
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(255, 255, 255, 90));
-    painter.drawRect(1, 9, 20, 4);
+    painter.drawRect(1, 15, 20, 4);
     painter.setBrush(Qt::white);
-    painter.drawRect(1, 9, 20 * percent / 100, 4);
+    painter.drawRect(1, 15, 20 * percent / 100, 4);
     return QIcon(image);
 }
 

@@ -98,6 +98,10 @@ Item {
 
     implicitWidth: root.widthFor(root.digits.length)
     implicitHeight: Math.ceil(metrics.height)
+    // The row is the digits' window: a digit half a line into its roll, or one of a wider number
+    // while the row eases to its width, shows only what lies inside it, never over the text under
+    // the row or the sign after it. A settled digit lies whole inside its line.
+    clip: true
     baselineOffset: metrics.ascent
 
     // The row's width, and with it whatever follows the number, eases over the roll from the old
@@ -183,8 +187,8 @@ Item {
                 id: roll
 
                 objectName: "roll"
-                // Half a line: far enough to read as a roll, near enough that the digits never
-                // leave the row.
+                // Half a line: far enough to read as a roll; the row's clip keeps the part
+                // beyond it from being seen.
                 readonly property real travel: slot.height / 2
 
                 function settle() {

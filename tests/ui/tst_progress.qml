@@ -539,6 +539,81 @@ SolvaneTestCase {
             "the sign between its places half-way, at " + middle.sign);
     }
 
+    // ---- Every glyph inside its row, clear of the sign ----
+
+    /// The part of `item` that reaches the screen: its bounds in `target`'s coordinates, cut by
+    /// every ancestor that clips, as the scene graph cuts them; null when nothing is left.
+    function visibleRect(item: var, target: var): var {
+        let r = testCase.rectIn(item, target);
+        for (let up = item.parent; up && up !== target; up = up.parent) {
+            if (!up.clip)
+                continue;
+            const c = testCase.rectIn(up, target);
+            const left = Math.max(r.x, c.x);
+            const top = Math.max(r.y, c.y);
+            const right = Math.min(r.x + r.width, c.x + c.width);
+            const bottom = Math.min(r.y + r.height, c.y + c.height);
+            if (right <= left || bottom <= top)
+                return null;
+            r = Qt.rect(left, top, right - left, bottom - top);
+        }
+        return r;
+    }
+
+    function test_glyphsStayInTheirRow_data() {
+        return [
+            { tag: "41 to 42, as many digits", from: testCase.timeFor(41, 1), to: testCase.timeFor(42, 1) },
+            { tag: "9 to 10, a digit more", from: testCase.timeFor(9, 1), to: testCase.timeFor(10, 1) },
+            { tag: "10 to 9, a digit less", from: testCase.timeFor(10, 1), to: testCase.timeFor(9, 1) },
+            { tag: "99 to 0 at a new day", from: 86399, to: 86400 + 1 },
+        ];
+    }
+
+    // Whatever of a digit can be seen, at every frame of a roll, lies inside the percentage's row
+    // (not over the caption under it) and left of the "%" (never under the sign): at 40 ms into a
+    // roll the incoming digit stands half a line below its place, and while the row eases to a new
+    // width the digits of the wider number reach past the sign.
+    function test_glyphsStayInTheirRow(data) {
+        FakeDay.setTimeOfDay(data.from);
+        const screen = testCase.create();
+        AnimationClock.step(1000);
+        const number = testCase.part(screen, "number");
+        const row = testCase.rectIn(testCase.part(screen, "percentageRow"), screen);
+        const sign = testCase.part(screen, "percentSign");
+        FakeDay.setTimeOfDay(data.to);
+        testCase.verify(number.rolling, "the number rolls");
+        let elapsed = 0;
+        for (const at of [0, 20, 40, 80, 125, 180, 249, 250]) {
+            AnimationClock.step(at - elapsed);
+            elapsed = at;
+            const signLeft = testCase.rectIn(sign, screen).x;
+            for (let i = 0; i < Math.max(number.slotCount, number.digits.length) + 1; ++i) {
+                const slot = testCase.findChild(number, "digit" + i);
+                if (!slot)
+                    continue;
+                for (const name of ["entering", "leaving"]) {
+                    const glyph = testCase.part(slot, name);
+                    if (glyph.text === "" || glyph.opacity <= 0)
+                        continue;
+                    const seen = testCase.visibleRect(glyph, screen);
+                    if (!seen)
+                        continue;
+                    const what = name + " " + glyph.text + " at " + at + " ms: " + seen;
+                    testCase.verify(seen.y >= row.y && seen.y + seen.height <= row.y + row.height,
+                        what + " is outside the row " + row);
+                    testCase.verify(seen.x + seen.width <= signLeft, what + " reaches the sign at " + signLeft);
+                }
+            }
+        }
+        testCase.compare(number.rolling, false);
+        // Settled, nothing of a digit is cut: the whole glyph box can be seen.
+        const units = testCase.part(testCase.part(number, "digit0"), "entering");
+        const whole = testCase.rectIn(units, screen);
+        const seen = testCase.visibleRect(units, screen);
+        testCase.verify(seen && seen.width === whole.width && seen.height === whole.height,
+            "the settled units digit is drawn whole: " + seen + " of " + whole);
+    }
+
     // With reduced motion the new value replaces the old at once.
     function test_reducedMotionReplacesAtOnce() {
         FakeDay.setTimeOfDay(testCase.timeFor(41));

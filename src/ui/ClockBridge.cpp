@@ -40,6 +40,8 @@ ClockBridge::Screen toBridge(core::DayClock::Screen screen)
         return ClockBridge::Screen::WorkDay;
     case core::DayClock::Screen::alsoShow:
         return ClockBridge::Screen::AlsoShow;
+    case core::DayClock::Screen::notifications:
+        return ClockBridge::Screen::Notifications;
     }
     return ClockBridge::Screen::Progress;
 }
@@ -61,6 +63,8 @@ core::DayClock::Screen toClock(ClockBridge::Screen screen)
         return core::DayClock::Screen::workDay;
     case ClockBridge::Screen::AlsoShow:
         return core::DayClock::Screen::alsoShow;
+    case ClockBridge::Screen::Notifications:
+        return core::DayClock::Screen::notifications;
     }
     return core::DayClock::Screen::progress;
 }

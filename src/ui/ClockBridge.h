@@ -99,7 +99,7 @@ class ClockBridge : public QObject {
 
 public:
     /// The clock's screens, in the clock's order.
-    enum class Screen { Progress, Settings, About, Measure, Follow, WorkDay, AlsoShow };
+    enum class Screen { Progress, Settings, About, Measure, Follow, WorkDay, AlsoShow, Notifications };
     Q_ENUM(Screen)
 
     /// The login item's status, with the service's own values.

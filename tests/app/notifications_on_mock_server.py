@@ -4,8 +4,8 @@
 """The running application's notifications against python-dbusmock's notification server on a
 private session bus, under a virtual X server:
 
-- a work day of two minutes around now, in UTC, with notifyBeforeEnd=1: the moment a minute before
-  its end has just passed at the start, and is sent at once (the latest moment of the last two
+- a work day of three minutes around now, in UTC, with notifyBeforeEnd=2: the moment two minutes
+  before its end has just passed at the start, and is sent at once (the latest moment of the last two
   minutes); then a milestone a few seconds ahead, sent within a second of its instant. Each exactly
   once, with the application's name, icon, desktop entry, low urgency, the default action (the
   server lists "actions") and the first one's id as the second's replaces_id;
@@ -16,7 +16,7 @@ private session bus, under a virtual X server:
 
   notifications_on_mock_server.py SOLVANE
 
-The moments are whole percents of the work day (1.2 s each) a few seconds ahead of now, so the run
+The moments are whole percents of the work day (1.8 s each) a few seconds ahead of now, so the run
 takes seconds of real time; every wait polls the mock's log of calls, with a bound.
 """
 
@@ -38,26 +38,41 @@ SERVER_PATH = "/org/freedesktop/Notifications"
 APP_ID = "org.solvane.Solvane"
 
 
+# A session bus that starts no service of its own: the system's notification servers, which would
+# answer to the name from their service files, stay out of it.
+BUS_CONFIG = """<busconfig>
+  <type>session</type>
+  <listen>unix:dir={runtime}</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
 class Desktop(XDesktop):
     def __init__(self):
         super().__init__(prefix="solvane-notify-mock-")
 
     def start(self):
         self.start_xvfb(640, 480)
-        self.start_bus()
+        config = os.path.join(self.home, "bus.conf")
+        with open(config, "w") as f:
+            f.write(BUS_CONFIG.format(runtime=self.env["XDG_RUNTIME_DIR"]))
+        self.start_bus(config=config)
 
 
 class WorkDay:
-    """A two-minute work day from the minute before now's, in UTC: its bounds and its percents."""
+    """A three-minute work day from the minute before now's, in UTC, its end two minutes after
+    now's minute: its bounds and its percents (1.8 s each), of which a minute's worth is always
+    still ahead."""
 
     def __init__(self):
         minute = math.floor(time.time() / 60) * 60
-        # Late in a minute, the work day's percents still ahead would be too few: the next minute.
-        if time.time() - minute > 40:
-            wait_for(lambda: time.time() >= minute + 60.2, "the next minute", timeout=25)
-            minute += 60
         self.start = minute - 60
-        self.end = minute + 60
+        self.end = minute + 120
 
     def text(self):
         def hhmm(instant):
@@ -69,7 +84,7 @@ class WorkDay:
 
     def percent_ahead(self, seconds):
         """The first whole percent at least `seconds` from now."""
-        return math.ceil((time.time() + seconds - self.start) / 1.2)
+        return math.ceil((time.time() + seconds - self.start) / 1.8)
 
 
 def main():
@@ -90,7 +105,7 @@ def main():
 
     def settings(day, milestones):
         with open(os.path.join(config, "solvane.conf"), "w") as f:
-            f.write(f"[General]\nspan=window\ndayWindow={day.text()}\nnotifyBeforeEnd=1\n"
+            f.write(f"[General]\nspan=window\ndayWindow={day.text()}\nnotifyBeforeEnd=2\n"
                     f"notifyAt={','.join(str(m) for m in milestones)}\n")
 
     def start_app(**extra):
@@ -124,14 +139,14 @@ def main():
         settings(day, [ahead])
         app, _ = start_app()
 
-        # The moment a minute before the end passed at most a minute ago: sent at once.
+        # The moment two minutes before the end passed at most a minute ago: sent at once.
         calls = wait_for(lambda: notified(mock), "the notification of the passed moment", timeout=10)
         name, replaces, icon, summary, body, actions, hints, expires = calls[0][1]
         check(str(name) == "Solvane", f"the application's name: {name!r}")
         check(int(replaces) == 0, f"the first replaces nothing: {replaces!r}")
         check(str(icon) == APP_ID, f"our icon: {icon!r}")
-        check(str(summary) == "Work day ends in 1 minute", f"the summary names the span and the moment: {summary!r}")
-        check(str(body) in ("1 minute left", "2 minutes left"), f"the body says the time left: {body!r}")
+        check(str(summary) == "Work day ends in 2 minutes", f"the summary names the span and the moment: {summary!r}")
+        check(str(body) in ("2 minutes left", "1 minute left"), f"the body says the time left: {body!r}")
         check([str(a) for a in actions] == ["default", "Open Solvane"], f"the default action: {actions!r}")
         check(str(hints.get("desktop-entry")) == APP_ID, f"the desktop entry: {hints!r}")
         urgency = hints.get("urgency")

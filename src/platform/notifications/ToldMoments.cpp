@@ -101,11 +101,13 @@ void ToldMoments::load() const
     }
     const uid_t self = ::getuid();
     const std::string path = m_folder + "/" + std::string(kFileName);
+    struct stat folder { };
+    // No folder yet is the first run's.
+    if (::lstat(m_folder.c_str(), &folder) != 0 && errno == ENOENT) {
+        return;
+    }
     if (auto problem = privatefolder::problemOf(m_folder, self)) {
-        // No folder yet is the first run's; any other problem leaves what is in it untrusted.
-        if (*problem != "does not exist") {
-            m_distrusted = m_folder + " " + *problem;
-        }
+        m_distrusted = m_folder + " " + *problem;
         return;
     }
     std::string error;

@@ -408,8 +408,7 @@ struct RunningApplication::Parts {
           popoverDesktop(x11PopoverDesktop()),
           settingsFile(services.preferences().filePath()),
           announcements(bus,
-              {.stateFolder
-                  = platform::ToldMoments::stateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
+              {.stateFolder = platform::ToldMoments::stateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
                   .report = {}})
     {
         QObject::connect(&applicationActive, &platform::ApplicationActiveSource::applicationBecameActive,

@@ -22,7 +22,8 @@ void toStandardError(const QString& line)
 } // namespace
 
 MomentAnnouncements::MomentAnnouncements(const QDBusConnection& bus, Options options, QObject* parent)
-    : QObject(parent), m_report(options.report ? std::move(options.report) : toStandardError),
+    : QObject(parent),
+      m_report(options.report ? std::move(options.report) : toStandardError),
       m_told(std::move(options.stateFolder)),
       m_client(bus,
           platform::NotificationClient::Options{

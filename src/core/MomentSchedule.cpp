@@ -62,7 +62,8 @@ std::vector<Moment> momentsOf(const SpanSnapshot& instance, const NotificationSe
     const Seconds length = end - start;
     for (const int percent : settings.milestones) {
         // The strip's own arithmetic (UpdateSchedule): its percent steps and these coincide.
-        add(Moment::Kind::milestone, percent, start + length * static_cast<double>(percent) / schedule::kPercentDivisor);
+        add(Moment::Kind::milestone, percent,
+            start + length * static_cast<double>(percent) / schedule::kPercentDivisor);
     }
     if (settings.beforeEndMinutes > 0) {
         const Instant at = end - static_cast<double>(settings.beforeEndMinutes) * schedule::kSecondsPerMinute;
@@ -92,8 +93,7 @@ std::vector<Moment> momentsAround(
     return moments;
 }
 
-MomentPlan planMoments(
-    const std::vector<Moment>& moments, Instant now, const std::function<bool(const Moment&)>& told)
+MomentPlan planMoments(const std::vector<Moment>& moments, Instant now, const std::function<bool(const Moment&)>& told)
 {
     MomentPlan plan;
     const Moment* latest = nullptr;

@@ -23,9 +23,8 @@ std::string_view trimmed(std::string_view text)
 std::optional<int> wholeNumber(std::string_view text)
 {
     // Four digits are more than any of the keys takes: a longer text cannot overflow below.
-    if (text.empty() || text.size() > 4 || !std::all_of(text.begin(), text.end(), [](char c) {
-            return c >= '0' && c <= '9';
-        })) {
+    if (text.empty() || text.size() > 4
+        || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     int value = 0;

@@ -212,14 +212,15 @@ void writeProgressSettings(PreferenceStore& store, const ProgressSettings& befor
     }
     using Notify = NotificationSettings;
     if (before.notify.beforeEndMinutes != after.notify.beforeEndMinutes) {
-        store.setText(Notify::kBeforeEndKey, after.notify.beforeEndMinutes == 0
+        store.setText(Notify::kBeforeEndKey,
+            after.notify.beforeEndMinutes == 0
                 ? std::nullopt
                 : std::optional<std::string>(std::to_string(after.notify.beforeEndMinutes)));
     }
     if (before.notify.milestones != after.notify.milestones) {
-        store.setText(Notify::kAtKey, after.notify.milestones.empty()
-                ? std::nullopt
-                : std::optional<std::string>(formatMilestones(after.notify.milestones)));
+        store.setText(Notify::kAtKey,
+            after.notify.milestones.empty() ? std::nullopt
+                                            : std::optional<std::string>(formatMilestones(after.notify.milestones)));
     }
     if (before.notify.atStart != after.notify.atStart) {
         store.setText(Notify::kAtStartKey, after.notify.atStart ? std::optional<std::string>("true") : std::nullopt);

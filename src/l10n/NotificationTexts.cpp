@@ -23,7 +23,8 @@ constexpr Message kMonthEndsIn = QT_TRANSLATE_NOOP3("NotificationTexts", "This m
 constexpr Message kYearEndsIn = QT_TRANSLATE_NOOP3("NotificationTexts", "This year ends in %1", "notification");
 
 //: A notification's title when half of the work day has passed.
-constexpr Message kWorkDayHalf = QT_TRANSLATE_NOOP3("NotificationTexts", "Half of the work day is gone", "notification");
+constexpr Message kWorkDayHalf
+    = QT_TRANSLATE_NOOP3("NotificationTexts", "Half of the work day is gone", "notification");
 constexpr Message kTodayHalf = QT_TRANSLATE_NOOP3("NotificationTexts", "Half of today is gone", "notification");
 constexpr Message kWeekHalf = QT_TRANSLATE_NOOP3("NotificationTexts", "Half of the week is gone", "notification");
 constexpr Message kMonthHalf = QT_TRANSLATE_NOOP3("NotificationTexts", "Half of the month is gone", "notification");

@@ -511,7 +511,10 @@ struct FakeAnnouncer final : solvane::core::MomentAnnouncer {
         return std::find(toldBefore.begin(), toldBefore.end(), id) != toldBefore.end()
             || std::any_of(announced.begin(), announced.end(), [&](const auto& a) { return a.first == id; });
     }
-    void announce(const solvane::core::Moment& moment, double now) override { announced.emplace_back(moment.id(), now); }
+    void announce(const solvane::core::Moment& moment, double now) override
+    {
+        announced.emplace_back(moment.id(), now);
+    }
 };
 
 /// A clock following 09:00-17:00 in a zone 10 s east of UTC, so that its moments fall between the
@@ -540,15 +543,16 @@ std::unique_ptr<DayClock> windowClock(Rig& rig, solvane::core::MomentAnnouncer* 
 void TestDayClock::announcesMoments()
 {
     Rig rig;
-    rig.preferences.texts = {{"notifyAt", "50"}, {"notifyBeforeEnd", "15"}, {"notifyAtStart", "true"},
-        {"dayWindow", "09:00-17:00"}};
+    rig.preferences.texts
+        = {{"notifyAt", "50"}, {"notifyBeforeEnd", "15"}, {"notifyAtStart", "true"}, {"dayWindow", "09:00-17:00"}};
     FakeAnnouncer announcer;
     rig.time.now = solvane::test::utc(2026, 12, 18, 8, 30);
     rig.clock = windowClock(rig, &announcer);
     while (rig.time.now < solvane::test::utc(2026, 12, 18, 17, 30)) {
         rig.elapse();
     }
-    const std::string start = "window@" + std::to_string(static_cast<long long>(solvane::test::utc(2026, 12, 18, 8, 59, 50)));
+    const std::string start
+        = "window@" + std::to_string(static_cast<long long>(solvane::test::utc(2026, 12, 18, 8, 59, 50)));
     const std::vector<std::pair<std::string, double>> moments{
         {start + ":start:0", solvane::test::utc(2026, 12, 18, 8, 59, 50)},
         {start + ":at:50", solvane::test::utc(2026, 12, 18, 12, 59, 50)},

@@ -105,8 +105,8 @@ void TestUpdateSchedule::withAMoment_data()
     QTest::newRow("a moment before the refresh: just after it") << 30.02 << std::optional(12.5) << 12.52;
     QTest::newRow("a moment passed a hair ago: the minimum") << 30.02 << std::optional(-0.5) << 0.05;
     QTest::newRow("a moment while visible: before the second's refresh") << 1.0 << std::optional(0.5) << 0.52;
-    QTest::newRow("not-a-number: unchanged") << 30.02 << std::optional(std::numeric_limits<double>::quiet_NaN())
-                                             << 30.02;
+    QTest::newRow("not-a-number: unchanged")
+        << 30.02 << std::optional(std::numeric_limits<double>::quiet_NaN()) << 30.02;
 }
 
 void TestUpdateSchedule::withAMoment()

@@ -366,19 +366,20 @@ void TestPopoverScene::accessibility_data()
                                         << startup << false
                                         << QList<Element>{button("Back"), text("Settings"),
                                                toggle("Show percentage", false, percentageTip),
-                                               toggle("Launch at login", false), button("Progress…", "Today"), button("Notifications…"),
-                                               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+                                               toggle("Launch at login", false), button("Progress…", "Today"),
+                                               button("Notifications…"), button("About Solvane"),
+                                               button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in startup applications")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval << startup << true
         << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
-               toggle("Launch at login", true), button("Allow in Startup Applications…"), button("Progress…", "Today"), button("Notifications…"),
-               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+               toggle("Launch at login", true), button("Allow in Startup Applications…"), button("Progress…", "Today"),
+               button("Notifications…"), button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in the autostart folder")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval
         << ClockBridge::LoginSettings::AutostartFolder << true
         << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
-               toggle("Launch at login", true), button("Open the Autostart Folder…"), button("Progress…", "Today"), button("Notifications…"),
-               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+               toggle("Launch at login", true), button("Open the Autostart Folder…"), button("Progress…", "Today"),
+               button("Notifications…"), button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("progress settings") << ClockBridge::Screen::Measure << ClockBridge::LoginStatus::NotRegistered
                                        << startup << true
                                        << QList<Element>{button("Back"), text("Progress"),
@@ -393,16 +394,14 @@ void TestPopoverScene::accessibility_data()
                Element{A::RadioButton, u"Work day"_qs, {}, 0}, Element{A::RadioButton, u"This week"_qs, {}, 0},
                Element{A::RadioButton, u"This month"_qs, {}, 0}, Element{A::RadioButton, u"This year"_qs, {}, 0}};
     // Without a work day the switch for its start says why it is off, and its note is not read twice.
-    QTest::newRow("notifications") << ClockBridge::Screen::Notifications << ClockBridge::LoginStatus::NotRegistered
-                                   << startup << true
-                                   << QList<Element>{button("Back"), text("Notifications"),
-                                          Element{A::EditableText, u"Minutes before the end"_qs, u"Empty for none"_qs, -1},
-                                          Element{A::CheckBox, u"When 25% is gone"_qs, {}, 0},
-                                          Element{A::CheckBox, u"When 50% is gone"_qs, {}, 0},
-                                          Element{A::CheckBox, u"When 75% is gone"_qs, {}, 0},
-                                          Element{A::CheckBox, u"When 90% is gone"_qs, {}, 0},
-                                          Element{A::CheckBox, u"When 100% is gone"_qs, {}, 0},
-                                          toggle("When the work day starts", false, "Needs a work day: set one under Progress.")};
+    QTest::newRow("notifications")
+        << ClockBridge::Screen::Notifications << ClockBridge::LoginStatus::NotRegistered << startup << true
+        << QList<Element>{button("Back"), text("Notifications"),
+               Element{A::EditableText, u"Minutes before the end"_qs, u"Empty for none"_qs, -1},
+               Element{A::CheckBox, u"When 25% is gone"_qs, {}, 0}, Element{A::CheckBox, u"When 50% is gone"_qs, {}, 0},
+               Element{A::CheckBox, u"When 75% is gone"_qs, {}, 0}, Element{A::CheckBox, u"When 90% is gone"_qs, {}, 0},
+               Element{A::CheckBox, u"When 100% is gone"_qs, {}, 0},
+               toggle("When the work day starts", false, "Needs a work day: set one under Progress.")};
     QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered << startup << true
                            << QList<Element>{
                                   button("Back"), text("Solvane"), text("Version 1.0"), text("Solvane.\nThat’s it.")};

@@ -22,7 +22,9 @@ constexpr int kServerDefaultTimeout = -1;
 } // namespace
 
 NotificationClient::NotificationClient(const QDBusConnection& bus, Options options, QObject* parent)
-    : QObject(parent), m_bus(bus), m_options(std::move(options)),
+    : QObject(parent),
+      m_bus(bus),
+      m_options(std::move(options)),
       m_watcher(QString::fromLatin1(kService), bus, QDBusServiceWatcher::WatchForOwnerChange)
 {
     if (!m_bus.isConnected()) {
@@ -31,12 +33,12 @@ NotificationClient::NotificationClient(const QDBusConnection& bus, Options optio
     const QString service = QString::fromLatin1(kService);
     const QString path = QString::fromLatin1(kPath);
     const QString interface = QString::fromLatin1(kInterface);
-    m_bus.connect(service, path, interface, QStringLiteral("ActionInvoked"), this,
-        SLOT(onActionInvoked(quint32, QString)));
-    m_bus.connect(service, path, interface, QStringLiteral("ActivationToken"), this,
-        SLOT(onActivationToken(quint32, QString)));
-    m_bus.connect(service, path, interface, QStringLiteral("NotificationClosed"), this,
-        SLOT(onClosed(quint32, quint32)));
+    m_bus.connect(
+        service, path, interface, QStringLiteral("ActionInvoked"), this, SLOT(onActionInvoked(quint32, QString)));
+    m_bus.connect(
+        service, path, interface, QStringLiteral("ActivationToken"), this, SLOT(onActivationToken(quint32, QString)));
+    m_bus.connect(
+        service, path, interface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(quint32, quint32)));
     // A new server knows nothing of our ids, and may offer other capabilities.
     connect(&m_watcher, &QDBusServiceWatcher::serviceOwnerChanged, this, [this] {
         ++m_generation;
@@ -55,24 +57,23 @@ void NotificationClient::show(const QString& summary, const QString& body)
         notify(summary, body);
         return;
     }
-    const QDBusMessage ask = QDBusMessage::createMethodCall(QString::fromLatin1(kService),
-        QString::fromLatin1(kPath), QString::fromLatin1(kInterface), QStringLiteral("GetCapabilities"));
+    const QDBusMessage ask = QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
+        QString::fromLatin1(kInterface), QStringLiteral("GetCapabilities"));
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask, kCallTimeout), this);
     const quint64 generation = m_generation;
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-        [this, watcher, generation, summary, body] {
-            watcher->deleteLater();
-            const QDBusPendingReply<QStringList> reply = *watcher;
-            if (reply.isError()) {
-                fail(reply.error().message());
-                return;
-            }
-            if (generation == m_generation) {
-                m_actions = reply.value().contains(QStringLiteral("actions"));
-                m_capabilitiesKnown = true;
-            }
-            notify(summary, body);
-        });
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation, summary, body] {
+        watcher->deleteLater();
+        const QDBusPendingReply<QStringList> reply = *watcher;
+        if (reply.isError()) {
+            fail(reply.error().message());
+            return;
+        }
+        if (generation == m_generation) {
+            m_actions = reply.value().contains(QStringLiteral("actions"));
+            m_capabilitiesKnown = true;
+        }
+        notify(summary, body);
+    });
 }
 
 void NotificationClient::notify(const QString& summary, const QString& body)
@@ -84,8 +85,7 @@ void NotificationClient::notify(const QString& summary, const QString& body)
     QVariantMap hints;
     hints.insert(QStringLiteral("desktop-entry"), m_options.desktopEntry);
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kLowUrgency));
-    call << m_options.appName << m_id << m_options.icon << summary << body << actions << hints
-         << kServerDefaultTimeout;
+    call << m_options.appName << m_id << m_options.icon << summary << body << actions << hints << kServerDefaultTimeout;
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call, kCallTimeout), this);
     const quint64 generation = m_generation;
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, generation] {

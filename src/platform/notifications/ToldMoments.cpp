@@ -38,7 +38,9 @@ void makeParents(const std::string& path)
 
 } // namespace
 
-ToldMoments::ToldMoments(std::string folder) : m_folder(std::move(folder)) { }
+ToldMoments::ToldMoments(std::string folder) : m_folder(std::move(folder))
+{
+}
 
 std::string ToldMoments::stateFolder(const char* xdgStateHome, const char* home)
 {

@@ -94,9 +94,9 @@ void TestNotificationClient::cleanupTestCase()
 
 void TestNotificationClient::startServer(const QString& capabilities)
 {
-    const QString error = m_bus.startMock({QStringLiteral("--session"), QStringLiteral("--template"),
-                                              QStringLiteral("notification_daemon"), QStringLiteral("--parameters"),
-                                              QStringLiteral(R"({"capabilities": "%1"})").arg(capabilities)},
+    const QString error = m_bus.startMock(
+        {QStringLiteral("--session"), QStringLiteral("--template"), QStringLiteral("notification_daemon"),
+            QStringLiteral("--parameters"), QStringLiteral(R"({"capabilities": "%1"})").arg(capabilities)},
         kServer, m_connection);
     QVERIFY2(error.isEmpty(), qPrintable(error));
 }
@@ -104,7 +104,8 @@ void TestNotificationClient::startServer(const QString& capabilities)
 QList<NotifyCall> TestNotificationClient::notifyCalls()
 {
     const QDBusMessage reply
-        = m_connection.call(QDBusMessage::createMethodCall(kServer, kPath, kMock, QStringLiteral("GetMethodCalls")) << QStringLiteral("Notify"),
+        = m_connection.call(QDBusMessage::createMethodCall(kServer, kPath, kMock, QStringLiteral("GetMethodCalls"))
+                << QStringLiteral("Notify"),
             QDBus::Block, kPromptly);
     QList<NotifyCall> calls;
     if (reply.type() != QDBusMessage::ReplyMessage) {
@@ -130,11 +131,13 @@ QList<NotifyCall> TestNotificationClient::notifyCalls()
     return calls;
 }
 
-void TestNotificationClient::emitFromServer(const QString& name, const QString& signature, const QVariantList& arguments)
+void TestNotificationClient::emitFromServer(
+    const QString& name, const QString& signature, const QVariantList& arguments)
 {
-    const QDBusMessage reply = m_connection.call(QDBusMessage::createMethodCall(kServer, kPath, kMock, QStringLiteral("EmitSignal"))
-            << QString::fromLatin1(NotificationClient::kInterface) << name << signature << QVariant(arguments),
-        QDBus::Block, kPromptly);
+    const QDBusMessage reply
+        = m_connection.call(QDBusMessage::createMethodCall(kServer, kPath, kMock, QStringLiteral("EmitSignal"))
+                << QString::fromLatin1(NotificationClient::kInterface) << name << signature << QVariant(arguments),
+            QDBus::Block, kPromptly);
     QVERIFY2(reply.type() == QDBusMessage::ReplyMessage, qPrintable(reply.errorMessage()));
 }
 

@@ -50,8 +50,8 @@ void TestToldMoments::parse_data()
     QTest::addColumn<QStringList>("ids");
 
     QTest::newRow("none told") << header() << true << QStringList{};
-    QTest::newRow("two") << header() + "1797580800 window@1797580800:start:0\n-5 day@-86400:at:50\n" << true
-                         << QStringList{"day@-86400:at:50", "window@1797580800:start:0"};
+    QTest::newRow("two") << header() + "1797580800 window@1797580800:start:0\n-5 day@-86400:at:50\n"
+                         << true << QStringList{"day@-86400:at:50", "window@1797580800:start:0"};
     QTest::newRow("empty") << QByteArray() << false << QStringList{};
     QTest::newRow("another format") << QByteArray("solvane told moments 2\n") << false << QStringList{};
     QTest::newRow("someone else's file") << QByteArray("[General]\nspan=day\n") << false << QStringList{};
@@ -87,8 +87,8 @@ void TestToldMoments::stateFolder_data()
 
     QTest::newRow("XDG_STATE_HOME") << QByteArray("/s") << QByteArray("/h") << "/s/solvane";
     QTest::newRow("the default under the home") << QByteArray() << QByteArray("/h") << "/h/.local/state/solvane";
-    QTest::newRow("a relative XDG_STATE_HOME is ignored") << QByteArray("s") << QByteArray("/h")
-                                                          << "/h/.local/state/solvane";
+    QTest::newRow("a relative XDG_STATE_HOME is ignored")
+        << QByteArray("s") << QByteArray("/h") << "/h/.local/state/solvane";
     QTest::newRow("nowhere") << QByteArray() << QByteArray() << QString();
 }
 
@@ -108,11 +108,16 @@ void TestToldMoments::untrusted_data()
     QTest::addColumn<QString>("why");
 
     QTest::newRow("missing: the first run") << "missing" << QString();
-    QTest::newRow("damaged") << "damaged" << "not a list of told moments";
-    QTest::newRow("too large") << "large" << "larger than";
-    QTest::newRow("a FIFO in its place") << "fifo" << "not a regular file";
-    QTest::newRow("a folder in its place") << "folder" << "not a regular file";
-    QTest::newRow("a folder others can enter") << "open folder" << "has mode 0755, not 0700";
+    QTest::newRow("damaged") << "damaged"
+                             << "not a list of told moments";
+    QTest::newRow("too large") << "large"
+                               << "larger than";
+    QTest::newRow("a FIFO in its place") << "fifo"
+                                         << "not a regular file";
+    QTest::newRow("a folder in its place") << "folder"
+                                           << "not a regular file";
+    QTest::newRow("a folder others can enter") << "open folder"
+                                               << "has mode 0755, not 0700";
 }
 
 void TestToldMoments::untrusted()

@@ -70,7 +70,9 @@ NotificationSettings settingsOf(const QString& text)
 /// "at 50 @1774780200": a moment's kind, value and instant (whole seconds).
 QString shown(const Moment& moment)
 {
-    const char* kind = moment.kind == Moment::Kind::start ? "start" : moment.kind == Moment::Kind::milestone ? "at" : "before";
+    const char* kind = moment.kind == Moment::Kind::start ? "start"
+        : moment.kind == Moment::Kind::milestone          ? "at"
+                                                          : "before";
     return QStringLiteral("%1 %2 @%3").arg(kind).arg(moment.value).arg(static_cast<qint64>(moment.at));
 }
 
@@ -124,41 +126,39 @@ void TestMomentSchedule::moments_data()
     QTest::newRow("before the window: its own moments, the start first")
         << "UTC"
         << "09:00-17:00"
-        << "50 start" << utc(2026, 12, 18, 7) << QStringList{m("start", 0, utc(2026, 12, 18, 9)), m("at", 50, utc(2026, 12, 18, 13))};
+        << "50 start" << utc(2026, 12, 18, 7)
+        << QStringList{m("start", 0, utc(2026, 12, 18, 9)), m("at", 50, utc(2026, 12, 18, 13))};
     // Tokyo is UTC+9 all year: the day from 04:00 runs from 19:00 UTC the day before.
     QTest::newRow("Tokyo, a day from 04:00")
         << "Asia/Tokyo"
         << "day 04:00"
         << "75 before 30" << utc(2026, 12, 18, 12)
         << QStringList{m("at", 75, utc(2026, 12, 18, 13)), m("before", 30, utc(2026, 12, 18, 18, 30))};
-    QTest::newRow("a week from Monday")
-        << "UTC"
-        << "week"
-        << "50 before 720" << utc(2026, 12, 18, 12)
-        << QStringList{m("at", 50, utc(2026, 12, 17, 12)), m("before", 720, utc(2026, 12, 20, 12))};
+    QTest::newRow("a week from Monday") << "UTC"
+                                        << "week"
+                                        << "50 before 720" << utc(2026, 12, 18, 12)
+                                        << QStringList{m("at", 50, utc(2026, 12, 17, 12)),
+                                               m("before", 720, utc(2026, 12, 20, 12))};
     QTest::newRow("December: 31 days, 100 at its end")
         << "UTC"
         << "month"
         << "50,100" << utc(2026, 12, 18, 12)
         << QStringList{m("at", 50, utc(2026, 12, 16, 12)), m("at", 100, utc(2027, 1, 1))};
-    QTest::newRow("2026: 365 days")
-        << "UTC"
-        << "year"
-        << "10" << utc(2026, 12, 18, 12) << QStringList{m("at", 10, utc(2026, 2, 6, 12))};
+    QTest::newRow("2026: 365 days") << "UTC"
+                                    << "year"
+                                    << "10" << utc(2026, 12, 18, 12) << QStringList{m("at", 10, utc(2026, 2, 6, 12))};
     // A tie: the lead before the end comes after the milestone, and so is the one told.
     QTest::newRow("a tie: half of half an hour is 15 minutes before its end")
         << "UTC"
         << "09:00-09:30"
         << "50 before 15" << utc(2026, 12, 18, 9, 5)
         << QStringList{m("at", 50, utc(2026, 12, 18, 9, 15)), m("before", 15, utc(2026, 12, 18, 9, 15))};
-    QTest::newRow("a lead as long as the window: none")
-        << "UTC"
-        << "09:00-09:30"
-        << "before 30" << utc(2026, 12, 18, 9, 5) << QStringList{};
-    QTest::newRow("the start is a work day's only")
-        << "UTC"
-        << "day"
-        << "start" << utc(2026, 12, 18, 9, 5) << QStringList{};
+    QTest::newRow("a lead as long as the window: none") << "UTC"
+                                                        << "09:00-09:30"
+                                                        << "before 30" << utc(2026, 12, 18, 9, 5) << QStringList{};
+    QTest::newRow("the start is a work day's only") << "UTC"
+                                                    << "day"
+                                                    << "start" << utc(2026, 12, 18, 9, 5) << QStringList{};
     QTest::newRow("nothing chosen") << "UTC"
                                     << "day"
                                     << "" << utc(2026, 12, 18, 9, 5) << QStringList{};
@@ -191,13 +191,15 @@ void TestMomentSchedule::identity()
     const NotificationSettings settings = settingsOf("50 before 15");
     const auto ids = [&](double instant) {
         QStringList names;
-        for (const Moment& moment : solvane::core::momentsOf(solvane::core::SpanSnapshot(instant, calendar, span), settings)) {
+        for (const Moment& moment :
+            solvane::core::momentsOf(solvane::core::SpanSnapshot(instant, calendar, span), settings)) {
             names << QString::fromStdString(moment.id());
         }
         return names;
     };
     const QString start = QString::number(static_cast<qint64>(utc(2026, 12, 18, 9)));
-    QCOMPARE(ids(utc(2026, 12, 18, 8)), (QStringList{"window@" + start + ":at:50", "window@" + start + ":beforeEnd:15"}));
+    QCOMPARE(
+        ids(utc(2026, 12, 18, 8)), (QStringList{"window@" + start + ":at:50", "window@" + start + ":beforeEnd:15"}));
     QCOMPARE(ids(utc(2026, 12, 18, 16, 59, 59.5)), ids(utc(2026, 12, 18, 8)));
     QVERIFY(ids(utc(2026, 12, 19, 8)) != ids(utc(2026, 12, 18, 8)));
 }
@@ -220,8 +222,10 @@ void TestMomentSchedule::plan_data()
     const double lead = utc(2026, 12, 18, 16, 45);
     QTest::newRow("just after a milestone: due, the lead next")
         << nine << all << half + 0.02 << QStringList{} << m("at", 50, half) << lead;
-    QTest::newRow("at the milestone's instant: due") << nine << all << half << QStringList{} << m("at", 50, half) << lead;
-    QTest::newRow("two minutes late: still due") << nine << all << half + 120 << QStringList{} << m("at", 50, half) << lead;
+    QTest::newRow("at the milestone's instant: due")
+        << nine << all << half << QStringList{} << m("at", 50, half) << lead;
+    QTest::newRow("two minutes late: still due")
+        << nine << all << half + 120 << QStringList{} << m("at", 50, half) << lead;
     QTest::newRow("more than two minutes late: stale, not told")
         << nine << all << half + 121 << QStringList{} << QString() << lead;
     QTest::newRow("told already: once only") << nine << all << half + 1 << QStringList{"at 50"} << QString() << lead;

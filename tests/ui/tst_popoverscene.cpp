@@ -454,7 +454,8 @@ void TestPopoverScene::screenshots_data()
         {std::pair{"progress", ClockBridge::Screen::Progress}, std::pair{"settings", ClockBridge::Screen::Settings},
             std::pair{"about", ClockBridge::Screen::About}, std::pair{"measure", ClockBridge::Screen::Measure},
             std::pair{"follow", ClockBridge::Screen::Follow}, std::pair{"workday", ClockBridge::Screen::WorkDay},
-            std::pair{"alsoshow", ClockBridge::Screen::AlsoShow}}) {
+            std::pair{"alsoshow", ClockBridge::Screen::AlsoShow},
+            std::pair{"notifications", ClockBridge::Screen::Notifications}}) {
         QTest::addRow("%s-light", name) << screen << false << none << none << none << none;
         QTest::addRow("%s-dark", name) << screen << true << none << none << none << none;
     }

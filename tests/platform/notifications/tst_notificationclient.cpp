@@ -24,11 +24,11 @@ using solvane::test::kPromptly;
 using solvane::test::PrivateBus;
 
 namespace {
-/// A session bus that starts no service of its own: this system's notification servers, which
-/// would answer to our name from their service files, stay out of it.
-const QByteArray kBusConfig = R"(<busconfig>
+/// A session bus in `%1` that starts no service of its own: this system's notification servers,
+/// which would answer to our name from their service files, stay out of it.
+const char* const kBusConfig = R"(<busconfig>
   <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
+  <listen>unix:dir=%1</listen>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
@@ -73,7 +73,8 @@ private:
 void TestNotificationClient::initTestCase()
 {
     QVERIFY(m_folder.isValid());
-    const QString error = m_bus.startWithConfig(m_folder.path(), kBusConfig);
+    const QString error
+        = m_bus.startWithConfig(m_folder.path(), QString::fromLatin1(kBusConfig).arg(m_folder.path()).toUtf8());
     QVERIFY2(error.isEmpty(), qPrintable(error));
     m_connection = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("solvane-test-session"));
     QVERIFY2(m_connection.isConnected(), qPrintable(m_connection.lastError().message()));

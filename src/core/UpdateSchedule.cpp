@@ -61,4 +61,18 @@ TimerRequest nextUpdate(const SpanSnapshot& stored, Instant now, bool visible)
     return {interval, kHiddenTolerance};
 }
 
+TimerRequest withMoment(TimerRequest request, std::optional<Instant> nextMoment, Instant now)
+{
+    using namespace schedule;
+    if (!nextMoment) {
+        return request;
+    }
+    const Seconds until = *nextMoment - now + kBoundaryMargin;
+    // Not-a-number fails the comparison and leaves the request alone.
+    if (until < request.interval) {
+        request.interval = until >= kMinimumHiddenInterval ? until : kMinimumHiddenInterval;
+    }
+    return request;
+}
+
 } // namespace solvane::core

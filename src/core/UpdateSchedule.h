@@ -7,6 +7,8 @@
 #include "core/Instant.h"
 #include "core/SpanSnapshot.h"
 
+#include <optional>
+
 namespace solvane::core {
 
 /// A one-shot timer to arm: due `interval` seconds from now, and allowed to fire up to `tolerance`
@@ -28,6 +30,10 @@ struct TimerRequest {
 /// The same for a span: hidden, until just after the earliest of its next whole percent (while it
 /// runs), the next whole minute and the next change of its state.
 [[nodiscard]] TimerRequest nextUpdate(const SpanSnapshot& stored, Instant now, bool visible);
+
+/// `request`, or sooner: just after `nextMoment` when that comes first (a moment to notify of).
+/// Without a moment, `request` as it is: the wake-ups with notifications off stay the same.
+[[nodiscard]] TimerRequest withMoment(TimerRequest request, std::optional<Instant> nextMoment, Instant now);
 
 namespace schedule {
 inline constexpr Seconds kSecondsPerMinute = 60.0;

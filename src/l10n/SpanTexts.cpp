@@ -160,6 +160,12 @@ std::string spanRemainingText(const Translator& translator, const core::SpanSnap
     return remaining(translator, snapshot, Voice::written);
 }
 
+std::string spokenLeftText(const Translator& translator, core::Duration duration)
+{
+    return withArguments(
+        translator.translate(kLeft, agreementCount(duration)), {spokenDurationText(translator, duration)});
+}
+
 std::string offText(const Translator& translator)
 {
     return translator.translate(kOff);

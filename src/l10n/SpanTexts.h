@@ -24,6 +24,9 @@ namespace solvane::l10n {
 /// "next in 15h 30m" after it, "next work day in 2d 15h" on a day off.
 [[nodiscard]] std::string spanRemainingText(const Translator& translator, const core::SpanSnapshot& snapshot);
 
+/// A span's time left written out: "3 hours 2 minutes left", "1 minute left".
+[[nodiscard]] std::string spokenLeftText(const Translator& translator, core::Duration duration);
+
 /// The short text in place of the percentage on a day off: "off".
 [[nodiscard]] std::string offText(const Translator& translator);
 

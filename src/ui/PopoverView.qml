@@ -167,12 +167,14 @@ Item {
         case ClockBridge.Follow:
         case ClockBridge.WorkDay:
         case ClockBridge.AlsoShow:
+        case ClockBridge.Notifications:
             if (!root.measureScreens[screen]) {
                 const files = {
                     [ClockBridge.Measure]: "MeasureScreen.qml",
                     [ClockBridge.Follow]: "FollowScreen.qml",
                     [ClockBridge.WorkDay]: "WorkDayScreen.qml",
-                    [ClockBridge.AlsoShow]: "AlsoShowScreen.qml"
+                    [ClockBridge.AlsoShow]: "AlsoShowScreen.qml",
+                    [ClockBridge.Notifications]: "NotificationsScreen.qml"
                 };
                 root.measureScreens[screen] = Qt.createComponent(files[screen]);
             }

@@ -27,6 +27,8 @@ private slots:
     void hidden_data();
     void hidden();
     void visible();
+    void withAMoment_data();
+    void withAMoment();
 };
 
 void TestUpdateSchedule::hidden_data()
@@ -88,6 +90,35 @@ void TestUpdateSchedule::visible()
         QCOMPARE(request.interval, 1.0);
         QCOMPARE(request.tolerance, 0.1);
     }
+}
+
+void TestUpdateSchedule::withAMoment_data()
+{
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<std::optional<double>>("untilMoment");
+    QTest::addColumn<double>("expected");
+
+    const std::optional<double> none;
+    // Notifications off, or none to come: the request as the strip's schedule made it.
+    QTest::newRow("no moment: unchanged") << 30.02 << none << 30.02;
+    QTest::newRow("a moment after the refresh: unchanged") << 30.02 << std::optional(45.0) << 30.02;
+    QTest::newRow("a moment before the refresh: just after it") << 30.02 << std::optional(12.5) << 12.52;
+    QTest::newRow("a moment passed a hair ago: the minimum") << 30.02 << std::optional(-0.5) << 0.05;
+    QTest::newRow("a moment while visible: before the second's refresh") << 1.0 << std::optional(0.5) << 0.52;
+    QTest::newRow("not-a-number: unchanged")
+        << 30.02 << std::optional(std::numeric_limits<double>::quiet_NaN()) << 30.02;
+}
+
+void TestUpdateSchedule::withAMoment()
+{
+    QFETCH(double, interval);
+    QFETCH(std::optional<double>, untilMoment);
+    QFETCH(double, expected);
+    const double now = kMidnight + 12 * kHour;
+    const std::optional<double> moment = untilMoment ? std::optional(now + *untilMoment) : std::nullopt;
+    const auto request = solvane::core::withMoment({interval, 0.05}, moment, now);
+    QCOMPARE(request.interval, expected);
+    QCOMPARE(request.tolerance, 0.05);
 }
 
 QTEST_APPLESS_MAIN(TestUpdateSchedule)

@@ -226,6 +226,8 @@ Item {
             root.leaving = previous;
             fade.start();
         } else if (previous) {
+            // Out of the focus chain now: it goes only when the event loop comes round.
+            previous.visible = false;
             previous.destroy();
         }
     }

@@ -362,8 +362,8 @@ void TestPopoverScene::accessibility_data()
     QTest::newRow("progress") << ClockBridge::Screen::Progress << ClockBridge::LoginStatus::NotRegistered << startup
                               << true
                               << QList<Element>{heading("Solvane"), button("Settings"),
-                                     Element{A::StaticText, u"50 percent of today elapsed"_qs, {}, -1}, text("of today"), text("00:00"),
-                                     text("24:00"), text("12h remaining")};
+                                     Element{A::StaticText, u"50 percent of today elapsed"_qs, {}, -1},
+                                     text("of today"), text("00:00"), text("24:00"), text("12h remaining")};
     QTest::newRow("settings") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::Enabled << startup << true
                               << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
                                      toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
@@ -378,14 +378,16 @@ void TestPopoverScene::accessibility_data()
     QTest::newRow("settings, awaiting approval in startup applications")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval << startup << true
         << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
-               toggle("Show percentage", true, percentageTip), toggle("Launch at login", true), button("Allow in Startup Applications…"), button("Progress…", "Today"),
-               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+               toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
+               button("Allow in Startup Applications…"), button("Progress…", "Today"), button("About Solvane"),
+               button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in the autostart folder")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval
         << ClockBridge::LoginSettings::AutostartFolder << true
         << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
-               toggle("Show percentage", true, percentageTip), toggle("Launch at login", true), button("Open the Autostart Folder…"), button("Progress…", "Today"),
-               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+               toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
+               button("Open the Autostart Folder…"), button("Progress…", "Today"), button("About Solvane"),
+               button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("progress settings") << ClockBridge::Screen::Measure << ClockBridge::LoginStatus::NotRegistered
                                        << startup << true
                                        << QList<Element>{pane("Progress"), button("Back"), heading("Progress"),
@@ -396,12 +398,13 @@ void TestPopoverScene::accessibility_data()
                                               button("Work day…", "Not set"), button("Also show in the popover…")};
     QTest::newRow("what the panel follows")
         << ClockBridge::Screen::Follow << ClockBridge::LoginStatus::NotRegistered << startup << true
-        << QList<Element>{pane("Panel follows"), button("Back"), heading("Panel follows"), Element{A::RadioButton, u"Today"_qs, {}, 1},
-               Element{A::RadioButton, u"Work day"_qs, {}, 0}, Element{A::RadioButton, u"This week"_qs, {}, 0},
-               Element{A::RadioButton, u"This month"_qs, {}, 0}, Element{A::RadioButton, u"This year"_qs, {}, 0}};
+        << QList<Element>{pane("Panel follows"), button("Back"), heading("Panel follows"),
+               Element{A::RadioButton, u"Today"_qs, {}, 1}, Element{A::RadioButton, u"Work day"_qs, {}, 0},
+               Element{A::RadioButton, u"This week"_qs, {}, 0}, Element{A::RadioButton, u"This month"_qs, {}, 0},
+               Element{A::RadioButton, u"This year"_qs, {}, 0}};
     QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered << startup << true
-                           << QList<Element>{pane("About Solvane"),
-                                  button("Back"), heading("Solvane"), text("Version 1.0"), text("Solvane.\nThat’s it.")};
+                           << QList<Element>{pane("About Solvane"), button("Back"), heading("Solvane"),
+                                  text("Version 1.0"), text("Solvane.\nThat’s it.")};
 }
 
 void TestPopoverScene::accessibility()
@@ -511,7 +514,8 @@ void TestPopoverScene::eachActionOnce()
         const QString list = actions.join(u", ");
         switch (element->role()) {
         case QAccessible::Button:
-            QVERIFY2(actions == QStringList{QAccessibleActionInterface::pressAction()}, qPrintable(what + u": "_qs + list));
+            QVERIFY2(
+                actions == QStringList{QAccessibleActionInterface::pressAction()}, qPrintable(what + u": "_qs + list));
             QVERIFY2(state.focusable, qPrintable(what));
             ++controls;
             break;
@@ -519,7 +523,8 @@ void TestPopoverScene::eachActionOnce()
         case QAccessible::RadioButton:
             // Qt lists Press beside Toggle for these roles; both do what a click does.
             QVERIFY2(actions
-                    == QStringList({QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}),
+                    == QStringList(
+                        {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}),
                 qPrintable(what + u": "_qs + list));
             QVERIFY2(state.focusable, qPrintable(what));
             ++controls;
@@ -527,14 +532,15 @@ void TestPopoverScene::eachActionOnce()
         case QAccessible::StaticText:
         case QAccessible::Paragraph:
         case QAccessible::Heading: {
-            const bool percentage = element->object() != nullptr
-                && element->object()->objectName() == u"percentageRow";
-            QVERIFY2(state.focusable == percentage, qPrintable(what + u" focusable: "_qs + QString::number(state.focusable)));
+            const bool percentage = element->object() != nullptr && element->object()->objectName() == u"percentageRow";
+            QVERIFY2(state.focusable == percentage,
+                qPrintable(what + u" focusable: "_qs + QString::number(state.focusable)));
             QVERIFY2(actions.isEmpty(), qPrintable(what + u": "_qs + list));
             break;
         }
         default:
-            QVERIFY2(actions.isEmpty() || element->role() == QAccessible::EditableText, qPrintable(what + u": "_qs + list));
+            QVERIFY2(
+                actions.isEmpty() || element->role() == QAccessible::EditableText, qPrintable(what + u": "_qs + list));
             break;
         }
     }

@@ -21,6 +21,10 @@ That’s it.</source>
         <translation>Solvane.
 Mehr nicht.</translation>
     </message>
+    <message>
+        <source>About Solvane</source>
+        <translation>Über Solvane</translation>
+    </message>
 </context>
 <context>
     <name>AlsoShowScreen</name>

@@ -21,6 +21,10 @@ That’s it.</source>
         <translation>Solvane.
 Y ya está.</translation>
     </message>
+    <message>
+        <source>About Solvane</source>
+        <translation>Acerca de Solvane</translation>
+    </message>
 </context>
 <context>
     <name>AlsoShowScreen</name>

@@ -21,6 +21,10 @@ That’s it.</source>
         <translation>Solvane.
 C’est tout.</translation>
     </message>
+    <message>
+        <source>About Solvane</source>
+        <translation>À propos de Solvane</translation>
+    </message>
 </context>
 <context>
     <name>AlsoShowScreen</name>

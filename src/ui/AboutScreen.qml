@@ -23,6 +23,10 @@ Item {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
+    // A named pane: moving the focus into it, a screen reader says which screen it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: qsTr("About Solvane")
+
     readonly property real topBarHeight: 24
     readonly property real iconSize: 64
     readonly property string shownVersion: root.version !== "" ? root.version : "1.0"
@@ -140,6 +144,7 @@ Item {
         id: nameText
 
         objectName: "name"
+        heading: true
         x: root.centredX(Math.ceil(nameText.implicitWidth))
         y: Math.round(root.nameTop)
         width: root.centredWidth(Math.ceil(nameText.implicitWidth))

@@ -20,6 +20,10 @@ Item {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
+    // A named pane: moving the focus into it, a screen reader says which screen it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: header.title
+
     readonly property bool full: root.clock.alsoShownKinds.length >= root.clock.maxAlsoShown
 
     function isShown(kind: int): bool {

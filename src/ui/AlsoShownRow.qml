@@ -31,7 +31,8 @@ Item {
     objectName: "alsoShownRow"
     implicitWidth: 256
     implicitHeight: 24
-    Accessible.role: Accessible.StaticText
+    // A paragraph: Qt Quick offers the focus to static text, which Tab never gives it.
+    Accessible.role: Accessible.Paragraph
     Accessible.name: root.modelData.off
         //: A row under the percentage on a day the work day does not run: %1 is the span's name
         //: ("Work day"), %2 when the next one starts ("next work day in 2d 15h").

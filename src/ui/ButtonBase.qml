@@ -18,6 +18,9 @@ Item {
     /// Drawn under the label, the button's size.
     property Item background
     property bool hoverEnabled: true
+    /// The screen this button opens, a `ClockBridge.Screen` value; -1 for none. Coming back from
+    /// that screen, the popover gives this button the focus again.
+    property int opens: -1
 
     readonly property bool hovered: root.hoverEnabled && pointer.containsMouse
     readonly property bool pressed: pointer.pressed || root.keyDown
@@ -39,7 +42,8 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: root.text
     Accessible.focusable: true
-    Accessible.onPressAction: root.clicked()
+    // Out of the tree while hidden: a screen reader would offer a button that Tab never reaches.
+    Accessible.ignored: !root.visible
 
     onContentItemChanged: root.place(root.contentItem, 1)
     onBackgroundChanged: root.place(root.background, -1)
@@ -47,6 +51,26 @@ Item {
         if (!root.activeFocus) {
             root.keyDown = false;
             root.quietFocus = false;
+        }
+    }
+
+    // The screen reader's one action for the role: Press for a button, Toggle for a check box or
+    // radio button. Handlers of the attached property would list theirs beside the role's own.
+    function accessiblePressAction() {
+        root.clicked();
+    }
+
+    function accessibleToggleAction() {
+        root.clicked();
+    }
+
+    /// Takes the focus the way the keyboard does, ring and all, when `byKeyboard`; quietly otherwise.
+    function takeFocus(byKeyboard: bool) {
+        if (byKeyboard) {
+            root.quietFocus = false;
+            root.forceActiveFocus(Qt.TabFocusReason);
+        } else {
+            root.focusQuietly();
         }
     }
 

@@ -20,6 +20,10 @@ Item {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
+    // A named pane: moving the focus into it, a screen reader says which screen it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: header.title
+
     /// Chooses the span `step` rows away from the row at `index`, as the arrows of a group of
     /// radio buttons do, and moves the keyboard there.
     function step(index: int, step: int) {
@@ -108,7 +112,8 @@ Item {
             height: Math.ceil(setHoursText.implicitHeight)
             text: qsTr("Set the Work Day’s Hours…")
             font.pixelSize: 11
-            onClicked: root.navigateRequested(ClockBridge.WorkDay)
+            opens: ClockBridge.WorkDay
+            onClicked: root.navigateRequested(setHoursLink.opens)
 
             contentItem: Text {
                 id: setHoursText
@@ -123,6 +128,13 @@ Item {
 
             HoverHandler {
                 cursorShape: Qt.PointingHandCursor
+            }
+
+            // Off the text's ink: the link has no frame to put it on.
+            FocusRing {
+                shown: setHoursLink.visualFocus
+                outset: 2
+                radius: 3
             }
         }
     }

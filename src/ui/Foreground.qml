@@ -71,6 +71,22 @@ QtObject {
         return withOpacity(text, controlOpacity(text, window));
     }
 
+    /// The focus ring's colour: the palette's highlight where it keeps the shapes' contrast with the
+    /// window, else mixed towards the text, which keeps it, just far enough to reach it (Breeze's
+    /// light highlight is 2.2 : 1 on its window, a palette without a highlight of its own has
+    /// Qt's dark blue, 1.03 : 1 on a dark window).
+    function focus(highlight: color, text: color, window: color): color {
+        const mix = t => Qt.rgba(highlight.r + t * (text.r - highlight.r), highlight.g + t * (text.g - highlight.g),
+                                 highlight.b + t * (text.b - highlight.b), 1);
+        // In steps of 1/256, an 8-bit channel's own: the first that keeps the ratio.
+        for (let step = 0; step < 256; ++step) {
+            const candidate = mix(step / 256);
+            if (contrast(candidate, window) >= controlContrast)
+                return candidate;
+        }
+        return Qt.rgba(text.r, text.g, text.b, 1);
+    }
+
     function separator(text: color): color {
         return withOpacity(text, separatorOpacity);
     }

@@ -14,6 +14,8 @@ FocusScope {
     required property bool shown
     /// The failure's text, shown as it is.
     required property string message
+    /// The keyboard raised it (the switch was flipped with a key): OK shows its focus ring.
+    property bool keyboard: false
 
     /// The user dismissed the alert, by the button or by Escape.
     signal dismissed
@@ -47,7 +49,7 @@ FocusScope {
         FocusScope {
             anchors.fill: parent
             focus: true
-            Component.onCompleted: okButton.focusQuietly()
+            Component.onCompleted: okButton.takeFocus(root.keyboard)
 
             Rectangle {
                 objectName: "scrim"
@@ -147,8 +149,11 @@ FocusScope {
                             radius: 5
                             color: Qt.rgba(okButton.palette.windowText.r, okButton.palette.windowText.g,
                                     okButton.palette.windowText.b, okButton.down ? 0.16 : 0.08)
-                            border.width: okButton.visualFocus ? 2 : 0
-                            border.color: okButton.palette.highlight
+                        }
+
+                        FocusRing {
+                            shown: okButton.visualFocus
+                            radius: 5
                         }
                     }
                 }

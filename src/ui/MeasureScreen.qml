@@ -20,6 +20,10 @@ Item {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
+    // A named pane: moving the focus into it, a screen reader says which screen it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: header.title
+
     /// Refuses a time that is none, with its reason under the field; stores one that is.
     function commitDayStart(text: string) {
         const problem = root.clock.wallTimeProblem(text, false);
@@ -64,7 +68,8 @@ Item {
             reduceMotion: root.reduceMotion
             text: qsTr("Panel follows")
             Accessible.description: followValue.text
-            onClicked: root.navigateRequested(ClockBridge.Follow)
+            opens: ClockBridge.Follow
+            onClicked: root.navigateRequested(followRow.opens)
 
             Row {
                 spacing: 8
@@ -132,7 +137,8 @@ Item {
             reduceMotion: root.reduceMotion
             text: qsTr("Work day…")
             Accessible.description: workDayValue.text
-            onClicked: root.navigateRequested(ClockBridge.WorkDay)
+            opens: ClockBridge.WorkDay
+            onClicked: root.navigateRequested(workDayRow.opens)
 
             Row {
                 spacing: 8
@@ -171,7 +177,8 @@ Item {
             height: 32
             reduceMotion: root.reduceMotion
             text: qsTr("Also show in the popover…")
-            onClicked: root.navigateRequested(ClockBridge.AlsoShow)
+            opens: ClockBridge.AlsoShow
+            onClicked: root.navigateRequested(alsoShowRow.opens)
 
             Chevron {
                 pointsRight: true

@@ -57,8 +57,9 @@ Item {
         color: root.palette.windowText
         font.pixelSize: 13
         font.weight: Font.Medium
-        // The screen's title, not a control: screen readers meet it as plain text.
-        Accessible.role: Accessible.StaticText
+        // The screen's title, not a control: a heading, never focused (Qt Quick offers the focus
+        // to static text).
+        Accessible.role: Accessible.Heading
         Accessible.name: root.title
     }
 }

@@ -45,6 +45,8 @@ Item {
         border.color: Foreground.separator(root.palette.toolTipText)
         Accessible.role: Accessible.ToolTip
         Accessible.name: root.text
+        // In the tree only while it shows: a closed tip is no element of the screen.
+        Accessible.ignored: !root.opened
 
         // Worked out each time the tip opens: it never stays open while its parent moves.
         readonly property point below: root.opened && tip.anchorItem && tip.parent === tip.overlay

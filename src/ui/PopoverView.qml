@@ -50,6 +50,100 @@ Item {
     property Component aboutScreen: null
     // The screens of what is measured, by `ClockBridge.Screen` value, made as the others.
     property var measureScreens: ({})
+    /// The alert holds the keyboard: the screens under it are disabled. Set after the control
+    /// that raised it is noted, since a disabled control loses its focus.
+    property bool alertShown: false
+    // The control that had the focus when the alert came, and whether the keyboard had brought it.
+    property Item alertOpener: null
+    property bool alertOpenerKeyboard: false
+
+    /// The keyboard is in use: the control with the focus shows its ring. A click on a control
+    /// gives it focus without one, so what follows a click stays quiet too.
+    function keyboardInUse(): bool {
+        return root.showsRing(root.Window.activeFocusItem);
+    }
+
+    // Untyped: the controls' own properties are not a plain item's.
+    function showsRing(item: var): bool {
+        return !!item && item.visualFocus === true;
+    }
+
+    /// Gives `item` the focus, with its ring when `byKeyboard` and it is one of the popover's buttons.
+    function giveFocus(item: var, byKeyboard: bool) {
+        if (item.takeFocus)
+            item.takeFocus(byKeyboard);
+        else
+            item.forceActiveFocus();
+    }
+
+    /// The button under `item` that opens `screen`, or null.
+    function opener(item: var, screen: int): var {
+        const children = item.children;
+        for (let i = 0; i < children.length; ++i) {
+            const child = children[i];
+            if (child.opens === screen && child.visible && child.enabled)
+                return child;
+            const found = root.opener(child, screen);
+            if (found)
+                return found;
+        }
+        return null;
+    }
+
+    /// The first control of `screen` in Tab order, or null.
+    function firstControl(screen: var): var {
+        const next = screen.nextItemInFocusChain(true);
+        for (let up = next; up; up = up.parent) {
+            if (up === screen)
+                return next;
+        }
+        return null;
+    }
+
+    /// Where the keyboard goes on a screen shown after `from` (a `ClockBridge.Screen` value, -1 for
+    /// none): back to the button that opened `from`, if the screen has one; else its first
+    /// control, so that a screen reader says where the user is. On the progress screen without
+    /// one, the percentage: what the popover is opened for.
+    function focusOnEntry(screen: var, from: int, byKeyboard: bool) {
+        const back = from >= 0 ? root.opener(screen, from) : null;
+        if (back) {
+            root.giveFocus(back, byKeyboard);
+            return;
+        }
+        if (root.currentScreen === ClockBridge.Progress) {
+            root.focusPercentageOf(screen);
+            return;
+        }
+        const first = root.firstControl(screen);
+        if (first)
+            root.giveFocus(first, byKeyboard);
+    }
+
+    /// The popover opened: the percentage has the keyboard, so its value is read out at once.
+    function focusOnOpening() {
+        if (root.current && root.currentScreen === ClockBridge.Progress && !root.alertShown)
+            root.focusPercentageOf(root.current);
+    }
+
+    function focusPercentageOf(screen: var) {
+        screen.focusPercentage();
+    }
+
+    function updateAlert() {
+        if (root.clock.hasLoginError === root.alertShown)
+            return;
+        if (root.clock.hasLoginError) {
+            root.alertOpener = root.Window.activeFocusItem;
+            root.alertOpenerKeyboard = root.keyboardInUse();
+            root.alertShown = true;
+            return;
+        }
+        root.alertShown = false;
+        const back = root.alertOpener;
+        root.alertOpener = null;
+        if (back)
+            root.giveFocus(back, root.alertOpenerKeyboard);
+    }
 
     /// Refreshes the clock and the login status, then shows `screen` with the fade unless motion is
     /// reduced. A change of screen made any other way (the popover opening) is not animated.
@@ -119,13 +213,21 @@ Item {
         }
         next.navigateRequested.connect(root.navigate);
         const previous = root.current;
+        // Asked before the old screen lets go of the focus. Only the user's own moves return to
+        // where they came from; the popover's opening starts afresh.
+        const from = previous && root.navigating ? root.currentScreen : -1;
+        const byKeyboard = root.navigating && root.keyboardInUse();
         root.current = next;
         root.currentScreen = screen;
+        if (!root.alertShown)
+            root.focusOnEntry(next, from, byKeyboard);
         if (previous && animated) {
             previous.enabled = false;
             root.leaving = previous;
             fade.start();
         } else if (previous) {
+            // Out of the focus chain now: it goes only when the event loop comes round.
+            previous.visible = false;
             previous.destroy();
         }
     }
@@ -135,13 +237,30 @@ Item {
     implicitWidth: 300
     implicitHeight: 282 + root.rowsHeight + root.noticeHeight
 
-    Component.onCompleted: root.show(root.clock.screen, false)
+    Component.onCompleted: {
+        root.updateAlert();
+        root.show(root.clock.screen, false);
+    }
 
     Connections {
         target: root.clock
 
         function onScreenChanged() {
             root.show(root.clock.screen, root.navigating && !root.reduceMotion);
+        }
+
+        function onLoginErrorChanged() {
+            root.updateAlert();
+        }
+    }
+
+    // The window becomes active only as the popover opens: it closes when it stops being active.
+    Connections {
+        target: root.Window.window
+
+        function onActiveChanged() {
+            if (root.Window.active)
+                root.focusOnOpening();
         }
     }
 
@@ -161,6 +280,8 @@ Item {
         id: area
 
         objectName: "screenArea"
+        // Neither keys nor a screen reader reach the screen while the alert is up.
+        enabled: !root.alertShown
         x: root.margin
         y: root.margin
         width: root.width - 2 * root.margin
@@ -176,6 +297,7 @@ Item {
         y: area.y + area.height + root.noticeGap
         width: area.width
         visible: root.noticeHeight > 0
+        enabled: !root.alertShown
         text: root.clock.notice
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -240,7 +362,8 @@ Item {
     LoginErrorAlert {
         objectName: "loginErrorAlert"
         anchors.fill: parent
-        shown: root.clock.hasLoginError
+        shown: root.alertShown
+        keyboard: root.alertOpenerKeyboard
         message: root.clock.hasLoginError ? root.clock.loginError : qsTr("Please try again.")
         onDismissed: root.clock.clearLoginError()
     }

@@ -73,6 +73,12 @@ Item {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
+    /// Gives the percentage the keyboard, as the popover opens, so that a screen reader reads the
+    /// day's state at once; Tab then goes on to the settings button.
+    function focusPercentage() {
+        percentageRow.forceActiveFocus();
+    }
+
     implicitWidth: 256
     implicitHeight: scale.y + scale.height + 12 + remaining.height + root.rowsHeight
 
@@ -87,6 +93,7 @@ Item {
 
         ScreenText {
             objectName: "title"
+            heading: true
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Solvane")
@@ -106,7 +113,8 @@ Item {
             height: 24
             reduceMotion: root.reduceMotion
             Accessible.name: qsTr("Settings")
-            onClicked: root.navigateRequested(ClockBridge.Settings)
+            opens: ClockBridge.Settings
+            onClicked: root.navigateRequested(settingsButton.opens)
 
             contentItem: Item {
                 GearSymbol {
@@ -133,6 +141,9 @@ Item {
         anchors.right: parent.right
         y: header.height + 14
         height: 76
+        // Static text, which takes focus, for the focus that the popover's opening gives it;
+        // Tab passes it by.
+        activeFocusOnTab: false
         Accessible.role: Accessible.StaticText
         Accessible.name: root.spokenPercentage
 

@@ -38,16 +38,9 @@ ButtonBase {
         easing.bezierCurve: Motion.easeOut // qmllint disable
     }
 
-    // Where the keyboard is: a ring in the text colour, which stands out from the window as the
-    // text does, drawn only for focus the keyboard brought (visualFocus), never for a click.
-    Rectangle {
-        objectName: "focusRing"
-        anchors.fill: parent
-        visible: root.visualFocus
+    FocusRing {
+        shown: root.visualFocus
         radius: root.cornerRadius
-        color: "transparent"
-        border.width: 2
-        border.color: root.palette.windowText
     }
 
     // The label decides size and hit area: no padding and no minimum size.

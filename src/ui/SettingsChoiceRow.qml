@@ -27,7 +27,6 @@ QuietButton {
     Accessible.name: root.text
     Accessible.checkable: true
     Accessible.checked: root.checked
-    Accessible.onToggleAction: root.clicked()
 
     Keys.onUpPressed: root.stepRequested(-1)
     Keys.onLeftPressed: root.stepRequested(-1)

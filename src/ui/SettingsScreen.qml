@@ -22,6 +22,10 @@ Item {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
+    // A named pane: moving the focus into it, a screen reader says which screen it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: header.title
+
     // The header (24 and 12 under it), the five 1-high dividers and the link (its height and 10
     // under it) keep their heights; the five rows share the rest equally.
     readonly property real linkRoom: approvalLink.visible ? approvalLink.height + 10 : 0
@@ -125,6 +129,13 @@ Item {
         HoverHandler {
             cursorShape: Qt.PointingHandCursor
         }
+
+        // Off the text's ink: the link has no frame to put it on.
+        FocusRing {
+            shown: approvalLink.visualFocus
+            outset: 2
+            radius: 3
+        }
     }
 
     Divider {
@@ -147,7 +158,8 @@ Item {
         // Says what the panel measures now, before the row is opened.
         Accessible.description: root.clock.followsDayInstead ? qsTr("Today")
                                                               : SpanNames.name(root.clock.follow)
-        onClicked: root.navigateRequested(ClockBridge.Measure)
+        opens: ClockBridge.Measure
+        onClicked: root.navigateRequested(measureRow.opens)
         Chevron {
             objectName: "chevron"
             pointsRight: true
@@ -174,7 +186,8 @@ Item {
         height: Math.round(root.topOf(7) + root.rowShare) - Math.round(root.topOf(7))
         reduceMotion: root.reduceMotion
         text: qsTr("About Solvane")
-        onClicked: root.navigateRequested(ClockBridge.About)
+        opens: ClockBridge.About
+        onClicked: root.navigateRequested(aboutRow.opens)
         Chevron {
             objectName: "chevron"
             pointsRight: true

@@ -61,7 +61,6 @@ Item {
         Accessible.description: root.toolTip
         Accessible.checkable: true
         Accessible.checked: control.checked
-        Accessible.onToggleAction: control.clicked()
         implicitWidth: root.trackWidth
         implicitHeight: root.trackHeight
         font.pixelSize: 13
@@ -69,6 +68,13 @@ Item {
         // The owner decides: report the asked-for state and keep showing the owner's value, so
         // the switch never drifts from it when the owner refuses.
         onClicked: root.toggled(!control.checked)
+
+        // Round the track with a pixel's gap, so that the switch's own shape stays as it is.
+        FocusRing {
+            shown: control.visualFocus
+            outset: 3
+            radius: height / 2
+        }
 
         contentItem: Rectangle {
             objectName: "track"

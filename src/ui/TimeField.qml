@@ -24,6 +24,11 @@ Item {
     /// The text in the field, entered or not.
     readonly property alias entered: input.text
     readonly property alias fieldActive: input.activeFocus
+    /// Focus that the keyboard brought to the field; a click into it shows the caret only.
+    readonly property bool visualFocus: input.activeFocus && !root.pointerFocus
+
+    // The field took its focus from a press of the pointer; cleared when it loses the focus.
+    property bool pointerFocus: false
 
     /// Enter, Return or leaving the field with a changed text: the owner checks `text`, stores it
     /// or sets `problem`.
@@ -74,6 +79,12 @@ Item {
             : input.activeFocus ? root.palette.windowText
                                 : Foreground.control(root.palette.windowText, root.palette.window)
 
+        FocusRing {
+            shown: root.visualFocus
+            outset: 3
+            radius: field.radius + 3
+        }
+
         TextInput {
             id: input
 
@@ -98,9 +109,23 @@ Item {
             Accessible.focusable: true
 
             // Typing replaces the whole time, as in the desktop's own time fields.
-            onActiveFocusChanged: if (input.activeFocus) input.selectAll()
+            onActiveFocusChanged: {
+                if (input.activeFocus)
+                    input.selectAll();
+                else
+                    root.pointerFocus = false;
+            }
             onAccepted: root.committed(input.text)
             onEditingFinished: if (!input.activeFocus && input.text !== root.value) root.committed(input.text)
+
+            // Notes a press and lets it through to the field, which places the caret itself.
+            MouseArea {
+                anchors.fill: parent
+                onPressed: mouse => {
+                    root.pointerFocus = true;
+                    mouse.accepted = false;
+                }
+            }
 
             Text {
                 anchors.fill: parent

@@ -20,6 +20,10 @@ Item {
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)
 
+    // A named pane: moving the focus into it, a screen reader says which screen it is.
+    Accessible.role: Accessible.Pane
+    Accessible.name: header.title
+
     // What the user has entered and not had refused: stored once it makes a whole work day. Without
     // one stored, the days start as Monday to Friday.
     property string startText: root.clock.workDayStart
@@ -159,17 +163,21 @@ Item {
                     Accessible.name: root.clock.weekdayNames[dayToggle.index]
                     Accessible.checkable: true
                     Accessible.checked: dayToggle.checked
-                    Accessible.onToggleAction: dayToggle.clicked()
                     onClicked: root.toggleDay(dayToggle.modelData)
 
                     background: Rectangle {
                         radius: 5
                         color: dayToggle.checked ? dayToggle.palette.windowText : "transparent"
-                        border.width: dayToggle.visualFocus ? 2 : 1
-                        border.color: dayToggle.checked || dayToggle.visualFocus ? dayToggle.palette.windowText
+                        border.width: 1
+                        border.color: dayToggle.checked ? dayToggle.palette.windowText
                             : Foreground.control(dayToggle.palette.windowText, dayToggle.palette.window)
                         opacity: dayToggle.pressed ? 0.8 : 1
                     }
+                    FocusRing {
+                        shown: dayToggle.visualFocus
+                        radius: 5
+                    }
+
                     contentItem: Text {
                         text: dayToggle.text
                         font: dayToggle.font

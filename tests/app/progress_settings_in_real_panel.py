@@ -106,17 +106,18 @@ def main():
         wait_for(left, "the tooltip to count what is left", timeout=5)
 
         # The settings screen, by the keyboard as a user without a mouse walks it: the gear, then
-        # "Progress…", then "Panel follows", then down the choices from Today to This year.
+        # "Progress…", then "Panel follows", then down the choices from Today to This year. The
+        # popover opens with the percentage focused, and each new screen with its Back button.
         settings("[General]\n")
         wait_for(lambda: percentage_in(tooltip(app), r"(\d+)% of today · .* remaining") is not None,
                  "the item back on the calendar day")
         app.activate(700, 10)
         window = wait_for(app.popover, "the popover to open")
         wait_for(lambda: desktop.focused() == window, "the popover to have the keyboard")
-        keys = ["Tab", "space",  # the gear: the settings screen
-                "Tab", "Tab", "Tab", "Tab", "space",  # Back, the two switches, then "Progress…"
-                "Tab", "Tab", "space",  # Back, then "Panel follows"
-                "Tab", "Tab", "Down", "Down", "Down", "Down"]  # Back, Today, and down to This year
+        keys = ["Tab", "space",  # from the percentage to the gear: the settings screen
+                "Tab", "Tab", "Tab", "space",  # from Back over the two switches to "Progress…"
+                "Tab", "space",  # from Back to "Panel follows"
+                "Tab", "Down", "Down", "Down", "Down"]  # from Back to Today, and down to This year
         desktop.run(["xdotool", "key", "--delay", "50", *keys])
         chosen = time.monotonic()
         desktop.screenshot("app-progress-settings.png")

@@ -191,7 +191,7 @@ SolvaneTestCase {
         testCase.verify(!first.activeFocus);
     }
 
-    // The ring is drawn, in the text colour, for the keyboard's focus only: the new settings'
+    // The ring is drawn, in the focus colour, for the keyboard's focus only: the new settings'
     // choice rows and the row buttons are quiet buttons too.
     function test_focusRingDrawn() {
         const first = testCase.create(buttonComponent, { x: 10, y: 10 });
@@ -210,16 +210,18 @@ SolvaneTestCase {
         testCase.verify(ring.visible, "a ring for the keyboard");
         const ringed = edge();
         testCase.verify(!Qt.colorEqual(ringed, before), "the ring changes the edge's pixels");
-        testCase.verify(Qt.colorEqual(ringed, second.palette.windowText), "the ring in the text colour: " + ringed);
+        const colour = Foreground.focus(second.palette.highlight, second.palette.windowText, second.palette.window);
+        testCase.verify(Qt.colorEqual(ringed, colour), "the ring in the focus colour " + colour + ": " + ringed);
     }
 
+    // The screen reader's Press (through the tree, in tst_popoverscene) calls this function.
     function test_buttonAccessibleAction() {
         const button = testCase.create(buttonComponent, { text: "Go" });
         let clicks = 0;
         button.clicked.connect(() => ++clicks);
         testCase.compare(button.Accessible.role, Accessible.Button);
         testCase.compare(button.Accessible.name, "Go");
-        button.Accessible.pressAction();
+        button.accessiblePressAction();
         testCase.compare(clicks, 1);
     }
 

@@ -150,6 +150,9 @@ private slots:
     void paletteForTheDesktop();
     void accessibility_data();
     void accessibility();
+    void eachActionOnce_data();
+    void eachActionOnce();
+    void actionsAct();
     void screenshots_data();
     void screenshots();
     void textsStayInTheirRows_data();
@@ -339,13 +342,17 @@ void TestPopoverScene::accessibility_data()
     QTest::addColumn<QList<Element>>("expected");
 
     using A = QAccessible;
-    const auto text = [](const char* name) { return Element{A::StaticText, QString::fromUtf8(name), {}, -1}; };
+    // Texts are paragraphs and titles headings, never static text, which Qt Quick makes focusable.
+    const auto text = [](const char* name) { return Element{A::Paragraph, QString::fromUtf8(name), {}, -1}; };
+    const auto heading = [](const char* name) { return Element{A::Heading, QString::fromUtf8(name), {}, -1}; };
     const auto button = [](const char* name, const char* description = "") {
         return Element{A::Button, QString::fromUtf8(name), QString::fromUtf8(description), -1};
     };
     const auto toggle = [](const char* name, bool on, const char* description = "") {
         return Element{A::CheckBox, QString::fromUtf8(name), QString::fromUtf8(description), int(on)};
     };
+    // Each screen but the first is a pane named as its title: entering it, a screen reader says so.
+    const auto pane = [](const char* name) { return Element{A::Pane, QString::fromUtf8(name), {}, -1}; };
     const char* percentageTip = "Show the percentage beside the panel strip";
     const auto startup = ClockBridge::LoginSettings::StartupApplications;
 
@@ -354,34 +361,36 @@ void TestPopoverScene::accessibility_data()
     // row is one element with its label; the number, the sign and the hour strip are not there.
     QTest::newRow("progress") << ClockBridge::Screen::Progress << ClockBridge::LoginStatus::NotRegistered << startup
                               << true
-                              << QList<Element>{text("Solvane"), button("Settings"),
-                                     text("50 percent of today elapsed"), text("of today"), text("00:00"),
-                                     text("24:00"), text("12h remaining")};
+                              << QList<Element>{heading("Solvane"), button("Settings"),
+                                     Element{A::StaticText, u"50 percent of today elapsed"_qs, {}, -1},
+                                     text("of today"), text("00:00"), text("24:00"), text("12h remaining")};
     QTest::newRow("settings") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::Enabled << startup << true
-                              << QList<Element>{button("Back"), text("Settings"),
+                              << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
                                      toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
                                      button("Progress…", "Today"), button("About Solvane"),
                                      button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, both off") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::NotRegistered
                                         << startup << false
-                                        << QList<Element>{button("Back"), text("Settings"),
+                                        << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
                                                toggle("Show percentage", false, percentageTip),
                                                toggle("Launch at login", false), button("Progress…", "Today"),
                                                button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in startup applications")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval << startup << true
-        << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
-               toggle("Launch at login", true), button("Allow in Startup Applications…"), button("Progress…", "Today"),
-               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+        << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
+               toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
+               button("Allow in Startup Applications…"), button("Progress…", "Today"), button("About Solvane"),
+               button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in the autostart folder")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval
         << ClockBridge::LoginSettings::AutostartFolder << true
-        << QList<Element>{button("Back"), text("Settings"), toggle("Show percentage", true, percentageTip),
-               toggle("Launch at login", true), button("Open the Autostart Folder…"), button("Progress…", "Today"),
-               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+        << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
+               toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
+               button("Open the Autostart Folder…"), button("Progress…", "Today"), button("About Solvane"),
+               button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("progress settings") << ClockBridge::Screen::Measure << ClockBridge::LoginStatus::NotRegistered
                                        << startup << true
-                                       << QList<Element>{button("Back"), text("Progress"),
+                                       << QList<Element>{pane("Progress"), button("Back"), heading("Progress"),
                                               button("Panel follows", "Today"),
                                               toggle(
                                                   "Show time left", false, "Count the part of the span still to come"),
@@ -389,12 +398,13 @@ void TestPopoverScene::accessibility_data()
                                               button("Work day…", "Not set"), button("Also show in the popover…")};
     QTest::newRow("what the panel follows")
         << ClockBridge::Screen::Follow << ClockBridge::LoginStatus::NotRegistered << startup << true
-        << QList<Element>{button("Back"), text("Panel follows"), Element{A::RadioButton, u"Today"_qs, {}, 1},
-               Element{A::RadioButton, u"Work day"_qs, {}, 0}, Element{A::RadioButton, u"This week"_qs, {}, 0},
-               Element{A::RadioButton, u"This month"_qs, {}, 0}, Element{A::RadioButton, u"This year"_qs, {}, 0}};
+        << QList<Element>{pane("Panel follows"), button("Back"), heading("Panel follows"),
+               Element{A::RadioButton, u"Today"_qs, {}, 1}, Element{A::RadioButton, u"Work day"_qs, {}, 0},
+               Element{A::RadioButton, u"This week"_qs, {}, 0}, Element{A::RadioButton, u"This month"_qs, {}, 0},
+               Element{A::RadioButton, u"This year"_qs, {}, 0}};
     QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered << startup << true
-                           << QList<Element>{
-                                  button("Back"), text("Solvane"), text("Version 1.0"), text("Solvane.\nThat’s it.")};
+                           << QList<Element>{pane("About Solvane"), button("Back"), heading("Solvane"),
+                                  text("Version 1.0"), text("Solvane.\nThat’s it.")};
 }
 
 void TestPopoverScene::accessibility()
@@ -427,6 +437,143 @@ void TestPopoverScene::accessibility()
         }
     }
     QCOMPARE(found, wanted);
+}
+
+namespace {
+/// Every element below `node`, shown or not.
+void collectAll(QAccessibleInterface* node, QList<QAccessibleInterface*>& into, int depth = 0)
+{
+    if (node == nullptr || depth > 40) {
+        return;
+    }
+    for (int i = 0; i < node->childCount(); ++i) {
+        if (QAccessibleInterface* child = node->child(i)) {
+            into.append(child);
+            collectAll(child, into, depth + 1);
+        }
+    }
+}
+
+QString describe(QAccessibleInterface* element)
+{
+    return QStringLiteral("%1 \"%2\"").arg(int(element->role())).arg(element->text(QAccessible::Name));
+}
+} // namespace
+
+// What a screen reader is offered on each screen, with everything each screen can show: each action
+// once, those of the role (Press for a button, Toggle and Press for a check box or radio button); nothing
+// hidden in the tree; texts read but never offered the focus, the percentage aside, which the
+// popover's opening focuses.
+void TestPopoverScene::eachActionOnce_data()
+{
+    QTest::addColumn<ClockBridge::Screen>("screen");
+    QTest::addColumn<ClockBridge::LoginStatus>("status");
+
+    using S = ClockBridge::Screen;
+    const auto registered = ClockBridge::LoginStatus::NotRegistered;
+    QTest::newRow("progress") << S::Progress << registered;
+    QTest::newRow("settings, link hidden") << S::Settings << registered;
+    QTest::newRow("settings, link shown") << S::Settings << ClockBridge::LoginStatus::RequiresApproval;
+    QTest::newRow("progress settings") << S::Measure << registered;
+    QTest::newRow("what the panel follows") << S::Follow << registered;
+    QTest::newRow("work day") << S::WorkDay << registered;
+    QTest::newRow("also show") << S::AlsoShow << registered;
+    QTest::newRow("about") << S::About << registered;
+}
+
+void TestPopoverScene::eachActionOnce()
+{
+    QFETCH(ClockBridge::Screen, screen);
+    QFETCH(ClockBridge::LoginStatus, status);
+
+    Popover popover;
+    popover.day.setLoginStatus(status);
+    if (screen == ClockBridge::Screen::Progress) {
+        popover.day.setProgress(false, u"week,month"_qs);
+    } else {
+        showSomeProgressSettings(*popover.day.clock(), screen);
+    }
+    popover.day.setScreen(screen);
+    QVERIFY(popover.show());
+    QAccessible::setActive(true);
+
+    QList<QAccessibleInterface*> elements;
+    collectAll(QAccessible::queryAccessibleInterface(&popover.window), elements);
+    QVERIFY(elements.size() > 3);
+    int controls = 0;
+    for (QAccessibleInterface* element : std::as_const(elements)) {
+        const QString what = describe(element);
+        const QAccessible::State state = element->state();
+        QVERIFY2(!state.invisible, qPrintable(what + u" is hidden, yet in the tree"_qs));
+        QVERIFY2(element->role() != QAccessible::ToolTip, qPrintable(what + u": a tooltip that does not show"_qs));
+        QStringList actions;
+        if (QAccessibleActionInterface* action = element->actionInterface()) {
+            actions = action->actionNames();
+        }
+        actions.removeAll(QAccessibleActionInterface::setFocusAction());
+        const QString list = actions.join(u", ");
+        switch (element->role()) {
+        case QAccessible::Button:
+            QVERIFY2(
+                actions == QStringList{QAccessibleActionInterface::pressAction()}, qPrintable(what + u": "_qs + list));
+            QVERIFY2(state.focusable, qPrintable(what));
+            ++controls;
+            break;
+        case QAccessible::CheckBox:
+        case QAccessible::RadioButton:
+            // Qt lists Press beside Toggle for these roles; both do what a click does.
+            QVERIFY2(actions
+                    == QStringList(
+                        {QAccessibleActionInterface::toggleAction(), QAccessibleActionInterface::pressAction()}),
+                qPrintable(what + u": "_qs + list));
+            QVERIFY2(state.focusable, qPrintable(what));
+            ++controls;
+            break;
+        case QAccessible::StaticText:
+        case QAccessible::Paragraph:
+        case QAccessible::Heading: {
+            const bool percentage = element->object() != nullptr && element->object()->objectName() == u"percentageRow";
+            QVERIFY2(state.focusable == percentage,
+                qPrintable(what + u" focusable: "_qs + QString::number(state.focusable)));
+            QVERIFY2(actions.isEmpty(), qPrintable(what + u": "_qs + list));
+            break;
+        }
+        default:
+            QVERIFY2(
+                actions.isEmpty() || element->role() == QAccessible::EditableText, qPrintable(what + u": "_qs + list));
+            break;
+        }
+    }
+    QVERIFY(controls > 0);
+}
+
+// The one action does what a click does, once: Toggle flips the switch one way, Press opens the
+// row's screen.
+void TestPopoverScene::actionsAct()
+{
+    Popover popover;
+    popover.day.clock()->setShowPercentage(true);
+    popover.day.setScreen(ClockBridge::Screen::Settings);
+    QVERIFY(popover.show());
+    QAccessible::setActive(true);
+    QList<QAccessibleInterface*> elements;
+    collectAll(QAccessible::queryAccessibleInterface(&popover.window), elements);
+    const auto named = [&](const QString& name) -> QAccessibleInterface* {
+        for (QAccessibleInterface* element : std::as_const(elements)) {
+            if (element->text(QAccessible::Name) == name && element->actionInterface() != nullptr) {
+                return element;
+            }
+        }
+        return nullptr;
+    };
+    QAccessibleInterface* toggle = named(u"Show percentage"_qs);
+    QVERIFY(toggle != nullptr);
+    toggle->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QCOMPARE(popover.day.clock()->showPercentage(), false);
+    QAccessibleInterface* about = named(u"About Solvane"_qs);
+    QVERIFY(about != nullptr);
+    about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(popover.day.clock()->screen(), ClockBridge::Screen::About);
 }
 
 void TestPopoverScene::screenshots_data()

@@ -335,7 +335,7 @@ SolvaneTestCase {
             testCase.compare(testCase.part(row, "name").text, expected.name);
             testCase.compare(testCase.part(row, "percentage").text, expected.percentage);
             testCase.compare(testCase.part(row, "remaining").text, expected.time);
-            testCase.compare(row.Accessible.role, Accessible.StaticText);
+            testCase.compare(row.Accessible.role, Accessible.Paragraph);
             testCase.compare(row.Accessible.name, expected.spoken);
             const rect = testCase.rectIn(row, screen);
             testCase.verify(rect.y >= previousBottom, "row " + i + " below the one before");

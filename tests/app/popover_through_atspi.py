@@ -36,7 +36,8 @@ from desktop import Checks, require, wait_for  # noqa: E402
 # too; a step that misses it is a failure, told with what was focused instead.
 STEP = 5.0
 
-BUTTON, CHECK_BOX, RADIO, TEXT, LABEL, ALERT = "push button", "check box", "radio button", "text", "label", "alert"
+BUTTON, CHECK_BOX, RADIO, TEXT, LABEL, ALERT, PANEL = ("push button", "check box", "radio button", "text", "label",
+                                                       "alert", "panel")
 
 # Each language's environment, as a user's session sets it, and the names a screen reader says.
 LANGUAGES = {
@@ -73,11 +74,11 @@ class Walk:
     """One application's popover walked with the keyboard, in one language; what fails goes to
     `checks`, and each screen's tree to `tables`."""
 
-    def __init__(self, desktop, app, language, checks):
-        self.desktop, self.app, self.checks = desktop, app, checks
+    def __init__(self, desktop, app, seen, language, checks):
+        self.desktop, self.app, self.seen, self.checks = desktop, app, seen, checks
         self.language = language
         self.words = LANGUAGES[language]
-        self.seen = Accessible(app.process.pid)
+        seen.follow(app.process.pid)
         self.tables = []
 
     def name(self, english):
@@ -100,15 +101,13 @@ class Walk:
 
     def settled(self):
         """The tree once a screen change has ended: while one screen fades into the next the
-        leaving one is still there, disabled. Under the alert everything else is disabled on
-        purpose; the alert's own controls are not."""
+        leaving one is still there (disabled, which Qt 6.4 does not tell AT-SPI). A screen is a
+        panel under the window, the progress screen's nodes lie under the window itself; the alert
+        lies over a screen."""
         nodes = self.seen.tree()
-        if not nodes:
-            return None
-        alert = any(node.role == ALERT for node in nodes)
-        if not alert and any("enabled" not in node.states for node in nodes[1:]):
-            return None
-        return nodes
+        top = [node for node in nodes if node.depth == 1 and node.role != ALERT]
+        screens = sum(node.role == PANEL for node in top) + any(node.role != PANEL for node in top)
+        return nodes if nodes and screens == 1 else None
 
     def expect_focus(self, matches, what, moves=True):
         """Waits for the focus to be on the node `matches(node)` holds for, in the settled tree and,
@@ -244,7 +243,7 @@ class Walk:
         nodes = self.expect(ok, "the alert takes the focus to its button")
         if nodes:
             self.screen("the login error alert", nodes)
-            self.alert_disables_the_rest(nodes)
+            self.alert_disables_the_rest(nodes, show)
         # Tab stays on OK, and Return then dismisses the alert: had Tab left it, Return would act on
         # what is under it, and the alert would stay.
         self.press("Tab", "Tab", "Return")
@@ -279,7 +278,9 @@ class Walk:
                 return "checked" in node.states
         return None
 
-    def alert_disables_the_rest(self, nodes):
+    def alert_disables_the_rest(self, nodes, show):
+        """Under the alert, the controls are disabled or out of the tree, and a screen reader's
+        command on one does nothing."""
         alert = next(index for index, node in enumerate(nodes) if node.role == ALERT)
         inside = {index for index in range(alert, len(nodes))
                   if index == alert or all(nodes[i].depth > nodes[alert].depth for i in range(alert + 1, index + 1))}
@@ -288,9 +289,11 @@ class Walk:
                 continue
             self.checks.check("enabled" not in node.states and "sensitive" not in node.states,
                               f"[{self.language}] under the alert, {node!r} is still enabled")
-
-    def close(self):
-        self.seen.close()
+        for action in ("Toggle", "Press"):
+            before = self.checked(self.seen.tree(), show)
+            self.seen.act(show, action)
+            self.checks.check(self.checked(self.seen.tree(), show) == before,
+                              f"[{self.language}] under the alert, the screen reader's {action} flips {show!r}")
 
 
 def main():
@@ -304,18 +307,19 @@ def main():
         # A file where the autostart folder goes: turning launch at login on fails, with the alert.
         with open(os.path.join(desktop.env["XDG_CONFIG_HOME"], "autostart"), "w") as file:
             file.write("not a folder\n")
+        seen = Accessible()
         for language, words in LANGUAGES.items():
             app = Solvane(desktop, program, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **words["env"])
-            walk = Walk(desktop, app, language, checks)
+            walk = Walk(desktop, app, seen, language, checks)
             try:
                 walk.walk()
             except Lost as lost:
                 checks.check(False, f"the walk stopped: {lost}")
             finally:
                 tables.extend(walk.tables)
-                walk.close()
                 app.process.terminate()
                 wait_for(app.gone_from_the_panel, "the application to end")
+        seen.close()
     except BaseException:
         print("\n\n".join(tables))
         checks.report([("panel.log", desktop.log("panel.log")), ("atspi", desktop.log("atspi-errors.log"))])

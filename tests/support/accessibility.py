@@ -54,9 +54,10 @@ class Node:
 
 class Accessible:
     """The accessibility tree of the application whose process is `pid`, and the focus events it
-    sends, on the bus `start_accessibility_bus` started."""
+    sends, on the bus `start_accessibility_bus` started. Made before the application starts: an
+    application learns at its start which events someone listens for, and later only in time."""
 
-    def __init__(self, pid):
+    def __init__(self, pid=None):
         import pyatspi
         from gi.repository import GLib
         self._pyatspi = pyatspi
@@ -85,6 +86,11 @@ class Accessible:
         """Delivers the events that have arrived: pyatspi hands them over on GLib's main loop."""
         while self._context.iteration(False):
             pass
+
+    def follow(self, pid):
+        """From now on, the application whose process is `pid`."""
+        self.pid = pid
+        self.forget_focus()
 
     def forget_focus(self):
         self._pump()
@@ -118,6 +124,29 @@ class Accessible:
         except Exception:  # noqa: BLE001 - read again on the next poll
             return []
         return nodes
+
+    def act(self, key, action):
+        """Does the action named `action` of the node whose (role, name) is `key`, as a screen
+        reader's command does; the call returns once the application has run it. False when there
+        is no such node or action."""
+        application = self.application()
+        found = []
+
+        def look(accessible):
+            if (accessible.getRoleName(), accessible.name) == key:
+                found.append(accessible)
+            for child in accessible:
+                if child is not None and not found:
+                    look(child)
+        if application is not None:
+            look(application)
+        if not found:
+            return False
+        actions = found[0].queryAction()
+        for index in range(actions.nActions):
+            if actions.getName(index) == action:
+                return bool(actions.doAction(index))
+        return False
 
     def _read(self, accessible, depth, nodes):
         pyatspi = self._pyatspi

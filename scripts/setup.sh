@@ -56,6 +56,8 @@ if [ "$mode" = test ]; then
     packages+=(xsettingsd)
     # A real notification server, whose window shows the notifications and takes the click.
     packages+=(dunst)
+    # An accessibility bus and a screen reader's view of it: the popover read through AT-SPI.
+    packages+=(at-spi2-core python3-pyatspi)
     # The Debian package built, checked and unpacked; the man page rendered; the shells' completions.
     packages+=(build-essential dpkg-dev debhelper fakeroot lintian man-db bash-completion zsh fish)
     # Plasma's panel and GNOME Shell with its AppIndicator extension, the two most used hosts of

@@ -286,15 +286,9 @@ const panel::PanelAppearance& AppDelegate::panelAppearance() const
 void AppDelegate::followDesktop()
 {
     const platform::DesktopSettings& desktop = m_parts.desktop;
-    if (m_popover) {
-        m_popover->setReduceMotion(desktop.reduceMotion());
-    }
+    applyMotion();
     applyPalette();
-    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this, [this] {
-        if (m_popover) {
-            m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
-        }
-    });
+    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this, &AppDelegate::applyMotion);
     connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, this, [this] {
         applyPalette();
         reviewPanelChange();
@@ -306,6 +300,7 @@ void AppDelegate::followDesktop()
     connect(&desktop, &platform::DesktopSettings::gnomeColorSchemeChanged, this, &AppDelegate::applyPalette);
     if (m_parts.surroundings) {
         connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] {
+            applyMotion();
             applyPalette();
             reviewPanelChange();
         });
@@ -406,9 +401,25 @@ TrayDock AppDelegate::clickedPanel(QPoint anchor) const
     return found.dock.contains(anchor) ? found : TrayDock{};
 }
 
-bool AppDelegate::fades() const
+bool AppDelegate::reducesMotion() const
 {
     if (m_parts.desktop.reduceMotion()) {
+        return true;
+    }
+    // XSETTINGS that do not say leave animations as they are.
+    return m_parts.surroundings != nullptr && !m_parts.surroundings->animationsEnabled().value_or(true);
+}
+
+void AppDelegate::applyMotion()
+{
+    if (m_popover) {
+        m_popover->setReduceMotion(reducesMotion());
+    }
+}
+
+bool AppDelegate::fades() const
+{
+    if (reducesMotion()) {
         return false;
     }
     // Where there is no desktop of ours (Wayland, offscreen), Qt's platform has no window opacity
@@ -451,9 +462,7 @@ bool AppDelegate::readyPopover()
                                                : PopoverMade{.popover = nullptr, .error = QStringLiteral("no popover")};
         m_popover = std::move(made.popover);
         errors = made.error;
-        if (m_popover) {
-            m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
-        }
+        applyMotion();
     }
     if (m_popover) {
         errors = m_popover->load();

@@ -159,6 +159,11 @@ private:
     /// when `resample`, else at most once every kResampleInterval.
     [[nodiscard]] panel::PanelAppearance currentAppearance(bool resample);
     void readPanelSettings();
+    /// Whether the desktop asks for reduced motion: its portal or KDE's settings, or Xfce's
+    /// animation switch among the XSETTINGS.
+    [[nodiscard]] bool reducesMotion() const;
+    /// Gives the popover, where there is one, what reducesMotion() says now.
+    void applyMotion();
     /// Whether the popover fades as it opens and closes: where the window system shows a window's
     /// opacity, unless the desktop asks for reduced motion.
     [[nodiscard]] bool fades() const;

@@ -52,11 +52,13 @@ public:
     }
     std::optional<QColor> trayForeground() override { return foreground; }
     std::optional<QString> gtkThemeName() override { return theme; }
+    std::optional<bool> animationsEnabled() override { return animations; }
     void announce() { emit changed(); }
 
     std::optional<QColor> background;
     std::optional<QColor> foreground;
     std::optional<QString> theme;
+    std::optional<bool> animations;
     std::vector<std::pair<QRect, std::optional<QPoint>>> looks;
 };
 
@@ -179,6 +181,8 @@ private slots:
     void opensOnTheProgressScreen();
     void clockIsToldAfterTheClosingEnds();
     void reducedMotionClosesAtOnce();
+    void followsXfceAnimationSwitch_data();
+    void followsXfceAnimationSwitch();
     void fadesOnlyWhereOpacityShows_data();
     void fadesOnlyWhereOpacityShows();
     void closeActionCloses();
@@ -299,6 +303,50 @@ void TestAppDelegate::reducedMotionClosesAtOnce()
     rig.popover().performClose();
     QCOMPARE(rig.popover().isShown(), false);
     QCOMPARE(rig.ticksEverySecond(), false);
+}
+
+void TestAppDelegate::followsXfceAnimationSwitch_data()
+{
+    QTest::addColumn<std::optional<bool>>("animations");
+    QTest::addColumn<std::optional<bool>>("changedTo");
+    QTest::addColumn<bool>("reducedBefore");
+    QTest::addColumn<bool>("reducedAfter");
+    const std::optional<bool> unsaid;
+    QTest::newRow("unsaid, then off") << unsaid << std::optional(false) << false << true;
+    QTest::newRow("on, then off") << std::optional(true) << std::optional(false) << false << true;
+    QTest::newRow("off, then on") << std::optional(false) << std::optional(true) << true << false;
+    QTest::newRow("off, then unsaid (the manager gone)") << std::optional(false) << unsaid << true << false;
+}
+
+// Xfce's switch for animations, as the XSETTINGS publish it: off, the screens and the popover's
+// opening change at once, as with the portal's or KDE's setting; its change followed while running.
+void TestAppDelegate::followsXfceAnimationSwitch()
+{
+    QFETCH(std::optional<bool>, animations);
+    QFETCH(std::optional<bool>, changedTo);
+    QFETCH(bool, reducedBefore);
+    QFETCH(bool, reducedAfter);
+    Rig rig;
+    rig.popoverDesktop.compositing = true;
+    rig.surroundings.animations = animations;
+    rig.delegate->launch();
+
+    const auto opensWithAFade = [this, &rig] {
+        rig.delegate->togglePopover(QPoint(400, 10));
+        const bool faded = rig.window().opacity() < 1.0;
+        m_animations->step(200);
+        rig.delegate->togglePopover(QPoint(400, 10));
+        m_animations->step(200);
+        return faded;
+    };
+    const auto viewReduces = [&rig] { return rig.popover().view()->property("reduceMotion").toBool(); };
+    QCOMPARE(opensWithAFade(), !reducedBefore);
+    QCOMPARE(viewReduces(), reducedBefore);
+
+    rig.surroundings.animations = changedTo;
+    rig.surroundings.announce();
+    QCOMPARE(viewReduces(), reducedAfter);
+    QCOMPARE(opensWithAFade(), !reducedAfter);
 }
 
 void TestAppDelegate::fadesOnlyWhereOpacityShows_data()

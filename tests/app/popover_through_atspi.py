@@ -60,6 +60,8 @@ LANGUAGES = {
             "Starts at": "Beginnt um", "Ends at": "Endet um", "Today": "Heute", "Work day": "Arbeitstag",
             "This week": "Diese Woche", "This month": "Dieser Monat", "This year": "Dieses Jahr",
             "Set the Work Day’s Hours…": "Zeiten des Arbeitstags festlegen…",
+            "Notifications…": "Mitteilungen…", "Minutes before the end": "Minuten vor dem Ende",
+            **{f"When {p}% is gone": f"Wenn {p}\u00a0% vorbei sind" for p in (25, 50, 75, 90, 100)},
         },
         "week": ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"],
     },
@@ -210,7 +212,8 @@ class Walk:
         back = n(BUTTON, "Back")
         show, launch = n(CHECK_BOX, "Show percentage"), n(CHECK_BOX, "Launch at login")
         progress, about = n(BUTTON, "Progress…"), n(BUTTON, "About Solvane")
-        settings = [back, show, launch, progress, about, n(BUTTON, "Quit Solvane")]
+        notifications = n(BUTTON, "Notifications…")
+        settings = [back, show, launch, progress, notifications, about, n(BUTTON, "Quit Solvane")]
         self.enter("the settings screen", ["space"], settings)
 
         follows, work_day = n(BUTTON, "Panel follows"), n(BUTTON, "Work day…")
@@ -232,10 +235,14 @@ class Walk:
         self.expect(progress, "Back from the progress settings gives the focus to the row that opened it",
                     recover=len(settings))
 
+        # Without a work day the switch for its start is disabled: no stop.
+        shares = [n(CHECK_BOX, f"When {p}% is gone") for p in (25, 50, 75, 90, 100)]
+        self.enter("the notifications", ["Tab", "space"], [back, n(TEXT, "Minutes before the end"), *shares],
+                   opener=notifications, around=settings)
         self.enter("About", ["Tab", "space"], [back], opener=about, around=settings)
 
         # The alert: the autostart folder is a file, so turning launch at login on fails.
-        self.press("shift+Tab", "shift+Tab")
+        self.press("shift+Tab", "shift+Tab", "shift+Tab")
         self.expect(launch, "Shift+Tab back to “Launch at login”", recover=len(settings))
         shown_before = self.checked(self.settled(), show)
         ok = (BUTTON, "OK")

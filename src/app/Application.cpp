@@ -135,7 +135,7 @@ DisplayProbes DisplayProbes::ofThisSystem()
         std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
         // Non-blocking: a compositor whose queue of connections is full has stopped taking them.
         const platform::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the sockets API
+        // A reinterpret_cast for the sockets API
         const auto* generic = reinterpret_cast<const sockaddr*>(&address);
         return socket.get() >= 0 && ::connect(socket.get(), generic, sizeof address) == 0;
     };

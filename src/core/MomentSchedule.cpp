@@ -84,9 +84,9 @@ std::vector<Moment> momentsAround(
     if (earlier.start() == current.start()) {
         return moments;
     }
-    for (Moment& moment : momentsOf(earlier, settings)) {
+    for (const Moment& moment : momentsOf(earlier, settings)) {
         if (std::none_of(moments.begin(), moments.end(), [&](const Moment& m) { return m.id() == moment.id(); })) {
-            moments.push_back(std::move(moment));
+            moments.push_back(moment);
         }
     }
     std::sort(moments.begin(), moments.end(), comesBefore);

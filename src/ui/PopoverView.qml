@@ -324,16 +324,16 @@ Item {
             property: "opacity"
             to: 0
             duration: Motion.screenChange
-            easing.type: Easing.BezierSpline // qmllint disable
-            easing.bezierCurve: Motion.easeInOut // qmllint disable
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.easeInOut
         }
         NumberAnimation {
             target: root.current
             property: "opacity"
             to: 1
             duration: Motion.screenChange
-            easing.type: Easing.BezierSpline // qmllint disable
-            easing.bezierCurve: Motion.easeInOut // qmllint disable
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.easeInOut
         }
     }
 

@@ -28,7 +28,7 @@ class ToldMoments {
 public:
     static constexpr std::string_view kFileName = "told-moments";
     static constexpr std::string_view kHeader = "solvane told moments 1";
-    static constexpr std::size_t kMaxBytes = 64 * 1024;
+    static constexpr std::size_t kMaxBytes = std::size_t{64} * 1024;
     /// Two days, in seconds.
     static constexpr core::Seconds kKeptFor = 2 * 86'400.0;
     /// More than the moments of two days of a hundred milestones each, with room for other spans;

@@ -3,19 +3,22 @@
 
 // `solvane`, the program the user runs. A one-shot `solvane status`, --help, --version and bad usage
 // are answered here, in plain C++ without Qt, so that a panel polling the command every few seconds
-// pays for no more than it prints. The panel application (`solvane` alone) and `status --watch`
-// need Qt: for them this process becomes their program (exec), with the same arguments and
-// environment and the same process id.
+// pays for no more than it prints; so is a launch without arguments while the application runs
+// already, which is handed to it. Otherwise the panel application (`solvane` alone) and
+// `status --watch` run in programs of their own: this process becomes that program (exec), with
+// the same arguments and environment and the same process id.
 
 #include "cli/CommandLine.h"
 #include "cli/Shown.h"
+#include "core/Identity.h"
+#include "platform/instance/RunningInstance.h"
 #include "platform/posix/StandardDescriptors.h"
 #include "platform/programs/ProgramLayout.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <unistd.h>
@@ -66,6 +69,11 @@ int main(int argc, char* argv[])
     char** const handed = argc > 0 ? argv : unnamed;
 
     if (argc <= 1) {
+        // Only a launch that finds no instance to hand over to pays for starting Qt.
+        if (solvane::platform::activateRunningInstance(
+                solvane::core::kApplicationId, solvane::platform::LaunchEnvironment::fromProcess())) {
+            return 0;
+        }
         return handOver(self, solvane::platform::kPanelProgramName, handed);
     }
     const std::vector<std::string_view> args(argv + 1, argv + argc);

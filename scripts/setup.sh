@@ -40,7 +40,7 @@ if [ "$mode" = test ]; then
     packages+=(gsettings-desktop-schemas)
     # glibc's locale sources, which the tests compile for the locale's first day of the week.
     packages+=(locales)
-    # A faster clock for the watch, whose lines over a month are compared with the core's.
+    # A faster clock for the benchmark of the watch's CPU an hour (bench/lighter_processes.py).
     packages+=(faketime)
     # The QML linter reads the types of the modules the popover imports; AppStream's validator.
     packages+=(qml6-module-qtqml-models appstream)

@@ -4,10 +4,10 @@
 #include "cli/CommandLine.h"
 
 #include "cli/InstantText.h"
-#include "cli/Shown.h"
 #include "cli/StatusReport.h"
 #include "core/DaySnapshot.h"
 #include "core/Identity.h"
+#include "core/Shown.h"
 #include "core/SpanSnapshot.h"
 #include "l10n/TranslationMarks.h"
 #include "platform/locale/LocaleWeek.h"
@@ -18,6 +18,8 @@
 
 namespace solvane::cli {
 namespace {
+
+using core::shown;
 
 //: The whole of `solvane --help`. Keep the lines within 80 columns, the options, the format names
 //: and the commands in quotes as they are, and the example line in the text format as your

@@ -443,6 +443,9 @@ void TestCommandLine::echoedBytes_data()
     QTest::newRow("letters of other scripts stay") << QByteArray("Zürich/東京 😀") << QByteArray("Zürich/東京 😀");
     QTest::newRow("the highest code point stays") << QByteArray("\xf4\x8f\xbf\xbf") << QByteArray("\xf4\x8f\xbf\xbf");
     QTest::newRow("a no-break space stays") << QByteArray("a\xc2\xa0z") << QByteArray("a\xc2\xa0z");
+    // A message repeats the start of a long word only: 100 KB in is not 100 KB out.
+    QTest::newRow("100 KB: its first 256 bytes") << QByteArray(100'000, 'x') << QByteArray(256, 'x') + "…";
+    QTest::newRow("cut where the bytes say") << QByteArray(100'000, '\x1b') << QByteArray("\\x1b").repeated(256) + "…";
 }
 
 // Outside input is echoed in messages as the terminal would show it harmlessly.

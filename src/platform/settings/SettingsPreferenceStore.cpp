@@ -3,6 +3,8 @@
 
 #include "platform/settings/SettingsPreferenceStore.h"
 
+#include "core/Shown.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -61,6 +64,13 @@ constexpr int kMaxLinkHops = 128;
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/// A warning as it goes to standard error: the paths in it are the user's (or another program's)
+/// and may hold what a terminal acts on. Long enough for two whole paths.
+QString shownText(const QString& text)
+{
+    return QString::fromStdString(core::shown(text.toStdString(), 2 * PATH_MAX + 256));
 }
 
 QString keyOf(std::string_view key)
@@ -188,24 +198,24 @@ void setAsideOverLarge(const QString& path)
         if (::renameat2(
                 AT_FDCWD, targetName.constData(), AT_FDCWD, QFile::encodeName(aside).constData(), RENAME_NOREPLACE)
             == 0) {
-            qCWarning(lcSettings).noquote()
-                << u"%1 is too large to be a settings file (%2 bytes, more than %3): kept as %4; the defaults are used"_s
-                       .arg(target)
-                       .arg(info.st_size)
-                       .arg(SettingsPreferenceStore::kMaxFileSize)
-                       .arg(aside);
+            qCWarning(lcSettings).noquote() << shownText(
+                u"%1 is too large to be a settings file (%2 bytes, more than %3): kept as %4; the defaults are used"_s
+                    .arg(target)
+                    .arg(info.st_size)
+                    .arg(SettingsPreferenceStore::kMaxFileSize)
+                    .arg(aside));
             return;
         }
         if (errno != EEXIST) {
-            qCWarning(lcSettings).noquote()
-                << u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
-                       target, systemError(errno));
+            qCWarning(lcSettings).noquote() << shownText(
+                u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
+                    target, systemError(errno)));
             return;
         }
     }
-    qCWarning(lcSettings).noquote()
-        << u"%1 is too large to be a settings file, and every name to set it aside is taken; the defaults are used"_s
-               .arg(target);
+    qCWarning(lcSettings).noquote() << shownText(
+        u"%1 is too large to be a settings file, and every name to set it aside is taken; the defaults are used"_s.arg(
+            target));
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -501,9 +511,9 @@ std::optional<QString> SettingsPreferenceStore::storedText(const QString& name) 
         if (const QString problem = takeLock(lock, m_filePath + u".lock"_s, m_retry); problem.isEmpty()) {
             setAsideOverLarge(m_filePath);
         } else {
-            qCWarning(lcSettings).noquote()
-                << u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
-                       m_filePath, problem);
+            qCWarning(lcSettings).noquote() << shownText(
+                u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
+                    m_filePath, problem));
         }
         return std::nullopt;
     }
@@ -549,7 +559,7 @@ void SettingsPreferenceStore::store(const QString& name, const Value& value)
     m_values[name] = value;
     if (!isStorableKey(name)) {
         m_lastWriteError = u"an empty key is kept for this run only"_s;
-        qCWarning(lcSettings).noquote() << m_lastWriteError;
+        qCWarning(lcSettings).noquote() << shownText(m_lastWriteError);
         return;
     }
     m_unsaved[name] = value;
@@ -557,9 +567,9 @@ void SettingsPreferenceStore::store(const QString& name, const Value& value)
     if (m_lastWriteError.isEmpty()) {
         m_unsaved.clear();
     } else {
-        qCWarning(lcSettings).noquote()
-            << u"the settings were not saved: %1; they are kept for this run and go with the next write"_s.arg(
-                   m_lastWriteError);
+        qCWarning(lcSettings).noquote() << shownText(
+            u"the settings were not saved: %1; they are kept for this run and go with the next write"_s.arg(
+                m_lastWriteError));
     }
 }
 

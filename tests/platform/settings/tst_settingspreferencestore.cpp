@@ -31,8 +31,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using solvane::test::fileBytes;
 using solvane::platform::SettingsPreferenceStore;
+using solvane::test::fileBytes;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -173,6 +173,7 @@ private slots:
     void unsavedValuesGoWithTheNextWrite();
     void overLargeFileIsSetAside_data();
     void overLargeFileIsSetAside();
+    void warningsShowPathsEscaped();
     void concurrentWritersAllLand();
     void waitsForAnotherWriter_data();
     void waitsForAnotherWriter();
@@ -613,6 +614,17 @@ void TestSettingsPreferenceStore::overLargeFileIsSetAside()
     // Set aside, never copied.
     QCOMPARE(
         besideFile(target), setAside ? QStringList{u"solvane.conf.too-large"_s} : QStringList{u"solvane.conf.orig"_s});
+}
+
+void TestSettingsPreferenceStore::warningsShowPathsEscaped()
+{
+    // A folder whose name holds a colour sequence: the warning names it as the terminal shows it
+    // harmlessly, never with the ESC itself.
+    const Home home;
+    const QString file = home.path() + u"/a\x1b[31mb/solvane.conf"_s;
+    putFile(file, QByteArray(SettingsPreferenceStore::kMaxFileSize + 1, '\n'));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^[^\x1b]*/a\\\\x1b\\[31mb/solvane\\.conf is too large"_s));
+    QCOMPARE(text(SettingsPreferenceStore(file).boolValue(kKey)), u"nothing"_s);
 }
 
 void TestSettingsPreferenceStore::concurrentWritersAllLand()

@@ -6,6 +6,8 @@
 // locations that cannot be written and that every failed write is reported, an over-large file set
 // aside, and writers in other processes waited for.
 
+#include "core/ProgressSettings.h"
+#include "core/Shown.h"
 #include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"
 #include "support/Files.h"
@@ -174,6 +176,8 @@ private slots:
     void overLargeFileIsSetAside_data();
     void overLargeFileIsSetAside();
     void warningsShowPathsEscaped();
+    void badProgressSettingsWarn_data();
+    void badProgressSettingsWarn();
     void concurrentWritersAllLand();
     void waitsForAnotherWriter_data();
     void waitsForAnotherWriter();
@@ -625,6 +629,51 @@ void TestSettingsPreferenceStore::warningsShowPathsEscaped()
     putFile(file, QByteArray(SettingsPreferenceStore::kMaxFileSize + 1, '\n'));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^[^\x1b]*/a\\\\x1b\\[31mb/solvane\\.conf is too large"_s));
     QCOMPARE(text(SettingsPreferenceStore(file).boolValue(kKey)), u"nothing"_s);
+}
+
+void TestSettingsPreferenceStore::badProgressSettingsWarn_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<QString>("reason");
+
+    // As the file holds them, through QSettings' reading: each bad value warns, with a reason and
+    // the value as read, escaped.
+    const QString window = u"expected HH:MM-HH:MM, such as 09:00-17:30"_s;
+    QTest::newRow("two windows, a list to QSettings")
+        << QByteArray("dayWindow=09:00-17:30, 10:00-11:00") << u"dayWindow"_s << QByteArray("09:00-17:30,10:00-11:00")
+        << window;
+    QTest::newRow("a NUL after a window")
+        << QByteArray("dayWindow=09:00-17:30\0", 22) << u"dayWindow"_s << QByteArray("09:00-17:30\\x00") << window;
+    QTest::newRow("a NUL inside") << QByteArray("dayWindow=09:00\0-17:30", 22) << u"dayWindow"_s
+                                  << QByteArray("09:00\\x00-17:30") << window;
+    QTest::newRow("a C1 CSI") << QByteArray("dayWindow=\xc2\x9b"
+                                            "31m")
+                              << u"dayWindow"_s << QByteArray("\\xc2\\x9b31m") << window;
+    QTest::newRow("ESC in the days") << QByteArray("dayWindow=09:00-17:30\ndayWindowDays=Mon\x1b[31mRED")
+                                     << u"dayWindowDays"_s << QByteArray("Mon\\x1b[31mRED")
+                                     << u"expected days such as Mon-Fri or Sat,Sun"_s;
+}
+
+void TestSettingsPreferenceStore::badProgressSettingsWarn()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, shown);
+    QFETCH(QString, reason);
+    const Home home;
+    putFile(home.file(), "[General]\nspan=window\n" + line + '\n');
+    const SettingsPreferenceStore store(home.file());
+    const auto read = solvane::core::readProgressSettings(store);
+    QCOMPARE(read.warnings.size(), std::size_t{1});
+    const auto& warning = read.warnings.front();
+    QCOMPARE(QString::fromStdString(warning.key), key);
+    QCOMPARE(QByteArray::fromStdString(solvane::core::shown(warning.value)), shown);
+    QCOMPARE(QString::fromStdString(warning.reason), reason);
+    if (key == u"dayWindow"_s) {
+        QVERIFY(!read.settings.workDay);
+    }
 }
 
 void TestSettingsPreferenceStore::concurrentWritersAllLand()

@@ -182,7 +182,9 @@ QString linkTarget(const QString& path)
 }
 
 /// Renames an over-large settings file (the file a link points to, not the link) to
-/// `<file>.too-large`, or the first free `.2`, `.3`, …, and says so. Call with the lock held.
+/// `<file>.too-large`, and says so. Only the newest is kept: it replaces the one set aside before,
+/// so that a program that keeps writing large files there does not fill the folder. Call with the
+/// lock held.
 void setAsideOverLarge(const QString& path)
 {
     const QString target = linkTarget(path);
@@ -193,29 +195,29 @@ void setAsideOverLarge(const QString& path)
         || info.st_size <= SettingsPreferenceStore::kMaxFileSize) {
         return;
     }
-    for (int n = 1; n <= kMaxCopies; ++n) {
-        const QString aside = target + (n == 1 ? u".too-large"_s : u".too-large.%1"_s.arg(n));
-        if (::renameat2(
-                AT_FDCWD, targetName.constData(), AT_FDCWD, QFile::encodeName(aside).constData(), RENAME_NOREPLACE)
-            == 0) {
-            qCWarning(lcSettings).noquote() << shownText(
-                u"%1 is too large to be a settings file (%2 bytes, more than %3): kept as %4; the defaults are used"_s
-                    .arg(target)
-                    .arg(info.st_size)
-                    .arg(SettingsPreferenceStore::kMaxFileSize)
-                    .arg(aside));
-            return;
-        }
-        if (errno != EEXIST) {
-            qCWarning(lcSettings).noquote() << shownText(
-                u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
-                    target, systemError(errno)));
-            return;
-        }
+    const QString aside = target + u".too-large"_s;
+    const QByteArray asideName = QFile::encodeName(aside);
+    // Never over a folder or anything else that is not a file set aside before.
+    struct stat before { };
+    const bool replaces = ::lstat(asideName.constData(), &before) == 0;
+    if (replaces && !S_ISREG(before.st_mode)) {
+        qCWarning(lcSettings).noquote() << shownText(
+            u"%1 is too large to be a settings file, and %2 is in the way of setting it aside; the defaults are used"_s
+                .arg(target, aside));
+        return;
+    }
+    if (::rename(targetName.constData(), asideName.constData()) != 0) {
+        qCWarning(lcSettings).noquote() << shownText(
+            u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
+                target, systemError(errno)));
+        return;
     }
     qCWarning(lcSettings).noquote() << shownText(
-        u"%1 is too large to be a settings file, and every name to set it aside is taken; the defaults are used"_s.arg(
-            target));
+        u"%1 is too large to be a settings file (%2 bytes, more than %3): kept as %4%5; the defaults are used"_s
+            .arg(target)
+            .arg(info.st_size)
+            .arg(SettingsPreferenceStore::kMaxFileSize)
+            .arg(aside, replaces ? u", in place of the one set aside before"_s : QString()));
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)

@@ -175,6 +175,7 @@ private slots:
     void unsavedValuesGoWithTheNextWrite();
     void overLargeFileIsSetAside_data();
     void overLargeFileIsSetAside();
+    void overLargeFilesKeepTheNewest();
     void warningsShowPathsEscaped();
     void badProgressSettingsWarn_data();
     void badProgressSettingsWarn();
@@ -618,6 +619,33 @@ void TestSettingsPreferenceStore::overLargeFileIsSetAside()
     // Set aside, never copied.
     QCOMPARE(
         besideFile(target), setAside ? QStringList{u"solvane.conf.too-large"_s} : QStringList{u"solvane.conf.orig"_s});
+}
+
+void TestSettingsPreferenceStore::overLargeFilesKeepTheNewest()
+{
+    // A program that keeps writing large files there: one is kept, the last, and the folder does
+    // not fill up with them.
+    const Home home;
+    const QByteArray large(SettingsPreferenceStore::kMaxFileSize + 1, '\n');
+    for (int round = 1; round <= 5; ++round) {
+        putFile(home.file(), large);
+        const ino_t newest = inodeOf(home.file());
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(round == 1
+                    ? u"kept as \\S*solvane\\.conf\\.too-large; the defaults"_s
+                    : u"kept as \\S*solvane\\.conf\\.too-large, in place of the one set aside before"_s));
+        QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"nothing"_s);
+        QCOMPARE(besideFile(home.file()), QStringList{u"solvane.conf.too-large"_s});
+        QCOMPARE(inodeOf(home.file() + u".too-large"_s), newest);
+    }
+
+    // Something else in its place is not replaced: the file stays where it is, and is not read.
+    QVERIFY(QFile::remove(home.file() + u".too-large"_s));
+    QVERIFY(QDir().mkdir(home.file() + u".too-large"_s));
+    putFile(home.file(), large);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"is in the way of setting it aside"_s));
+    QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"nothing"_s);
+    QCOMPARE(QFileInfo(home.file()).size(), large.size());
 }
 
 void TestSettingsPreferenceStore::warningsShowPathsEscaped()

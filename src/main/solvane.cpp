@@ -9,13 +9,14 @@
 // the same arguments and environment and the same process id.
 
 #include "cli/CommandLine.h"
-#include "cli/Shown.h"
 #include "core/Identity.h"
+#include "core/Shown.h"
 #include "platform/instance/RunningInstance.h"
 #include "platform/posix/StandardDescriptors.h"
 #include "platform/programs/ProgramLayout.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,12 +27,15 @@
 
 namespace {
 
-using solvane::cli::shown;
+using solvane::core::shown;
 using solvane::platform::ProgramLayout;
 
 /// The exit statuses of a program that cannot be started, as the shell gives them.
 constexpr int kNotFound = 127;
 constexpr int kCannotRun = 126;
+
+/// A path is shown whole, up to the longest that the system opens.
+constexpr std::size_t kShownPathBytes = PATH_MAX;
 
 /// Replaces this process with the helper program `name` of the front end at `self`, given `argv`
 /// as it is; returns only when that cannot be done, with one line on standard error.
@@ -45,12 +49,13 @@ int handOver(const std::filesystem::path& self, std::string_view name, char* arg
     const std::filesystem::path helper = layout.helper(self, name);
     if (helper.empty()) {
         std::cerr << "solvane: " << name << " is missing: it is neither beside this program nor at "
-                  << shown(layout.expectedHelper(self, name).string()) << '\n';
+                  << shown(layout.expectedHelper(self, name).string(), kShownPathBytes) << '\n';
         return kNotFound;
     }
     ::execv(helper.c_str(), argv);
     const int error = errno;
-    std::cerr << "solvane: cannot run " << shown(helper.string()) << ": " << std::strerror(error) << '\n';
+    std::cerr << "solvane: cannot run " << shown(helper.string(), kShownPathBytes) << ": " << std::strerror(error)
+              << '\n';
     return error == ENOENT ? kNotFound : kCannotRun;
 }
 

@@ -3,10 +3,12 @@
 
 // The watch's moments and lines against the day clock's, which the watch ran on before it left Qt:
 // the clock on the fakes of its services, with the new day told at each day start as the system
-// events tell it (armed afresh after each event that may move it). Both follow a simulated month,
+// events tell it (armed afresh after each event that may move it), through the watch's filter of
+// its refreshes. Both follow a simulated month,
 // with a clock set each way, a suspend, a zone change and a session becoming active, and must
 // refresh at the same instants with the same snapshots.
 
+#include "cli/WatchCommand.h"
 #include "cli/WatchFollower.h"
 #include "core/DayClock.h"
 #include "platform/zone/TimeZone.h"
@@ -179,7 +181,11 @@ public:
         m_clock = std::make_unique<solvane::core::DayClock>(std::move(services));
         // The line comes from the span's snapshot when there is one, which is assigned first.
         m_lines = m_clock->snapshot().subscribe([this](const solvane::core::DaySnapshot& day) {
-            lines.push_back(describe({m_world.now, day, m_clock->spanSnapshot().get()}));
+            const auto& spanned = m_clock->spanSnapshot().get();
+            if (m_filter.admits(spanned ? solvane::cli::LineContent::of(*spanned, m_world.zone)
+                                        : solvane::cli::LineContent::of(day, m_world.zone))) {
+                lines.push_back(describe({m_world.now, day, spanned}));
+            }
         });
         rearmDay();
     }
@@ -201,6 +207,7 @@ public:
     }
     void happen(std::string_view name, bool workspace)
     {
+        m_filter.eventCame();
         rearmDay();
         (workspace ? m_parts.workspaceCenter : m_parts.defaultCenter).notify(name);
         m_scheduler.runPosted();
@@ -224,6 +231,8 @@ private:
     std::unique_ptr<solvane::core::DayClock> m_clock;
     solvane::core::Subscription m_lines;
     std::optional<Instant> m_nextDay;
+    /// The watch's lines are the refreshes it admits.
+    solvane::cli::LineFilter m_filter;
 };
 
 /// Runs the month on `dueAt`, `fireDue` and `happen`, one system at a time.
@@ -300,11 +309,15 @@ void TestWatchFollower::monthAsTheDayClock()
 
     World world;
     std::vector<std::string> lines;
+    solvane::cli::LineFilter filter;
+    const auto print = [&](const WatchFollower::Refresh& refresh) {
+        if (filter.admits(refresh.span ? solvane::cli::LineContent::of(*refresh.span, world.zone)
+                                       : solvane::cli::LineContent::of(refresh.day, world.zone))) {
+            lines.push_back(describe(refresh));
+        }
+    };
     WatchFollower follower(
-        {.now = [&] { return world.now; },
-            .calendar = [&] { return world.calendar(); },
-            .print = [&](const WatchFollower::Refresh& refresh) { lines.push_back(describe(refresh)); }},
-        span);
+        {.now = [&] { return world.now; }, .calendar = [&] { return world.calendar(); }, .print = print}, span);
     follower.start();
     struct Adapter {
         WatchFollower& follower;
@@ -315,17 +328,22 @@ void TestWatchFollower::monthAsTheDayClock()
         switch (what) {
         case Happening::clockForward:
         case Happening::clockBack:
+            filter.eventCame();
             follower.handle(WatchFollower::Event::clockSet);
             break;
         case Happening::suspend:
+            filter.eventCame();
             follower.handle(WatchFollower::Event::clockSet);
+            filter.eventCame();
             follower.handle(WatchFollower::Event::woke);
             break;
         case Happening::zoneToTokyo:
             world.zone = "Asia/Tokyo";
+            filter.eventCame();
             follower.handle(WatchFollower::Event::zoneChanged);
             break;
         case Happening::sessionActive:
+            filter.eventCame();
             follower.handle(WatchFollower::Event::sessionBecameActive);
             break;
         }

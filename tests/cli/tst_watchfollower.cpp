@@ -350,7 +350,7 @@ void TestWatchFollower::monthAsTheDayClock()
     });
 
     // A month of minutes at the least.
-    QVERIFY2(lines.size() > 28 * 1'440, std::to_string(lines.size()).c_str());
+    QVERIFY2(lines.size() > std::size_t{28} * 1'440, std::to_string(lines.size()).c_str());
     QCOMPARE(lines.size(), reference.lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] != reference.lines[i]) {

@@ -38,8 +38,6 @@ constexpr const char* kSession = "org.freedesktop.login1.Session";
 constexpr const char* kTimeDate = "org.freedesktop.timedate1";
 constexpr const char* kTimeDatePath = "/org/freedesktop/timedate1";
 constexpr const char* kProperties = "org.freedesktop.DBus.Properties";
-/// Microseconds: a login manager that does not answer in this time is taken to be absent.
-constexpr std::uint64_t kCallTimeout = 10'000'000;
 
 /// About a century ahead of the clock as it is now: a timer that is there only for the kernel to
 /// cancel when the clock is set. Never a fixed date, which a clock set beyond it would make expire.
@@ -423,7 +421,7 @@ WatchEvents::Event WatchEvents::next()
             }
             if (until != Clock::time_point::max()) {
                 const auto wait = std::chrono::ceil<std::chrono::milliseconds>(until - Clock::now()).count();
-                timeout = static_cast<int>(std::clamp<decltype(wait)>(wait, 0, 24 * 3'600'000));
+                timeout = static_cast<int>(std::clamp<decltype(wait)>(wait, 0, decltype(wait){24} * 3'600'000));
             }
         }
         // Negative descriptors are passed over by poll(2).

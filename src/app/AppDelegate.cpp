@@ -4,7 +4,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/PopoverDesktop.h"
-#include "cli/Shown.h"
+#include "core/Shown.h"
 #include "l10n/SpanTexts.h"
 #include "l10n/qt/QtTranslator.h"
 #include "panel/PanelHost.h"
@@ -28,7 +28,7 @@ namespace {
 void reportBadSetting(const core::SettingWarning& warning)
 {
     std::fprintf(stderr, "solvane: the settings file's %s %s: %s; using its default\n", warning.key.c_str(),
-        cli::shown(warning.value).c_str(), warning.reason.c_str());
+        core::shown(warning.value).c_str(), warning.reason.c_str());
 }
 
 } // namespace
@@ -196,7 +196,7 @@ panel::PanelAppearance AppDelegate::currentAppearance(bool resample)
         // Once for each host that refuses the setting, not at every redraw.
         std::string refusal = panel::shapeRefusal(m_shapeSetting, appearance.host, hostName);
         if (!refusal.empty() && refusal != m_shapeRefusal) {
-            std::fprintf(stderr, "solvane: the settings file's panelShape %s: %s\n", cli::shown("wide").c_str(),
+            std::fprintf(stderr, "solvane: the settings file's panelShape %s: %s\n", core::shown("wide").c_str(),
                 refusal.c_str());
         }
         m_shapeRefusal = std::move(refusal);

@@ -198,6 +198,8 @@ private slots:
     void quitAndTerminate();
     void settingsFileEdits();
     void workDayFromTheSettingsFile();
+    void badSettingsShownEscaped_data();
+    void badSettingsShownEscaped();
     void theWindowFollowsTheView_data();
     void theWindowFollowsTheView();
     void panelLookedAtAgain();
@@ -667,6 +669,41 @@ QString standardErrorOf(const std::function<void()>& action)
     return QString::fromUtf8(file.readAll());
 }
 } // namespace
+
+void TestAppDelegate::badSettingsShownEscaped_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("shown");
+
+    // The file is the user's, or another program's: what it holds goes to the terminal as the
+    // command line shows its arguments.
+    QTest::newRow("ESC in the days") << QByteArray("dayWindowDays") << QByteArray("Mon\x1b[31mRED")
+                                     << QByteArray("Mon\\x1b[31mRED");
+    QTest::newRow("a C1 CSI in the window") << QByteArray("dayWindow")
+                                            << QByteArray("\xc2\x9b"
+                                                          "31m")
+                                            << QByteArray("\\xc2\\x9b31m");
+    QTest::newRow("no UTF-8") << QByteArray("count") << QByteArray("\xff\xfe") << QByteArray("\\xff\\xfe");
+    QTest::newRow("100 KB: its first 256 bytes")
+        << QByteArray("span") << QByteArray(100'000, 'x') << QByteArray(256, 'x') + "…";
+}
+
+void TestAppDelegate::badSettingsShownEscaped()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, shown);
+    Rig rig;
+    rig.delegate->launch();
+    if (key == "dayWindowDays") {
+        rig.parts.preferences.texts["dayWindow"] = "09:00-17:30";
+    }
+    rig.parts.preferences.texts[key.toStdString()] = value.toStdString();
+    const QString warning = standardErrorOf([&] { rig.delegate->settingsChanged(); });
+    const QString expected = QString::fromUtf8("solvane: the settings file's " + key + ' ' + shown + ": ");
+    QVERIFY2(warning.startsWith(expected) && warning.count('\n') == 1, qPrintable(warning));
+}
 
 void TestAppDelegate::workDayFromTheSettingsFile()
 {

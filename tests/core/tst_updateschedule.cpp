@@ -61,9 +61,17 @@ void TestUpdateSchedule::hidden_data()
     QTest::newRow("24-hour day: first percent at 864 s") << offset << day << offset + 850 << offset + 850 << 14.02;
     QTest::newRow("25-hour day: first percent at 900 s")
         << offset << 25 * kHour << offset + 890 << offset + 890 << 10.02;
-    // Before 1970 fmod's remainder is negative, and the minute looks up to 120 s away; the percent
-    // still bounds the wait.
-    QTest::newRow("before 1970") << -86'400.0 << day << -86'400.0 + 30 << -86'400.0 + 30 << 90.02;
+    // The minutes left are the day's own, counted back from its end: before 1970 as after.
+    QTest::newRow("before 1970") << -86'400.0 << day << -86'400.0 + 30 << -86'400.0 + 30 << 30.02;
+    QTest::newRow("before 1970, 1 s into a minute") << -86'400.0 << day << -86'400.0 + 1 << -86'400.0 + 1 << 59.02;
+    // A day from one local midnight to the next at an offset of -0:44:30 (Monrovia until 1972):
+    // its minutes change at :30 of POSIX time's.
+    const double monrovia = kMidnight + 2'670;
+    QTest::newRow("an end at :30, 10 s before its minute")
+        << monrovia << day << monrovia + 50 << monrovia + 50 << 10.02;
+    QTest::newRow("an end at :30, on its minute") << monrovia << day << monrovia + 60 << monrovia + 60 << 60.02;
+    QTest::newRow("stale snapshot: its minute already passed")
+        << kMidnight << day << kMidnight + 12 * kHour + 30 << kMidnight + 12 * kHour + 95 << 0.05;
     QTest::newRow("not-a-number now") << kMidnight << day << kMidnight << std::numeric_limits<double>::quiet_NaN()
                                       << 0.05;
 }

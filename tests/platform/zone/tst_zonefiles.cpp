@@ -426,7 +426,7 @@ void TestZoneFiles::tzValuesAsGlibcReadsThem()
     }
     if (asGlibc) {
         // Every few hours of five years, and either side of each change.
-        agreeWithGlibc(tz.toStdString(), {{2024, 2029}}, 3 * 3600);
+        agreeWithGlibc(tz.toStdString(), {{2024, 2029}}, std::int64_t{3} * 3600);
     }
 }
 

@@ -456,6 +456,9 @@ bool AppDelegate::readyPopover()
                                        if (m_panelItem) {
                                            m_panelItem->holdTooltip(false);
                                        }
+                                       if (auto token = std::exchange(m_reopenAfterClosing, std::nullopt)) {
+                                           reopen(*token);
+                                       }
                                    },
                                .options = m_parts.popover,
                            })
@@ -478,6 +481,11 @@ bool AppDelegate::readyPopover()
 void AppDelegate::reopen(const QString& activationToken)
 {
     if (m_popover && m_popover->isShown()) {
+        // Fading out (the panel that started took the keyboard, say): the launch still asks for
+        // it open, and gets it once the closing has ended.
+        if (m_popover->isClosing()) {
+            m_reopenAfterClosing = activationToken;
+        }
         return;
     }
     // Where no panel has the item, it opens where it opened by itself.

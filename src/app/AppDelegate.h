@@ -220,6 +220,9 @@ private:
     /// The progress settings' count, as last published.
     core::Count m_count = core::Count::elapsed;
     bool m_reportedLoadFailure = false;
+    /// A launch's request to open that came while the popover faded out, with its activation
+    /// token: carried out once the closing has ended.
+    std::optional<QString> m_reopenAfterClosing;
     /// Why there is no panel item; empty while there is one, or before the look for a panel.
     QString m_notice;
     /// Last: cancelled first, before what they draw on goes.

@@ -180,6 +180,7 @@ private slots:
     void opensOnTheProgressScreen_data();
     void opensOnTheProgressScreen();
     void clockIsToldAfterTheClosingEnds();
+    void aLaunchWhileClosingOpensAfterwards();
     void reducedMotionClosesAtOnce();
     void followsXfceAnimationSwitch_data();
     void followsXfceAnimationSwitch();
@@ -290,6 +291,34 @@ void TestAppDelegate::clockIsToldAfterTheClosingEnds()
     QCOMPARE(rig.window().isVisible(), false);
     QCOMPARE(rig.ticksEverySecond(), false);
     QVERIFY(rig.armedInterval() > 1.0);
+}
+
+// A second launch that comes while the popover fades out (the keyboard taken by a panel that has
+// just started, say) is not lost: the popover opens again once the closing has ended.
+void TestAppDelegate::aLaunchWhileClosingOpensAfterwards()
+{
+    Rig rig;
+    rig.delegate->launch();
+    rig.delegate->togglePopover(QPoint(400, 10));
+    m_animations->step(200);
+    rig.delegate->togglePopover(QPoint(400, 10));
+    m_animations->step(50);
+    QVERIFY(rig.popover().isClosing());
+
+    rig.delegate->reopen(QString());
+    QVERIFY(rig.popover().isClosing());
+    m_animations->step(60);
+    QVERIFY(rig.popover().isShown());
+    QCOMPARE(rig.popover().isClosing(), false);
+    m_animations->step(200);
+    QVERIFY(rig.window().isVisible());
+    QCOMPARE(rig.window().opacity(), 1.0);
+    QCOMPARE(rig.ticksEverySecond(), true);
+
+    // Once only: the next closing ends closed.
+    rig.delegate->togglePopover(QPoint(400, 10));
+    m_animations->step(200);
+    QCOMPARE(rig.popover().isShown(), false);
 }
 
 void TestAppDelegate::reducedMotionClosesAtOnce()

@@ -135,6 +135,8 @@ if [ "$mode" = test ]; then
     packages+=(sway waybar grim qt6-wayland dbus-bin)
     # An XSETTINGS manager whose settings the tests edit.
     packages+=(xsettingsd)
+    # The Flatpak manifest read as flatpak-builder reads it, and parsed for its permissions.
+    packages+=(flatpak-builder python3-yaml)
     # The Debian package built, checked and unpacked; the man page rendered; the shells' completions.
     packages+=(lintian man-db bash-completion zsh fish)
     # Plasma's panel and GNOME Shell with its AppIndicator extension, the two most used hosts of

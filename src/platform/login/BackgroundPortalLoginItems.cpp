@@ -6,9 +6,9 @@
 #include "platform/posix/RegularFile.h"
 
 #include <QCoreApplication>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QDBusObjectPath>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -117,7 +117,9 @@ void BackgroundPortalLoginItems::request(bool autostart)
     }
     const QVariantMap options{
         {QStringLiteral("handle_token"), token},
-        {QStringLiteral("reason"), text(QT_TRANSLATE_NOOP("BackgroundPortalLoginItems", "Solvane starts when you log in, to show the day in the panel."))},
+        {QStringLiteral("reason"),
+            text(QT_TRANSLATE_NOOP(
+                "BackgroundPortalLoginItems", "Solvane starts when you log in, to show the day in the panel."))},
         {QStringLiteral("autostart"), autostart},
         {QStringLiteral("commandline"), commandLine},
     };
@@ -136,7 +138,10 @@ void BackgroundPortalLoginItems::request(bool autostart)
         if (reply.isError()) {
             stopListening();
             settle(m_enabled,
-                text(QT_TRANSLATE_NOOP("BackgroundPortalLoginItems", "The desktop's background portal did not answer: %1")).arg(reply.error().message()).toStdString());
+                text(QT_TRANSLATE_NOOP(
+                         "BackgroundPortalLoginItems", "The desktop's background portal did not answer: %1"))
+                    .arg(reply.error().message())
+                    .toStdString());
             return;
         }
         // A portal older than the rule of the path gives another one: hear that one instead.
@@ -191,7 +196,10 @@ void BackgroundPortalLoginItems::onResponse(uint response, const QVariantMap& re
     } else if (response == 1) {
         settle(m_enabled, text(refusal).toStdString());
     } else {
-        settle(m_enabled, text(QT_TRANSLATE_NOOP("BackgroundPortalLoginItems", "The desktop could not change whether Solvane starts when you log in.")).toStdString());
+        settle(m_enabled,
+            text(QT_TRANSLATE_NOOP("BackgroundPortalLoginItems",
+                     "The desktop could not change whether Solvane starts when you log in."))
+                .toStdString());
     }
 }
 

@@ -59,7 +59,7 @@ public:
     std::optional<std::string> unregisterItem() override;
     /// The entry lives on the host, which nothing inside the sandbox can open: does nothing.
     /// status() is never requiresApproval, so the settings screen offers no button for it.
-    void openSystemSettings() override {}
+    void openSystemSettings() override { }
     [[nodiscard]] core::LoginSettingsPlace settingsPlace() const override
     {
         return core::LoginSettingsPlace::startupApplications;

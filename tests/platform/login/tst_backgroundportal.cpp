@@ -124,13 +124,13 @@ void TestBackgroundPortal::mockRequests(bool documentedPath)
     m_documentedPath = documentedPath;
     const QString prefix
         = documentedPath ? m_documentedPrefix : QStringLiteral("/org/freedesktop/portal/desktop/request/older/");
-    const QString code = QStringLiteral(
-        "path = '%1' + args[1]['handle_token']\n"
-        "self.AddObject(path, 'org.freedesktop.portal.Request', {}, [])\n"
-        "ret = dbus.ObjectPath(path)\n")
+    const QString code = QStringLiteral("path = '%1' + args[1]['handle_token']\n"
+                                        "self.AddObject(path, 'org.freedesktop.portal.Request', {}, [])\n"
+                                        "ret = dbus.ObjectPath(path)\n")
                              .arg(prefix);
-    QCOMPARE(mockCall(kPortalPath, QStringLiteral("AddMethod"),
-                 {kBackground, QStringLiteral("RequestBackground"), QStringLiteral("sa{sv}"), QStringLiteral("o"), code}),
+    QCOMPARE(
+        mockCall(kPortalPath, QStringLiteral("AddMethod"),
+            {kBackground, QStringLiteral("RequestBackground"), QStringLiteral("sa{sv}"), QStringLiteral("o"), code}),
         QString());
 }
 
@@ -147,7 +147,8 @@ QString TestBackgroundPortal::mockCall(const QString& path, const QString& metho
 
 QList<Request> TestBackgroundPortal::requests() const
 {
-    QDBusMessage message = QDBusMessage::createMethodCall(kPortal, kPortalPath, kMock, QStringLiteral("GetMethodCalls"));
+    QDBusMessage message
+        = QDBusMessage::createMethodCall(kPortal, kPortalPath, kMock, QStringLiteral("GetMethodCalls"));
     message << QStringLiteral("RequestBackground");
     const QDBusMessage reply = m_connection.call(message, QDBus::Block, kPromptly);
     QList<Request> found;
@@ -202,7 +203,8 @@ void TestBackgroundPortal::respond(const QString& path, uint response, const QVa
     // The bus routes the signal only to those with a rule for it: once the service has one (for an
     // older portal's path, after the call's reply), as a dialog's answer comes later.
     QVERIFY(anyway || QTest::qWaitFor([&] { return heardAt(path); }, kPromptly));
-    const QVariantList arguments{QVariant::fromValue(QDBusVariant(response)), QVariant::fromValue(QDBusVariant(results))};
+    const QVariantList arguments{
+        QVariant::fromValue(QDBusVariant(response)), QVariant::fromValue(QDBusVariant(results))};
     QCOMPARE(mockCall(path, QStringLiteral("EmitSignal"),
                  {kRequest, QStringLiteral("Response"), QStringLiteral("ua{sv}"), QVariant::fromValue(arguments)}),
         QString());

@@ -58,7 +58,7 @@ public:
     /// a request has settled, with the description of a refusal or nothing when it was done;
     /// status() then says the outcome. A service that answers within the call never calls it.
     using SettledHandler = std::function<void(const std::optional<std::string>& error)>;
-    virtual void setSettledHandler(SettledHandler handler) { static_cast<void>(handler); }
+    virtual void setSettledHandler(const SettledHandler& handler) { static_cast<void>(handler); }
 };
 
 } // namespace solvane::core

@@ -270,7 +270,7 @@ public:
 
     [[nodiscard]] core::LoginSettingsPlace settingsPlace() const override { return place; }
 
-    void setSettledHandler(SettledHandler handler) override { settled = std::move(handler); }
+    void setSettledHandler(const SettledHandler& handler) override { settled = handler; }
 
     core::LoginItemStatus current = core::LoginItemStatus::notRegistered;
     core::LoginItemStatus statusAfterRegister = core::LoginItemStatus::enabled;

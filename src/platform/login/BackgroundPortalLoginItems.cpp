@@ -203,7 +203,7 @@ void BackgroundPortalLoginItems::onResponse(uint response, const QVariantMap& re
     }
 }
 
-void BackgroundPortalLoginItems::settle(bool enabled, std::optional<std::string> error)
+void BackgroundPortalLoginItems::settle(bool enabled, const std::optional<std::string>& error)
 {
     m_pending.reset();
     if (enabled != m_enabled) {

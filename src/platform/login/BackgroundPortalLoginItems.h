@@ -64,7 +64,7 @@ public:
     {
         return core::LoginSettingsPlace::startupApplications;
     }
-    void setSettledHandler(SettledHandler handler) override { m_settled = std::move(handler); }
+    void setSettledHandler(const SettledHandler& handler) override { m_settled = handler; }
 
 private Q_SLOTS:
     void onResponse(uint response, const QVariantMap& results);
@@ -73,7 +73,7 @@ private:
     void request(bool autostart);
     void listen(const QString& path);
     void stopListening();
-    void settle(bool granted, std::optional<std::string> error);
+    void settle(bool enabled, const std::optional<std::string>& error);
     void remember(bool enabled);
 
     QDBusConnection& bus();

@@ -84,6 +84,29 @@ Mehr nicht.</translation>
     </message>
 </context>
 <context>
+    <name>BackgroundPortalLoginItems</name>
+    <message>
+        <source>Solvane starts when you log in, to show the day in the panel.</source>
+        <translation>Solvane startet bei der Anmeldung, um den Tag in der Leiste zu zeigen.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s background portal did not answer: %1</source>
+        <translation>Das Hintergrund-Portal der Arbeitsumgebung hat nicht geantwortet: %1</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow Solvane to start when you log in.</source>
+        <translation>Die Arbeitsumgebung hat nicht erlaubt, dass Solvane bei der Anmeldung startet.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow Solvane to stop starting when you log in.</source>
+        <translation>Die Arbeitsumgebung hat nicht erlaubt, dass Solvane nicht mehr bei der Anmeldung startet.</translation>
+    </message>
+    <message>
+        <source>The desktop could not change whether Solvane starts when you log in.</source>
+        <translation>Die Arbeitsumgebung konnte nicht ändern, ob Solvane bei der Anmeldung startet.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--watch is not available in this program</source>

@@ -84,6 +84,29 @@ Y ya está.</translation>
     </message>
 </context>
 <context>
+    <name>BackgroundPortalLoginItems</name>
+    <message>
+        <source>Solvane starts when you log in, to show the day in the panel.</source>
+        <translation>Solvane se inicia al iniciar sesión para mostrar el día en el panel.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s background portal did not answer: %1</source>
+        <translation>El portal de segundo plano del escritorio no respondió: %1</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow Solvane to start when you log in.</source>
+        <translation>El escritorio no permitió que Solvane se iniciara al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow Solvane to stop starting when you log in.</source>
+        <translation>El escritorio no permitió que Solvane dejara de iniciarse al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The desktop could not change whether Solvane starts when you log in.</source>
+        <translation>El escritorio no pudo cambiar si Solvane se inicia al iniciar sesión.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--watch is not available in this program</source>

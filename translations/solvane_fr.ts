@@ -84,6 +84,29 @@ C’est tout.</translation>
     </message>
 </context>
 <context>
+    <name>BackgroundPortalLoginItems</name>
+    <message>
+        <source>Solvane starts when you log in, to show the day in the panel.</source>
+        <translation>Solvane démarre à l’ouverture de session pour afficher la journée dans le tableau de bord.</translation>
+    </message>
+    <message>
+        <source>The desktop&apos;s background portal did not answer: %1</source>
+        <translation>Le portail d’arrière-plan du bureau n’a pas répondu : %1</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow Solvane to start when you log in.</source>
+        <translation>Le bureau n’a pas permis à Solvane de démarrer à l’ouverture de session.</translation>
+    </message>
+    <message>
+        <source>The desktop did not allow Solvane to stop starting when you log in.</source>
+        <translation>Le bureau n’a pas permis à Solvane de ne plus démarrer à l’ouverture de session.</translation>
+    </message>
+    <message>
+        <source>The desktop could not change whether Solvane starts when you log in.</source>
+        <translation>Le bureau n’a pas pu changer le démarrage de Solvane à l’ouverture de session.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>--watch is not available in this program</source>

@@ -25,6 +25,17 @@ DayClock::DayClock(Services services)
     m_screen.set(Screen::progress);
     m_loginStatus.set(m_loginItems.status());
     m_loginError.set(std::nullopt);
+    // A later answer shows as one at once does: its refusal in loginError, its outcome in the
+    // status. The service may outlive the clock.
+    const std::weak_ptr<DayClock*> self = m_self;
+    m_loginItems.setSettledHandler([self](const std::optional<std::string>& error) {
+        if (const auto alive = self.lock()) {
+            if (error) {
+                (*alive)->m_loginError.set(error);
+            }
+            (*alive)->refreshLoginStatus();
+        }
+    });
     // Nothing is written here: an absent or non-boolean value reads as the default.
     m_showPercentage.set(m_preferences.boolValue(kShowPercentageKey).value_or(true));
     m_settings = readSettings();

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -51,6 +52,13 @@ public:
 
     /// What openSystemSettings() would open now. Has no failure case.
     [[nodiscard]] virtual LoginSettingsPlace settingsPlace() const = 0;
+
+    /// For a service whose answer comes after registerItem() or unregisterItem() has returned
+    /// (the desktop may ask the user first): `handler` is called on the thread that asked, once
+    /// a request has settled, with the description of a refusal or nothing when it was done;
+    /// status() then says the outcome. A service that answers within the call never calls it.
+    using SettledHandler = std::function<void(const std::optional<std::string>& error)>;
+    virtual void setSettledHandler(const SettledHandler& handler) { static_cast<void>(handler); }
 };
 
 } // namespace solvane::core

@@ -85,6 +85,8 @@ private slots:
     void stopAndDestruction();
     void launchAtLogin_data();
     void launchAtLogin();
+    void launchAtLoginAnsweredLater_data();
+    void launchAtLoginAnsweredLater();
     void followsASpan();
     void announcesMoments();
     void momentsOffKeepTheWakeUps();
@@ -429,6 +431,40 @@ void TestDayClock::launchAtLogin()
     rig.loginItems.refusal.reset();
     clock.setLaunchAtLogin(enable);
     QCOMPARE(QString::fromStdString(clock.loginError().get().value_or("")), error);
+}
+
+void TestDayClock::launchAtLoginAnsweredLater_data()
+{
+    QTest::addColumn<LoginItemStatus>("settledStatus");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("granted") << LoginItemStatus::enabled << "";
+    QTest::newRow("refused") << LoginItemStatus::notRegistered << "Starting at login was not allowed.";
+}
+
+void TestDayClock::launchAtLoginAnsweredLater()
+{
+    // A service that asks the desktop: the call returns at once, its answer comes later and
+    // shows as an answer within the call would, the refusal in the alert's error.
+    QFETCH(LoginItemStatus, settledStatus);
+    QFETCH(QString, refusal);
+    Rig rig;
+    DayClock& clock = rig.start();
+    QVERIFY(rig.loginItems.settled);
+    clock.setLaunchAtLogin(true);
+    QCOMPARE(clock.loginError().get(), std::nullopt);
+
+    rig.loginItems.current = settledStatus;
+    const std::optional<std::string> error
+        = refusal.isEmpty() ? std::nullopt : std::optional<std::string>(refusal.toStdString());
+    rig.loginItems.settled(error);
+    QCOMPARE(clock.loginStatus().get(), settledStatus);
+    QCOMPARE(clock.loginError().get(), error);
+
+    // An answer after the clock has gone reaches nothing.
+    const auto settled = rig.loginItems.settled;
+    rig.clock.reset();
+    settled(std::string("late"));
 }
 
 void TestDayClock::followsASpan()

@@ -75,16 +75,49 @@ class DebianPackage(unittest.TestCase):
         return os.path.join(self.root, path.lstrip("/"))
 
     def test_files(self):
-        for path in ("/usr/bin/solvane", "/usr/libexec/solvane/solvane-panel", "/usr/libexec/solvane/solvane-watch",
-                     f"/usr/share/applications/{APP_ID}.desktop", f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
-                     f"/usr/share/dbus-1/services/{APP_ID}.service",
-                     f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
-                     f"/usr/share/icons/hicolor/symbolic/apps/{APP_ID}-symbolic.svg",
-                     "/usr/share/man/man1/solvane.1.gz", "/usr/share/bash-completion/completions/solvane",
-                     "/usr/share/zsh/vendor-completions/_solvane", "/usr/share/fish/vendor_completions.d/solvane.fish",
-                     "/usr/share/doc/solvane/copyright"):
-            with self.subTest(path=path):
-                self.assertIn(path, self.files)
+        # Exactly these, as the README and docs/developing.md list them: a file added or lost shows.
+        icons = [f"/usr/share/icons/hicolor/{size}x{size}/apps/{APP_ID}.png" for size in (16, 32, 48, 64, 128, 256)]
+        expected = {"/usr/bin/solvane", "/usr/libexec/solvane/solvane-panel", "/usr/libexec/solvane/solvane-watch",
+                    "/usr/libexec/solvane/solvane-popover.so",
+                    f"/usr/share/applications/{APP_ID}.desktop", f"/usr/share/metainfo/{APP_ID}.metainfo.xml",
+                    f"/usr/share/dbus-1/services/{APP_ID}.service",
+                    *icons, f"/usr/share/icons/hicolor/scalable/apps/{APP_ID}.svg",
+                    f"/usr/share/icons/hicolor/symbolic/apps/{APP_ID}-symbolic.svg",
+                    "/usr/share/man/man1/solvane.1.gz", "/usr/share/bash-completion/completions/solvane",
+                    "/usr/share/zsh/vendor-completions/_solvane", "/usr/share/fish/vendor_completions.d/solvane.fish",
+                    "/usr/share/doc/solvane/copyright", "/usr/share/doc/solvane/changelog.gz"}
+        self.assertEqual(set(self.files), expected)
+
+    def test_front_end_uses_the_shared_cxx_runtime(self):
+        # debian/rules turns the upstream static runtime off: Debian's copy of libstdc++ serves it.
+        needed = run(["objdump", "-p", self.installed("/usr/bin/solvane")], check=True).stdout
+        self.assertIn("libstdc++.so.6", needed)
+
+    def test_changelog_names_the_suite(self):
+        result = run(["dpkg-parsechangelog", "-l", os.path.join(SOURCE, "debian", "changelog"), "-S", "Distribution"],
+                     check=True)
+        self.assertEqual(result.stdout.strip(), "bookworm")
+
+    def test_source_package_builds(self):
+        # As docs/developing.md says, in a fresh copy holding a build, which must stay out of it.
+        folder = os.path.join(self.work, "source")
+        tree = os.path.join(folder, "solvane")
+        shutil.copytree(SOURCE, tree, ignore=NOT_SOURCE, symlinks=True)
+        shutil.rmtree(os.path.join(tree, "debian", "build"), ignore_errors=True)
+        os.makedirs(os.path.join(tree, "build", "dev"))
+        with open(os.path.join(tree, "build", "dev", "CMakeCache.txt"), "w", encoding="utf-8") as file:
+            file.write("# a build\n")
+        result = run(["dpkg-buildpackage", "-us", "-uc", "-S"], cwd=tree, timeout=300,
+                     env=dict(os.environ, DEB_BUILD_OPTIONS="nocheck"))
+        self.assertEqual(result.returncode, 0, result.stdout[-3000:] + result.stderr[-3000:])
+        made = sorted(name for name in os.listdir(folder) if name.endswith((".dsc", ".tar.xz")))
+        self.assertEqual(made, ["solvane_1.0.dsc", "solvane_1.0.tar.xz"])
+        listing = run(["tar", "-tJf", os.path.join(folder, "solvane_1.0.tar.xz")], check=True).stdout.split()
+        self.assertIn("solvane/debian/rules", listing)
+        self.assertFalse([name for name in listing if "/build/" in name or name.endswith("/build")])
+        # And it unpacks and is whole: dpkg-source checks the tarball against the .dsc.
+        unpacked = run(["dpkg-source", "-x", "solvane_1.0.dsc", "unpacked"], cwd=folder, timeout=120)
+        self.assertEqual(unpacked.returncode, 0, unpacked.stdout + unpacked.stderr)
 
     def test_lintian(self):
         result = run(["lintian", "--pedantic", "-I", "--fail-on", "error,warning", self.changes], timeout=300)

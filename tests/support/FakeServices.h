@@ -270,6 +270,8 @@ public:
 
     [[nodiscard]] core::LoginSettingsPlace settingsPlace() const override { return place; }
 
+    void setSettledHandler(const SettledHandler& handler) override { settled = handler; }
+
     core::LoginItemStatus current = core::LoginItemStatus::notRegistered;
     core::LoginItemStatus statusAfterRegister = core::LoginItemStatus::enabled;
     core::LoginSettingsPlace place = core::LoginSettingsPlace::startupApplications;
@@ -277,6 +279,8 @@ public:
     std::optional<std::string> refusal;
     mutable int statusReads = 0;
     std::vector<std::string> requests;
+    /// What the clock gave to hear of answers that come later; a test calls it as the desktop would.
+    SettledHandler settled;
 
 private:
     CallLog* m_log;

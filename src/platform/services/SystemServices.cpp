@@ -21,7 +21,8 @@ SystemEventsEnvironment eventsEnvironment(const SystemServices::CalendarProvider
 SystemServices::SystemServices(CalendarProvider calendar, std::filesystem::path program)
     : m_calendar(std::move(calendar)),
       m_preferences(SettingsPreferenceStore::defaultFilePath()),
-      m_loginItems(AutostartSetup::forThisUser(std::move(program))),
+      m_loginItems(loginItemsForSession(
+          kFlatpakInfoPath, AutostartSetup::forThisUser(std::move(program)), BackgroundPortalSetup::forThisUser())),
       m_events(m_defaultCenter, m_workspaceCenter, eventsEnvironment(m_calendar))
 {
 }
@@ -35,7 +36,7 @@ core::DayClock::Services SystemServices::clockServices()
         .defaultCenter = m_defaultCenter,
         .workspaceCenter = m_workspaceCenter,
         .preferences = m_preferences,
-        .loginItems = m_loginItems,
+        .loginItems = *m_loginItems,
         .firstWeekday = localeFirstWeekday,
     };
 }

@@ -6,7 +6,7 @@
 #include "core/DayClock.h"
 #include "platform/events/EventCenter.h"
 #include "platform/events/SystemEvents.h"
-#include "platform/login/AutostartLoginItems.h"
+#include "platform/login/LoginItemsForSession.h"
 #include "platform/scheduling/QtScheduler.h"
 #include "platform/settings/SettingsPreferenceStore.h"
 
@@ -17,7 +17,8 @@
 namespace solvane::platform {
 
 /// Everything the day clock needs, on this system: timers on the Qt event loop, the six system
-/// events, the settings file and the XDG Autostart entry. Create it on the main thread, with a
+/// events, the settings file and the login item (the XDG Autostart entry, or inside a Flatpak
+/// sandbox the desktop's Background portal). Create it on the main thread, with a
 /// Qt application object alive, and keep it for longer than the clock.
 class SystemServices {
 public:
@@ -43,7 +44,7 @@ private:
     EventCenter m_defaultCenter;
     EventCenter m_workspaceCenter;
     SettingsPreferenceStore m_preferences;
-    AutostartLoginItems m_loginItems;
+    std::unique_ptr<core::LoginItemService> m_loginItems;
     SystemEvents m_events;
 };
 

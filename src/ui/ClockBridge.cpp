@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -240,8 +241,8 @@ ClockBridge::ClockBridge(
             },
             &ClockBridge::loginStatusChanged);
     }));
-    parts.push_back(clock.loginError().subscribe([this](const std::optional<std::string>& error) {
-        deliver([&] { m_loginError = error ? std::optional<QString>(QString::fromStdString(*error)) : std::nullopt; },
+    parts.push_back(clock.loginError().subscribe([this](const std::optional<core::LoginItemFailure>& error) {
+        deliver([&] { m_loginError = error ? std::optional<QString>(loginFailureText(*error)) : std::nullopt; },
             &ClockBridge::loginErrorChanged);
     }));
     parts.push_back(followProgressSettings());
@@ -348,6 +349,88 @@ void ClockBridge::navigate(Screen screen)
 void ClockBridge::setLaunchAtLogin(bool enabled)
 {
     m_clock.setLaunchAtLogin(enabled);
+}
+
+QString ClockBridge::loginFailureText(const core::LoginItemFailure& failure)
+{
+    using Kind = core::LoginItemFailure::Kind;
+    const QString system = QString::fromStdString(failure.systemText);
+    QString what;
+    switch (failure.kind) {
+    case Kind::unspecified:
+        return system;
+    case Kind::folderNotWritten:
+        what = tr("The autostart folder could not be written");
+        break;
+    case Kind::entryNotWritten:
+        what = tr("The autostart entry could not be written");
+        break;
+    case Kind::linkTargetNotWritten:
+        what = tr("The file that the autostart entry links to could not be written");
+        break;
+    case Kind::entryNotRemoved:
+        what = tr("The autostart entry could not be removed");
+        break;
+    case Kind::copyNotKept:
+        //: Before Solvane changes an autostart entry that the user edited, it keeps the old one
+        //: beside it, as a copy or renamed.
+        what = tr("The autostart entry could not be kept aside before it was changed");
+        break;
+    case Kind::programNotStartable:
+        what = tr("The Solvane program cannot be started");
+        break;
+    case Kind::programUnknown:
+        return tr("The location of the Solvane program is unknown, so it cannot be started at login.");
+    case Kind::programPathUnfit:
+        return tr("The path of the Solvane program or one of its arguments holds characters that an "
+                  "autostart entry cannot hold.");
+    case Kind::copyNamesTaken:
+        return tr("Every name for a copy of the autostart entry is taken.");
+    }
+
+    QString why;
+    switch (failure.error) {
+    case ENOTDIR:
+        //: Why a file or folder could not be written, after "could not be written: ".
+        why = tr("a file is where a folder should be");
+        break;
+    case EISDIR:
+        //: Why a file could not be written, after "could not be written: ".
+        why = tr("a folder is where a file should be");
+        break;
+    case EACCES:
+    case EPERM:
+        //: Why a file or folder could not be written or removed, after "could not be written: ".
+        why = tr("the permissions do not allow it");
+        break;
+    case EROFS:
+        //: Why a file or folder could not be written or removed, after "could not be written: ".
+        why = tr("the disk is read-only");
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        //: Why a file or folder could not be written, after "could not be written: "; also when the
+        //: user's share of the disk is used up.
+        why = tr("the disk is full");
+        break;
+    case ELOOP:
+        //: Why a file or folder could not be written, after "could not be written: ": its path goes
+        //: through symbolic links that lead too far or in a circle.
+        why = tr("the path leads through too many links");
+        break;
+    default:
+        break;
+    }
+    //: What failed (%1, "The autostart folder could not be written"), then why (%2, "the disk is
+    //: full").
+    const QString sentence = why.isEmpty() ? what : tr("%1: %2", "a failure, then why").arg(what, why);
+    if (system.isEmpty()) {
+        //: A failure in words (%1) as a whole sentence, where the system gave no text of its own.
+        return tr("%1.", "a failure, ended").arg(sentence);
+    }
+    //: A failure in words (%1), then the system's own text for it (%2, "Not a directory"), which
+    //: may be in English.
+    return tr("%1 (%2).", "a failure, then the system's text").arg(sentence, system);
 }
 
 void ClockBridge::clearLoginError()

@@ -161,13 +161,20 @@ public:
     /// link names it: what it can open changes as rarely as programs are installed, and the
     /// status is read again whenever a screen is shown.
     [[nodiscard]] LoginSettings loginSettings() const noexcept { return m_loginSettings; }
-    /// The failure's text; empty both when there is none and when the service gave an empty text.
+    /// The failure in words (loginFailureText); empty both when there is none and when the
+    /// service gave no more than an empty text.
     [[nodiscard]] QString loginError() const { return m_loginError.value_or(QString()); }
     /// A failure is pending, also one whose text is empty.
     [[nodiscard]] bool hasLoginError() const noexcept { return m_loginError.has_value(); }
 
     /// Publishes the value through the clock, which stores the preference.
     void setShowPercentage(bool show);
+
+    /// What failed and why, in the user's language, then the system's own text in parentheses:
+    /// "The autostart folder could not be written: a file is where a folder should be (Not a
+    /// directory)." The common errors are worded, the others left to the system's text; the
+    /// service's own refusals are whole sentences; a failure that says nothing more is its text.
+    [[nodiscard]] static QString loginFailureText(const core::LoginItemFailure& failure);
 
     [[nodiscard]] QString notice() const { return m_notice; }
     /// Set by the application; an empty text takes the line away.

@@ -9,6 +9,7 @@
 
 #include "FakeDay.h"
 #include "l10n/qt/Translations.h"
+#include "platform/login/AutostartLoginItems.h"
 #include "ui/PopoverPalette.h"
 #include "ui/PopoverScene.h"
 
@@ -22,12 +23,17 @@
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -153,6 +159,8 @@ private slots:
     void eachActionOnce_data();
     void eachActionOnce();
     void actionsAct();
+    void realLoginFailureInTheAlert_data();
+    void realLoginFailureInTheAlert();
     void screenshots_data();
     void screenshots();
     void textsStayInTheirRows_data();
@@ -574,6 +582,92 @@ void TestPopoverScene::actionsAct()
     QVERIFY(about != nullptr);
     about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(popover.day.clock()->screen(), ClockBridge::Screen::About);
+}
+
+void TestPopoverScene::realLoginFailureInTheAlert_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("switchName");
+    QTest::addColumn<QString>("words"); // what failed and why; the system's text follows
+
+    QTest::newRow("English") << QString() << u"Launch at login"_qs
+                             << u"The autostart folder could not be written: a file is where a folder should be"_qs;
+    QTest::newRow("German") << u"de"_qs << u"Bei Anmeldung starten"_qs
+                            << u"Der Autostart-Ordner konnte nicht geschrieben werden: Wo ein Ordner sein sollte, "
+                               "liegt eine Datei"_qs;
+}
+
+// The whole way from the file system to the alert: a file where the autostart folder goes, the
+// switch flipped as a screen reader flips it, and the alert says what failed and why, in the
+// language, with the system's own text after.
+void TestPopoverScene::realLoginFailureInTheAlert()
+{
+    namespace fs = std::filesystem;
+    QFETCH(QString, language);
+    QFETCH(QString, switchName);
+    QFETCH(QString, words);
+
+    const auto translator = solvane::l10n::loadTranslations(language);
+    QCOMPARE(translator != nullptr, !language.isEmpty());
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const fs::path config = fs::path(QFile::encodeName(home.path()).toStdString()) / "config";
+    fs::create_directories(config);
+    std::ofstream(config / "autostart") << "not a folder\n";
+    solvane::platform::AutostartSetup setup;
+    setup.folder = config / "autostart";
+    // Any executable file will do: this test program.
+    setup.program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    solvane::platform::AutostartLoginItems items(setup);
+
+    solvane::test::FakeClockParts parts{FakeDay::kStart};
+    solvane::core::DayClock clock({
+        .now = [&parts] { return parts.time.read(); },
+        .currentCalendar = [] { return std::make_unique<solvane::test::FixedOffsetCalendar>(); },
+        .scheduler = parts.scheduler,
+        .defaultCenter = parts.defaultCenter,
+        .workspaceCenter = parts.workspaceCenter,
+        .preferences = parts.preferences,
+        .loginItems = items,
+    });
+    const auto stop = qScopeGuard([&] { clock.stop(); });
+    ClockBridge bridge(clock, items, {});
+    clock.setScreen(solvane::core::DayClock::Screen::settings);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQuickWindow window;
+    PopoverScene scene(engine, bridge);
+    QCOMPARE(scene.load(window), QString());
+    window.resize(300, static_cast<int>(std::ceil(scene.view()->height())));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessible::setActive(true);
+
+    QList<QAccessibleInterface*> elements;
+    collectAll(QAccessible::queryAccessibleInterface(&window), elements);
+    const auto launch = std::find_if(elements.begin(), elements.end(), [&](QAccessibleInterface* element) {
+        return element->text(QAccessible::Name) == switchName && element->actionInterface() != nullptr;
+    });
+    QVERIFY(launch != elements.end());
+    (*launch)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+
+    const QString expected = words + u" ("_qs + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + u")."_qs;
+    auto* message = scene.view()->findChild<QQuickItem*>(u"message"_qs);
+    QVERIFY(message != nullptr);
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->property("text").toString(), expected);
+    // What a screen reader reads of the alert: the title, and the same text.
+    elements.clear();
+    collectAll(QAccessible::queryAccessibleInterface(&window), elements);
+    const auto alert = std::find_if(elements.begin(), elements.end(),
+        [](QAccessibleInterface* element) { return element->role() == QAccessible::AlertMessage; });
+    QVERIFY(alert != elements.end());
+    QCOMPARE((*alert)->text(QAccessible::Description), expected);
+    // Nothing was written: the file stays where the folder would be.
+    QVERIFY(fs::is_regular_file(config / "autostart"));
 }
 
 void TestPopoverScene::screenshots_data()

@@ -660,20 +660,8 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>%1 percent of today elapsed</source>
-        <translation>%1 Prozent des Tages vergangen</translation>
-    </message>
-    <message>
         <source>of today</source>
         <translation>des Tages</translation>
-    </message>
-    <message>
-        <source>Off today</source>
-        <translation>Heute arbeitsfrei</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day elapsed</source>
-        <translation>%1 Prozent des Arbeitstags vergangen</translation>
     </message>
     <message>
         <source>off</source>
@@ -715,38 +703,6 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>of today left</source>
         <translation>des Tages übrig</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day left</source>
-        <translation>%1 Prozent des Arbeitstags übrig</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week left</source>
-        <translation>%1 Prozent der Woche übrig</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week elapsed</source>
-        <translation>%1 Prozent der Woche vergangen</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month left</source>
-        <translation>%1 Prozent des Monats übrig</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month elapsed</source>
-        <translation>%1 Prozent des Monats vergangen</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year left</source>
-        <translation>%1 Prozent des Jahres übrig</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year elapsed</source>
-        <translation>%1 Prozent des Jahres vergangen</translation>
-    </message>
-    <message>
-        <source>%1 percent of today left</source>
-        <translation>%1 Prozent des Tages übrig</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1117,56 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
         <comment>a failure, then the system&apos;s text</comment>
         <extracomment>A failure in words (%1), then the system&apos;s own text for it (%2, &quot;Not a directory&quot;), which may be in English.</extracomment>
         <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>spoken state: percentage, time left</comment>
+        <extracomment>The day&apos;s state as a screen reader says it: %1 the percentage (&quot;42 percent of today elapsed&quot;, &quot;Off today&quot;), %2 the time left (&quot;13 hours 55 minutes remaining&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Off today</source>
+        <translation>Heute arbeitsfrei</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day left</source>
+        <translation>%1 Prozent des Arbeitstags übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day elapsed</source>
+        <translation>%1 Prozent des Arbeitstags vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week left</source>
+        <translation>%1 Prozent der Woche übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week elapsed</source>
+        <translation>%1 Prozent der Woche vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month left</source>
+        <translation>%1 Prozent des Monats übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month elapsed</source>
+        <translation>%1 Prozent des Monats vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year left</source>
+        <translation>%1 Prozent des Jahres übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year elapsed</source>
+        <translation>%1 Prozent des Jahres vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of today left</source>
+        <translation>%1 Prozent des Tages übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of today elapsed</source>
+        <translation>%1 Prozent des Tages vergangen</translation>
     </message>
 </context>
 </TS>

@@ -662,20 +662,8 @@ el uso es incorrecto.
         <translation>Ajustes</translation>
     </message>
     <message>
-        <source>%1 percent of today elapsed</source>
-        <translation>Ha transcurrido el %1 por ciento del día</translation>
-    </message>
-    <message>
         <source>of today</source>
         <translation>del día</translation>
-    </message>
-    <message>
-        <source>Off today</source>
-        <translation>Hoy es día libre</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day elapsed</source>
-        <translation>Ha transcurrido el %1 por ciento de la jornada laboral</translation>
     </message>
     <message>
         <source>off</source>
@@ -717,38 +705,6 @@ el uso es incorrecto.
     <message>
         <source>of today left</source>
         <translation>del día por transcurrir</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day left</source>
-        <translation>Queda el %1 por ciento de la jornada laboral</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week left</source>
-        <translation>Queda el %1 por ciento de la semana</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week elapsed</source>
-        <translation>Ha transcurrido el %1 por ciento de la semana</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month left</source>
-        <translation>Queda el %1 por ciento del mes</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month elapsed</source>
-        <translation>Ha transcurrido el %1 por ciento del mes</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year left</source>
-        <translation>Queda el %1 por ciento del año</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year elapsed</source>
-        <translation>Ha transcurrido el %1 por ciento del año</translation>
-    </message>
-    <message>
-        <source>%1 percent of today left</source>
-        <translation>Queda el %1 por ciento del día</translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1119,56 @@ el uso es incorrecto.
         <comment>a failure, then the system&apos;s text</comment>
         <extracomment>A failure in words (%1), then the system&apos;s own text for it (%2, &quot;Not a directory&quot;), which may be in English.</extracomment>
         <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>spoken state: percentage, time left</comment>
+        <extracomment>The day&apos;s state as a screen reader says it: %1 the percentage (&quot;42 percent of today elapsed&quot;, &quot;Off today&quot;), %2 the time left (&quot;13 hours 55 minutes remaining&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Off today</source>
+        <translation>Hoy es día libre</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day left</source>
+        <translation>Queda el %1 por ciento de la jornada laboral</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento de la jornada laboral</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week left</source>
+        <translation>Queda el %1 por ciento de la semana</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento de la semana</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month left</source>
+        <translation>Queda el %1 por ciento del mes</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento del mes</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year left</source>
+        <translation>Queda el %1 por ciento del año</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento del año</translation>
+    </message>
+    <message>
+        <source>%1 percent of today left</source>
+        <translation>Queda el %1 por ciento del día</translation>
+    </message>
+    <message>
+        <source>%1 percent of today elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento del día</translation>
     </message>
 </context>
 </TS>

@@ -668,20 +668,8 @@ en cas de mauvaise utilisation.
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>%1 percent of today elapsed</source>
-        <translation>%1 pour cent de la journée écoulée</translation>
-    </message>
-    <message>
         <source>of today</source>
         <translation>de la journée</translation>
-    </message>
-    <message>
-        <source>Off today</source>
-        <translation>Aujourd’hui&#xa0;: jour de repos</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day elapsed</source>
-        <translation>%1 pour cent de la journée de travail écoulée</translation>
     </message>
     <message>
         <source>off</source>
@@ -723,38 +711,6 @@ en cas de mauvaise utilisation.
     <message>
         <source>of today left</source>
         <translation>de la journée restant</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day left</source>
-        <translation>Encore %1 pour cent de la journée de travail</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week left</source>
-        <translation>Encore %1 pour cent de la semaine</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week elapsed</source>
-        <translation>%1 pour cent de la semaine écoulée</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month left</source>
-        <translation>Encore %1 pour cent du mois</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month elapsed</source>
-        <translation>%1 pour cent du mois écoulé</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year left</source>
-        <translation>Encore %1 pour cent de l’année</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year elapsed</source>
-        <translation>%1 pour cent de l’année écoulée</translation>
-    </message>
-    <message>
-        <source>%1 percent of today left</source>
-        <translation>Encore %1 pour cent de la journée</translation>
     </message>
 </context>
 <context>
@@ -1169,6 +1125,56 @@ en cas de mauvaise utilisation.
         <comment>a failure, then the system&apos;s text</comment>
         <extracomment>A failure in words (%1), then the system&apos;s own text for it (%2, &quot;Not a directory&quot;), which may be in English.</extracomment>
         <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>spoken state: percentage, time left</comment>
+        <extracomment>The day&apos;s state as a screen reader says it: %1 the percentage (&quot;42 percent of today elapsed&quot;, &quot;Off today&quot;), %2 the time left (&quot;13 hours 55 minutes remaining&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Off today</source>
+        <translation>Aujourd’hui&#xa0;: jour de repos</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day left</source>
+        <translation>Encore %1 pour cent de la journée de travail</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day elapsed</source>
+        <translation>%1 pour cent de la journée de travail écoulée</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week left</source>
+        <translation>Encore %1 pour cent de la semaine</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week elapsed</source>
+        <translation>%1 pour cent de la semaine écoulée</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month left</source>
+        <translation>Encore %1 pour cent du mois</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month elapsed</source>
+        <translation>%1 pour cent du mois écoulé</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year left</source>
+        <translation>Encore %1 pour cent de l’année</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year elapsed</source>
+        <translation>%1 pour cent de l’année écoulée</translation>
+    </message>
+    <message>
+        <source>%1 percent of today left</source>
+        <translation>Encore %1 pour cent de la journée</translation>
+    </message>
+    <message>
+        <source>%1 percent of today elapsed</source>
+        <translation>%1 pour cent de la journée écoulée</translation>
     </message>
 </context>
 </TS>

@@ -298,6 +298,13 @@ void ClockBridge::storeSnapshots(const core::DaySnapshot& day)
         m_scaleEnd = cells.end;
     }
     m_percentageDigits = locale.toString(m_percentage);
+    m_spokenPercentage = spokenPercentageText(m_spanKind, m_off, m_countLeft, m_percentageDigits);
+    const QString spokenLeft = span && m_clock.span()
+        ? QString::fromStdString(l10n::spokenSpanRemainingText(translator, *span))
+        : QString::fromStdString(l10n::spokenRemainingText(translator, core::remainingTime(day.remainingMinutes())));
+    //: The day's state as a screen reader says it: %1 the percentage ("42 percent of today
+    //: elapsed", "Off today"), %2 the time left ("13 hours 55 minutes remaining").
+    m_spokenState = tr("%1, %2", "spoken state: percentage, time left").arg(m_spokenPercentage, spokenLeft);
 
     m_alsoShown.clear();
     for (const core::SpanSnapshot& row : m_clock.alsoShown().get()) {
@@ -313,6 +320,30 @@ void ClockBridge::storeSnapshots(const core::DaySnapshot& day)
         values.insert(QStringLiteral("shortRemainingText"), shortRemainingText(translator, row));
         m_alsoShown.append(values);
     }
+}
+
+QString ClockBridge::spokenPercentageText(SpanKind kind, bool off, bool left, const QString& digits)
+{
+    if (off) {
+        return tr("Off today");
+    }
+    switch (kind) {
+    case SpanKind::SpanWorkDay:
+        return left ? tr("%1 percent of the work day left").arg(digits)
+                    : tr("%1 percent of the work day elapsed").arg(digits);
+    case SpanKind::SpanWeek:
+        return left ? tr("%1 percent of this week left").arg(digits)
+                    : tr("%1 percent of this week elapsed").arg(digits);
+    case SpanKind::SpanMonth:
+        return left ? tr("%1 percent of this month left").arg(digits)
+                    : tr("%1 percent of this month elapsed").arg(digits);
+    case SpanKind::SpanYear:
+        return left ? tr("%1 percent of this year left").arg(digits)
+                    : tr("%1 percent of this year elapsed").arg(digits);
+    case SpanKind::SpanDay:
+        break;
+    }
+    return left ? tr("%1 percent of today left").arg(digits) : tr("%1 percent of today elapsed").arg(digits);
 }
 
 template <class Store> void ClockBridge::deliver(Store store, void (ClockBridge::*notify)())

@@ -159,6 +159,8 @@ private slots:
     void eachActionOnce_data();
     void eachActionOnce();
     void actionsAct();
+    void windowDescription_data();
+    void windowDescription();
     void realLoginFailureInTheAlert_data();
     void realLoginFailureInTheAlert();
     void screenshots_data();
@@ -582,6 +584,65 @@ void TestPopoverScene::actionsAct()
     QVERIFY(about != nullptr);
     about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(popover.day.clock()->screen(), ClockBridge::Screen::About);
+}
+
+void TestPopoverScene::windowDescription_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("workDay");
+    QTest::addColumn<QString>("atNoon"); // 12:00:30
+    QTest::addColumn<QString>("early"); // 01:19
+
+    QTest::newRow("English") << QString() << QString() << u"50 percent of today elapsed, 12 hours remaining"_qs
+                             << u"5 percent of today elapsed, 22 hours 41 minutes remaining"_qs;
+    QTest::newRow("English, a work day") << QString() << u"09:00-17:30"_qs
+                                         << u"35 percent of the work day elapsed, 5 hours 30 minutes left"_qs
+                                         << u"0 percent of the work day elapsed, starts in 7 hours 41 minutes"_qs;
+    QTest::newRow("German") << u"de"_qs << QString() << u"50 Prozent des Tages vergangen, noch 12 Stunden"_qs
+                            << u"5 Prozent des Tages vergangen, noch 22 Stunden 41 Minuten"_qs;
+}
+
+// The window's node: named by its title, described by the day's state, which it follows.
+void TestPopoverScene::windowDescription()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, workDay);
+    QFETCH(QString, atNoon);
+    QFETCH(QString, early);
+
+    const auto translator = solvane::l10n::loadTranslations(language);
+    QCOMPARE(translator != nullptr, !language.isEmpty());
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    const QLocale before;
+    QLocale::setDefault(language.isEmpty() ? QLocale(u"en_US"_qs) : QLocale(language));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+    Popover popover;
+    popover.day.setWorkDay(workDay);
+    // As the application names it.
+    popover.window.setTitle(u"Solvane"_qs);
+    QVERIFY(popover.show());
+    QAccessible::setActive(true);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&popover.window);
+    QVERIFY(node != nullptr);
+    QCOMPARE(node->role(), QAccessible::Window);
+    QCOMPARE(node->text(QAccessible::Name), u"Solvane"_qs);
+    QCOMPARE(node->text(QAccessible::Description), atNoon);
+    // The window's own children, as Qt Quick's node has them: the screen's.
+    QVERIFY(node->childCount() > 0);
+    for (int i = 0; i < node->childCount(); ++i) {
+        QCOMPARE(node->indexOfChild(node->child(i)), i);
+        QCOMPARE(node->child(i)->parent(), node);
+    }
+
+    // It follows the day. (The change is told to screen readers as DescriptionChanged, which the
+    // offscreen platform, with no accessibility bridge, does not pass on to be seen here.)
+    popover.day.setTimeOfDay(1 * 3600 + 19 * 60);
+    QCOMPARE(node->text(QAccessible::Description), early);
+    QCOMPARE(node->text(QAccessible::Name), u"Solvane"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&popover.window), node);
 }
 
 void TestPopoverScene::realLoginFailureInTheAlert_data()

@@ -21,6 +21,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 packages=(
     cmake ninja-build g++ pkg-config libxcb1-dev libfontconfig-dev
+    # sd-bus, for the programs without Qt: the front end's hand-over and the watch.
+    libsystemd-dev
     qt6-base-dev
     qt6-declarative-dev qt6-declarative-dev-tools qml6-module-qtquick qml6-module-qtquick-window
     qml6-module-qtqml qml6-module-qtqml-workerscript
@@ -38,6 +40,8 @@ if [ "$mode" = test ]; then
     packages+=(gsettings-desktop-schemas)
     # glibc's locale sources, which the tests compile for the locale's first day of the week.
     packages+=(locales)
+    # A faster clock for the benchmark of the watch's CPU an hour (bench/lighter_processes.py).
+    packages+=(faketime)
     # The QML linter reads the types of the modules the popover imports; AppStream's validator.
     packages+=(qml6-module-qtqml-models appstream)
     # The static checks of .clang-tidy (clang-tidy 14 and its parallel driver).
@@ -54,6 +58,10 @@ if [ "$mode" = test ]; then
     packages+=(sway waybar grim qt6-wayland dbus-bin)
     # An XSETTINGS manager whose settings the tests edit.
     packages+=(xsettingsd)
+    # A real notification server, whose window shows the notifications and takes the click.
+    packages+=(dunst)
+    # An accessibility bus and a screen reader's view of it: the popover read through AT-SPI.
+    packages+=(at-spi2-core python3-pyatspi)
     # The Debian package built, checked and unpacked; the man page rendered; the shells' completions.
     packages+=(build-essential dpkg-dev debhelper fakeroot lintian man-db bash-completion zsh fish)
     # Plasma's panel and GNOME Shell with its AppIndicator extension, the two most used hosts of

@@ -643,6 +643,161 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     </message>
 </context>
 <context>
+    <name>NotificationTexts</name>
+    <message>
+        <source>Work day ends in %1</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title, some minutes before the work day ends: %1 is the time, written out as after &quot;in&quot; (&quot;15 minutes&quot;, &quot;1 hour 30 minutes&quot;).</extracomment>
+        <translation>Arbeitstag endet in %1</translation>
+    </message>
+    <message>
+        <source>Today ends in %1</source>
+        <comment>notification</comment>
+        <extracomment>As &quot;Work day ends in %1&quot;, for the calendar day (or the day from its own start time).</extracomment>
+        <translation>Der heutige Tag endet in %1</translation>
+    </message>
+    <message>
+        <source>This week ends in %1</source>
+        <comment>notification</comment>
+        <translation>Diese Woche endet in %1</translation>
+    </message>
+    <message>
+        <source>This month ends in %1</source>
+        <comment>notification</comment>
+        <translation>Dieser Monat endet in %1</translation>
+    </message>
+    <message>
+        <source>This year ends in %1</source>
+        <comment>notification</comment>
+        <translation>Dieses Jahr endet in %1</translation>
+    </message>
+    <message>
+        <source>Half of the work day is gone</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title when half of the work day has passed.</extracomment>
+        <translation>Der halbe Arbeitstag ist vorbei</translation>
+    </message>
+    <message>
+        <source>Half of today is gone</source>
+        <comment>notification</comment>
+        <translation>Der halbe Tag ist vorbei</translation>
+    </message>
+    <message>
+        <source>Half of the week is gone</source>
+        <comment>notification</comment>
+        <translation>Die halbe Woche ist vorbei</translation>
+    </message>
+    <message>
+        <source>Half of the month is gone</source>
+        <comment>notification</comment>
+        <translation>Der halbe Monat ist vorbei</translation>
+    </message>
+    <message>
+        <source>Half of the year is gone</source>
+        <comment>notification</comment>
+        <translation>Das halbe Jahr ist vorbei</translation>
+    </message>
+    <message>
+        <source>%1 of the work day is gone</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title when a chosen share of the work day has passed: %1 is the percentage, as &quot;75%&quot;.</extracomment>
+        <translation>%1 des Arbeitstags sind vorbei</translation>
+    </message>
+    <message>
+        <source>%1 of today is gone</source>
+        <comment>notification</comment>
+        <translation>%1 des Tages sind vorbei</translation>
+    </message>
+    <message>
+        <source>%1 of the week is gone</source>
+        <comment>notification</comment>
+        <translation>%1 der Woche sind vorbei</translation>
+    </message>
+    <message>
+        <source>%1 of the month is gone</source>
+        <comment>notification</comment>
+        <translation>%1 des Monats sind vorbei</translation>
+    </message>
+    <message>
+        <source>%1 of the year is gone</source>
+        <comment>notification</comment>
+        <translation>%1 des Jahres sind vorbei</translation>
+    </message>
+    <message>
+        <source>The work day is over</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title at the end of the work day (100% chosen).</extracomment>
+        <translation>Der Arbeitstag ist vorbei</translation>
+    </message>
+    <message>
+        <source>Today is over</source>
+        <comment>notification</comment>
+        <translation>Der Tag ist vorbei</translation>
+    </message>
+    <message>
+        <source>The week is over</source>
+        <comment>notification</comment>
+        <translation>Die Woche ist vorbei</translation>
+    </message>
+    <message>
+        <source>The month is over</source>
+        <comment>notification</comment>
+        <translation>Der Monat ist vorbei</translation>
+    </message>
+    <message>
+        <source>The year is over</source>
+        <comment>notification</comment>
+        <translation>Das Jahr ist vorbei</translation>
+    </message>
+    <message>
+        <source>The work day begins</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title at the start of the work day.</extracomment>
+        <translation>Der Arbeitstag beginnt</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsScreen</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Mitteilungen</translation>
+    </message>
+    <message>
+        <source>Minutes before the end</source>
+        <translation>Minuten vor dem Ende</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Empty for none</source>
+        <translation>Leer für keine</translation>
+    </message>
+    <message>
+        <source>When this share is gone</source>
+        <translation>Wenn dieser Anteil vorbei ist</translation>
+    </message>
+    <message>
+        <source>When %1 is gone</source>
+        <extracomment>A toggle of the notifications: %1 is a percentage, as &quot;50%&quot;.</extracomment>
+        <translation>Wenn %1 vorbei sind</translation>
+    </message>
+    <message>
+        <source>Also at %1, as solvane.conf says</source>
+        <extracomment>%1 lists the percentages chosen in solvane.conf that have no toggle, as &quot;10, 33&quot;.</extracomment>
+        <translation>Auch bei %1, laut solvane.conf</translation>
+    </message>
+    <message>
+        <source>When the work day starts</source>
+        <translation>Wenn der Arbeitstag beginnt</translation>
+    </message>
+    <message>
+        <source>Needs a work day: set one under Progress.</source>
+        <translation>Braucht einen Arbeitstag: unter Fortschritt festlegen.</translation>
+    </message>
+</context>
+<context>
     <name>PopoverView</name>
     <message>
         <source>Please try again.</source>
@@ -761,6 +916,10 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>Today</source>
         <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Notifications…</source>
+        <translation>Mitteilungen…</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1156,14 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     </message>
 </context>
 <context>
+    <name>solvane::app::MomentAnnouncements</name>
+    <message>
+        <source>Open Solvane</source>
+        <extracomment>The default action of a notification, where the desktop shows it as a button.</extracomment>
+        <translation>Solvane öffnen</translation>
+    </message>
+</context>
+<context>
     <name>solvane::panel::DBusMenu</name>
     <message>
         <source>Open Solvane</source>
@@ -1167,6 +1334,15 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>%1 percent of today elapsed</source>
         <translation>%1 Prozent des Tages vergangen</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the percentages of a list, as in &quot;10 %, 33 %&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Enter whole minutes from 1 to 720, or nothing for none</source>
+        <translation>Geben Sie ganze Minuten von 1 bis 720 ein, oder nichts für keine</translation>
     </message>
 </context>
 </TS>

@@ -645,6 +645,161 @@ el uso es incorrecto.
     </message>
 </context>
 <context>
+    <name>NotificationTexts</name>
+    <message>
+        <source>Work day ends in %1</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title, some minutes before the work day ends: %1 is the time, written out as after &quot;in&quot; (&quot;15 minutes&quot;, &quot;1 hour 30 minutes&quot;).</extracomment>
+        <translation>La jornada termina en %1</translation>
+    </message>
+    <message>
+        <source>Today ends in %1</source>
+        <comment>notification</comment>
+        <extracomment>As &quot;Work day ends in %1&quot;, for the calendar day (or the day from its own start time).</extracomment>
+        <translation>El día termina en %1</translation>
+    </message>
+    <message>
+        <source>This week ends in %1</source>
+        <comment>notification</comment>
+        <translation>La semana termina en %1</translation>
+    </message>
+    <message>
+        <source>This month ends in %1</source>
+        <comment>notification</comment>
+        <translation>El mes termina en %1</translation>
+    </message>
+    <message>
+        <source>This year ends in %1</source>
+        <comment>notification</comment>
+        <translation>El año termina en %1</translation>
+    </message>
+    <message>
+        <source>Half of the work day is gone</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title when half of the work day has passed.</extracomment>
+        <translation>Ha pasado la mitad de la jornada</translation>
+    </message>
+    <message>
+        <source>Half of today is gone</source>
+        <comment>notification</comment>
+        <translation>Ha pasado la mitad del día</translation>
+    </message>
+    <message>
+        <source>Half of the week is gone</source>
+        <comment>notification</comment>
+        <translation>Ha pasado la mitad de la semana</translation>
+    </message>
+    <message>
+        <source>Half of the month is gone</source>
+        <comment>notification</comment>
+        <translation>Ha pasado la mitad del mes</translation>
+    </message>
+    <message>
+        <source>Half of the year is gone</source>
+        <comment>notification</comment>
+        <translation>Ha pasado la mitad del año</translation>
+    </message>
+    <message>
+        <source>%1 of the work day is gone</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title when a chosen share of the work day has passed: %1 is the percentage, as &quot;75%&quot;.</extracomment>
+        <translation>Ha pasado el %1 de la jornada</translation>
+    </message>
+    <message>
+        <source>%1 of today is gone</source>
+        <comment>notification</comment>
+        <translation>Ha pasado el %1 del día</translation>
+    </message>
+    <message>
+        <source>%1 of the week is gone</source>
+        <comment>notification</comment>
+        <translation>Ha pasado el %1 de la semana</translation>
+    </message>
+    <message>
+        <source>%1 of the month is gone</source>
+        <comment>notification</comment>
+        <translation>Ha pasado el %1 del mes</translation>
+    </message>
+    <message>
+        <source>%1 of the year is gone</source>
+        <comment>notification</comment>
+        <translation>Ha pasado el %1 del año</translation>
+    </message>
+    <message>
+        <source>The work day is over</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title at the end of the work day (100% chosen).</extracomment>
+        <translation>La jornada ha terminado</translation>
+    </message>
+    <message>
+        <source>Today is over</source>
+        <comment>notification</comment>
+        <translation>El día ha terminado</translation>
+    </message>
+    <message>
+        <source>The week is over</source>
+        <comment>notification</comment>
+        <translation>La semana ha terminado</translation>
+    </message>
+    <message>
+        <source>The month is over</source>
+        <comment>notification</comment>
+        <translation>El mes ha terminado</translation>
+    </message>
+    <message>
+        <source>The year is over</source>
+        <comment>notification</comment>
+        <translation>El año ha terminado</translation>
+    </message>
+    <message>
+        <source>The work day begins</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title at the start of the work day.</extracomment>
+        <translation>Empieza la jornada</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsScreen</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Minutes before the end</source>
+        <translation>Minutos antes del final</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Empty for none</source>
+        <translation>Vacío para ninguna</translation>
+    </message>
+    <message>
+        <source>When this share is gone</source>
+        <translation>Cuando haya pasado esta parte</translation>
+    </message>
+    <message>
+        <source>When %1 is gone</source>
+        <extracomment>A toggle of the notifications: %1 is a percentage, as &quot;50%&quot;.</extracomment>
+        <translation>Cuando haya pasado el %1</translation>
+    </message>
+    <message>
+        <source>Also at %1, as solvane.conf says</source>
+        <extracomment>%1 lists the percentages chosen in solvane.conf that have no toggle, as &quot;10, 33&quot;.</extracomment>
+        <translation>También al %1, según solvane.conf</translation>
+    </message>
+    <message>
+        <source>When the work day starts</source>
+        <translation>Cuando empieza la jornada</translation>
+    </message>
+    <message>
+        <source>Needs a work day: set one under Progress.</source>
+        <translation>Necesita una jornada: defínala en Progreso.</translation>
+    </message>
+</context>
+<context>
     <name>PopoverView</name>
     <message>
         <source>Please try again.</source>
@@ -763,6 +918,10 @@ el uso es incorrecto.
     <message>
         <source>Today</source>
         <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Notifications…</source>
+        <translation>Notificaciones…</translation>
     </message>
 </context>
 <context>
@@ -999,6 +1158,14 @@ el uso es incorrecto.
     </message>
 </context>
 <context>
+    <name>solvane::app::MomentAnnouncements</name>
+    <message>
+        <source>Open Solvane</source>
+        <extracomment>The default action of a notification, where the desktop shows it as a button.</extracomment>
+        <translation>Abrir Solvane</translation>
+    </message>
+</context>
+<context>
     <name>solvane::panel::DBusMenu</name>
     <message>
         <source>Open Solvane</source>
@@ -1169,6 +1336,15 @@ el uso es incorrecto.
     <message>
         <source>%1 percent of today elapsed</source>
         <translation>Ha transcurrido el %1 por ciento del día</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the percentages of a list, as in &quot;10 %, 33 %&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Enter whole minutes from 1 to 720, or nothing for none</source>
+        <translation>Escriba minutos enteros de 1 a 720, o nada para ninguna</translation>
     </message>
 </context>
 </TS>

@@ -651,6 +651,161 @@ en cas de mauvaise utilisation.
     </message>
 </context>
 <context>
+    <name>NotificationTexts</name>
+    <message>
+        <source>Work day ends in %1</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title, some minutes before the work day ends: %1 is the time, written out as after &quot;in&quot; (&quot;15 minutes&quot;, &quot;1 hour 30 minutes&quot;).</extracomment>
+        <translation>Fin de la journée de travail dans %1</translation>
+    </message>
+    <message>
+        <source>Today ends in %1</source>
+        <comment>notification</comment>
+        <extracomment>As &quot;Work day ends in %1&quot;, for the calendar day (or the day from its own start time).</extracomment>
+        <translation>Fin de la journée dans %1</translation>
+    </message>
+    <message>
+        <source>This week ends in %1</source>
+        <comment>notification</comment>
+        <translation>Fin de la semaine dans %1</translation>
+    </message>
+    <message>
+        <source>This month ends in %1</source>
+        <comment>notification</comment>
+        <translation>Fin du mois dans %1</translation>
+    </message>
+    <message>
+        <source>This year ends in %1</source>
+        <comment>notification</comment>
+        <translation>Fin de l’année dans %1</translation>
+    </message>
+    <message>
+        <source>Half of the work day is gone</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title when half of the work day has passed.</extracomment>
+        <translation>La moitié de la journée de travail est passée</translation>
+    </message>
+    <message>
+        <source>Half of today is gone</source>
+        <comment>notification</comment>
+        <translation>La moitié de la journée est passée</translation>
+    </message>
+    <message>
+        <source>Half of the week is gone</source>
+        <comment>notification</comment>
+        <translation>La moitié de la semaine est passée</translation>
+    </message>
+    <message>
+        <source>Half of the month is gone</source>
+        <comment>notification</comment>
+        <translation>La moitié du mois est passée</translation>
+    </message>
+    <message>
+        <source>Half of the year is gone</source>
+        <comment>notification</comment>
+        <translation>La moitié de l’année est passée</translation>
+    </message>
+    <message>
+        <source>%1 of the work day is gone</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title when a chosen share of the work day has passed: %1 is the percentage, as &quot;75%&quot;.</extracomment>
+        <translation>%1 de la journée de travail sont passés</translation>
+    </message>
+    <message>
+        <source>%1 of today is gone</source>
+        <comment>notification</comment>
+        <translation>%1 de la journée sont passés</translation>
+    </message>
+    <message>
+        <source>%1 of the week is gone</source>
+        <comment>notification</comment>
+        <translation>%1 de la semaine sont passés</translation>
+    </message>
+    <message>
+        <source>%1 of the month is gone</source>
+        <comment>notification</comment>
+        <translation>%1 du mois sont passés</translation>
+    </message>
+    <message>
+        <source>%1 of the year is gone</source>
+        <comment>notification</comment>
+        <translation>%1 de l’année sont passés</translation>
+    </message>
+    <message>
+        <source>The work day is over</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title at the end of the work day (100% chosen).</extracomment>
+        <translation>La journée de travail est finie</translation>
+    </message>
+    <message>
+        <source>Today is over</source>
+        <comment>notification</comment>
+        <translation>La journée est finie</translation>
+    </message>
+    <message>
+        <source>The week is over</source>
+        <comment>notification</comment>
+        <translation>La semaine est finie</translation>
+    </message>
+    <message>
+        <source>The month is over</source>
+        <comment>notification</comment>
+        <translation>Le mois est fini</translation>
+    </message>
+    <message>
+        <source>The year is over</source>
+        <comment>notification</comment>
+        <translation>L’année est finie</translation>
+    </message>
+    <message>
+        <source>The work day begins</source>
+        <comment>notification</comment>
+        <extracomment>A notification&apos;s title at the start of the work day.</extracomment>
+        <translation>La journée de travail commence</translation>
+    </message>
+</context>
+<context>
+    <name>NotificationsScreen</name>
+    <message>
+        <source>Notifications</source>
+        <translation>Notifications</translation>
+    </message>
+    <message>
+        <source>Minutes before the end</source>
+        <translation>Minutes avant la fin</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Empty for none</source>
+        <translation>Vide pour aucune</translation>
+    </message>
+    <message>
+        <source>When this share is gone</source>
+        <translation>Quand cette part est passée</translation>
+    </message>
+    <message>
+        <source>When %1 is gone</source>
+        <extracomment>A toggle of the notifications: %1 is a percentage, as &quot;50%&quot;.</extracomment>
+        <translation>Quand %1 sont passés</translation>
+    </message>
+    <message>
+        <source>Also at %1, as solvane.conf says</source>
+        <extracomment>%1 lists the percentages chosen in solvane.conf that have no toggle, as &quot;10, 33&quot;.</extracomment>
+        <translation>Aussi à %1, selon solvane.conf</translation>
+    </message>
+    <message>
+        <source>When the work day starts</source>
+        <translation>Au début de la journée de travail</translation>
+    </message>
+    <message>
+        <source>Needs a work day: set one under Progress.</source>
+        <translation>Il faut une journée de travail : définissez-la sous Progression.</translation>
+    </message>
+</context>
+<context>
     <name>PopoverView</name>
     <message>
         <source>Please try again.</source>
@@ -769,6 +924,10 @@ en cas de mauvaise utilisation.
     <message>
         <source>Today</source>
         <translation>Aujourd’hui</translation>
+    </message>
+    <message>
+        <source>Notifications…</source>
+        <translation>Notifications…</translation>
     </message>
 </context>
 <context>
@@ -1005,6 +1164,14 @@ en cas de mauvaise utilisation.
     </message>
 </context>
 <context>
+    <name>solvane::app::MomentAnnouncements</name>
+    <message>
+        <source>Open Solvane</source>
+        <extracomment>The default action of a notification, where the desktop shows it as a button.</extracomment>
+        <translation>Ouvrir Solvane</translation>
+    </message>
+</context>
+<context>
     <name>solvane::panel::DBusMenu</name>
     <message>
         <source>Open Solvane</source>
@@ -1175,6 +1342,15 @@ en cas de mauvaise utilisation.
     <message>
         <source>%1 percent of today elapsed</source>
         <translation>%1 pour cent de la journée écoulée</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the percentages of a list, as in &quot;10 %, 33 %&quot;.</extracomment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Enter whole minutes from 1 to 720, or nothing for none</source>
+        <translation>Saisissez des minutes entières de 1 à 720, ou rien pour aucune</translation>
     </message>
 </context>
 </TS>

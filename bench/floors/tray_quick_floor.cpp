@@ -28,7 +28,7 @@ floors::MakeView viewMaker()
     if (!module.load()) {
         qFatal("tray_lazy_quick_floor: %s", qPrintable(module.errorString()));
     }
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a symbol's address as its function
+    // A reinterpret_cast for a symbol's address as its function
     return reinterpret_cast<floors::MakeView>(module.resolve("floorView"));
 #else
     return &floorView;

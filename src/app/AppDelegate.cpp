@@ -4,7 +4,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/PopoverDesktop.h"
-#include "cli/Shown.h"
+#include "core/Shown.h"
 #include "l10n/SpanTexts.h"
 #include "l10n/qt/QtTranslator.h"
 #include "panel/PanelHost.h"
@@ -28,7 +28,7 @@ namespace {
 void reportBadSetting(const core::SettingWarning& warning)
 {
     std::fprintf(stderr, "solvane: the settings file's %s %s: %s; using its default\n", warning.key.c_str(),
-        cli::shown(warning.value).c_str(), warning.reason.c_str());
+        core::shown(warning.value).c_str(), warning.reason.c_str());
 }
 
 } // namespace
@@ -196,7 +196,7 @@ panel::PanelAppearance AppDelegate::currentAppearance(bool resample)
         // Once for each host that refuses the setting, not at every redraw.
         std::string refusal = panel::shapeRefusal(m_shapeSetting, appearance.host, hostName);
         if (!refusal.empty() && refusal != m_shapeRefusal) {
-            std::fprintf(stderr, "solvane: the settings file's panelShape %s: %s\n", cli::shown("wide").c_str(),
+            std::fprintf(stderr, "solvane: the settings file's panelShape %s: %s\n", core::shown("wide").c_str(),
                 refusal.c_str());
         }
         m_shapeRefusal = std::move(refusal);
@@ -286,15 +286,9 @@ const panel::PanelAppearance& AppDelegate::panelAppearance() const
 void AppDelegate::followDesktop()
 {
     const platform::DesktopSettings& desktop = m_parts.desktop;
-    if (m_popover) {
-        m_popover->setReduceMotion(desktop.reduceMotion());
-    }
+    applyMotion();
     applyPalette();
-    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this, [this] {
-        if (m_popover) {
-            m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
-        }
-    });
+    connect(&desktop, &platform::DesktopSettings::reduceMotionChanged, this, &AppDelegate::applyMotion);
     connect(&desktop, &platform::DesktopSettings::colorSchemeChanged, this, [this] {
         applyPalette();
         reviewPanelChange();
@@ -306,6 +300,7 @@ void AppDelegate::followDesktop()
     connect(&desktop, &platform::DesktopSettings::gnomeColorSchemeChanged, this, &AppDelegate::applyPalette);
     if (m_parts.surroundings) {
         connect(m_parts.surroundings, &panel::PanelSurroundings::changed, this, [this] {
+            applyMotion();
             applyPalette();
             reviewPanelChange();
         });
@@ -406,9 +401,25 @@ TrayDock AppDelegate::clickedPanel(QPoint anchor) const
     return found.dock.contains(anchor) ? found : TrayDock{};
 }
 
-bool AppDelegate::fades() const
+bool AppDelegate::reducesMotion() const
 {
     if (m_parts.desktop.reduceMotion()) {
+        return true;
+    }
+    // XSETTINGS that do not say leave animations as they are.
+    return m_parts.surroundings != nullptr && !m_parts.surroundings->animationsEnabled().value_or(true);
+}
+
+void AppDelegate::applyMotion()
+{
+    if (m_popover) {
+        m_popover->setReduceMotion(reducesMotion());
+    }
+}
+
+bool AppDelegate::fades() const
+{
+    if (reducesMotion()) {
         return false;
     }
     // Where there is no desktop of ours (Wayland, offscreen), Qt's platform has no window opacity
@@ -445,15 +456,16 @@ bool AppDelegate::readyPopover()
                                        if (m_panelItem) {
                                            m_panelItem->holdTooltip(false);
                                        }
+                                       if (auto token = std::exchange(m_reopenAfterClosing, std::nullopt)) {
+                                           reopen(*token);
+                                       }
                                    },
                                .options = m_parts.popover,
                            })
                                                : PopoverMade{.popover = nullptr, .error = QStringLiteral("no popover")};
         m_popover = std::move(made.popover);
         errors = made.error;
-        if (m_popover) {
-            m_popover->setReduceMotion(m_parts.desktop.reduceMotion());
-        }
+        applyMotion();
     }
     if (m_popover) {
         errors = m_popover->load();
@@ -469,6 +481,11 @@ bool AppDelegate::readyPopover()
 void AppDelegate::reopen(const QString& activationToken)
 {
     if (m_popover && m_popover->isShown()) {
+        // Fading out (the panel that started took the keyboard, say): the launch still asks for
+        // it open, and gets it once the closing has ended.
+        if (m_popover->isClosing()) {
+            m_reopenAfterClosing = activationToken;
+        }
         return;
     }
     // Where no panel has the item, it opens where it opened by itself.

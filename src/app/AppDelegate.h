@@ -159,6 +159,11 @@ private:
     /// when `resample`, else at most once every kResampleInterval.
     [[nodiscard]] panel::PanelAppearance currentAppearance(bool resample);
     void readPanelSettings();
+    /// Whether the desktop asks for reduced motion: its portal or KDE's settings, or Xfce's
+    /// animation switch among the XSETTINGS.
+    [[nodiscard]] bool reducesMotion() const;
+    /// Gives the popover, where there is one, what reducesMotion() says now.
+    void applyMotion();
     /// Whether the popover fades as it opens and closes: where the window system shows a window's
     /// opacity, unless the desktop asks for reduced motion.
     [[nodiscard]] bool fades() const;
@@ -215,6 +220,9 @@ private:
     /// The progress settings' count, as last published.
     core::Count m_count = core::Count::elapsed;
     bool m_reportedLoadFailure = false;
+    /// A launch's request to open that came while the popover faded out, with its activation
+    /// token: carried out once the closing has ended.
+    std::optional<QString> m_reopenAfterClosing;
     /// Why there is no panel item; empty while there is one, or before the look for a panel.
     QString m_notice;
     /// Last: cancelled first, before what they draw on goes.

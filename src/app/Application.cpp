@@ -4,6 +4,7 @@
 #include "app/Application.h"
 
 #include "app/AppDelegate.h"
+#include "app/MomentAnnouncements.h"
 #include "app/Popover.h"
 #include "app/PopoverDesktop.h"
 #include "app/StripFontPreparation.h"
@@ -134,7 +135,7 @@ DisplayProbes DisplayProbes::ofThisSystem()
         std::memcpy(address.sun_path, native.constData(), static_cast<std::size_t>(native.size()));
         // Non-blocking: a compositor whose queue of connections is full has stopped taking them.
         const platform::Descriptor socket(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the sockets API
+        // A reinterpret_cast for the sockets API
         const auto* generic = reinterpret_cast<const sockaddr*>(&address);
         return socket.get() >= 0 && ::connect(socket.get(), generic, sizeof address) == 0;
     };
@@ -405,7 +406,10 @@ struct RunningApplication::Parts {
                               : std::move(program)),
           desktop(bus),
           popoverDesktop(x11PopoverDesktop()),
-          settingsFile(services.preferences().filePath())
+          settingsFile(services.preferences().filePath()),
+          announcements(bus,
+              {.stateFolder = platform::ToldMoments::stateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")),
+                  .report = {}})
     {
         QObject::connect(&applicationActive, &platform::ApplicationActiveSource::applicationBecameActive,
             &services.events(), &platform::SystemEvents::applicationBecameActive);
@@ -424,6 +428,7 @@ struct RunningApplication::Parts {
         if (now) {
             clock.now = std::move(now);
         }
+        clock.announcer = &announcements;
         delegate = std::make_unique<AppDelegate>(AppDelegate::Parts{
             .clock = clock,
             .bus = bus,
@@ -443,6 +448,7 @@ struct RunningApplication::Parts {
             .afterLaunch = {},
             .currentDesktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
         });
+        QObject::connect(&announcements, &MomentAnnouncements::openRequested, delegate.get(), &AppDelegate::reopen);
         // Edits of the settings file while we run: the user's, or another tool's.
         QObject::connect(&settingsFile, &platform::SettingsFileWatcher::changed, delegate.get(), [this] {
             services.preferences().forgetWrittenValues();
@@ -458,6 +464,8 @@ struct RunningApplication::Parts {
     const platform::DesktopSettings desktop;
     const std::unique_ptr<PopoverDesktop> popoverDesktop;
     platform::SettingsFileWatcher settingsFile;
+    /// The clock's moments as desktop notifications; before the delegate, whose clock tells them.
+    MomentAnnouncements announcements;
     QElapsedTimer steady;
     /// Under sway only.
     std::unique_ptr<SwayPopoverPlacement> swayPlacement;

@@ -94,6 +94,8 @@ public:
 
     /// From show() until the closing has ended.
     [[nodiscard]] virtual bool isShown() const = 0;
+    /// From performClose() until the closing has ended (the fade out).
+    [[nodiscard]] virtual bool isClosing() const = 0;
     /// Whether an activation at `anchor` is the click that has just closed the popover.
     [[nodiscard]] virtual bool justClosedByAClickAt(QPoint anchor) const = 0;
 

@@ -96,6 +96,7 @@ public:
 
     /// From show() until the closing has ended.
     [[nodiscard]] bool isShown() const override { return m_state != State::closed; }
+    [[nodiscard]] bool isClosing() const override { return m_state == State::closing; }
     /// Whether an activation at `anchor` is the click that has just closed the popover: the window
     /// lost the activation less than kSameClick ago with the pointer near `anchor`.
     [[nodiscard]] bool justClosedByAClickAt(QPoint anchor) const override;

@@ -24,7 +24,7 @@ PopoverFactory popoverModule(const QString& folder)
                 .error = QStringLiteral("the popover module cannot be loaded: %1").arg(library.errorString())};
         }
         using Entry = Popover* (*)(PopoverParts*);
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): a symbol's address as its function
+        // A reinterpret_cast for a symbol's address as its function
         const auto entry = reinterpret_cast<Entry>(library.resolve(kPopoverModuleEntry));
         if (entry == nullptr) {
             return {.popover = nullptr,

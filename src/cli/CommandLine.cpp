@@ -4,10 +4,10 @@
 #include "cli/CommandLine.h"
 
 #include "cli/InstantText.h"
-#include "cli/Shown.h"
 #include "cli/StatusReport.h"
 #include "core/DaySnapshot.h"
 #include "core/Identity.h"
+#include "core/Shown.h"
 #include "core/SpanSnapshot.h"
 #include "l10n/TranslationMarks.h"
 #include "platform/locale/LocaleWeek.h"
@@ -18,6 +18,8 @@
 
 namespace solvane::cli {
 namespace {
+
+using core::shown;
 
 //: The whole of `solvane --help`. Keep the lines within 80 columns, the options, the format names
 //: and the commands in quotes as they are, and the example line in the text format as your
@@ -250,6 +252,8 @@ const l10n::Message* reasonOf(InstantError error)
 struct StatusOptions {
     StatusFormat format = StatusFormat::Text;
     std::optional<core::Instant> at;
+    /// --at as typed, for the message that refuses it.
+    std::string_view atText;
     std::optional<platform::TimeZone> zone;
     std::optional<core::Span> span;
     LineForm form = LineForm::span;
@@ -287,13 +291,28 @@ public:
         const core::Instant instant = options.at ? *options.at : m_context.now();
         const platform::TimeZone zone = options.zone ? *options.zone : platform::currentTimeZone(m_context.zoneSources);
         const platform::ZoneCalendar calendar(zone);
+        // Near the ends of the years placed, a span may reach past them: its bounds are not
+        // known, and the snapshot collapses onto the instant. That is no answer.
+        const auto unplaced = [&](core::Instant start, core::Instant end) {
+            if (!options.at || start < end) {
+                return false;
+            }
+            m_err << "solvane: " << tr(kInvalidAt, detail(InstantError::outOfRange, options.atText)) << '\n';
+            return true;
+        };
         if (options.span) {
             const core::SpanSnapshot snapshot(instant, calendar, *options.span);
+            if (unplaced(snapshot.start(), snapshot.end())) {
+                return kUsage;
+            }
             return write(statusLine(options.form, options.format, snapshot, instant, zone.name(), m_context.program,
                              m_context.messages)
                 + '\n');
         }
         const core::DaySnapshot snapshot(instant, calendar);
+        if (unplaced(snapshot.start(), snapshot.end())) {
+            return kUsage;
+        }
         return write(
             statusLine(options.format, snapshot, instant, zone.name(), m_context.program, m_context.messages) + '\n');
     }
@@ -430,6 +449,7 @@ private:
                     return {std::nullopt, usageError(tr(kInvalidAt, detail(*error, *value)))};
                 }
                 options.at = std::get<core::Instant>(instant);
+                options.atText = *value;
             } else {
                 if (value->empty()) {
                     return {std::nullopt, usageError(tr(kTzNeedsName))};
@@ -467,7 +487,7 @@ private:
             options.span->dayStartMinute = dayStart.value_or(0);
             // Without --span, the day keeps the day's line.
             options.form = spanKind ? LineForm::span : LineForm::day;
-            if (*spanKind == core::Span::Kind::week) {
+            if (options.span->kind == core::Span::Kind::week) {
                 options.span->weekStart = weekStart ? *weekStart
                     : m_context.firstWeekday        ? m_context.firstWeekday()
                                                     : platform::localeFirstWeekday();

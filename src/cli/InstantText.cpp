@@ -115,7 +115,30 @@ InstantOrError parseInstant(std::string_view text)
         return *value;
     }
 
-    const auto year = digits(text, 4);
+    // Years of more than four digits, or signed (ISO 8601's expanded form), are read so that the
+    // rest is still checked, and then refused as out of range: a proxy year of the same place in
+    // the 400-year Gregorian cycle stands in for them meanwhile.
+    bool beyond = false;
+    std::optional<int> year;
+    {
+        const bool negative = !text.empty() && text.front() == '-';
+        const bool sign = negative || (!text.empty() && text.front() == '+');
+        std::size_t length = sign ? 1 : 0;
+        int cycle = 0; // the year modulo 400
+        int value = 0; // the year while it has four digits
+        while (length < text.size() && isDigit(text[length])) {
+            const int digit = text[length] - '0';
+            cycle = (cycle * 10 + digit) % 400;
+            value = value < 10'000 ? value * 10 + digit : value;
+            ++length;
+        }
+        const std::size_t count = length - (sign ? 1 : 0);
+        if (count >= 4) {
+            beyond = count > 4 || (negative && value != 0);
+            year = beyond ? 2000 + (negative ? (400 - cycle) % 400 : cycle) : value;
+            text.remove_prefix(length);
+        }
+    }
     const bool dash1 = year && take(text, "-");
     const auto month = dash1 ? digits(text, 2) : std::nullopt;
     const bool dash2 = month && take(text, "-");
@@ -187,6 +210,9 @@ InstantOrError parseInstant(std::string_view text)
     }
     if (offsetHours > 23 || offsetMinutes > 59) {
         return InstantError::offsetRange;
+    }
+    if (beyond) {
+        return InstantError::outOfRange;
     }
 
     const std::int64_t days = date::sys_days{ymd}.time_since_epoch().count();

@@ -37,7 +37,8 @@ using InstantOrError = std::variant<core::Instant, InstantError>;
 /// ISO 8601 date and time with an offset or Z ("2026-12-18T09:30:00.5+01:00"; seconds and their
 /// fraction optional, 'T' or a space between date and time). The decimal is rounded once, to the
 /// nearest double. Instants outside the years 0000 to 9999 (UTC), where days are not placed, are
-/// refused.
+/// refused as outOfRange, also when written with a longer or signed year ("10000-01-01T00:00Z",
+/// "-0001-12-31T00:00Z"), once the rest of the text is a date and time.
 [[nodiscard]] InstantOrError parseInstant(std::string_view text);
 
 } // namespace solvane::cli

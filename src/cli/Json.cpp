@@ -3,13 +3,15 @@
 
 #include "cli/Json.h"
 
-#include "cli/Utf8.h"
+#include "core/Utf8.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
 namespace solvane::cli {
+
+namespace utf8 = core::utf8;
 
 std::string jsonString(std::string_view text)
 {

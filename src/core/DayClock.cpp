@@ -14,6 +14,7 @@ DayClock::DayClock(Services services)
       m_span(services.span),
       m_weekStart(services.firstWeekday ? services.firstWeekday() : Weekday::monday),
       m_warn(std::move(services.warn)),
+      m_announcer(services.announcer),
       m_currentCalendar(std::move(services.currentCalendar)),
       m_scheduler(services.scheduler),
       m_defaultCenter(services.defaultCenter),
@@ -61,6 +62,21 @@ void DayClock::publishSnapshots()
         m_spanSnapshot.set(SpanSnapshot(now, *calendar, *m_span));
     }
     m_snapshot.set(DaySnapshot(now, *calendar));
+    reviewMoments(now, *calendar);
+}
+
+void DayClock::reviewMoments(Instant now, const Calendar& calendar)
+{
+    m_nextMoment.reset();
+    if (m_announcer == nullptr || !m_span || !m_settings.notify.any()) {
+        return;
+    }
+    const MomentPlan plan = planMoments(momentsAround(now, calendar, *m_span, m_settings.notify), now,
+        [this](const Moment& moment) { return m_announcer->told(moment); });
+    m_nextMoment = plan.next;
+    if (plan.due) {
+        m_announcer->announce(*plan.due, now);
+    }
 }
 
 void DayClock::setShowPercentage(bool show)
@@ -171,8 +187,9 @@ void DayClock::scheduleNextUpdate()
         m_scheduler.cancel(*m_timer);
     }
     const auto& span = m_spanSnapshot.get();
-    const TimerRequest request
-        = span ? nextUpdate(*span, m_now(), m_isVisible) : nextUpdate(m_snapshot.get(), m_now(), m_isVisible);
+    const Instant now = m_now();
+    const TimerRequest request = withMoment(
+        span ? nextUpdate(*span, now, m_isVisible) : nextUpdate(m_snapshot.get(), now, m_isVisible), m_nextMoment, now);
     // The action may outlive the clock: it touches only the scheduler, which outlives both.
     Scheduler& scheduler = m_scheduler;
     const std::weak_ptr<DayClock*> clock = m_self;

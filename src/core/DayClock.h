@@ -7,6 +7,7 @@
 #include "core/DaySnapshot.h"
 #include "core/Instant.h"
 #include "core/LoginItemService.h"
+#include "core/MomentAnnouncer.h"
 #include "core/NotificationCenter.h"
 #include "core/PreferenceStore.h"
 #include "core/ProgressSettings.h"
@@ -33,8 +34,8 @@ namespace solvane::core {
 class DayClock {
 public:
     /// The popover's screens: the progress, the settings and About, then the settings of what is
-    /// measured (measure) and its three sub-screens.
-    enum class Screen { progress, settings, about, measure, follow, workDay, alsoShow };
+    /// measured (measure) and its three sub-screens; then the notifications' screen.
+    enum class Screen { progress, settings, about, measure, follow, workDay, alsoShow, notifications };
 
     /// An observer registration: the centre and the token it returned.
     struct Observer {
@@ -63,6 +64,9 @@ public:
         /// Told of each stored progress setting that is not one of its values, once for each
         /// key and value (a value read again after a change of the file is not told again).
         std::function<void(const SettingWarning&)> warn = {};
+        /// Told of each moment of the followed span that the settings' notifications choose, as
+        /// it comes; none: no moment is told and none wakes the clock.
+        MomentAnnouncer* announcer = nullptr;
     };
 
     static constexpr std::string_view kShowPercentageKey = "showMenuBarPercentage";
@@ -136,8 +140,11 @@ public:
 private:
     void scheduleNextUpdate();
     void observe(std::string_view name, NotificationCenter& center);
-    /// The span's snapshot of now (when a span is set), then the day's.
+    /// The span's snapshot of now (when a span is set), then the day's; then the moment due, if
+    /// any, is told.
     void publishSnapshots();
+    /// Tells the moment due at `now`, and keeps when the next one comes.
+    void reviewMoments(Instant now, const Calendar& calendar);
     /// Reads the progress settings, telling of the warnings not told before.
     [[nodiscard]] ProgressSettings readSettings();
 
@@ -161,6 +168,9 @@ private:
     Weekday m_weekStart;
     std::function<void(const SettingWarning&)> m_warn;
     std::vector<SettingWarning> m_warned;
+    MomentAnnouncer* m_announcer;
+    /// When the next moment to tell comes; nothing without one (or without notifications).
+    std::optional<Instant> m_nextMoment;
 
     std::function<std::unique_ptr<const Calendar>()> m_currentCalendar;
     Scheduler& m_scheduler;

@@ -148,6 +148,30 @@ ReadProgressSettings readProgressSettings(const PreferenceStore& store)
         }
     }
 
+    using Notify = NotificationSettings;
+    if (const std::string text = reader.value(Notify::kBeforeEndKey); !text.empty()) {
+        const auto parsed = parseBeforeEndMinutes(text);
+        if (const auto* error = std::get_if<NotificationValueError>(&parsed)) {
+            reader.warn(Notify::kBeforeEndKey, text, std::nullopt, error->reason);
+        } else {
+            settings.notify.beforeEndMinutes = std::get<int>(parsed);
+        }
+    }
+    if (const std::string text = reader.value(Notify::kAtKey); !text.empty()) {
+        auto parsed = parseMilestones(text);
+        if (const auto* error = std::get_if<NotificationValueError>(&parsed)) {
+            reader.warn(Notify::kAtKey, text, std::nullopt, error->reason);
+        } else {
+            settings.notify.milestones = std::move(std::get<std::vector<int>>(parsed));
+        }
+    }
+    // Only these two texts: a boolean stored by the settings store reads back as one of them.
+    if (const std::string text = reader.value(Notify::kAtStartKey); text == "true") {
+        settings.notify.atStart = true;
+    } else if (!text.empty() && text != "false") {
+        reader.warn(Notify::kAtStartKey, text, std::nullopt, "expected true or false");
+    }
+
     return {std::move(settings), reader.take()};
 }
 
@@ -185,6 +209,21 @@ void writeProgressSettings(PreferenceStore& store, const ProgressSettings& befor
     if (before.alsoShow != after.alsoShow) {
         store.setText(Key::kAlsoShowKey,
             after.alsoShow.empty() ? std::nullopt : std::optional<std::string>(formatAlsoShow(after.alsoShow)));
+    }
+    using Notify = NotificationSettings;
+    if (before.notify.beforeEndMinutes != after.notify.beforeEndMinutes) {
+        store.setText(Notify::kBeforeEndKey,
+            after.notify.beforeEndMinutes == 0
+                ? std::nullopt
+                : std::optional<std::string>(std::to_string(after.notify.beforeEndMinutes)));
+    }
+    if (before.notify.milestones != after.notify.milestones) {
+        store.setText(Notify::kAtKey,
+            after.notify.milestones.empty() ? std::nullopt
+                                            : std::optional<std::string>(formatMilestones(after.notify.milestones)));
+    }
+    if (before.notify.atStart != after.notify.atStart) {
+        store.setText(Notify::kAtStartKey, after.notify.atStart ? std::optional<std::string>("true") : std::nullopt);
     }
 }
 

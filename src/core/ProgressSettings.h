@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/NotificationSettings.h"
 #include "core/PreferenceStore.h"
 #include "core/Span.h"
 
@@ -14,8 +15,9 @@
 
 namespace solvane::core {
 
-/// What the panel item and the popover measure, and how, as the user chose it. Each field is one
-/// key of the preference store, or two for the work day.
+/// What the panel item and the popover measure, and how, as the user chose it, with the moments
+/// of it that are notified. Each field is one key of the preference store, or two for the work day
+/// and three for the notifications.
 struct ProgressSettings {
     static constexpr std::string_view kSpanKey = "span";
     static constexpr std::string_view kWindowKey = "dayWindow";
@@ -37,6 +39,9 @@ struct ProgressSettings {
     /// The further spans the popover shows as rows ("alsoShow", a comma list of span names), in
     /// the order given: at most kMaxAlsoShown, each once.
     std::vector<Span::Kind> alsoShow;
+    /// The moments of the followed span that the desktop is told of ("notifyBeforeEnd",
+    /// "notifyAt", "notifyAtStart").
+    NotificationSettings notify;
 
     friend bool operator==(const ProgressSettings&, const ProgressSettings&) = default;
 };

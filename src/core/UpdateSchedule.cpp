@@ -3,9 +3,23 @@
 
 #include "core/UpdateSchedule.h"
 
-#include <cmath>
-
 namespace solvane::core {
+namespace {
+
+/// From `now` to when the whole minutes left to `countsTo` next go down, `minutes` being the stored
+/// snapshot's count (rounded up): when countsTo − now reaches minutes − 1 whole ones. The span's
+/// own minutes, not POSIX time's: an end at a wall time of an offset such as −0:44:30 lies half a
+/// minute into one, and before 1970 POSIX minutes would need a floored remainder. Without a minute
+/// left nothing changes by the minute, and a minute stands in for it.
+Seconds untilMinuteChange(Instant countsTo, std::int64_t minutes, Instant now)
+{
+    if (minutes <= 0) {
+        return schedule::kSecondsPerMinute;
+    }
+    return countsTo - static_cast<double>(minutes - 1) * schedule::kSecondsPerMinute - now;
+}
+
+} // namespace
 
 TimerRequest nextUpdate(const DaySnapshot& stored, Instant now, bool visible)
 {
@@ -15,14 +29,11 @@ TimerRequest nextUpdate(const DaySnapshot& stored, Instant now, bool visible)
         return {kVisibleInterval, kVisibleTolerance};
     }
 
-    // fmod truncates: before 1970 the remainder is negative and the next minute more than 60 s
-    // away. That overshoot is harmless and keeps this arithmetic identical on every platform.
-    const Seconds intoMinute = std::fmod(now, kSecondsPerMinute);
     const Seconds length = stored.end() - stored.start();
     const auto nextPercent = static_cast<double>(stored.percentage() + 1);
     const Instant nextBoundary = stored.start() + length * nextPercent / kPercentDivisor;
     const Seconds untilPercent = nextBoundary - now;
-    const Seconds untilMinute = kSecondsPerMinute - intoMinute;
+    const Seconds untilMinute = untilMinuteChange(stored.end(), stored.remainingMinutes(), now);
 
     const Seconds candidate = untilPercent < untilMinute ? untilPercent : untilMinute;
     Seconds interval = candidate + kBoundaryMargin;
@@ -40,8 +51,7 @@ TimerRequest nextUpdate(const SpanSnapshot& stored, Instant now, bool visible)
     if (visible) {
         return {kVisibleInterval, kVisibleTolerance};
     }
-    const Seconds untilMinute = kSecondsPerMinute - std::fmod(now, kSecondsPerMinute);
-    Seconds candidate = untilMinute;
+    Seconds candidate = untilMinuteChange(stored.countsTo(), stored.remainingMinutes(), now);
     const Seconds untilState = stored.stateEnds() - now;
     if (untilState < candidate) {
         candidate = untilState;
@@ -59,6 +69,20 @@ TimerRequest nextUpdate(const SpanSnapshot& stored, Instant now, bool visible)
         interval = kMinimumHiddenInterval;
     }
     return {interval, kHiddenTolerance};
+}
+
+TimerRequest withMoment(TimerRequest request, std::optional<Instant> nextMoment, Instant now)
+{
+    using namespace schedule;
+    if (!nextMoment) {
+        return request;
+    }
+    const Seconds until = *nextMoment - now + kBoundaryMargin;
+    // Not-a-number fails the comparison and leaves the request alone.
+    if (until < request.interval) {
+        request.interval = until >= kMinimumHiddenInterval ? until : kMinimumHiddenInterval;
+    }
+    return request;
 }
 
 } // namespace solvane::core

@@ -7,6 +7,8 @@
 #include "core/Instant.h"
 #include "core/SpanSnapshot.h"
 
+#include <optional>
+
 namespace solvane::core {
 
 /// A one-shot timer to arm: due `interval` seconds from now, and allowed to fire up to `tolerance`
@@ -21,13 +23,19 @@ struct TimerRequest {
 /// How long the clock sleeps after storing `stored` at `now`.
 ///
 /// Visible (the popover is open): one second. Hidden: until just after the earlier of the next whole
-/// percent of the stored day and the next whole minute of POSIX time, because those are the only
-/// moments at which the panel strip, its tooltip and its accessibility label change.
+/// percent of the stored day and the next change of its whole minutes left (counted back from its
+/// end, which need not lie on a whole minute of POSIX time), because those are the only moments at
+/// which the panel strip, its tooltip and its accessibility label change.
 [[nodiscard]] TimerRequest nextUpdate(const DaySnapshot& stored, Instant now, bool visible);
 
 /// The same for a span: hidden, until just after the earliest of its next whole percent (while it
-/// runs), the next whole minute and the next change of its state.
+/// runs), the next change of its whole minutes left (to what they count to) and the next change of
+/// its state.
 [[nodiscard]] TimerRequest nextUpdate(const SpanSnapshot& stored, Instant now, bool visible);
+
+/// `request`, or sooner: just after `nextMoment` when that comes first (a moment to notify of).
+/// Without a moment, `request` as it is: the wake-ups with notifications off stay the same.
+[[nodiscard]] TimerRequest withMoment(TimerRequest request, std::optional<Instant> nextMoment, Instant now);
 
 namespace schedule {
 inline constexpr Seconds kSecondsPerMinute = 60.0;

@@ -165,6 +165,12 @@ std::string spokenSpanRemainingText(const Translator& translator, const core::Sp
     return remaining(translator, snapshot, Voice::spoken);
 }
 
+std::string spokenLeftText(const Translator& translator, core::Duration duration)
+{
+    return withArguments(
+        translator.translate(kLeft, agreementCount(duration)), {spokenDurationText(translator, duration)});
+}
+
 std::string offText(const Translator& translator)
 {
     return translator.translate(kOff);

@@ -28,6 +28,9 @@ namespace solvane::l10n {
 /// "next work day in 2 days 15 hours"; of the day, "13 hours 55 minutes remaining".
 [[nodiscard]] std::string spokenSpanRemainingText(const Translator& translator, const core::SpanSnapshot& snapshot);
 
+/// A span's time left written out: "3 hours 2 minutes left", "1 minute left".
+[[nodiscard]] std::string spokenLeftText(const Translator& translator, core::Duration duration);
+
 /// The short text in place of the percentage on a day off: "off".
 [[nodiscard]] std::string offText(const Translator& translator);
 

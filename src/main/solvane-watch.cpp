@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // `solvane-watch`: `solvane status --watch`, which the front end `solvane` becomes for it. It reads
-// the same command line and follows the clock on the Qt event loop, with the system's events over
-// D-Bus. A click in genmon runs the front end.
+// the same command line and follows the clock in a poll(2) loop without Qt, with the system's events
+// over sd-bus. A click in genmon runs the front end.
 
 #include "cli/CommandLine.h"
 #include "cli/WatchCommand.h"

@@ -3,19 +3,23 @@
 
 // `solvane`, the program the user runs. A one-shot `solvane status`, --help, --version and bad usage
 // are answered here, in plain C++ without Qt, so that a panel polling the command every few seconds
-// pays for no more than it prints. The panel application (`solvane` alone) and `status --watch`
-// need Qt: for them this process becomes their program (exec), with the same arguments and
-// environment and the same process id.
+// pays for no more than it prints; so is a launch without arguments while the application runs
+// already, which is handed to it. Otherwise the panel application (`solvane` alone) and
+// `status --watch` run in programs of their own: this process becomes that program (exec), with
+// the same arguments and environment and the same process id.
 
 #include "cli/CommandLine.h"
-#include "cli/Shown.h"
+#include "core/Identity.h"
+#include "core/Shown.h"
+#include "platform/instance/RunningInstance.h"
 #include "platform/posix/StandardDescriptors.h"
 #include "platform/programs/ProgramLayout.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <unistd.h>
@@ -23,12 +27,15 @@
 
 namespace {
 
-using solvane::cli::shown;
+using solvane::core::shown;
 using solvane::platform::ProgramLayout;
 
 /// The exit statuses of a program that cannot be started, as the shell gives them.
 constexpr int kNotFound = 127;
 constexpr int kCannotRun = 126;
+
+/// A path is shown whole, up to the longest that the system opens.
+constexpr std::size_t kShownPathBytes = PATH_MAX;
 
 /// Replaces this process with the helper program `name` of the front end at `self`, given `argv`
 /// as it is; returns only when that cannot be done, with one line on standard error.
@@ -42,12 +49,13 @@ int handOver(const std::filesystem::path& self, std::string_view name, char* arg
     const std::filesystem::path helper = layout.helper(self, name);
     if (helper.empty()) {
         std::cerr << "solvane: " << name << " is missing: it is neither beside this program nor at "
-                  << shown(layout.expectedHelper(self, name).string()) << '\n';
+                  << shown(layout.expectedHelper(self, name).string(), kShownPathBytes) << '\n';
         return kNotFound;
     }
     ::execv(helper.c_str(), argv);
     const int error = errno;
-    std::cerr << "solvane: cannot run " << shown(helper.string()) << ": " << std::strerror(error) << '\n';
+    std::cerr << "solvane: cannot run " << shown(helper.string(), kShownPathBytes) << ": " << std::strerror(error)
+              << '\n';
     return error == ENOENT ? kNotFound : kCannotRun;
 }
 
@@ -66,6 +74,11 @@ int main(int argc, char* argv[])
     char** const handed = argc > 0 ? argv : unnamed;
 
     if (argc <= 1) {
+        // Only a launch that finds no instance to hand over to pays for starting Qt.
+        if (solvane::platform::activateRunningInstance(
+                solvane::core::kApplicationId, solvane::platform::LaunchEnvironment::fromProcess())) {
+            return 0;
+        }
         return handOver(self, solvane::platform::kPanelProgramName, handed);
     }
     const std::vector<std::string_view> args(argv + 1, argv + argc);

@@ -3,6 +3,7 @@
 
 #include "panel/PanelHost.h"
 
+#include "core/Shown.h"
 #include "panel/strip/PanelInk.h"
 
 #include <array>
@@ -81,7 +82,8 @@ std::string shapeRefusal(ShapeSetting setting, const HostTraits& host, std::stri
     if (setting != ShapeSetting::wide || !host.squaresItems) {
         return {};
     }
-    return std::string(hostName.empty() ? std::string_view("the panel's tray") : hostName)
+    // The name is the host process's own choice, and goes to the terminal.
+    return (hostName.empty() ? std::string("the panel's tray") : core::shown(hostName))
         + " fits every item into a square cell, where the wide strip would shrink to an unreadable dash; "
           "the square form is drawn";
 }

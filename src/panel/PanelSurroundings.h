@@ -31,9 +31,13 @@ public:
     [[nodiscard]] virtual std::optional<QColor> trayForeground() = 0;
     /// The GTK theme's name, where the desktop publishes it.
     [[nodiscard]] virtual std::optional<QString> gtkThemeName() = 0;
+    /// Whether the desktop's XSETTINGS allow animations (`Net/EnableAnimations`, Xfce's switch for
+    /// them), where they say.
+    [[nodiscard]] virtual std::optional<bool> animationsEnabled() = 0;
 
 signals:
-    /// The theme (and with it perhaps the panel) changed: ask again.
+    /// The theme or another of the desktop's settings (and with them perhaps the panel) changed:
+    /// ask again.
     void changed();
 };
 

@@ -77,6 +77,10 @@ public:
     }
 
     std::optional<QString> gtkThemeName() override { return m_settings ? m_settings->themeName() : std::nullopt; }
+    std::optional<bool> animationsEnabled() override
+    {
+        return m_settings ? m_settings->animationsEnabled() : std::nullopt;
+    }
 
 private:
     /// An early answer for each kind of question (nothing when the server had none).

@@ -35,13 +35,15 @@ Item {
     property bool keyDown: false
     property bool quietFocus: false
 
-    activeFocusOnTab: true
+    // A disabled button (under the alert, say) is no stop and offers no focus: Qt 6.4 has no
+    // disabled state for a Qt Quick item's screen-reader node, so this is how one learns it.
+    activeFocusOnTab: root.enabled
     implicitWidth: root.contentItem ? root.contentItem.implicitWidth : 0
     implicitHeight: root.contentItem ? root.contentItem.implicitHeight : 0
 
     Accessible.role: Accessible.Button
     Accessible.name: root.text
-    Accessible.focusable: true
+    Accessible.focusable: root.enabled
     // Out of the tree while hidden: a screen reader would offer a button that Tab never reaches.
     Accessible.ignored: !root.visible
 
@@ -56,12 +58,15 @@ Item {
 
     // The screen reader's one action for the role: Press for a button, Toggle for a check box or
     // radio button. Handlers of the attached property would list theirs beside the role's own.
+    // A screen reader's command reaches a disabled control too: it does nothing there, as a click.
     function accessiblePressAction() {
-        root.clicked();
+        if (root.enabled)
+            root.clicked();
     }
 
     function accessibleToggleAction() {
-        root.clicked();
+        if (root.enabled)
+            root.clicked();
     }
 
     /// Takes the focus the way the keyboard does, ring and all, when `byKeyboard`; quietly otherwise.

@@ -41,6 +41,8 @@ ClockBridge::Screen toBridge(core::DayClock::Screen screen)
         return ClockBridge::Screen::WorkDay;
     case core::DayClock::Screen::alsoShow:
         return ClockBridge::Screen::AlsoShow;
+    case core::DayClock::Screen::notifications:
+        return ClockBridge::Screen::Notifications;
     }
     return ClockBridge::Screen::Progress;
 }
@@ -62,6 +64,8 @@ core::DayClock::Screen toClock(ClockBridge::Screen screen)
         return core::DayClock::Screen::workDay;
     case ClockBridge::Screen::AlsoShow:
         return core::DayClock::Screen::alsoShow;
+    case ClockBridge::Screen::Notifications:
+        return core::DayClock::Screen::notifications;
     }
     return core::DayClock::Screen::progress;
 }
@@ -670,5 +674,75 @@ bool ClockBridge::setAlsoShown(SpanKind kind, bool shown)
 }
 
 // ---- End of the progress settings ----
+
+QString ClockBridge::notifyBeforeEnd() const
+{
+    const int minutes = m_settings.notify.beforeEndMinutes;
+    return minutes > 0 ? QString::number(minutes) : QString();
+}
+
+QVariantList ClockBridge::notifyAt() const
+{
+    QVariantList percents;
+    for (const int percent : m_settings.notify.milestones) {
+        percents.append(percent);
+    }
+    return percents;
+}
+
+QString ClockBridge::otherMilestones() const
+{
+    const QVariantList common = commonMilestones();
+    const l10n::QtTranslator translator;
+    QStringList others;
+    for (const int percent : m_settings.notify.milestones) {
+        if (!common.contains(percent)) {
+            others.append(QString::fromStdString(l10n::percentageText(translator, percent)));
+        }
+    }
+    //: Between the percentages of a list, as in "10 %, 33 %".
+    return others.join(tr(", "));
+}
+
+QString ClockBridge::beforeEndProblem(const QString& text) const
+{
+    if (text.trimmed().isEmpty()) {
+        return {};
+    }
+    if (std::holds_alternative<int>(core::parseBeforeEndMinutes(text.toStdString()))) {
+        return {};
+    }
+    return tr("Enter whole minutes from 1 to 720, or nothing for none");
+}
+
+bool ClockBridge::setNotifyBeforeEnd(const QString& text)
+{
+    if (!beforeEndProblem(text).isEmpty()) {
+        return false;
+    }
+    const auto parsed = core::parseBeforeEndMinutes(text.toStdString());
+    const int minutes = std::holds_alternative<int>(parsed) ? std::get<int>(parsed) : 0;
+    changeSettings([&](core::ProgressSettings& settings) { settings.notify.beforeEndMinutes = minutes; });
+    return true;
+}
+
+void ClockBridge::setNotifyAt(int percent, bool chosen)
+{
+    if (percent < 1 || percent > 100) {
+        return;
+    }
+    changeSettings([&](core::ProgressSettings& settings) {
+        auto& milestones = settings.notify.milestones;
+        std::erase(milestones, percent);
+        if (chosen) {
+            milestones.insert(std::lower_bound(milestones.begin(), milestones.end(), percent), percent);
+        }
+    });
+}
+
+void ClockBridge::setNotifyAtStart(bool notify)
+{
+    changeSettings([&](core::ProgressSettings& settings) { settings.notify.atStart = notify; });
+}
 
 } // namespace solvane::ui

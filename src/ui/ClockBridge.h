@@ -106,7 +106,7 @@ class ClockBridge : public QObject {
 
 public:
     /// The clock's screens, in the clock's order.
-    enum class Screen { Progress, Settings, About, Measure, Follow, WorkDay, AlsoShow };
+    enum class Screen { Progress, Settings, About, Measure, Follow, WorkDay, AlsoShow, Notifications };
     Q_ENUM(Screen)
 
     /// The login item's status, with the service's own values.
@@ -329,6 +329,37 @@ private:
     QStringList m_weekdayShortNames;
     QStringList m_weekdayNames;
     // ---- End of the progress settings ----
+
+    // ---- The notifications: moments of the followed span told by the desktop ----
+public:
+private:
+    /// Minutes before the end, as the field shows them ("15"); empty when off.
+    Q_PROPERTY(QString notifyBeforeEnd READ notifyBeforeEnd NOTIFY progressSettingsChanged)
+    /// The whole percentages chosen, ascending (numbers).
+    Q_PROPERTY(QVariantList notifyAt READ notifyAt NOTIFY progressSettingsChanged)
+    /// The percentages chosen that commonMilestones does not offer, in the locale's digits and
+    /// sign ("10 %, 33 %"); empty for none.
+    Q_PROPERTY(QString otherMilestones READ otherMilestones NOTIFY progressSettingsChanged)
+    Q_PROPERTY(bool notifyAtStart READ notifyAtStart NOTIFY progressSettingsChanged)
+    /// The percentages the screen offers as toggles (numbers); others chosen in the file are kept.
+    Q_PROPERTY(QVariantList commonMilestones READ commonMilestones CONSTANT)
+
+public:
+    [[nodiscard]] QString notifyBeforeEnd() const;
+    [[nodiscard]] QVariantList notifyAt() const;
+    [[nodiscard]] QString otherMilestones() const;
+    [[nodiscard]] bool notifyAtStart() const noexcept { return m_settings.notify.atStart; }
+    [[nodiscard]] static QVariantList commonMilestones() { return {25, 50, 75, 90, 100}; }
+
+    /// Why `text` is not a number of minutes before the end (1 to 720; empty or 0 for none), in
+    /// the user's language; empty when it is one.
+    Q_INVOKABLE QString beforeEndProblem(const QString& text) const;
+    /// Refused (false, nothing written) while beforeEndProblem has a reason.
+    Q_INVOKABLE bool setNotifyBeforeEnd(const QString& text);
+    /// Adds `percent` (1 to 100) to the milestones, or removes it.
+    Q_INVOKABLE void setNotifyAt(int percent, bool chosen);
+    Q_INVOKABLE void setNotifyAtStart(bool notify);
+    // ---- End of the notifications ----
 
     // Last: cancelled first on destruction, before the values they write go away.
     core::Subscription m_subscriptions;

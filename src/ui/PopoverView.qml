@@ -167,12 +167,14 @@ Item {
         case ClockBridge.Follow:
         case ClockBridge.WorkDay:
         case ClockBridge.AlsoShow:
+        case ClockBridge.Notifications:
             if (!root.measureScreens[screen]) {
                 const files = {
                     [ClockBridge.Measure]: "MeasureScreen.qml",
                     [ClockBridge.Follow]: "FollowScreen.qml",
                     [ClockBridge.WorkDay]: "WorkDayScreen.qml",
-                    [ClockBridge.AlsoShow]: "AlsoShowScreen.qml"
+                    [ClockBridge.AlsoShow]: "AlsoShowScreen.qml",
+                    [ClockBridge.Notifications]: "NotificationsScreen.qml"
                 };
                 root.measureScreens[screen] = Qt.createComponent(files[screen]);
             }
@@ -322,16 +324,16 @@ Item {
             property: "opacity"
             to: 0
             duration: Motion.screenChange
-            easing.type: Easing.BezierSpline // qmllint disable
-            easing.bezierCurve: Motion.easeInOut // qmllint disable
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.easeInOut
         }
         NumberAnimation {
             target: root.current
             property: "opacity"
             to: 1
             duration: Motion.screenChange
-            easing.type: Easing.BezierSpline // qmllint disable
-            easing.bezierCurve: Motion.easeInOut // qmllint disable
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.easeInOut
         }
     }
 

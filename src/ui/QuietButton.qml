@@ -34,8 +34,8 @@ ButtonBase {
         objectName: "hoverFade"
         duration: root.hoverFadeDuration
         // The Qt 6.4 linter knows no easing curve type; the engine does.
-        easing.type: Easing.BezierSpline // qmllint disable
-        easing.bezierCurve: Motion.easeOut // qmllint disable
+        easing.type: Easing.BezierSpline
+        easing.bezierCurve: Motion.easeOut
     }
 
     FocusRing {

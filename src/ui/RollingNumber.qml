@@ -114,8 +114,8 @@ Item {
 
             objectName: "resize"
             duration: root.duration
-            easing.type: Easing.BezierSpline // qmllint disable
-            easing.bezierCurve: Motion.easeOut // qmllint disable
+            easing.type: Easing.BezierSpline
+            easing.bezierCurve: Motion.easeOut
         }
     }
 
@@ -203,8 +203,8 @@ Item {
                     from: root.direction * roll.travel
                     to: 0
                     duration: root.duration
-                    easing.type: Easing.BezierSpline // qmllint disable
-                    easing.bezierCurve: Motion.easeOut // qmllint disable
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Motion.easeOut
                 }
                 NumberAnimation {
                     target: entering
@@ -212,8 +212,8 @@ Item {
                     from: 0
                     to: 1
                     duration: root.duration
-                    easing.type: Easing.BezierSpline // qmllint disable
-                    easing.bezierCurve: Motion.easeOut // qmllint disable
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Motion.easeOut
                 }
                 NumberAnimation {
                     target: leaving
@@ -221,8 +221,8 @@ Item {
                     from: 0
                     to: -root.direction * roll.travel
                     duration: root.duration
-                    easing.type: Easing.BezierSpline // qmllint disable
-                    easing.bezierCurve: Motion.easeOut // qmllint disable
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Motion.easeOut
                 }
                 NumberAnimation {
                     target: leaving
@@ -230,8 +230,8 @@ Item {
                     from: 1
                     to: 0
                     duration: root.duration
-                    easing.type: Easing.BezierSpline // qmllint disable
-                    easing.bezierCurve: Motion.easeOut // qmllint disable
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Motion.easeOut
                 }
             }
         }

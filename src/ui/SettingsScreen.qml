@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The popover's settings: the percentage beside the panel strip, launch at login (with the way to
-// allow it where the desktop holds it back), what is measured, About, and Quit.
+// allow it where the desktop holds it back), what is measured, notifications, About, and Quit.
 pragma ComponentBehavior: Bound
 
 import QtQuick
@@ -26,22 +26,22 @@ Item {
     Accessible.role: Accessible.Pane
     Accessible.name: header.title
 
-    // The header (24 and 12 under it), the five 1-high dividers and the link (its height and 10
-    // under it) keep their heights; the five rows share the rest equally.
+    // The header (24 and 12 under it), the six 1-high dividers and the link (its height and 10
+    // under it) keep their heights; the six rows share the rest equally.
     readonly property real linkRoom: approvalLink.visible ? approvalLink.height + 10 : 0
-    readonly property real rowShare: Math.max(0, (root.height - 36 - 5 - root.linkRoom) / 5)
+    readonly property real rowShare: Math.max(0, (root.height - 36 - 6 - root.linkRoom) / 6)
 
     // Each part's top before rounding: the tops and bottoms are rounded, not the heights, so the
     // rows stay on whole pixels and the last still ends on the bottom edge.
     function topOf(index: int): real {
-        // index: 0 first divider, 1 first row, 2 second divider, ... 9 last row.
+        // index: 0 first divider, 1 first row, 2 second divider, ... 11 last row.
         const rows = Math.floor(index / 2);
         return 36 + Math.ceil(index / 2) + rows * root.rowShare + (index >= 4 ? root.linkRoom : 0);
     }
 
     implicitWidth: Math.ceil(Math.max(header.implicitWidth, percentageSwitch.implicitWidth, launchSwitch.implicitWidth,
-        measureRow.implicitWidth, aboutRow.implicitWidth, quitRow.implicitWidth))
-    implicitHeight: 41 + root.linkRoom
+        measureRow.implicitWidth, notificationsRow.implicitWidth, aboutRow.implicitWidth, quitRow.implicitWidth))
+    implicitHeight: 42 + root.linkRoom
 
     NavigationHeader {
         id: header
@@ -177,17 +177,17 @@ Item {
     }
 
     SettingsRowButton {
-        id: aboutRow
+        id: notificationsRow
 
-        objectName: "aboutRow"
+        objectName: "notificationsRow"
         anchors.left: parent.left
         anchors.right: parent.right
         y: Math.round(root.topOf(7))
         height: Math.round(root.topOf(7) + root.rowShare) - Math.round(root.topOf(7))
         reduceMotion: root.reduceMotion
-        text: qsTr("About Solvane")
-        opens: ClockBridge.About
-        onClicked: root.navigateRequested(aboutRow.opens)
+        text: qsTr("Notifications…")
+        opens: ClockBridge.Notifications
+        onClicked: root.navigateRequested(notificationsRow.opens)
         Chevron {
             objectName: "chevron"
             pointsRight: true
@@ -205,13 +205,41 @@ Item {
     }
 
     SettingsRowButton {
+        id: aboutRow
+
+        objectName: "aboutRow"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(9))
+        height: Math.round(root.topOf(9) + root.rowShare) - Math.round(root.topOf(9))
+        reduceMotion: root.reduceMotion
+        text: qsTr("About Solvane")
+        opens: ClockBridge.About
+        onClicked: root.navigateRequested(aboutRow.opens)
+        Chevron {
+            objectName: "chevron"
+            pointsRight: true
+            size: 10
+            weight: Font.Medium
+            color: Foreground.secondary(root.palette.windowText, root.palette.window)
+        }
+    }
+
+    Divider {
+        anchors.left: parent.left
+        anchors.right: parent.right
+        y: Math.round(root.topOf(10))
+        height: Math.round(root.topOf(10) + 1) - Math.round(root.topOf(10))
+    }
+
+    SettingsRowButton {
         id: quitRow
 
         objectName: "quitRow"
         anchors.left: parent.left
         anchors.right: parent.right
-        y: Math.round(root.topOf(9))
-        height: Math.round(root.topOf(9) + root.rowShare) - Math.round(root.topOf(9))
+        y: Math.round(root.topOf(11))
+        height: Math.round(root.topOf(11) + root.rowShare) - Math.round(root.topOf(11))
         reduceMotion: root.reduceMotion
         text: qsTr("Quit Solvane")
         // The shortcut itself is the popover's: it quits from every screen, as the application's

@@ -100,13 +100,14 @@ Item {
             // HH:MM and a little more, so that a mistyped entry shows as typed.
             maximumLength: 8
             inputMethodHints: Qt.ImhTime | Qt.ImhNoPredictiveText
-            activeFocusOnTab: true
+            // As a button: no stop and no focus offered while disabled.
+            activeFocusOnTab: input.enabled
             selectByMouse: true
             clip: true
             Accessible.role: Accessible.EditableText
             Accessible.name: root.title
             Accessible.description: root.message
-            Accessible.focusable: true
+            Accessible.focusable: input.enabled
 
             // Typing replaces the whole time, as in the desktop's own time fields.
             onActiveFocusChanged: {

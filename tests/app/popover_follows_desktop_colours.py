@@ -225,20 +225,30 @@ def run_plasma(program, checks):
 
         app = Solvane(desktop, program)
         # The user clicks the item once Plasma's panel shows it: a left click activates it there.
-        # Two screenshots alike with the item in the panel say the panel has drawn it in full.
-        previous = []
-
-        def item_settled():
+        # The item where it has stayed for a second says the panel has laid it out: under load,
+        # Plasma draws it first elsewhere in the panel, and two screenshots alike were not enough.
+        def item_box():
             rows = desktop.screen_rows()[0]
-            settled = rows == previous
-            previous[:] = rows
-            box = settled and ink_box(rows, panel_region(rows))
+            box = ink_box(rows, panel_region(rows))
             # One item, not the panel still being laid out.
             return box if box and box[2] - box[0] <= PLASMA_PANEL else None
+        seen = {"box": None, "since": 0.0}
+
+        def item_settled():
+            box, now = item_box(), time.monotonic()
+            if box != seen["box"]:
+                seen.update(box=box, since=now)
+                return None
+            return box if box and now - seen["since"] >= 1.0 else None
         box = wait_for(item_settled, "the item in Plasma's panel")
-        item = ((box[0] + box[2]) // 2, (box[1] + box[3]) // 2)
         print(f"the item in Plasma's panel at {box}")
-        popover = Popover(desktop, app, lambda: desktop.run(["xdotool", "mousemove", *map(str, item), "click", "1"]))
+
+        def click_item():
+            # Where the item is now.
+            at = item_box() or box
+            item = ((at[0] + at[2]) // 2, (at[1] + at[3]) // 2)
+            desktop.run(["xdotool", "mousemove", *map(str, item), "click", "1"])
+        popover = Popover(desktop, app, click_item)
         popover.open()
         try:
             before = wait_for(lambda: (lambda c: c if near(BREEZE)(c) else None)(popover.background()),

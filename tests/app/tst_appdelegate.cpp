@@ -52,11 +52,13 @@ public:
     }
     std::optional<QColor> trayForeground() override { return foreground; }
     std::optional<QString> gtkThemeName() override { return theme; }
+    std::optional<bool> animationsEnabled() override { return animations; }
     void announce() { emit changed(); }
 
     std::optional<QColor> background;
     std::optional<QColor> foreground;
     std::optional<QString> theme;
+    std::optional<bool> animations;
     std::vector<std::pair<QRect, std::optional<QPoint>>> looks;
 };
 
@@ -178,7 +180,10 @@ private slots:
     void opensOnTheProgressScreen_data();
     void opensOnTheProgressScreen();
     void clockIsToldAfterTheClosingEnds();
+    void aLaunchWhileClosingOpensAfterwards();
     void reducedMotionClosesAtOnce();
+    void followsXfceAnimationSwitch_data();
+    void followsXfceAnimationSwitch();
     void fadesOnlyWhereOpacityShows_data();
     void fadesOnlyWhereOpacityShows();
     void closeActionCloses();
@@ -194,6 +199,8 @@ private slots:
     void quitAndTerminate();
     void settingsFileEdits();
     void workDayFromTheSettingsFile();
+    void badSettingsShownEscaped_data();
+    void badSettingsShownEscaped();
     void theWindowFollowsTheView_data();
     void theWindowFollowsTheView();
     void panelLookedAtAgain();
@@ -286,6 +293,34 @@ void TestAppDelegate::clockIsToldAfterTheClosingEnds()
     QVERIFY(rig.armedInterval() > 1.0);
 }
 
+// A second launch that comes while the popover fades out (the keyboard taken by a panel that has
+// just started, say) is not lost: the popover opens again once the closing has ended.
+void TestAppDelegate::aLaunchWhileClosingOpensAfterwards()
+{
+    Rig rig;
+    rig.delegate->launch();
+    rig.delegate->togglePopover(QPoint(400, 10));
+    m_animations->step(200);
+    rig.delegate->togglePopover(QPoint(400, 10));
+    m_animations->step(50);
+    QVERIFY(rig.popover().isClosing());
+
+    rig.delegate->reopen(QString());
+    QVERIFY(rig.popover().isClosing());
+    m_animations->step(60);
+    QVERIFY(rig.popover().isShown());
+    QCOMPARE(rig.popover().isClosing(), false);
+    m_animations->step(200);
+    QVERIFY(rig.window().isVisible());
+    QCOMPARE(rig.window().opacity(), 1.0);
+    QCOMPARE(rig.ticksEverySecond(), true);
+
+    // Once only: the next closing ends closed.
+    rig.delegate->togglePopover(QPoint(400, 10));
+    m_animations->step(200);
+    QCOMPARE(rig.popover().isShown(), false);
+}
+
 void TestAppDelegate::reducedMotionClosesAtOnce()
 {
     Rig rig;
@@ -299,6 +334,50 @@ void TestAppDelegate::reducedMotionClosesAtOnce()
     rig.popover().performClose();
     QCOMPARE(rig.popover().isShown(), false);
     QCOMPARE(rig.ticksEverySecond(), false);
+}
+
+void TestAppDelegate::followsXfceAnimationSwitch_data()
+{
+    QTest::addColumn<std::optional<bool>>("animations");
+    QTest::addColumn<std::optional<bool>>("changedTo");
+    QTest::addColumn<bool>("reducedBefore");
+    QTest::addColumn<bool>("reducedAfter");
+    const std::optional<bool> unsaid;
+    QTest::newRow("unsaid, then off") << unsaid << std::optional(false) << false << true;
+    QTest::newRow("on, then off") << std::optional(true) << std::optional(false) << false << true;
+    QTest::newRow("off, then on") << std::optional(false) << std::optional(true) << true << false;
+    QTest::newRow("off, then unsaid (the manager gone)") << std::optional(false) << unsaid << true << false;
+}
+
+// Xfce's switch for animations, as the XSETTINGS publish it: off, the screens and the popover's
+// opening change at once, as with the portal's or KDE's setting; its change followed while running.
+void TestAppDelegate::followsXfceAnimationSwitch()
+{
+    QFETCH(std::optional<bool>, animations);
+    QFETCH(std::optional<bool>, changedTo);
+    QFETCH(bool, reducedBefore);
+    QFETCH(bool, reducedAfter);
+    Rig rig;
+    rig.popoverDesktop.compositing = true;
+    rig.surroundings.animations = animations;
+    rig.delegate->launch();
+
+    const auto opensWithAFade = [this, &rig] {
+        rig.delegate->togglePopover(QPoint(400, 10));
+        const bool faded = rig.window().opacity() < 1.0;
+        m_animations->step(200);
+        rig.delegate->togglePopover(QPoint(400, 10));
+        m_animations->step(200);
+        return faded;
+    };
+    const auto viewReduces = [&rig] { return rig.popover().view()->property("reduceMotion").toBool(); };
+    QCOMPARE(opensWithAFade(), !reducedBefore);
+    QCOMPARE(viewReduces(), reducedBefore);
+
+    rig.surroundings.animations = changedTo;
+    rig.surroundings.announce();
+    QCOMPARE(viewReduces(), reducedAfter);
+    QCOMPARE(opensWithAFade(), !reducedAfter);
 }
 
 void TestAppDelegate::fadesOnlyWhereOpacityShows_data()
@@ -619,6 +698,41 @@ QString standardErrorOf(const std::function<void()>& action)
     return QString::fromUtf8(file.readAll());
 }
 } // namespace
+
+void TestAppDelegate::badSettingsShownEscaped_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QByteArray>("shown");
+
+    // The file is the user's, or another program's: what it holds goes to the terminal as the
+    // command line shows its arguments.
+    QTest::newRow("ESC in the days") << QByteArray("dayWindowDays") << QByteArray("Mon\x1b[31mRED")
+                                     << QByteArray("Mon\\x1b[31mRED");
+    QTest::newRow("a C1 CSI in the window") << QByteArray("dayWindow")
+                                            << QByteArray("\xc2\x9b"
+                                                          "31m")
+                                            << QByteArray("\\xc2\\x9b31m");
+    QTest::newRow("no UTF-8") << QByteArray("count") << QByteArray("\xff\xfe") << QByteArray("\\xff\\xfe");
+    QTest::newRow("100 KB: its first 256 bytes")
+        << QByteArray("span") << QByteArray(100'000, 'x') << QByteArray(256, 'x') + "…";
+}
+
+void TestAppDelegate::badSettingsShownEscaped()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, value);
+    QFETCH(QByteArray, shown);
+    Rig rig;
+    rig.delegate->launch();
+    if (key == "dayWindowDays") {
+        rig.parts.preferences.texts["dayWindow"] = "09:00-17:30";
+    }
+    rig.parts.preferences.texts[key.toStdString()] = value.toStdString();
+    const QString warning = standardErrorOf([&] { rig.delegate->settingsChanged(); });
+    const QString expected = QString::fromUtf8("solvane: the settings file's " + key + ' ' + shown + ": ");
+    QVERIFY2(warning.startsWith(expected) && warning.count('\n') == 1, qPrintable(warning));
+}
 
 void TestAppDelegate::workDayFromTheSettingsFile()
 {

@@ -43,6 +43,7 @@ public:
     }
     std::optional<QColor> trayForeground() override { return std::nullopt; }
     std::optional<QString> gtkThemeName() override { return std::nullopt; }
+    std::optional<bool> animationsEnabled() override { return std::nullopt; }
 
     int looks = 0;
 };

@@ -209,7 +209,8 @@ def expected(zone, span, instant):
             "during": f"{wait} left"}[state]
     if span.kind == "day":
         text = day.remaining_text(minutes)
-    candidate = 60.0 - math.fmod(instant, 60.0)
+    # The next change of the whole minutes left, counted back from what they count to.
+    candidate = counts_to - (minutes - 1) * 60.0 - instant if minutes > 0 else 60.0
     candidate = min(candidate, state_ends - instant)
     if state == "during":
         candidate = min(candidate, start + (end - start) * float(percentage + 1) / 100.0 - instant)

@@ -383,7 +383,8 @@ def expected(zone, instant, name=None):
     fraction = 0.0 if not fraction > 0.0 else min(fraction, 1.0)
     percentage = min(max(math.floor(fraction * 100.0), 0), 99)
     minutes = max(math.ceil((end - instant) / 60.0), 0)
-    until_minute = 60.0 - math.fmod(instant, 60.0)
+    # The next change of the whole minutes left, counted back from the day's end.
+    until_minute = end - (minutes - 1) * 60.0 - instant if minutes > 0 else 60.0
     until_percent = start + (end - start) * float(percentage + 1) / 100.0 - instant
     interval = (until_percent if until_percent < until_minute else until_minute) + 0.02
     if not interval >= 0.05:

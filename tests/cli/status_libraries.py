@@ -2,8 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Solvane developers
 # SPDX-License-Identifier: MIT
 """What each way of running `solvane` loads: a one-shot command (every format, --at, --tz, errors,
---help, --version, untranslated or translated) no Qt library at all; the watch QtCore and QtDBus and no Qt GUI, Quick, QML or
-Network; and a front end whose helper programs are missing says so in one line with status 127.
+--help, --version, untranslated or translated) no Qt library at all, nor does the watch, which
+reaches the system bus through libsystemd; and a front end whose helper programs are missing says so in one line with status 127.
 Usage: status_libraries.py SOLVANE"""
 
 import os
@@ -31,7 +31,6 @@ ONE_SHOT = {
     "unknown command": ["statuss"],
 }
 QT = re.compile(r"^libQt6")
-FORBIDDEN_IN_WATCH = ("libQt6Gui", "libQt6Quick", "libQt6Qml", "libQt6Network", "libQt6Widgets")
 
 
 def loaded_objects(argv, env=None):
@@ -68,7 +67,7 @@ class Libraries(unittest.TestCase):
                 self.assertTrue(any(name.startswith("libc.so") for name in names), names)
                 self.assertEqual(sorted(name for name in names if QT.match(name)), [])
 
-    def test_the_watch_loads_qt_core_and_dbus_only(self):
+    def test_the_watch_loads_no_qt(self):
         watch = subprocess.Popen([SOLVANE, "status", "--watch", "--tz", "UTC"], stdout=subprocess.PIPE,
                                  stderr=subprocess.DEVNULL, text=True)
         try:
@@ -79,9 +78,8 @@ class Libraries(unittest.TestCase):
             watch.send_signal(signal.SIGTERM)
             watch.wait(timeout=PROMPTLY)
             watch.stdout.close()
-        for needed in ("libQt6Core.so", "libQt6DBus.so"):
-            self.assertTrue(any(name.startswith(needed) for name in names), names)
-        self.assertEqual(sorted(name for name in names if name.startswith(FORBIDDEN_IN_WATCH)), [])
+        self.assertTrue(any(name.startswith("libc.so") for name in names), names)
+        self.assertEqual(sorted(name for name in names if QT.match(name)), [])
 
 
 class MissingPrograms(unittest.TestCase):

@@ -350,6 +350,26 @@ void TestCommandLine::badInput_data()
     QTest::newRow("the year 10000 by its offset")
         << QStringList{"status", "--at", "9999-12-31T23:30:00-01:00"} << range;
     QTest::newRow("before 0000 by its offset") << QStringList{"status", "--at", "0000-01-01T00:30:00+01:00"} << range;
+    // Years written with more digits, or a sign, are dates all the same: out of range, not malformed.
+    QTest::newRow("the year 10000") << QStringList{"status", "--at=10000-01-01T00:00:00Z"} << range;
+    QTest::newRow("the year +10000") << QStringList{"status", "--at=+10000-01-01T00:00:00Z"} << range;
+    QTest::newRow("the year -0001") << QStringList{"status", "--at=-0001-12-31T12:00:00Z"} << range;
+    QTest::newRow("a long year, the rest still read")
+        << QStringList{"status", "--at=10000-13-01T00:00:00Z"} << "the month must be 01 to 12";
+    QTest::newRow("29 February of a long year that has none")
+        << QStringList{"status", "--at=10100-02-29T00:00:00Z"} << "that day does not exist";
+    // An instant in range whose span reaches past it has no bounds to tell: refused, not collapsed
+    // onto the instant with nothing left.
+    const QString spanRange = "invalid --at: '%1' is outside the supported range: the years 0000 to 9999, in UTC";
+    QTest::newRow("a week that starts before 0000") << QStringList{"status", "--at", "0000-01-01T00:00:00Z", "--tz",
+        "UTC", "--span", "week"} << spanRange.arg("0000-01-01T00:00:00Z");
+    QTest::newRow("a window that ends past 9999") << QStringList{"status", "--at", "9999-12-31T12:00:00Z", "--tz",
+        "UTC", "--window", "22:00-06:00"} << spanRange.arg("9999-12-31T12:00:00Z");
+    QTest::newRow("a day from 04:00 that starts before 0000") << QStringList{"status", "--at", "0000-01-01T02:00:00Z",
+        "--tz", "America/New_York", "--day-start", "04:00"} << spanRange.arg("0000-01-01T02:00:00Z");
+    QTest::newRow("days off to the end of 9999") << QStringList{"status", "--at", "9999-12-29T12:00:00Z", "--tz", "UTC",
+        "--window", "09:00-17:00", "--days", "Mon"}
+                                                 << spanRange.arg("9999-12-29T12:00:00Z");
     QTest::newRow("no offset") << QStringList{"status", "--at", "2026-12-18T09:30:00"} << "an offset from UTC or Z";
     QTest::newRow("month 13") << QStringList{"status", "--at", "2026-13-01T00:00Z"} << "the month must be 01 to 12";
     QTest::newRow("30 February") << QStringList{"status", "--at", "2026-02-30T00:00Z"} << "that day does not exist";
@@ -443,6 +463,9 @@ void TestCommandLine::echoedBytes_data()
     QTest::newRow("letters of other scripts stay") << QByteArray("Zürich/東京 😀") << QByteArray("Zürich/東京 😀");
     QTest::newRow("the highest code point stays") << QByteArray("\xf4\x8f\xbf\xbf") << QByteArray("\xf4\x8f\xbf\xbf");
     QTest::newRow("a no-break space stays") << QByteArray("a\xc2\xa0z") << QByteArray("a\xc2\xa0z");
+    // A message repeats the start of a long word only: 100 KB in is not 100 KB out.
+    QTest::newRow("100 KB: its first 256 bytes") << QByteArray(100'000, 'x') << QByteArray(256, 'x') + "…";
+    QTest::newRow("cut where the bytes say") << QByteArray(100'000, '\x1b') << QByteArray("\\x1b").repeated(256) + "…";
 }
 
 // Outside input is echoed in messages as the terminal would show it harmlessly.
@@ -814,6 +837,9 @@ void TestCommandLine::jsonWithoutExponents_data()
     QTest::newRow("the year 0001, from its day start") << QStringList{"--at=0001-06-01T12:00:00Z", "--day-start=04:00"};
     QTest::newRow("before 1970, in a window") << QStringList{"--at=1969-07-20T20:17:40Z", "--window=20:00-21:00"};
     QTest::newRow("the year 9999") << QStringList{"--at=9999-12-31T23:59:59.999Z", "--span=month"};
+    QTest::newRow("the year 9999, to its end") << QStringList{"--at=9999-12-31T12:00:00Z", "--span=year"};
+    QTest::newRow("the first week of 0000 that starts in it")
+        << QStringList{"--at=0000-01-03T00:00:00Z", "--span=week", "--week-start=Mon"};
 }
 
 // Every number of every member in plain digits, as JSON readers that refuse exponents want them.

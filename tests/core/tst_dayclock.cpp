@@ -86,6 +86,8 @@ private slots:
     void launchAtLogin_data();
     void launchAtLogin();
     void followsASpan();
+    void announcesMoments();
+    void momentsOffKeepTheWakeUps();
 };
 
 void TestDayClock::constructionOrder()
@@ -501,6 +503,108 @@ void TestDayClock::followsASpan()
     QVERIFY(!clock.spanSnapshot().get());
     QCOMPARE(rig.onlyPendingTimer().interval,
         solvane::core::nextUpdate(clock.snapshot().get(), rig.time.now, /*visible=*/false).interval);
+}
+
+namespace {
+/// Records what it is told, and remembers it as told.
+struct FakeAnnouncer final : solvane::core::MomentAnnouncer {
+    std::vector<std::pair<std::string, double>> announced;
+    std::vector<std::string> toldBefore;
+
+    [[nodiscard]] bool told(const solvane::core::Moment& moment) const override
+    {
+        const std::string id = moment.id();
+        return std::find(toldBefore.begin(), toldBefore.end(), id) != toldBefore.end()
+            || std::any_of(announced.begin(), announced.end(), [&](const auto& a) { return a.first == id; });
+    }
+    void announce(const solvane::core::Moment& moment, double now) override
+    {
+        announced.emplace_back(moment.id(), now);
+    }
+};
+
+/// A clock following 09:00-17:00 in a zone 10 s east of UTC, so that its moments fall between the
+/// whole minutes of POSIX time: only the moments themselves can wake it there.
+std::unique_ptr<DayClock> windowClock(Rig& rig, solvane::core::MomentAnnouncer* announcer)
+{
+    solvane::core::Span span;
+    span.kind = solvane::core::Span::Kind::window;
+    span.window = {9 * 60, 17 * 60, 0x7f};
+    return std::make_unique<DayClock>(DayClock::Services{
+        .now = [&rig] { return rig.time.read(); },
+        .currentCalendar = [] { return std::make_unique<FixedOffsetCalendar>(10); },
+        .scheduler = rig.scheduler,
+        .defaultCenter = rig.defaultCenter,
+        .workspaceCenter = rig.workspaceCenter,
+        .preferences = rig.preferences,
+        .loginItems = rig.loginItems,
+        .span = span,
+        .announcer = announcer,
+    });
+}
+} // namespace
+
+// Each chosen moment is told once, just after it comes (the clock wakes for it between its other
+// wake-ups), and a wake from a suspend tells only the latest moment of the last two minutes.
+void TestDayClock::announcesMoments()
+{
+    Rig rig;
+    rig.preferences.texts
+        = {{"notifyAt", "50"}, {"notifyBeforeEnd", "15"}, {"notifyAtStart", "true"}, {"dayWindow", "09:00-17:00"}};
+    FakeAnnouncer announcer;
+    rig.time.now = solvane::test::utc(2026, 12, 18, 8, 30);
+    rig.clock = windowClock(rig, &announcer);
+    while (rig.time.now < solvane::test::utc(2026, 12, 18, 17, 30)) {
+        rig.elapse();
+    }
+    const std::string start
+        = "window@" + std::to_string(static_cast<long long>(solvane::test::utc(2026, 12, 18, 8, 59, 50)));
+    const std::vector<std::pair<std::string, double>> moments{
+        {start + ":start:0", solvane::test::utc(2026, 12, 18, 8, 59, 50)},
+        {start + ":at:50", solvane::test::utc(2026, 12, 18, 12, 59, 50)},
+        {start + ":beforeEnd:15", solvane::test::utc(2026, 12, 18, 16, 44, 50)},
+    };
+    QCOMPARE(announcer.announced.size(), moments.size());
+    for (std::size_t i = 0; i < moments.size(); ++i) {
+        QCOMPARE(announcer.announced[i].first, moments[i].first);
+        const double late = announcer.announced[i].second - moments[i].second;
+        QVERIFY2(late >= 0 && late <= 0.05, qPrintable(QString::number(late)));
+    }
+
+    // The next day: asleep from 12:00 to 16:46 (the lead came a minute before), then woken.
+    announcer.announced.clear();
+    rig.time.now = solvane::test::utc(2026, 12, 19, 12);
+    rig.clock->refresh();
+    rig.time.now = solvane::test::utc(2026, 12, 19, 16, 45, 50);
+    QCOMPARE(rig.workspaceCenter.notify(std::string(names::kWorkspaceDidWake)), 1);
+    rig.scheduler.runPosted();
+    QCOMPARE(announcer.announced.size(), std::size_t{1});
+    QVERIFY(announcer.announced.front().first.ends_with(":beforeEnd:15"));
+    // Told once: the next refresh tells nothing again.
+    rig.clock->refresh();
+    QCOMPARE(announcer.announced.size(), std::size_t{1});
+}
+
+// With no moment chosen, the clock wakes exactly as it does without notifications: the same
+// intervals, one after another, through a whole work day.
+void TestDayClock::momentsOffKeepTheWakeUps()
+{
+    const auto intervals = [](bool withAnnouncer) {
+        Rig rig;
+        rig.preferences.texts = {{"dayWindow", "09:00-17:00"}};
+        FakeAnnouncer announcer;
+        rig.time.now = solvane::test::utc(2026, 12, 18, 8, 30);
+        rig.clock = windowClock(rig, withAnnouncer ? &announcer : nullptr);
+        std::vector<double> armed;
+        while (rig.time.now < solvane::test::utc(2026, 12, 18, 17, 30)) {
+            armed.push_back(rig.onlyPendingTimer().interval);
+            rig.elapse();
+        }
+        return armed;
+    };
+    const std::vector<double> without = intervals(false);
+    QVERIFY(!without.empty());
+    QCOMPARE(intervals(true), without);
 }
 
 QTEST_APPLESS_MAIN(TestDayClock)

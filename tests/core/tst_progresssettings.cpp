@@ -112,6 +112,29 @@ void TestProgressSettings::read_data()
         << Texts{{"alsoShow", "day,week,month,year"}}
         << with([](ProgressSettings& s) { s.alsoShow = {Span::Kind::day, Span::Kind::week, Span::Kind::month}; })
         << QStringList{"alsoShow=day,week,month,year"};
+    QTest::newRow("notifications: every key") << Texts{{"notifyBeforeEnd", "15"}, {"notifyAt", " 90, 50,75,50 "},
+        {"notifyAtStart", "true"}} << with([](ProgressSettings& s) {
+        s.notify.beforeEndMinutes = 15;
+        s.notify.milestones = {50, 75, 90};
+        s.notify.atStart = true;
+    }) << QStringList{};
+    QTest::newRow("notifications: off said out loud")
+        << Texts{{"notifyBeforeEnd", "0"}, {"notifyAt", ""}, {"notifyAtStart", "false"}} << ProgressSettings{}
+        << QStringList{};
+    QTest::newRow("notifications: the limits") << Texts{{"notifyBeforeEnd", "720"},
+        {"notifyAt", "1,100"}} << with([](ProgressSettings& s) {
+        s.notify.beforeEndMinutes = 720;
+        s.notify.milestones = {1, 100};
+    }) << QStringList{};
+    QTest::newRow("notifications: out of range, not numbers, not booleans")
+        << Texts{{"notifyBeforeEnd", "721"}, {"notifyAt", "50,101"}, {"notifyAtStart", "yes"}} << ProgressSettings{}
+        << QStringList{"notifyBeforeEnd=721", "notifyAt=50,101", "notifyAtStart=yes"};
+    QTest::newRow("notifications: signs, fractions and words") << Texts{{"notifyBeforeEnd", "-5"},
+        {"notifyAt", "12.5"}} << ProgressSettings{} << QStringList{"notifyBeforeEnd=-5", "notifyAt=12.5"};
+    QTest::newRow("notifications: one bad key leaves the others")
+        << Texts{{"notifyBeforeEnd", "ten"}, {"notifyAt", "0"}, {"notifyAtStart", "true"}}
+        << with([](ProgressSettings& s) { s.notify.atStart = true; })
+        << QStringList{"notifyBeforeEnd=ten", "notifyAt=0"};
     QTest::newRow("also shown: an unknown name drops the list")
         << Texts{{"alsoShow", "week,decade"}} << ProgressSettings{} << QStringList{"alsoShow=week,decade"};
 }
@@ -177,6 +200,27 @@ void TestProgressSettings::written_data()
            })
         << Texts{{"span", "window"}, {"comment", "mine"}, {"dayStart", "00:05"}, {"alsoShow", "year,day"}}
         << QStringList{"span", "dayStart", "alsoShow"};
+    QTest::newRow("notifications on") << ProgressSettings{} << with([](ProgressSettings& s) {
+        s.notify.beforeEndMinutes = 5;
+        s.notify.milestones = {25, 50};
+        s.notify.atStart = true;
+    })
+                                      << Texts{{"span", "fortnight"}, {"comment", "mine"}, {"notifyBeforeEnd", "5"},
+                                             {"notifyAt", "25,50"}, {"notifyAtStart", "true"}}
+                                      << QStringList{"notifyBeforeEnd", "notifyAt", "notifyAtStart"};
+    QTest::newRow("only the milestones changed") << with([](ProgressSettings& s) {
+        s.notify.beforeEndMinutes = 5;
+        s.notify.milestones = {25};
+    }) << with([](ProgressSettings& s) {
+        s.notify.beforeEndMinutes = 5;
+        s.notify.milestones = {25, 75};
+    }) << Texts{{"span", "fortnight"}, {"comment", "mine"}, {"notifyAt", "25,75"}}
+                                                 << QStringList{"notifyAt"};
+    QTest::newRow("notifications off remove their keys") << with([](ProgressSettings& s) {
+        s.notify.beforeEndMinutes = 5;
+        s.notify.milestones = {25};
+        s.notify.atStart = true;
+    }) << ProgressSettings{} << handWritten << QStringList{"notifyBeforeEnd", "notifyAt", "notifyAtStart"};
 }
 
 void TestProgressSettings::written()

@@ -27,6 +27,8 @@ private slots:
     void hidden_data();
     void hidden();
     void visible();
+    void withAMoment_data();
+    void withAMoment();
 };
 
 void TestUpdateSchedule::hidden_data()
@@ -59,9 +61,17 @@ void TestUpdateSchedule::hidden_data()
     QTest::newRow("24-hour day: first percent at 864 s") << offset << day << offset + 850 << offset + 850 << 14.02;
     QTest::newRow("25-hour day: first percent at 900 s")
         << offset << 25 * kHour << offset + 890 << offset + 890 << 10.02;
-    // Before 1970 fmod's remainder is negative, and the minute looks up to 120 s away; the percent
-    // still bounds the wait.
-    QTest::newRow("before 1970") << -86'400.0 << day << -86'400.0 + 30 << -86'400.0 + 30 << 90.02;
+    // The minutes left are the day's own, counted back from its end: before 1970 as after.
+    QTest::newRow("before 1970") << -86'400.0 << day << -86'400.0 + 30 << -86'400.0 + 30 << 30.02;
+    QTest::newRow("before 1970, 1 s into a minute") << -86'400.0 << day << -86'400.0 + 1 << -86'400.0 + 1 << 59.02;
+    // A day from one local midnight to the next at an offset of -0:44:30 (Monrovia until 1972):
+    // its minutes change at :30 of POSIX time's.
+    const double monrovia = kMidnight + 2'670;
+    QTest::newRow("an end at :30, 10 s before its minute")
+        << monrovia << day << monrovia + 50 << monrovia + 50 << 10.02;
+    QTest::newRow("an end at :30, on its minute") << monrovia << day << monrovia + 60 << monrovia + 60 << 60.02;
+    QTest::newRow("stale snapshot: its minute already passed")
+        << kMidnight << day << kMidnight + 12 * kHour + 30 << kMidnight + 12 * kHour + 95 << 0.05;
     QTest::newRow("not-a-number now") << kMidnight << day << kMidnight << std::numeric_limits<double>::quiet_NaN()
                                       << 0.05;
 }
@@ -88,6 +98,35 @@ void TestUpdateSchedule::visible()
         QCOMPARE(request.interval, 1.0);
         QCOMPARE(request.tolerance, 0.1);
     }
+}
+
+void TestUpdateSchedule::withAMoment_data()
+{
+    QTest::addColumn<double>("interval");
+    QTest::addColumn<std::optional<double>>("untilMoment");
+    QTest::addColumn<double>("expected");
+
+    const std::optional<double> none;
+    // Notifications off, or none to come: the request as the strip's schedule made it.
+    QTest::newRow("no moment: unchanged") << 30.02 << none << 30.02;
+    QTest::newRow("a moment after the refresh: unchanged") << 30.02 << std::optional(45.0) << 30.02;
+    QTest::newRow("a moment before the refresh: just after it") << 30.02 << std::optional(12.5) << 12.52;
+    QTest::newRow("a moment passed a hair ago: the minimum") << 30.02 << std::optional(-0.5) << 0.05;
+    QTest::newRow("a moment while visible: before the second's refresh") << 1.0 << std::optional(0.5) << 0.52;
+    QTest::newRow("not-a-number: unchanged")
+        << 30.02 << std::optional(std::numeric_limits<double>::quiet_NaN()) << 30.02;
+}
+
+void TestUpdateSchedule::withAMoment()
+{
+    QFETCH(double, interval);
+    QFETCH(std::optional<double>, untilMoment);
+    QFETCH(double, expected);
+    const double now = kMidnight + 12 * kHour;
+    const std::optional<double> moment = untilMoment ? std::optional(now + *untilMoment) : std::nullopt;
+    const auto request = solvane::core::withMoment({interval, 0.05}, moment, now);
+    QCOMPARE(request.interval, expected);
+    QCOMPARE(request.tolerance, 0.05);
 }
 
 QTEST_APPLESS_MAIN(TestUpdateSchedule)

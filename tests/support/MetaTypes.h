@@ -48,6 +48,7 @@ Q_DECLARE_METATYPE(solvane::panel::StripMetrics)
 Q_DECLARE_METATYPE(solvane::app::TrayDock)
 Q_DECLARE_METATYPE(solvane::app::ScreenEdge)
 
+Q_DECLARE_METATYPE(std::optional<bool>)
 Q_DECLARE_METATYPE(std::optional<double>)
 Q_DECLARE_METATYPE(std::optional<QColor>)
 Q_DECLARE_METATYPE(std::vector<std::uint32_t>)

@@ -121,13 +121,19 @@ public:
         return {};
     }
 
-    /// Ends the mocks, then the daemon.
-    void stopAll()
+    /// Ends the mocks; the daemon runs on.
+    void stopMocks()
     {
         for (auto& mock : m_mocks) {
             stop(mock);
         }
         m_mocks.clear();
+    }
+
+    /// Ends the mocks, then the daemon.
+    void stopAll()
+    {
+        stopMocks();
         if (m_daemon && m_daemon->state() != QProcess::NotRunning) {
             // A paused daemon must run again to end on SIGTERM.
             ::kill(static_cast<pid_t>(m_daemon->processId()), SIGCONT);

@@ -313,7 +313,7 @@ SolvaneTestCase {
     // 200-high screen leaves 159 for five rows); the second starts one divider below the first.
     function test_switchRowsFillTheirContainer() {
         FakeDay.restart();
-        const screen = testCase.create(settingsComponent, { clock: FakeDay.clock, width: 300, height: 200 });
+        const screen = testCase.create(settingsComponent, { clock: FakeDay.clock, width: 300, height: 234 });
         const first = testCase.part(screen, "percentageSwitch");
         const second = testCase.part(screen, "launchSwitch");
         testCase.compare(testCase.rectIn(first, screen), Qt.rect(0, 37, screen.width, 32));

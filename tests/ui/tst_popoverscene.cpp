@@ -377,26 +377,29 @@ void TestPopoverScene::accessibility_data()
     QTest::newRow("settings") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::Enabled << startup << true
                               << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
                                      toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
-                                     button("Progress…", "Today"), button("About Solvane"),
+                                     button("Progress…", "Today"), button("Notifications…"), button("About Solvane"),
                                      button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, both off") << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::NotRegistered
                                         << startup << false
                                         << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
                                                toggle("Show percentage", false, percentageTip),
                                                toggle("Launch at login", false), button("Progress…", "Today"),
-                                               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
+                                               button("Notifications…"), button("About Solvane"),
+                                               button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in startup applications")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval << startup << true
         << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
                toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
-               button("Allow in Startup Applications…"), button("Progress…", "Today"), button("About Solvane"),
+               button("Allow in Startup Applications…"), button("Progress…", "Today"), button("Notifications…"),
+               button("About Solvane"),
                button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in the autostart folder")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval
         << ClockBridge::LoginSettings::AutostartFolder << true
         << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
                toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
-               button("Open the Autostart Folder…"), button("Progress…", "Today"), button("About Solvane"),
+               button("Open the Autostart Folder…"), button("Progress…", "Today"), button("Notifications…"),
+               button("About Solvane"),
                button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("progress settings") << ClockBridge::Screen::Measure << ClockBridge::LoginStatus::NotRegistered
                                        << startup << true
@@ -412,6 +415,15 @@ void TestPopoverScene::accessibility_data()
                Element{A::RadioButton, u"Today"_qs, {}, 1}, Element{A::RadioButton, u"Work day"_qs, {}, 0},
                Element{A::RadioButton, u"This week"_qs, {}, 0}, Element{A::RadioButton, u"This month"_qs, {}, 0},
                Element{A::RadioButton, u"This year"_qs, {}, 0}};
+    // Without a work day the switch for its start says why it is off, and its note is not read twice.
+    QTest::newRow("notifications")
+        << ClockBridge::Screen::Notifications << ClockBridge::LoginStatus::NotRegistered << startup << true
+        << QList<Element>{pane("Notifications"), button("Back"), heading("Notifications"),
+               Element{A::EditableText, u"Minutes before the end"_qs, u"Empty for none"_qs, -1},
+               Element{A::CheckBox, u"When 25% is gone"_qs, {}, 0}, Element{A::CheckBox, u"When 50% is gone"_qs, {}, 0},
+               Element{A::CheckBox, u"When 75% is gone"_qs, {}, 0}, Element{A::CheckBox, u"When 90% is gone"_qs, {}, 0},
+               Element{A::CheckBox, u"When 100% is gone"_qs, {}, 0},
+               toggle("When the work day starts", false, "Needs a work day: set one under Progress.")};
     QTest::newRow("about") << ClockBridge::Screen::About << ClockBridge::LoginStatus::NotRegistered << startup << true
                            << QList<Element>{pane("About Solvane"), button("Back"), heading("Solvane"),
                                   text("Version 1.0"), text("Solvane.\nThat’s it.")};
@@ -746,7 +758,8 @@ void TestPopoverScene::screenshots_data()
         {std::pair{"progress", ClockBridge::Screen::Progress}, std::pair{"settings", ClockBridge::Screen::Settings},
             std::pair{"about", ClockBridge::Screen::About}, std::pair{"measure", ClockBridge::Screen::Measure},
             std::pair{"follow", ClockBridge::Screen::Follow}, std::pair{"workday", ClockBridge::Screen::WorkDay},
-            std::pair{"alsoshow", ClockBridge::Screen::AlsoShow}}) {
+            std::pair{"alsoshow", ClockBridge::Screen::AlsoShow},
+            std::pair{"notifications", ClockBridge::Screen::Notifications}}) {
         QTest::addRow("%s-light", name) << screen << false << none << none << none << none;
         QTest::addRow("%s-dark", name) << screen << true << none << none << none << none;
     }

@@ -44,7 +44,7 @@ SolvaneTestCase {
     }
 
     function rows(screen: var): var {
-        return ["percentageSwitch", "launchSwitch", "measureRow", "aboutRow", "quitRow"].map(
+        return ["percentageSwitch", "launchSwitch", "measureRow", "notificationsRow", "aboutRow", "quitRow"].map(
             name => testCase.part(screen, name));
     }
 
@@ -57,8 +57,8 @@ SolvaneTestCase {
         ];
     }
 
-    // Header 24 + 12, five 1-high dividers and the link (its height + 10) keep their heights; the
-    // five rows split the rest equally and span the width.
+    // Header 24 + 12, six 1-high dividers and the link (its height + 10) keep their heights; the
+    // six rows split the rest equally and span the width.
     function test_rowsShareTheHeight(data) {
         FakeDay.setLoginStatus(data.status);
         const screen = testCase.create();
@@ -67,14 +67,14 @@ SolvaneTestCase {
         const link = testCase.part(screen, "approvalLink");
         const linkHeight = data.link ? link.height + 10 : 0;
         // Each within a pixel of an equal share: the layout keeps the rows on whole pixels.
-        const share = (screen.height - (header.height + 12) - 5 - linkHeight) / 5;
+        const share = (screen.height - (header.height + 12) - 6 - linkHeight) / 6;
         let total = 0;
         for (const row of testCase.rows(screen)) {
             testCase.fuzzyCompare(row.height, share, 1, row.objectName + " height");
             testCase.compare(row.width, screen.width, row.objectName + " width");
             total += row.height;
         }
-        testCase.fuzzyCompare(total, 5 * share, 0.01, "the rows take all the rest");
+        testCase.fuzzyCompare(total, 6 * share, 0.01, "the rows take all the rest");
         const quit = testCase.part(screen, "quitRow");
         testCase.fuzzyCompare(quit.mapToItem(screen, 0, quit.height).y, screen.height, 0.01,
             "the last row ends at the bottom");

@@ -72,7 +72,7 @@ void BusGreeting::connectNext()
             finish(BusAnswer::absent);
             return;
         }
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the sockets API
+        // A reinterpret_cast for the sockets API
         if (::connect(m_descriptor, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
             m_stage = Stage::sending;
             return;

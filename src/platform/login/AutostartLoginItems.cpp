@@ -5,6 +5,7 @@
 
 #include "platform/login/DesktopEntry.h"
 #include "platform/posix/Descriptor.h"
+#include "platform/posix/ReplaceFile.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -243,61 +244,6 @@ std::string entryText(const AutostartSetup& setup)
     return text;
 }
 
-int writeAll(int fd, std::string_view text)
-{
-    while (!text.empty()) {
-        const ssize_t written = ::write(fd, text.data(), text.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return errno;
-        }
-        if (written == 0) {
-            return EIO;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return 0;
-}
-
-/// Replaces `target` by a file holding `text`, with permission bits `mode`: a reader sees the old
-/// file or the whole new one, also after a crash, and a failure (a `kind` one) removes the temporary
-/// file again.
-Failure replaceFile(const fs::path& target, std::string_view text, mode_t mode, Kind kind)
-{
-    // Hidden and without the ".desktop" suffix, so no desktop reads a leftover.
-    std::string temporary = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (file.get() < 0) {
-        return failure(kind, errno);
-    }
-    int error = writeAll(file.get(), text);
-    if (error == 0 && ::fchmod(file.get(), mode) != 0) {
-        error = errno;
-    }
-    if (error == 0 && ::fsync(file.get()) != 0) {
-        error = errno;
-    }
-    if (const int closeError = file.close(); error == 0) {
-        error = closeError;
-    }
-    if (error == 0 && ::rename(temporary.c_str(), target.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        ::unlink(temporary.c_str());
-        return failure(kind, error);
-    }
-    // The new name lasts across a crash only once the folder is synced too. The entry is in place
-    // already, so a folder that cannot be synced is no failure.
-    const Descriptor folder(::open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.get() >= 0) {
-        ::fsync(folder.get());
-    }
-    return std::nullopt;
-}
-
 /// The file that a write of `path` replaces: where its chain of symbolic links ends, which need
 /// not exist yet. The settings file is written the same way (QSaveFile resolves links so), so a
 /// user's link into their own files stays a link, and what it points to gets the new text.
@@ -323,7 +269,11 @@ Failure writeEntry(const fs::path& path, std::string_view text)
     const fs::path target = resolveLinks(path);
     struct stat info { };
     const mode_t mode = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? (info.st_mode & 0777) : 0644;
-    return replaceFile(target, text, mode, target == path ? Kind::entryNotWritten : Kind::linkTargetNotWritten);
+    const Kind kind = target == path ? Kind::entryNotWritten : Kind::linkTargetNotWritten;
+    if (const int error = replaceFileError(target.string(), text, mode)) {
+        return failure(kind, error);
+    }
+    return std::nullopt;
 }
 
 /// What is at the entry's path, through symbolic links.

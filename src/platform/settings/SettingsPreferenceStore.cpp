@@ -3,6 +3,8 @@
 
 #include "platform/settings/SettingsPreferenceStore.h"
 
+#include "core/Shown.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
@@ -61,6 +64,13 @@ constexpr int kMaxLinkHops = 128;
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
+}
+
+/// A warning as it goes to standard error: the paths in it are the user's (or another program's)
+/// and may hold what a terminal acts on. Long enough for two whole paths.
+QString shownText(const QString& text)
+{
+    return QString::fromStdString(core::shown(text.toStdString(), 2 * PATH_MAX + 256));
 }
 
 QString keyOf(std::string_view key)
@@ -172,7 +182,9 @@ QString linkTarget(const QString& path)
 }
 
 /// Renames an over-large settings file (the file a link points to, not the link) to
-/// `<file>.too-large`, or the first free `.2`, `.3`, …, and says so. Call with the lock held.
+/// `<file>.too-large`, and says so. Only the newest is kept: it replaces the one set aside before,
+/// so that a program that keeps writing large files there does not fill the folder. Call with the
+/// lock held.
 void setAsideOverLarge(const QString& path)
 {
     const QString target = linkTarget(path);
@@ -183,29 +195,29 @@ void setAsideOverLarge(const QString& path)
         || info.st_size <= SettingsPreferenceStore::kMaxFileSize) {
         return;
     }
-    for (int n = 1; n <= kMaxCopies; ++n) {
-        const QString aside = target + (n == 1 ? u".too-large"_s : u".too-large.%1"_s.arg(n));
-        if (::renameat2(
-                AT_FDCWD, targetName.constData(), AT_FDCWD, QFile::encodeName(aside).constData(), RENAME_NOREPLACE)
-            == 0) {
-            qCWarning(lcSettings).noquote()
-                << u"%1 is too large to be a settings file (%2 bytes, more than %3): kept as %4; the defaults are used"_s
-                       .arg(target)
-                       .arg(info.st_size)
-                       .arg(SettingsPreferenceStore::kMaxFileSize)
-                       .arg(aside);
-            return;
-        }
-        if (errno != EEXIST) {
-            qCWarning(lcSettings).noquote()
-                << u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
-                       target, systemError(errno));
-            return;
-        }
+    const QString aside = target + u".too-large"_s;
+    const QByteArray asideName = QFile::encodeName(aside);
+    // Never over a folder or anything else that is not a file set aside before.
+    struct stat before { };
+    const bool replaces = ::lstat(asideName.constData(), &before) == 0;
+    if (replaces && !S_ISREG(before.st_mode)) {
+        qCWarning(lcSettings).noquote() << shownText(
+            u"%1 is too large to be a settings file, and %2 is in the way of setting it aside; the defaults are used"_s
+                .arg(target, aside));
+        return;
     }
-    qCWarning(lcSettings).noquote()
-        << u"%1 is too large to be a settings file, and every name to set it aside is taken; the defaults are used"_s
-               .arg(target);
+    if (::rename(targetName.constData(), asideName.constData()) != 0) {
+        qCWarning(lcSettings).noquote() << shownText(
+            u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
+                target, systemError(errno)));
+        return;
+    }
+    qCWarning(lcSettings).noquote() << shownText(
+        u"%1 is too large to be a settings file (%2 bytes, more than %3): kept as %4%5; the defaults are used"_s
+            .arg(target)
+            .arg(info.st_size)
+            .arg(SettingsPreferenceStore::kMaxFileSize)
+            .arg(aside, replaces ? u", in place of the one set aside before"_s : QString()));
 }
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
@@ -501,9 +513,9 @@ std::optional<QString> SettingsPreferenceStore::storedText(const QString& name) 
         if (const QString problem = takeLock(lock, m_filePath + u".lock"_s, m_retry); problem.isEmpty()) {
             setAsideOverLarge(m_filePath);
         } else {
-            qCWarning(lcSettings).noquote()
-                << u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
-                       m_filePath, problem);
+            qCWarning(lcSettings).noquote() << shownText(
+                u"%1 is too large to be a settings file and cannot be set aside (%2); the defaults are used"_s.arg(
+                    m_filePath, problem));
         }
         return std::nullopt;
     }
@@ -549,7 +561,7 @@ void SettingsPreferenceStore::store(const QString& name, const Value& value)
     m_values[name] = value;
     if (!isStorableKey(name)) {
         m_lastWriteError = u"an empty key is kept for this run only"_s;
-        qCWarning(lcSettings).noquote() << m_lastWriteError;
+        qCWarning(lcSettings).noquote() << shownText(m_lastWriteError);
         return;
     }
     m_unsaved[name] = value;
@@ -557,9 +569,9 @@ void SettingsPreferenceStore::store(const QString& name, const Value& value)
     if (m_lastWriteError.isEmpty()) {
         m_unsaved.clear();
     } else {
-        qCWarning(lcSettings).noquote()
-            << u"the settings were not saved: %1; they are kept for this run and go with the next write"_s.arg(
-                   m_lastWriteError);
+        qCWarning(lcSettings).noquote() << shownText(
+            u"the settings were not saved: %1; they are kept for this run and go with the next write"_s.arg(
+                m_lastWriteError));
     }
 }
 

@@ -40,8 +40,9 @@ namespace solvane::platform {
 /// written with the next write that succeeds.
 ///
 /// A file larger than `kMaxFileSize` is read as no file: it is renamed aside, to
-/// `solvane.conf.too-large` (`.2`, `.3`, … when taken; through a link, the file linked to), with a
-/// warning, and the defaults are used. Nothing larger is read, copied or written.
+/// `solvane.conf.too-large` (through a link, the file linked to; the newest only, in place of one
+/// set aside before), with a warning, and the defaults are used. Nothing larger is read, copied or
+/// written.
 class SettingsPreferenceStore final : public core::PreferenceStore {
 public:
     /// Settings are a few lines; a larger file is no settings file of ours.

@@ -28,7 +28,7 @@ std::uint32_t wordAt(const QByteArray& bytes, qsizetype offset)
 
 void appendWord(QByteArray& bytes, std::uint32_t word)
 {
-    // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the word's bytes as they are
+    // A reinterpret_cast for the word's bytes as they are
     bytes.append(reinterpret_cast<const char*>(&word), sizeof word);
 }
 

@@ -31,6 +31,8 @@ public:
 
     /// `Net/ThemeName`: the GTK theme, when the settings name one as a string.
     [[nodiscard]] std::optional<QString> themeName() const;
+    /// `Net/EnableAnimations`, as animationsEnabledOf() reads it.
+    [[nodiscard]] std::optional<bool> animationsEnabled() const { return animationsEnabledOf(m_values); }
     [[nodiscard]] std::optional<XSettingValue> value(const QString& name) const;
     [[nodiscard]] const XSettingsTable& values() const noexcept { return m_values; }
 

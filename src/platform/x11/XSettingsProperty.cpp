@@ -121,4 +121,16 @@ std::optional<XSettingsTable> parseXSettingsProperty(QByteArrayView bytes)
     return table;
 }
 
+std::optional<bool> animationsEnabledOf(const XSettingsTable& table)
+{
+    const auto found = table.find(QStringLiteral("Net/EnableAnimations"));
+    if (found == table.end()) {
+        return std::nullopt;
+    }
+    if (const auto* number = std::get_if<std::int32_t>(&found->second)) {
+        return *number != 0;
+    }
+    return std::nullopt;
+}
+
 } // namespace solvane::platform::x11

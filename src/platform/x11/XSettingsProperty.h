@@ -26,4 +26,9 @@ using XSettingsTable = std::map<QString, XSettingValue>;
 /// unknown type or byte order, or name a setting twice. Bytes after the counted entries are ignored.
 [[nodiscard]] std::optional<XSettingsTable> parseXSettingsProperty(QByteArrayView bytes);
 
+/// `Net/EnableAnimations`, the switch Xfce's settings (and GTK's own settings daemons) publish for
+/// animations: an integer, 0 for none, any other value for animations as usual, as GTK reads it.
+/// Nothing where the table has no such integer: the desktop does not say.
+[[nodiscard]] std::optional<bool> animationsEnabledOf(const XSettingsTable& table);
+
 } // namespace solvane::platform::x11

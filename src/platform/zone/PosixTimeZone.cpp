@@ -7,7 +7,6 @@
 #include <array>
 #include <cctype>
 #include <charconv>
-#include <vector>
 
 namespace solvane::platform {
 namespace {
@@ -176,7 +175,9 @@ std::optional<PosixTimeZone> PosixTimeZone::parse(std::string_view rule)
         zone.m_daylightOffset = -*daylightOffset;
     }
 
-    const auto readRule = [&in]() -> std::optional<DateRule> {
+    bool timed = false;
+    const auto readRule = [&in, &timed]() -> std::optional<DateRule> {
+        timed = false;
         DateRule dateRule;
         if (in.take('M')) {
             const auto month = in.number(12);
@@ -207,6 +208,7 @@ std::optional<PosixTimeZone> PosixTimeZone::parse(std::string_view rule)
                 return std::nullopt;
             }
             dateRule.time = *time;
+            timed = true;
         }
         return dateRule;
     };
@@ -225,7 +227,9 @@ std::optional<PosixTimeZone> PosixTimeZone::parse(std::string_view rule)
         return std::nullopt;
     }
     const auto end = readRule();
-    if (!end || !in.atEnd()) {
+    // glibc reads no further than the end's date and time, and ignores what follows them: a date
+    // must end there or at a comma, a time anywhere.
+    if (!end || (!timed && !in.atEnd() && !in.peek(','))) {
         return std::nullopt;
     }
     zone.m_daylightStart = *start;
@@ -244,6 +248,17 @@ date::sys_info PosixTimeZone::segment(bool daylight, date::sys_seconds begin, da
     return info;
 }
 
+bool PosixTimeZone::daylightAt(date::sys_seconds instant, date::year utcYear) const
+{
+    // As glibc reckons it: both changes of the UTC year that holds the instant, each from its own
+    // rule, and daylight time between them (or, where the end comes first, outside them). Where
+    // a rule's change falls in another UTC year than its own, this is not a merged list of every
+    // change: a year's daylight time may stop at the year's end and start again after it.
+    const auto begins = date::sys_seconds{m_daylightStart.in(utcYear).time_since_epoch()} - m_standardOffset;
+    const auto ends = date::sys_seconds{m_daylightEnd.in(utcYear).time_since_epoch()} - m_daylightOffset;
+    return begins > ends ? (instant < ends || instant >= begins) : (instant >= begins && instant < ends);
+}
+
 date::sys_info PosixTimeZone::info(date::sys_seconds instant) const
 {
     using namespace date;
@@ -253,47 +268,45 @@ date::sys_info PosixTimeZone::info(date::sys_seconds instant) const
         return segment(false, kFarPast, kFarFuture);
     }
 
-    // Transitions of the years around the instant, from which the segment holding it is read. Two
-    // years either side covers rule times of up to ±167 hours.
-    const auto centre = year_month_day{floor<days>(instant)}.year();
-    std::vector<Transition> transitions;
-    transitions.reserve(10);
-    for (int delta = -2; delta <= 2; ++delta) {
-        const year y = centre + years{delta};
-        transitions.push_back({sys_seconds{m_daylightStart.in(y).time_since_epoch()} - m_standardOffset, true});
-        transitions.push_back({sys_seconds{m_daylightEnd.in(y).time_since_epoch()} - m_daylightOffset, false});
-    }
-    // At equal instants the end of daylight time goes first, so a rule with daylight time all year
-    // (an end that meets the next start) stays in daylight time.
-    std::stable_sort(transitions.begin(), transitions.end(), [](const Transition& a, const Transition& b) {
-        return a.at < b.at || (a.at == b.at && !a.toDaylight && b.toDaylight);
-    });
-
-    // Keep only real changes: drop repeats of the same state and segments of zero length.
-    std::vector<Transition> changes;
-    changes.reserve(transitions.size());
-    bool state = !transitions.front().toDaylight;
-    for (const auto& t : transitions) {
-        if (t.toDaylight == state) {
-            continue;
+    const auto yearOf = [](sys_seconds at) { return year_month_day{floor<days>(at)}.year(); };
+    const auto yearStart = [](year y) { return sys_seconds{sys_days{y / January / 1}}; };
+    // The segment of one UTC year that holds `at`: cut by the year's bounds and its two changes.
+    const auto within = [&](sys_seconds at, sys_seconds& begin, sys_seconds& end) {
+        const year y = yearOf(at);
+        begin = yearStart(y);
+        end = yearStart(y + years{1});
+        for (const auto change : {sys_seconds{m_daylightStart.in(y).time_since_epoch()} - m_standardOffset,
+                 sys_seconds{m_daylightEnd.in(y).time_since_epoch()} - m_daylightOffset}) {
+            if (change <= at && change > begin) {
+                begin = change;
+            } else if (change > at && change < end) {
+                end = change;
+            }
         }
-        if (!changes.empty() && changes.back().at == t.at) {
-            changes.pop_back();
-            state = t.toDaylight;
-            continue;
+        return daylightAt(at, y);
+    };
+    sys_seconds begin;
+    sys_seconds end;
+    const bool daylight = within(instant, begin, end);
+    // Joined with the neighbouring years' segments of the same time, a few years each way: a rule
+    // whose time never changes has no bound nearer than that.
+    constexpr int kYearsJoined = 3;
+    for (int step = 0; step < 2 * kYearsJoined && begin > kFarPast; ++step) {
+        sys_seconds earlierBegin;
+        sys_seconds earlierEnd;
+        if (within(begin - seconds{1}, earlierBegin, earlierEnd) != daylight) {
+            break;
         }
-        changes.push_back(t);
-        state = t.toDaylight;
+        begin = earlierBegin;
     }
-    if (changes.empty()) {
-        return segment(state, kFarPast, kFarFuture);
+    for (int step = 0; step < 2 * kYearsJoined && end < kFarFuture; ++step) {
+        sys_seconds laterBegin;
+        sys_seconds laterEnd;
+        if (within(end, laterBegin, laterEnd) != daylight) {
+            break;
+        }
+        end = laterEnd;
     }
-
-    const auto after = std::upper_bound(
-        changes.begin(), changes.end(), instant, [](sys_seconds at, const Transition& t) { return at < t.at; });
-    const sys_seconds begin = after == changes.begin() ? kFarPast : std::prev(after)->at;
-    const sys_seconds end = after == changes.end() ? kFarFuture : after->at;
-    const bool daylight = after == changes.begin() ? !changes.front().toDaylight : std::prev(after)->toDaylight;
     return segment(daylight, begin, end);
 }
 

@@ -16,7 +16,8 @@ namespace solvane::platform {
 /// A time zone given as a POSIX TZ rule, such as "CET-1CEST,M3.5.0,M10.5.0/3" or "<+0330>-3:30":
 /// what glibc reads from a TZ value that names no zone file, and what a zone file's footer holds.
 /// Rule times may lie outside 0–24 h (RFC 8536), and a daylight name without a rule takes the
-/// United States rule, as glibc does.
+/// United States rule, as glibc does. As glibc, it ignores what follows a complete end rule, and
+/// reckons daylight time from the two changes of the instant's UTC year alone.
 class PosixTimeZone {
 public:
     /// Nothing when `rule` is not a well-formed POSIX TZ rule.
@@ -43,12 +44,9 @@ private:
         [[nodiscard]] bool operator==(const DateRule&) const = default;
     };
 
-    struct Transition {
-        date::sys_seconds at;
-        bool toDaylight = false;
-    };
-
     PosixTimeZone() = default;
+    /// Whether daylight time holds at `instant`, which lies in `utcYear`.
+    [[nodiscard]] bool daylightAt(date::sys_seconds instant, date::year utcYear) const;
     [[nodiscard]] date::sys_info segment(bool daylight, date::sys_seconds begin, date::sys_seconds end) const;
 
     std::string m_standardName;

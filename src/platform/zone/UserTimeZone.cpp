@@ -3,10 +3,13 @@
 
 #include "platform/zone/UserTimeZone.h"
 
+#include "core/Shown.h"
 #include "platform/posix/RegularFileBytes.h"
 #include "platform/zone/ZoneCalendar.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <system_error>
 
 namespace solvane::platform {
@@ -86,6 +89,32 @@ std::optional<TimeZone> systemZone(const ZoneSources& sources)
     return zone;
 }
 
+/// A zone file named by a path relative to the zone folder, as glibc opens it: through the
+/// system, so that "." and ".." mean what they mean there. Named as the zone folder names it,
+/// where that name has the same rules.
+std::optional<TimeZone> zoneBelowZoneFolder(std::string_view tz)
+{
+    const fs::path path = zoneInfoDirectory() / fs::path(std::string(tz));
+    auto file = TimeZone::ofFile(path, std::string(tz));
+    if (!file) {
+        return std::nullopt;
+    }
+    if (auto named = zoneAtPath(path); named && named->hasSameRules(*file)) {
+        return named;
+    }
+    return file;
+}
+
+TimeZone utcFor(const ZoneSources& sources, std::string_view tz)
+{
+    if (sources.warn) {
+        sources.warn("TZ '" + core::shown(tz)
+            + "' is neither a time zone nor a POSIX TZ rule that can be read; "
+              "the day is reckoned in UTC");
+    }
+    return TimeZone::utc();
+}
+
 } // namespace
 
 ZoneSources ZoneSources::ofThisProcess()
@@ -94,6 +123,16 @@ ZoneSources ZoneSources::ofThisProcess()
     if (const char* tz = std::getenv("TZ")) {
         sources.tz = tz;
     }
+    sources.warn = [](const std::string& message) {
+        // The zone is looked for afresh at every refresh: one line for as long as TZ stays.
+        static std::mutex mutex;
+        static std::string told;
+        const std::lock_guard lock(mutex);
+        if (message != told) {
+            told = message;
+            std::fprintf(stderr, "solvane: %s\n", message.c_str());
+        }
+    };
     return sources;
 }
 
@@ -114,12 +153,19 @@ TimeZone currentTimeZone(const ZoneSources& sources)
     }
     if (tz.front() == '/') {
         const std::string path(tz);
-        return zoneOfFile(path, path).value_or(TimeZone::utc());
-    }
-    if (auto zone = TimeZone::named(tz)) {
+        if (auto zone = zoneOfFile(path, path)) {
+            return std::move(*zone);
+        }
+    } else if (auto zone = TimeZone::named(tz)) {
         return std::move(*zone);
+    } else if (auto below = zoneBelowZoneFolder(tz)) {
+        return std::move(*below);
     }
-    return TimeZone::fromRule(tz).value_or(TimeZone::utc());
+    // glibc reads a rule where it finds no file, an absolute path's included.
+    if (auto rule = TimeZone::fromRule(tz)) {
+        return std::move(*rule);
+    }
+    return utcFor(sources, tz);
 }
 
 std::unique_ptr<core::Calendar> userCalendar()

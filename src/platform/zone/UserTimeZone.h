@@ -7,6 +7,7 @@
 #include "platform/zone/TimeZone.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,15 +23,21 @@ struct ZoneSources {
     /// Debian's name of the system zone: the name of a copy in `localtime` when that zone says the
     /// same as the copy. It never decides the rules.
     std::filesystem::path timezoneName = "/etc/timezone";
+    /// Told why TZ is read as UTC where glibc would read something of it, or nothing of it: a
+    /// line's words, without the program's name. Nothing: not told.
+    std::function<void(const std::string&)> warn = {};
 
-    /// The sources of this process, read now.
+    /// The sources of this process, read now; their warnings go to standard error, once for each
+    /// value of TZ.
     [[nodiscard]] static ZoneSources ofThisProcess();
 };
 
 /// The user's current time zone, as glibc would take it: TZ when set (empty meaning UTC; one
-/// leading ':' ignored; a zone name, a path to a zone file, or else a POSIX rule; anything that is
-/// none of these meaning UTC), otherwise the system zone, otherwise UTC. Zone files are read as
-/// glibc reads them (see ZoneFile), wherever they are; only regular files are read.
+/// leading ':' ignored; a zone name, a path to a zone file, absolute or relative to the zone folder
+/// with any "." and ".." glibc follows, or else a POSIX rule, what follows a whole rule ignored),
+/// otherwise the system zone, otherwise UTC. A TZ that is none of these is read as UTC, and
+/// `sources.warn` told so. Zone files are read as glibc reads them (see ZoneFile), wherever they
+/// are; only regular files are read.
 ///
 /// Everything is looked at afresh (a zone file is parsed again only once it has changed), so a
 /// change of TZ or of the system zone is seen by the next call.

@@ -161,6 +161,8 @@ void TestStatusItem::shapeRefusal_data()
     QTest::newRow("the strip on an unknown host, which may keep it") << ShapeSetting::wide << "my-own-bar" << false;
     QTest::newRow("cells on xfce4-panel") << ShapeSetting::square << "xfce4-panel" << false;
     QTest::newRow("no setting on xfce4-panel") << ShapeSetting::automatic << "xfce4-panel" << false;
+    // xfce4-panel's tray plugin names its process after itself: any name of that form is its.
+    QTest::newRow("a tray plugin's process, ESC in its name") << ShapeSetting::wide << "panel-\x1b[2J-systray" << true;
 }
 
 void TestStatusItem::shapeRefusal()
@@ -175,7 +177,10 @@ void TestStatusItem::shapeRefusal()
     QCOMPARE(panel::shapeFor(setting, traits) == PanelShape::square,
         refused || (setting != ShapeSetting::wide && traits.shape == PanelShape::square));
     if (refused) {
-        QVERIFY2(refusal.startsWith(host + QStringLiteral(" fits every item into a square cell")), qPrintable(refusal));
+        // Named as the terminal shows it harmlessly.
+        const QString named = QString(host).replace(u'\x1b', QStringLiteral("\\x1b"));
+        QVERIFY2(
+            refusal.startsWith(named + QStringLiteral(" fits every item into a square cell")), qPrintable(refusal));
         QVERIFY(!refusal.contains(u'\n'));
     }
     const QString xembed

@@ -94,7 +94,7 @@ QString TestRegularFile::make(Fixture fixture, const QByteArray& contents)
             return {};
         }
         std::copy(native.begin(), native.end(), std::begin(address.sun_path));
-        // NOLINTNEXTLINE(cppcoreguidelines-pro-type-reinterpret-cast): the sockets API
+        // A reinterpret_cast for the sockets API
         const auto* generic = reinterpret_cast<const sockaddr*>(&address);
         return m_socket >= 0 && ::bind(m_socket, generic, sizeof address) == 0 ? path : QString();
     }

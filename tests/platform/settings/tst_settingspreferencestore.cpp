@@ -6,6 +6,8 @@
 // locations that cannot be written and that every failed write is reported, an over-large file set
 // aside, and writers in other processes waited for.
 
+#include "core/ProgressSettings.h"
+#include "core/Shown.h"
 #include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"
 #include "support/Files.h"
@@ -31,8 +33,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-using solvane::test::fileBytes;
 using solvane::platform::SettingsPreferenceStore;
+using solvane::test::fileBytes;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -173,6 +175,10 @@ private slots:
     void unsavedValuesGoWithTheNextWrite();
     void overLargeFileIsSetAside_data();
     void overLargeFileIsSetAside();
+    void overLargeFilesKeepTheNewest();
+    void warningsShowPathsEscaped();
+    void badProgressSettingsWarn_data();
+    void badProgressSettingsWarn();
     void concurrentWritersAllLand();
     void waitsForAnotherWriter_data();
     void waitsForAnotherWriter();
@@ -613,6 +619,89 @@ void TestSettingsPreferenceStore::overLargeFileIsSetAside()
     // Set aside, never copied.
     QCOMPARE(
         besideFile(target), setAside ? QStringList{u"solvane.conf.too-large"_s} : QStringList{u"solvane.conf.orig"_s});
+}
+
+void TestSettingsPreferenceStore::overLargeFilesKeepTheNewest()
+{
+    // A program that keeps writing large files there: one is kept, the last, and the folder does
+    // not fill up with them.
+    const Home home;
+    const QByteArray large(SettingsPreferenceStore::kMaxFileSize + 1, '\n');
+    for (int round = 1; round <= 5; ++round) {
+        putFile(home.file(), large);
+        const ino_t newest = inodeOf(home.file());
+        QTest::ignoreMessage(QtWarningMsg,
+            QRegularExpression(round == 1
+                    ? u"kept as \\S*solvane\\.conf\\.too-large; the defaults"_s
+                    : u"kept as \\S*solvane\\.conf\\.too-large, in place of the one set aside before"_s));
+        QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"nothing"_s);
+        QCOMPARE(besideFile(home.file()), QStringList{u"solvane.conf.too-large"_s});
+        QCOMPARE(inodeOf(home.file() + u".too-large"_s), newest);
+    }
+
+    // Something else in its place is not replaced: the file stays where it is, and is not read.
+    QVERIFY(QFile::remove(home.file() + u".too-large"_s));
+    QVERIFY(QDir().mkdir(home.file() + u".too-large"_s));
+    putFile(home.file(), large);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"is in the way of setting it aside"_s));
+    QCOMPARE(text(SettingsPreferenceStore(home.file()).boolValue(kKey)), u"nothing"_s);
+    QCOMPARE(QFileInfo(home.file()).size(), large.size());
+}
+
+void TestSettingsPreferenceStore::warningsShowPathsEscaped()
+{
+    // A folder whose name holds a colour sequence: the warning names it as the terminal shows it
+    // harmlessly, never with the ESC itself.
+    const Home home;
+    const QString file = home.path() + u"/a\x1b[31mb/solvane.conf"_s;
+    putFile(file, QByteArray(SettingsPreferenceStore::kMaxFileSize + 1, '\n'));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^[^\x1b]*/a\\\\x1b\\[31mb/solvane\\.conf is too large"_s));
+    QCOMPARE(text(SettingsPreferenceStore(file).boolValue(kKey)), u"nothing"_s);
+}
+
+void TestSettingsPreferenceStore::badProgressSettingsWarn_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::addColumn<QString>("reason");
+
+    // As the file holds them, through QSettings' reading: each bad value warns, with a reason and
+    // the value as read, escaped.
+    const QString window = u"expected HH:MM-HH:MM, such as 09:00-17:30"_s;
+    QTest::newRow("two windows, a list to QSettings")
+        << QByteArray("dayWindow=09:00-17:30, 10:00-11:00") << u"dayWindow"_s << QByteArray("09:00-17:30,10:00-11:00")
+        << window;
+    QTest::newRow("a NUL after a window")
+        << QByteArray("dayWindow=09:00-17:30\0", 22) << u"dayWindow"_s << QByteArray("09:00-17:30\\x00") << window;
+    QTest::newRow("a NUL inside") << QByteArray("dayWindow=09:00\0-17:30", 22) << u"dayWindow"_s
+                                  << QByteArray("09:00\\x00-17:30") << window;
+    QTest::newRow("a C1 CSI") << QByteArray("dayWindow=\xc2\x9b"
+                                            "31m")
+                              << u"dayWindow"_s << QByteArray("\\xc2\\x9b31m") << window;
+    QTest::newRow("ESC in the days") << QByteArray("dayWindow=09:00-17:30\ndayWindowDays=Mon\x1b[31mRED")
+                                     << u"dayWindowDays"_s << QByteArray("Mon\\x1b[31mRED")
+                                     << u"expected days such as Mon-Fri or Sat,Sun"_s;
+}
+
+void TestSettingsPreferenceStore::badProgressSettingsWarn()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, key);
+    QFETCH(QByteArray, shown);
+    QFETCH(QString, reason);
+    const Home home;
+    putFile(home.file(), "[General]\nspan=window\n" + line + '\n');
+    const SettingsPreferenceStore store(home.file());
+    const auto read = solvane::core::readProgressSettings(store);
+    QCOMPARE(read.warnings.size(), std::size_t{1});
+    const auto& warning = read.warnings.front();
+    QCOMPARE(QString::fromStdString(warning.key), key);
+    QCOMPARE(QByteArray::fromStdString(solvane::core::shown(warning.value)), shown);
+    QCOMPARE(QString::fromStdString(warning.reason), reason);
+    if (key == u"dayWindow"_s) {
+        QVERIFY(!read.settings.workDay);
+    }
 }
 
 void TestSettingsPreferenceStore::concurrentWritersAllLand()

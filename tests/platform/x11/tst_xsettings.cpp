@@ -122,7 +122,8 @@ void TestXSettings::followsXsettingsd()
     QVERIFY2(!program.isEmpty(), "xsettingsd is not installed (`./scripts/setup.sh test` installs it)");
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("xsettingsd.conf"));
-    QVERIFY(writeFile(file, "Net/ThemeName \"Adwaita\"\nXft/DPI 98304\nGtk/Colour (4369, 8738, 13107, 65535)\n"));
+    QVERIFY(writeFile(file,
+        "Net/ThemeName \"Adwaita\"\nXft/DPI 98304\nGtk/Colour (4369, 8738, 13107, 65535)\nNet/EnableAnimations 1\n"));
 
     Listener listener;
     QCOMPARE(listener.settings.themeName(), std::nullopt);
@@ -133,6 +134,7 @@ void TestXSettings::followsXsettingsd()
     QVERIFY(manager->waitForStarted());
     QVERIFY2(listener.changed.wait(kPromptly), "the new manager was not heard");
     QCOMPARE(listener.settings.themeName(), QStringLiteral("Adwaita"));
+    QCOMPARE(listener.settings.animationsEnabled(), std::optional(true));
     QCOMPARE(listener.settings.value(QStringLiteral("Xft/DPI")), std::optional<XSettingValue>(98'304));
     QCOMPARE(listener.settings.value(QStringLiteral("Gtk/Colour")),
         std::optional<XSettingValue>(QColor::fromRgba64(4369, 8738, 13107, 65535)));
@@ -141,15 +143,20 @@ void TestXSettings::followsXsettingsd()
     QCOMPARE(Listener().settings.themeName(), QStringLiteral("Adwaita"));
 
     listener.changed.clear();
-    QVERIFY(writeFile(file, "Net/ThemeName \"Adwaita-dark\"\nXft/DPI 98304\nGtk/Colour (4369, 8738, 13107, 65535)\n"));
+    // Xfce's animation switch turned off, as its settings daemon publishes it.
+    QVERIFY(writeFile(file,
+        "Net/ThemeName \"Adwaita-dark\"\nXft/DPI 98304\nGtk/Colour (4369, 8738, 13107, 65535)\n"
+        "Net/EnableAnimations 0\n"));
     ::kill(static_cast<pid_t>(manager->processId()), SIGHUP);
     QVERIFY2(listener.changed.wait(kPromptly), "the reload was not heard");
     QCOMPARE(listener.settings.themeName(), QStringLiteral("Adwaita-dark"));
+    QCOMPARE(listener.settings.animationsEnabled(), std::optional(false));
 
     listener.changed.clear();
     solvane::test::stop(manager);
     QVERIFY2(listener.changed.wait(kPromptly), "the manager's end was not heard");
     QCOMPARE(listener.settings.themeName(), std::nullopt);
+    QCOMPARE(listener.settings.animationsEnabled(), std::nullopt);
     QVERIFY(listener.settings.values().empty());
 }
 

@@ -11,6 +11,7 @@
 
 #include <QTest>
 
+using solvane::platform::x11::animationsEnabledOf;
 using solvane::platform::x11::parseXSettingsProperty;
 using solvane::platform::x11::XSettingsTable;
 using solvane::platform::x11::XSettingValue;
@@ -53,6 +54,8 @@ private slots:
     void everyTruncationIsNothing_data();
     void everyTruncationIsNothing();
     void everyMutatedByteIsSafe();
+    void animationSwitch_data();
+    void animationSwitch();
 };
 
 void TestXSettingsProperty::wellFormed_data()
@@ -234,6 +237,46 @@ void TestXSettingsProperty::everyMutatedByteIsSafe()
     }
     // Most changes land in names and values and still parse: the loop did reach the entries.
     QVERIFY(parsed > 0);
+}
+
+void TestXSettingsProperty::animationSwitch_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<std::optional<bool>>("enabled");
+
+    const auto switched = [](std::int32_t value, bool msbFirst) {
+        return XSettingsBytes(msbFirst)
+            .string("Net/ThemeName", "Greybird")
+            .integer("Net/EnableAnimations", value)
+            .integer("Xft/DPI", 98'304)
+            .bytes();
+    };
+    QTest::newRow("0: off") << switched(0, false) << std::optional(false);
+    QTest::newRow("0, most significant byte first: off") << switched(0, true) << std::optional(false);
+    QTest::newRow("1: on") << switched(1, false) << std::optional(true);
+    QTest::newRow("1, most significant byte first: on") << switched(1, true) << std::optional(true);
+    // GTK takes any value but 0 for true.
+    QTest::newRow("2: on") << switched(2, false) << std::optional(true);
+    QTest::newRow("-1: on") << switched(-1, true) << std::optional(true);
+    QTest::newRow("a byte other than the lowest set: on") << switched(0x100, false) << std::optional(true);
+    QTest::newRow("not published") << XSettingsBytes().string("Net/ThemeName", "Greybird").bytes()
+                                   << std::optional<bool>();
+    QTest::newRow("a string, not an integer")
+        << XSettingsBytes().string("Net/EnableAnimations", "0").bytes() << std::optional<bool>();
+    QTest::newRow("a colour, not an integer")
+        << XSettingsBytes().colour("Net/EnableAnimations", 0, 0, 0, 0).bytes() << std::optional<bool>();
+    QTest::newRow("a name that differs in case")
+        << XSettingsBytes().integer("Net/enableAnimations", 0).bytes() << std::optional<bool>();
+}
+
+// What Xfce's settings daemon publishes for its animation switch, read from the parsed property.
+void TestXSettingsProperty::animationSwitch()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(std::optional<bool>, enabled);
+    const auto parsed = parseXSettingsProperty(bytes);
+    QVERIFY2(parsed.has_value(), "nothing parsed");
+    QCOMPARE(animationsEnabledOf(*parsed), enabled);
 }
 
 QTEST_APPLESS_MAIN(TestXSettingsProperty)

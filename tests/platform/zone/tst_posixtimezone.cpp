@@ -63,8 +63,14 @@ void TestPosixTimeZone::offsets_data()
     QTest::newRow("southern, summer") << "AEST-10AEDT,M10.1.0,M4.1.0/3" << utc(2026, 1, 15) << 660 << "AEDT";
     QTest::newRow("southern, winter") << "AEST-10AEDT,M10.1.0,M4.1.0/3" << utc(2026, 7, 1) << 600 << "AEST";
     QTest::newRow("daylight time all year") << "EST5EDT4,0/0,J365/25" << utc(2026, 12, 31, 23) << -240 << "EDT";
+    // glibc reckons each UTC year from its own two changes alone: the new UTC year's first hours
+    // come before its start at 00:00 local standard time, and are standard time.
     QTest::newRow("daylight time all year, new year")
-        << "EST5EDT4,0/0,J365/25" << utc(2027, 1, 1, 4, 30) << -240 << "EDT";
+        << "EST5EDT4,0/0,J365/25" << utc(2027, 1, 1, 4, 30) << -300 << "EST";
+    QTest::newRow("daylight time all year, east, new year")
+        << "CCC-2DDD,0/0,365/25" << utc(2027, 1, 1, 0, 30) << 180 << "DDD";
+    QTest::newRow("daylight time past the end of the year, July")
+        << "CCC-2DDD,0/0,365/25" << utc(2026, 7, 1) << 180 << "DDD";
     // Jn never counts 29 February: J60 is 1 March in every year.
     QTest::newRow("Julian day in a leap year, before") << "XST0XDT,J60/0,J300" << utc(2028, 2, 29, 23) << 0 << "XST";
     QTest::newRow("Julian day in a leap year, after") << "XST0XDT,J60/0,J300" << utc(2028, 3, 1, 0) << 60 << "XDT";

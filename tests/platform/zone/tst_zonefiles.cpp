@@ -154,6 +154,8 @@ private slots:
     void refused_data();
     void refused();
     void lookupsEndPastTheRange();
+    void tzValuesAsGlibcReadsThem_data();
+    void tzValuesAsGlibcReadsThem();
 
 private:
     /// `bytes` as a file of its own: glibc reads a TZ it has seen before from its cache.
@@ -377,6 +379,54 @@ void TestZoneFiles::lookupsEndPastTheRange()
         const auto found = zone.info(local);
         QVERIFY(found.result == date::local_info::unique || found.result == date::local_info::ambiguous
             || found.result == date::local_info::nonexistent);
+    }
+}
+
+void TestZoneFiles::tzValuesAsGlibcReadsThem_data()
+{
+    QTest::addColumn<QString>("tz");
+    // Read as glibc reads it, instant by instant; else refused with a warning, and UTC.
+    QTest::addColumn<bool>("asGlibc");
+    QTest::addColumn<bool>("warned");
+
+    // A name with "." or "..": glibc opens it below the zone folder, and the system resolves it.
+    QTest::newRow("a name with ..") << "Europe/../Europe/Paris" << true << false;
+    QTest::newRow("a name with .") << "./America/New_York" << true << false;
+    QTest::newRow("a .. through a folder that is not there") << "Nonexistent/../Europe/Paris" << true << true;
+    // glibc reads no further than the end rule.
+    QTest::newRow("text after the end rule") << "EST5EDT,M3.2.0,M11.1.0,junk" << true << false;
+    QTest::newRow("text after the end rule's time") << "EST5EDT,M3.2.0/2,M11.1.0/2:00:00x" << true << false;
+    // glibc takes the rules of its posixrules file here, and not as that file says them.
+    QTest::newRow("a comma and no rule") << "EST5EDT," << false << true;
+    // Daylight time from the two changes of the UTC year alone.
+    QTest::newRow("daylight time past the year's end") << "CCC-2DDD,0/0,365/25" << true << false;
+    QTest::newRow("daylight time all year, Julian") << "CCC-2DDD,0/0,J365/25" << true << false;
+    QTest::newRow("all year west of Greenwich: standard time after each UTC new year")
+        << "EST5EDT,0/0,J365/25" << true << false;
+    QTest::newRow("a southern rule") << "<-03>3<-02>,M10.1.0/0,M2.3.0/0" << true << false;
+    // glibc reads these as UTC too, or as a rule half read: we say so rather than guess.
+    QTest::newRow("neither a name nor a rule") << "Foo/Bar" << true << true;
+    QTest::newRow("a start rule with stray text") << "EST5EDT,M3.2.0x,M11.1.0" << false << true;
+    QTest::newRow("an end rule's date with stray text") << "EST5EDT,M3.2.0,M11.1.0x" << false << true;
+}
+
+void TestZoneFiles::tzValuesAsGlibcReadsThem()
+{
+    QFETCH(QString, tz);
+    QFETCH(bool, asGlibc);
+    QFETCH(bool, warned);
+    std::vector<std::string> warnings;
+    ZoneSources sources{tz.toStdString(), "/nonexistent", "/nonexistent"};
+    sources.warn = [&warnings](const std::string& warning) { warnings.push_back(warning); };
+    const TimeZone zone = currentTimeZone(sources);
+    QCOMPARE(!warnings.empty(), warned);
+    if (warned) {
+        QCOMPARE(zone.name(), std::string("UTC"));
+        QVERIFY2(warnings.front().starts_with("TZ '" + tz.toStdString() + "' is neither"), warnings.front().c_str());
+    }
+    if (asGlibc) {
+        // Every few hours of five years, and either side of each change.
+        agreeWithGlibc(tz.toStdString(), {{2024, 2029}}, std::int64_t{3} * 3600);
     }
 }
 

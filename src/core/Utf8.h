@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace solvane::cli::utf8 {
+namespace solvane::core::utf8 {
 
 /// A code point read from UTF-8: `length` bytes long; a length of 0 when the bytes are no
 /// well-formed UTF-8 (a stray or cut-short byte, an overlong form, a UTF-16 surrogate, or past
@@ -24,4 +24,4 @@ struct Decoded {
 /// direction marks) and the line and paragraph separators.
 [[nodiscard]] bool isHidden(char32_t code);
 
-} // namespace solvane::cli::utf8
+} // namespace solvane::core::utf8

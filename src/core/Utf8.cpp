@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Solvane developers
 // SPDX-License-Identifier: MIT
 
-#include "cli/Utf8.h"
+#include "core/Utf8.h"
 
-namespace solvane::cli::utf8 {
+namespace solvane::core::utf8 {
 
 Decoded decodeFirst(std::string_view text)
 {
@@ -51,4 +51,4 @@ bool isHidden(char32_t code)
         || (code >= 0x2028 && code <= 0x202e) || (code >= 0x2066 && code <= 0x2069);
 }
 
-} // namespace solvane::cli::utf8
+} // namespace solvane::core::utf8

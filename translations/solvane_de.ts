@@ -838,20 +838,8 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <source>%1 percent of today elapsed</source>
-        <translation>%1 Prozent des Tages vergangen</translation>
-    </message>
-    <message>
         <source>of today</source>
         <translation>des Tages</translation>
-    </message>
-    <message>
-        <source>Off today</source>
-        <translation>Heute arbeitsfrei</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day elapsed</source>
-        <translation>%1 Prozent des Arbeitstags vergangen</translation>
     </message>
     <message>
         <source>off</source>
@@ -893,38 +881,6 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>of today left</source>
         <translation>des Tages übrig</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day left</source>
-        <translation>%1 Prozent des Arbeitstags übrig</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week left</source>
-        <translation>%1 Prozent der Woche übrig</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week elapsed</source>
-        <translation>%1 Prozent der Woche vergangen</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month left</source>
-        <translation>%1 Prozent des Monats übrig</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month elapsed</source>
-        <translation>%1 Prozent des Monats vergangen</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year left</source>
-        <translation>%1 Prozent des Jahres übrig</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year elapsed</source>
-        <translation>%1 Prozent des Jahres vergangen</translation>
-    </message>
-    <message>
-        <source>%1 percent of today left</source>
-        <translation>%1 Prozent des Tages übrig</translation>
     </message>
 </context>
 <context>
@@ -1266,6 +1222,141 @@ Exit-Status: 0 bei Erfolg, 1, wenn die Zeile nicht geschrieben werden konnte,
     <message>
         <source>Choose at least one day</source>
         <translation>Wählen Sie mindestens einen Tag</translation>
+    </message>
+    <message>
+        <source>The autostart folder could not be written</source>
+        <translation>Der Autostart-Ordner konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The autostart entry could not be written</source>
+        <translation>Der Autostart-Eintrag konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The file that the autostart entry links to could not be written</source>
+        <translation>Die Datei, auf die der Autostart-Eintrag verweist, konnte nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The autostart entry could not be removed</source>
+        <translation>Der Autostart-Eintrag konnte nicht entfernt werden</translation>
+    </message>
+    <message>
+        <source>The autostart entry could not be kept aside before it was changed</source>
+        <extracomment>Before Solvane changes an autostart entry that the user edited, it keeps the old one beside it, as a copy or renamed.</extracomment>
+        <translation>Der Autostart-Eintrag konnte vor der Änderung nicht beiseitegelegt werden</translation>
+    </message>
+    <message>
+        <source>The Solvane program cannot be started</source>
+        <translation>Das Programm Solvane kann nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>The location of the Solvane program is unknown, so it cannot be started at login.</source>
+        <translation>Der Ort des Programms Solvane ist unbekannt, daher kann es nicht bei der Anmeldung gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The path of the Solvane program or one of its arguments holds characters that an autostart entry cannot hold.</source>
+        <translation>Der Pfad des Programms Solvane oder eines seiner Argumente enthält Zeichen, die ein Autostart-Eintrag nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Every name for a copy of the autostart entry is taken.</source>
+        <translation>Alle Namen für eine Kopie des Autostart-Eintrags sind vergeben.</translation>
+    </message>
+    <message>
+        <source>a file is where a folder should be</source>
+        <extracomment>Why a file or folder could not be written, after &quot;could not be written: &quot;.</extracomment>
+        <translation>Wo ein Ordner sein sollte, liegt eine Datei</translation>
+    </message>
+    <message>
+        <source>a folder is where a file should be</source>
+        <extracomment>Why a file could not be written, after &quot;could not be written: &quot;.</extracomment>
+        <translation>Wo eine Datei sein sollte, liegt ein Ordner</translation>
+    </message>
+    <message>
+        <source>the permissions do not allow it</source>
+        <extracomment>Why a file or folder could not be written or removed, after &quot;could not be written: &quot;.</extracomment>
+        <translation>Die Zugriffsrechte erlauben es nicht</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <extracomment>Why a file or folder could not be written or removed, after &quot;could not be written: &quot;.</extracomment>
+        <translation>Der Datenträger ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a file or folder could not be written, after &quot;could not be written: &quot;; also when the user&apos;s share of the disk is used up.</extracomment>
+        <translation>Der Datenträger ist voll</translation>
+    </message>
+    <message>
+        <source>the path leads through too many links</source>
+        <extracomment>Why a file or folder could not be written, after &quot;could not be written: &quot;: its path goes through symbolic links that lead too far or in a circle.</extracomment>
+        <translation>Der Pfad führt über zu viele Verknüpfungen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a failure, then why</comment>
+        <extracomment>What failed (%1, &quot;The autostart folder could not be written&quot;), then why (%2, &quot;the disk is full&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a failure, ended</comment>
+        <extracomment>A failure in words (%1) as a whole sentence, where the system gave no text of its own.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <comment>a failure, then the system&apos;s text</comment>
+        <extracomment>A failure in words (%1), then the system&apos;s own text for it (%2, &quot;Not a directory&quot;), which may be in English.</extracomment>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>spoken state: percentage, time left</comment>
+        <extracomment>The day&apos;s state as a screen reader says it: %1 the percentage (&quot;42 percent of today elapsed&quot;, &quot;Off today&quot;), %2 the time left (&quot;13 hours 55 minutes remaining&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Off today</source>
+        <translation>Heute arbeitsfrei</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day left</source>
+        <translation>%1 Prozent des Arbeitstags übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day elapsed</source>
+        <translation>%1 Prozent des Arbeitstags vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week left</source>
+        <translation>%1 Prozent der Woche übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week elapsed</source>
+        <translation>%1 Prozent der Woche vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month left</source>
+        <translation>%1 Prozent des Monats übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month elapsed</source>
+        <translation>%1 Prozent des Monats vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year left</source>
+        <translation>%1 Prozent des Jahres übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year elapsed</source>
+        <translation>%1 Prozent des Jahres vergangen</translation>
+    </message>
+    <message>
+        <source>%1 percent of today left</source>
+        <translation>%1 Prozent des Tages übrig</translation>
+    </message>
+    <message>
+        <source>%1 percent of today elapsed</source>
+        <translation>%1 Prozent des Tages vergangen</translation>
     </message>
     <message>
         <source>, </source>

@@ -840,20 +840,8 @@ el uso es incorrecto.
         <translation>Ajustes</translation>
     </message>
     <message>
-        <source>%1 percent of today elapsed</source>
-        <translation>Ha transcurrido el %1 por ciento del día</translation>
-    </message>
-    <message>
         <source>of today</source>
         <translation>del día</translation>
-    </message>
-    <message>
-        <source>Off today</source>
-        <translation>Hoy es día libre</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day elapsed</source>
-        <translation>Ha transcurrido el %1 por ciento de la jornada laboral</translation>
     </message>
     <message>
         <source>off</source>
@@ -895,38 +883,6 @@ el uso es incorrecto.
     <message>
         <source>of today left</source>
         <translation>del día por transcurrir</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day left</source>
-        <translation>Queda el %1 por ciento de la jornada laboral</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week left</source>
-        <translation>Queda el %1 por ciento de la semana</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week elapsed</source>
-        <translation>Ha transcurrido el %1 por ciento de la semana</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month left</source>
-        <translation>Queda el %1 por ciento del mes</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month elapsed</source>
-        <translation>Ha transcurrido el %1 por ciento del mes</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year left</source>
-        <translation>Queda el %1 por ciento del año</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year elapsed</source>
-        <translation>Ha transcurrido el %1 por ciento del año</translation>
-    </message>
-    <message>
-        <source>%1 percent of today left</source>
-        <translation>Queda el %1 por ciento del día</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1224,141 @@ el uso es incorrecto.
     <message>
         <source>Choose at least one day</source>
         <translation>Elija al menos un día</translation>
+    </message>
+    <message>
+        <source>The autostart folder could not be written</source>
+        <translation>No se pudo escribir la carpeta autostart</translation>
+    </message>
+    <message>
+        <source>The autostart entry could not be written</source>
+        <translation>No se pudo escribir la entrada de inicio automático</translation>
+    </message>
+    <message>
+        <source>The file that the autostart entry links to could not be written</source>
+        <translation>No se pudo escribir el archivo al que apunta la entrada de inicio automático</translation>
+    </message>
+    <message>
+        <source>The autostart entry could not be removed</source>
+        <translation>No se pudo eliminar la entrada de inicio automático</translation>
+    </message>
+    <message>
+        <source>The autostart entry could not be kept aside before it was changed</source>
+        <extracomment>Before Solvane changes an autostart entry that the user edited, it keeps the old one beside it, as a copy or renamed.</extracomment>
+        <translation>No se pudo apartar la entrada de inicio automático antes de cambiarla</translation>
+    </message>
+    <message>
+        <source>The Solvane program cannot be started</source>
+        <translation>No se puede abrir el programa Solvane</translation>
+    </message>
+    <message>
+        <source>The location of the Solvane program is unknown, so it cannot be started at login.</source>
+        <translation>Se desconoce la ubicación del programa Solvane, así que no se puede abrir al iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>The path of the Solvane program or one of its arguments holds characters that an autostart entry cannot hold.</source>
+        <translation>La ruta del programa Solvane o uno de sus argumentos contiene caracteres que una entrada de inicio automático no admite.</translation>
+    </message>
+    <message>
+        <source>Every name for a copy of the autostart entry is taken.</source>
+        <translation>Todos los nombres para una copia de la entrada de inicio automático están ocupados.</translation>
+    </message>
+    <message>
+        <source>a file is where a folder should be</source>
+        <extracomment>Why a file or folder could not be written, after &quot;could not be written: &quot;.</extracomment>
+        <translation>hay un archivo donde debería haber una carpeta</translation>
+    </message>
+    <message>
+        <source>a folder is where a file should be</source>
+        <extracomment>Why a file could not be written, after &quot;could not be written: &quot;.</extracomment>
+        <translation>hay una carpeta donde debería haber un archivo</translation>
+    </message>
+    <message>
+        <source>the permissions do not allow it</source>
+        <extracomment>Why a file or folder could not be written or removed, after &quot;could not be written: &quot;.</extracomment>
+        <translation>los permisos no lo permiten</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <extracomment>Why a file or folder could not be written or removed, after &quot;could not be written: &quot;.</extracomment>
+        <translation>el disco es de solo lectura</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a file or folder could not be written, after &quot;could not be written: &quot;; also when the user&apos;s share of the disk is used up.</extracomment>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message>
+        <source>the path leads through too many links</source>
+        <extracomment>Why a file or folder could not be written, after &quot;could not be written: &quot;: its path goes through symbolic links that lead too far or in a circle.</extracomment>
+        <translation>la ruta pasa por demasiados enlaces</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a failure, then why</comment>
+        <extracomment>What failed (%1, &quot;The autostart folder could not be written&quot;), then why (%2, &quot;the disk is full&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a failure, ended</comment>
+        <extracomment>A failure in words (%1) as a whole sentence, where the system gave no text of its own.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <comment>a failure, then the system&apos;s text</comment>
+        <extracomment>A failure in words (%1), then the system&apos;s own text for it (%2, &quot;Not a directory&quot;), which may be in English.</extracomment>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>spoken state: percentage, time left</comment>
+        <extracomment>The day&apos;s state as a screen reader says it: %1 the percentage (&quot;42 percent of today elapsed&quot;, &quot;Off today&quot;), %2 the time left (&quot;13 hours 55 minutes remaining&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Off today</source>
+        <translation>Hoy es día libre</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day left</source>
+        <translation>Queda el %1 por ciento de la jornada laboral</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento de la jornada laboral</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week left</source>
+        <translation>Queda el %1 por ciento de la semana</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento de la semana</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month left</source>
+        <translation>Queda el %1 por ciento del mes</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento del mes</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year left</source>
+        <translation>Queda el %1 por ciento del año</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento del año</translation>
+    </message>
+    <message>
+        <source>%1 percent of today left</source>
+        <translation>Queda el %1 por ciento del día</translation>
+    </message>
+    <message>
+        <source>%1 percent of today elapsed</source>
+        <translation>Ha transcurrido el %1 por ciento del día</translation>
     </message>
     <message>
         <source>, </source>

@@ -846,20 +846,8 @@ en cas de mauvaise utilisation.
         <translation>Paramètres</translation>
     </message>
     <message>
-        <source>%1 percent of today elapsed</source>
-        <translation>%1 pour cent de la journée écoulée</translation>
-    </message>
-    <message>
         <source>of today</source>
         <translation>de la journée</translation>
-    </message>
-    <message>
-        <source>Off today</source>
-        <translation>Aujourd’hui&#xa0;: jour de repos</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day elapsed</source>
-        <translation>%1 pour cent de la journée de travail écoulée</translation>
     </message>
     <message>
         <source>off</source>
@@ -901,38 +889,6 @@ en cas de mauvaise utilisation.
     <message>
         <source>of today left</source>
         <translation>de la journée restant</translation>
-    </message>
-    <message>
-        <source>%1 percent of the work day left</source>
-        <translation>Encore %1 pour cent de la journée de travail</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week left</source>
-        <translation>Encore %1 pour cent de la semaine</translation>
-    </message>
-    <message>
-        <source>%1 percent of this week elapsed</source>
-        <translation>%1 pour cent de la semaine écoulée</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month left</source>
-        <translation>Encore %1 pour cent du mois</translation>
-    </message>
-    <message>
-        <source>%1 percent of this month elapsed</source>
-        <translation>%1 pour cent du mois écoulé</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year left</source>
-        <translation>Encore %1 pour cent de l’année</translation>
-    </message>
-    <message>
-        <source>%1 percent of this year elapsed</source>
-        <translation>%1 pour cent de l’année écoulée</translation>
-    </message>
-    <message>
-        <source>%1 percent of today left</source>
-        <translation>Encore %1 pour cent de la journée</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1230,141 @@ en cas de mauvaise utilisation.
     <message>
         <source>Choose at least one day</source>
         <translation>Choisissez au moins un jour</translation>
+    </message>
+    <message>
+        <source>The autostart folder could not be written</source>
+        <translation>Le dossier autostart n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The autostart entry could not be written</source>
+        <translation>L’entrée de démarrage automatique n’a pas pu être écrite</translation>
+    </message>
+    <message>
+        <source>The file that the autostart entry links to could not be written</source>
+        <translation>Le fichier vers lequel pointe l’entrée de démarrage automatique n’a pas pu être écrit</translation>
+    </message>
+    <message>
+        <source>The autostart entry could not be removed</source>
+        <translation>L’entrée de démarrage automatique n’a pas pu être supprimée</translation>
+    </message>
+    <message>
+        <source>The autostart entry could not be kept aside before it was changed</source>
+        <extracomment>Before Solvane changes an autostart entry that the user edited, it keeps the old one beside it, as a copy or renamed.</extracomment>
+        <translation>L’entrée de démarrage automatique n’a pas pu être mise de côté avant sa modification</translation>
+    </message>
+    <message>
+        <source>The Solvane program cannot be started</source>
+        <translation>Le programme Solvane ne peut pas être lancé</translation>
+    </message>
+    <message>
+        <source>The location of the Solvane program is unknown, so it cannot be started at login.</source>
+        <translation>L’emplacement du programme Solvane est inconnu, il ne peut donc pas être lancé à la connexion.</translation>
+    </message>
+    <message>
+        <source>The path of the Solvane program or one of its arguments holds characters that an autostart entry cannot hold.</source>
+        <translation>Le chemin du programme Solvane ou l’un de ses arguments contient des caractères qu’une entrée de démarrage automatique ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>Every name for a copy of the autostart entry is taken.</source>
+        <translation>Tous les noms possibles pour une copie de l’entrée de démarrage automatique sont déjà pris.</translation>
+    </message>
+    <message>
+        <source>a file is where a folder should be</source>
+        <extracomment>Why a file or folder could not be written, after &quot;could not be written: &quot;.</extracomment>
+        <translation>un fichier se trouve à la place d’un dossier</translation>
+    </message>
+    <message>
+        <source>a folder is where a file should be</source>
+        <extracomment>Why a file could not be written, after &quot;could not be written: &quot;.</extracomment>
+        <translation>un dossier se trouve à la place d’un fichier</translation>
+    </message>
+    <message>
+        <source>the permissions do not allow it</source>
+        <extracomment>Why a file or folder could not be written or removed, after &quot;could not be written: &quot;.</extracomment>
+        <translation>les droits d’accès ne le permettent pas</translation>
+    </message>
+    <message>
+        <source>the disk is read-only</source>
+        <extracomment>Why a file or folder could not be written or removed, after &quot;could not be written: &quot;.</extracomment>
+        <translation>le disque est en lecture seule</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <extracomment>Why a file or folder could not be written, after &quot;could not be written: &quot;; also when the user&apos;s share of the disk is used up.</extracomment>
+        <translation>le disque est plein</translation>
+    </message>
+    <message>
+        <source>the path leads through too many links</source>
+        <extracomment>Why a file or folder could not be written, after &quot;could not be written: &quot;: its path goes through symbolic links that lead too far or in a circle.</extracomment>
+        <translation>le chemin passe par trop de liens</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a failure, then why</comment>
+        <extracomment>What failed (%1, &quot;The autostart folder could not be written&quot;), then why (%2, &quot;the disk is full&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <comment>a failure, ended</comment>
+        <extracomment>A failure in words (%1) as a whole sentence, where the system gave no text of its own.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1 (%2).</source>
+        <comment>a failure, then the system&apos;s text</comment>
+        <extracomment>A failure in words (%1), then the system&apos;s own text for it (%2, &quot;Not a directory&quot;), which may be in English.</extracomment>
+        <translation>%1 (%2).</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>spoken state: percentage, time left</comment>
+        <extracomment>The day&apos;s state as a screen reader says it: %1 the percentage (&quot;42 percent of today elapsed&quot;, &quot;Off today&quot;), %2 the time left (&quot;13 hours 55 minutes remaining&quot;).</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Off today</source>
+        <translation>Aujourd’hui&#xa0;: jour de repos</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day left</source>
+        <translation>Encore %1 pour cent de la journée de travail</translation>
+    </message>
+    <message>
+        <source>%1 percent of the work day elapsed</source>
+        <translation>%1 pour cent de la journée de travail écoulée</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week left</source>
+        <translation>Encore %1 pour cent de la semaine</translation>
+    </message>
+    <message>
+        <source>%1 percent of this week elapsed</source>
+        <translation>%1 pour cent de la semaine écoulée</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month left</source>
+        <translation>Encore %1 pour cent du mois</translation>
+    </message>
+    <message>
+        <source>%1 percent of this month elapsed</source>
+        <translation>%1 pour cent du mois écoulé</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year left</source>
+        <translation>Encore %1 pour cent de l’année</translation>
+    </message>
+    <message>
+        <source>%1 percent of this year elapsed</source>
+        <translation>%1 pour cent de l’année écoulée</translation>
+    </message>
+    <message>
+        <source>%1 percent of today left</source>
+        <translation>Encore %1 pour cent de la journée</translation>
+    </message>
+    <message>
+        <source>%1 percent of today elapsed</source>
+        <translation>%1 pour cent de la journée écoulée</translation>
     </message>
     <message>
         <source>, </source>

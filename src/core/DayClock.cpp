@@ -28,10 +28,10 @@ DayClock::DayClock(Services services)
     // A later answer shows as one at once does: its refusal in loginError, its outcome in the
     // status. The service may outlive the clock.
     const std::weak_ptr<DayClock*> self = m_self;
-    m_loginItems.setSettledHandler([self](const std::optional<std::string>& error) {
+    m_loginItems.setSettledHandler([self](const std::optional<LoginItemFailure>& failure) {
         if (const auto alive = self.lock()) {
-            if (error) {
-                (*alive)->m_loginError.set(error);
+            if (failure) {
+                (*alive)->m_loginError.set(failure);
             }
             (*alive)->refreshLoginStatus();
         }

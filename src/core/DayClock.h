@@ -89,7 +89,8 @@ public:
     [[nodiscard]] const Published<std::optional<SpanSnapshot>>& spanSnapshot() const noexcept { return m_spanSnapshot; }
     [[nodiscard]] const Published<Screen>& screen() const noexcept { return m_screen; }
     [[nodiscard]] const Published<LoginItemStatus>& loginStatus() const noexcept { return m_loginStatus; }
-    [[nodiscard]] const Published<std::optional<std::string>>& loginError() const noexcept { return m_loginError; }
+    /// The last failed change of the login item, until it is dismissed.
+    [[nodiscard]] const Published<std::optional<LoginItemFailure>>& loginError() const noexcept { return m_loginError; }
     [[nodiscard]] const Published<bool>& showPercentage() const noexcept { return m_showPercentage; }
     /// What is measured and how, as stored; read at construction.
     [[nodiscard]] const Published<ProgressSettings>& progressSettings() const noexcept { return m_progressSettings; }
@@ -99,7 +100,7 @@ public:
     [[nodiscard]] const Published<std::vector<SpanSnapshot>>& alsoShown() const noexcept { return m_alsoShown; }
 
     void setScreen(Screen screen) { m_screen.set(screen); }
-    void setLoginError(std::optional<std::string> error) { m_loginError.set(std::move(error)); }
+    void setLoginError(std::optional<LoginItemFailure> error) { m_loginError.set(std::move(error)); }
     /// Publishes the value, then stores it under kShowPercentageKey, every time.
     void setShowPercentage(bool show);
     /// The stored preference may have been changed by someone else (the user editing the file):
@@ -152,7 +153,7 @@ private:
     Published<std::optional<SpanSnapshot>> m_spanSnapshot{m_objectWillChange};
     Published<Screen> m_screen{m_objectWillChange};
     Published<LoginItemStatus> m_loginStatus{m_objectWillChange};
-    Published<std::optional<std::string>> m_loginError{m_objectWillChange};
+    Published<std::optional<LoginItemFailure>> m_loginError{m_objectWillChange};
     Published<bool> m_showPercentage{m_objectWillChange};
     Published<ProgressSettings> m_progressSettings{m_objectWillChange};
     Published<std::vector<SpanSnapshot>> m_alsoShown{m_objectWillChange};

@@ -160,6 +160,11 @@ std::string spanRemainingText(const Translator& translator, const core::SpanSnap
     return remaining(translator, snapshot, Voice::written);
 }
 
+std::string spokenSpanRemainingText(const Translator& translator, const core::SpanSnapshot& snapshot)
+{
+    return remaining(translator, snapshot, Voice::spoken);
+}
+
 std::string spokenLeftText(const Translator& translator, core::Duration duration)
 {
     return withArguments(

@@ -24,6 +24,10 @@ namespace solvane::l10n {
 /// "next in 15h 30m" after it, "next work day in 2d 15h" on a day off.
 [[nodiscard]] std::string spanRemainingText(const Translator& translator, const core::SpanSnapshot& snapshot);
 
+/// The time left as a screen reader says it, its times written out: "3 hours 2 minutes left",
+/// "next work day in 2 days 15 hours"; of the day, "13 hours 55 minutes remaining".
+[[nodiscard]] std::string spokenSpanRemainingText(const Translator& translator, const core::SpanSnapshot& snapshot);
+
 /// A span's time left written out: "3 hours 2 minutes left", "1 minute left".
 [[nodiscard]] std::string spokenLeftText(const Translator& translator, core::Duration duration);
 

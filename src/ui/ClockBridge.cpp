@@ -14,6 +14,7 @@
 #include <QVariantMap>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -244,8 +245,8 @@ ClockBridge::ClockBridge(
             },
             &ClockBridge::loginStatusChanged);
     }));
-    parts.push_back(clock.loginError().subscribe([this](const std::optional<std::string>& error) {
-        deliver([&] { m_loginError = error ? std::optional<QString>(QString::fromStdString(*error)) : std::nullopt; },
+    parts.push_back(clock.loginError().subscribe([this](const std::optional<core::LoginItemFailure>& error) {
+        deliver([&] { m_loginError = error ? std::optional<QString>(loginFailureText(*error)) : std::nullopt; },
             &ClockBridge::loginErrorChanged);
     }));
     parts.push_back(followProgressSettings());
@@ -301,6 +302,13 @@ void ClockBridge::storeSnapshots(const core::DaySnapshot& day)
         m_scaleEnd = cells.end;
     }
     m_percentageDigits = locale.toString(m_percentage);
+    m_spokenPercentage = spokenPercentageText(m_spanKind, m_off, m_countLeft, m_percentageDigits);
+    const QString spokenLeft = span && m_clock.span()
+        ? QString::fromStdString(l10n::spokenSpanRemainingText(translator, *span))
+        : QString::fromStdString(l10n::spokenRemainingText(translator, core::remainingTime(day.remainingMinutes())));
+    //: The day's state as a screen reader says it: %1 the percentage ("42 percent of today
+    //: elapsed", "Off today"), %2 the time left ("13 hours 55 minutes remaining").
+    m_spokenState = tr("%1, %2", "spoken state: percentage, time left").arg(m_spokenPercentage, spokenLeft);
 
     m_alsoShown.clear();
     for (const core::SpanSnapshot& row : m_clock.alsoShown().get()) {
@@ -316,6 +324,30 @@ void ClockBridge::storeSnapshots(const core::DaySnapshot& day)
         values.insert(QStringLiteral("shortRemainingText"), shortRemainingText(translator, row));
         m_alsoShown.append(values);
     }
+}
+
+QString ClockBridge::spokenPercentageText(SpanKind kind, bool off, bool left, const QString& digits)
+{
+    if (off) {
+        return tr("Off today");
+    }
+    switch (kind) {
+    case SpanKind::SpanWorkDay:
+        return left ? tr("%1 percent of the work day left").arg(digits)
+                    : tr("%1 percent of the work day elapsed").arg(digits);
+    case SpanKind::SpanWeek:
+        return left ? tr("%1 percent of this week left").arg(digits)
+                    : tr("%1 percent of this week elapsed").arg(digits);
+    case SpanKind::SpanMonth:
+        return left ? tr("%1 percent of this month left").arg(digits)
+                    : tr("%1 percent of this month elapsed").arg(digits);
+    case SpanKind::SpanYear:
+        return left ? tr("%1 percent of this year left").arg(digits)
+                    : tr("%1 percent of this year elapsed").arg(digits);
+    case SpanKind::SpanDay:
+        break;
+    }
+    return left ? tr("%1 percent of today left").arg(digits) : tr("%1 percent of today elapsed").arg(digits);
 }
 
 template <class Store> void ClockBridge::deliver(Store store, void (ClockBridge::*notify)())
@@ -352,6 +384,88 @@ void ClockBridge::navigate(Screen screen)
 void ClockBridge::setLaunchAtLogin(bool enabled)
 {
     m_clock.setLaunchAtLogin(enabled);
+}
+
+QString ClockBridge::loginFailureText(const core::LoginItemFailure& failure)
+{
+    using Kind = core::LoginItemFailure::Kind;
+    const QString system = QString::fromStdString(failure.systemText);
+    QString what;
+    switch (failure.kind) {
+    case Kind::unspecified:
+        return system;
+    case Kind::folderNotWritten:
+        what = tr("The autostart folder could not be written");
+        break;
+    case Kind::entryNotWritten:
+        what = tr("The autostart entry could not be written");
+        break;
+    case Kind::linkTargetNotWritten:
+        what = tr("The file that the autostart entry links to could not be written");
+        break;
+    case Kind::entryNotRemoved:
+        what = tr("The autostart entry could not be removed");
+        break;
+    case Kind::copyNotKept:
+        //: Before Solvane changes an autostart entry that the user edited, it keeps the old one
+        //: beside it, as a copy or renamed.
+        what = tr("The autostart entry could not be kept aside before it was changed");
+        break;
+    case Kind::programNotStartable:
+        what = tr("The Solvane program cannot be started");
+        break;
+    case Kind::programUnknown:
+        return tr("The location of the Solvane program is unknown, so it cannot be started at login.");
+    case Kind::programPathUnfit:
+        return tr("The path of the Solvane program or one of its arguments holds characters that an "
+                  "autostart entry cannot hold.");
+    case Kind::copyNamesTaken:
+        return tr("Every name for a copy of the autostart entry is taken.");
+    }
+
+    QString why;
+    switch (failure.error) {
+    case ENOTDIR:
+        //: Why a file or folder could not be written, after "could not be written: ".
+        why = tr("a file is where a folder should be");
+        break;
+    case EISDIR:
+        //: Why a file could not be written, after "could not be written: ".
+        why = tr("a folder is where a file should be");
+        break;
+    case EACCES:
+    case EPERM:
+        //: Why a file or folder could not be written or removed, after "could not be written: ".
+        why = tr("the permissions do not allow it");
+        break;
+    case EROFS:
+        //: Why a file or folder could not be written or removed, after "could not be written: ".
+        why = tr("the disk is read-only");
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        //: Why a file or folder could not be written, after "could not be written: "; also when the
+        //: user's share of the disk is used up.
+        why = tr("the disk is full");
+        break;
+    case ELOOP:
+        //: Why a file or folder could not be written, after "could not be written: ": its path goes
+        //: through symbolic links that lead too far or in a circle.
+        why = tr("the path leads through too many links");
+        break;
+    default:
+        break;
+    }
+    //: What failed (%1, "The autostart folder could not be written"), then why (%2, "the disk is
+    //: full").
+    const QString sentence = why.isEmpty() ? what : tr("%1: %2", "a failure, then why").arg(what, why);
+    if (system.isEmpty()) {
+        //: A failure in words (%1) as a whole sentence, where the system gave no text of its own.
+        return tr("%1.", "a failure, ended").arg(sentence);
+    }
+    //: A failure in words (%1), then the system's own text for it (%2, "Not a directory"), which
+    //: may be in English.
+    return tr("%1 (%2).", "a failure, then the system's text").arg(sentence, system);
 }
 
 void ClockBridge::clearLoginError()

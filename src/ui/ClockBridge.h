@@ -46,6 +46,13 @@ class ClockBridge : public QObject {
     Q_PROPERTY(QString remainingText READ remainingText NOTIFY snapshotChanged)
     /// The percentage in the locale's digits ("42"), for what is said rather than drawn.
     Q_PROPERTY(QString percentageDigits READ percentageDigits NOTIFY snapshotChanged)
+    /// The percentage as a screen reader says it, with what it is of: "42 percent of today elapsed",
+    /// "38 percent of the work day left", "Off today".
+    Q_PROPERTY(QString spokenPercentage READ spokenPercentage NOTIFY snapshotChanged)
+    /// The day's state as a screen reader says it: the spoken percentage, then the time left
+    /// written out ("42 percent of today elapsed, 13 hours 55 minutes remaining"); the popover
+    /// window's description.
+    Q_PROPERTY(QString spokenState READ spokenState NOTIFY snapshotChanged)
     /// The locale's texts that do not change with the day: the locale's zero digit (its nine others
     /// follow it in Unicode), the text before and after a drawn percentage ("" and " %"), and the
     /// hours at the start and end of the day ("00:00", "24:00").
@@ -136,6 +143,8 @@ public:
     [[nodiscard]] int percentage() const noexcept { return m_percentage; }
     [[nodiscard]] QString remainingText() const { return m_remainingText; }
     [[nodiscard]] QString percentageDigits() const { return m_percentageDigits; }
+    [[nodiscard]] QString spokenPercentage() const { return m_spokenPercentage; }
+    [[nodiscard]] QString spokenState() const { return m_spokenState; }
     [[nodiscard]] QString zeroDigit() const { return m_zeroDigit; }
     [[nodiscard]] QString percentBefore() const { return m_percentBefore; }
     [[nodiscard]] QString percentAfter() const { return m_percentAfter; }
@@ -161,13 +170,20 @@ public:
     /// link names it: what it can open changes as rarely as programs are installed, and the
     /// status is read again whenever a screen is shown.
     [[nodiscard]] LoginSettings loginSettings() const noexcept { return m_loginSettings; }
-    /// The failure's text; empty both when there is none and when the service gave an empty text.
+    /// The failure in words (loginFailureText); empty both when there is none and when the
+    /// service gave no more than an empty text.
     [[nodiscard]] QString loginError() const { return m_loginError.value_or(QString()); }
     /// A failure is pending, also one whose text is empty.
     [[nodiscard]] bool hasLoginError() const noexcept { return m_loginError.has_value(); }
 
     /// Publishes the value through the clock, which stores the preference.
     void setShowPercentage(bool show);
+
+    /// What failed and why, in the user's language, then the system's own text in parentheses:
+    /// "The autostart folder could not be written: a file is where a folder should be (Not a
+    /// directory)." The common errors are worded, the others left to the system's text; the
+    /// service's own refusals are whole sentences; a failure that says nothing more is its text.
+    [[nodiscard]] static QString loginFailureText(const core::LoginItemFailure& failure);
 
     [[nodiscard]] QString notice() const { return m_notice; }
     /// Set by the application; an empty text takes the line away.
@@ -196,6 +212,8 @@ signals:
 private:
     /// Stores the day's snapshot, or the followed span's where there is one, and the rows.
     void storeSnapshots(const core::DaySnapshot& day);
+    /// What spokenPercentage says for `digits` percent of `kind`, gone or `left`, or of a day `off`.
+    [[nodiscard]] static QString spokenPercentageText(SpanKind kind, bool off, bool left, const QString& digits);
     /// Stores what a subscription delivered, then announces it.
     template <class Store> void deliver(Store store, void (ClockBridge::*notify)());
 
@@ -207,6 +225,8 @@ private:
     int m_percentage = 0;
     QString m_remainingText;
     QString m_percentageDigits;
+    QString m_spokenPercentage;
+    QString m_spokenState;
     QString m_zeroDigit;
     QString m_percentBefore;
     QString m_percentAfter;

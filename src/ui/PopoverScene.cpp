@@ -3,6 +3,8 @@
 
 #include "ui/PopoverScene.h"
 
+#include "ui/PopoverWindowAccessible.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
@@ -26,7 +28,7 @@ constexpr auto kIconId = "application-icon";
 /// density), so a themed or scalable icon is drawn sharp rather than scaled from one size.
 class ApplicationIconProvider final : public QQuickImageProvider {
 public:
-    ApplicationIconProvider() : QQuickImageProvider(QQuickImageProvider::Pixmap) {}
+    ApplicationIconProvider() : QQuickImageProvider(QQuickImageProvider::Pixmap) { }
 
     QPixmap requestPixmap(const QString& /*id*/, QSize* size, const QSize& requestedSize) override
     {
@@ -128,6 +130,13 @@ QString PopoverScene::load(QQuickWindow& window)
         delete object;
         return m_component->errorString();
     }
+    // The window's node says the day's state as its description, following it as it changes.
+    setAccessibleDescription(window, m_bridge.spokenState());
+    connect(&m_bridge, &ClockBridge::snapshotChanged, this, [this, target = QPointer<QQuickWindow>(&window)] {
+        if (target) {
+            setAccessibleDescription(*target, m_bridge.spokenState());
+        }
+    });
     view->setParentItem(window.contentItem());
     m_view = view;
     applyPalette();

@@ -37,8 +37,9 @@ public:
     PopoverScene(PopoverScene&&) = delete;
     PopoverScene& operator=(PopoverScene&&) = delete;
 
-    /// Makes the view and puts it into `window`, sized to it. Returns the QML errors, empty on
-    /// success. Done once; later calls return at once.
+    /// Makes the view and puts it into `window`, sized to it, and makes the day's state the
+    /// window's accessible description (see setAccessibleDescription: before the window is shown).
+    /// Returns the QML errors, empty on success. Done once; later calls return at once.
     [[nodiscard]] QString load(QQuickWindow& window);
 
     /// The view, once loaded.

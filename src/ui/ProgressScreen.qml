@@ -46,29 +46,7 @@ Item {
     }
 
     /// What a screen reader says for the number: "42 percent of this week elapsed".
-    readonly property string spokenPercentage: {
-        if (root.clock.off)
-            return qsTr("Off today");
-        const digits = root.clock.percentageDigits;
-        const left = root.clock.countLeft;
-        switch (root.clock.spanKind) {
-        case ClockBridge.SpanWorkDay:
-            return left ? qsTr("%1 percent of the work day left").arg(digits)
-                : qsTr("%1 percent of the work day elapsed").arg(digits);
-        case ClockBridge.SpanWeek:
-            return left ? qsTr("%1 percent of this week left").arg(digits)
-                : qsTr("%1 percent of this week elapsed").arg(digits);
-        case ClockBridge.SpanMonth:
-            return left ? qsTr("%1 percent of this month left").arg(digits)
-                : qsTr("%1 percent of this month elapsed").arg(digits);
-        case ClockBridge.SpanYear:
-            return left ? qsTr("%1 percent of this year left").arg(digits)
-                : qsTr("%1 percent of this year elapsed").arg(digits);
-        default:
-            return left ? qsTr("%1 percent of today left").arg(digits)
-                : qsTr("%1 percent of today elapsed").arg(digits);
-        }
-    }
+    readonly property string spokenPercentage: root.clock.spokenPercentage
 
     /// A control asked for another screen, a `ClockBridge.Screen` value.
     signal navigateRequested(int screen)

@@ -5,19 +5,19 @@
 // notifications, stop, and the login item.
 
 #include "core/DayClock.h"
+#include "core/UpdateSchedule.h"
 #include "support/FakeServices.h"
 #include "support/MetaTypes.h"
-
 #include "support/Utc.h"
-
-#include "core/UpdateSchedule.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
 
 using solvane::core::DayClock;
 using solvane::core::DaySnapshot;
+using solvane::core::LoginItemFailure;
 using solvane::core::LoginItemStatus;
 using solvane::core::Subscription;
 namespace names = solvane::core::notifications;
@@ -158,7 +158,8 @@ void TestDayClock::publishingContract()
     Rig rig;
     DayClock& clock = rig.start();
     CallLog events;
-    const auto record = [&events](int which) { return [&events, which](const auto&) { events.push_back(std::to_string(which)); }; };
+    const auto record
+        = [&events](int which) { return [&events, which](const auto&) { events.push_back(std::to_string(which)); }; };
     const Subscription streams = Subscription::all([&] {
         std::vector<Subscription> all;
         all.push_back(clock.snapshot().subscribe(record(0)));
@@ -186,8 +187,9 @@ void TestDayClock::publishingContract()
         QCOMPARE(clock.loginStatus().get(), LoginItemStatus::enabled);
         break;
     case 3:
-        clock.setLoginError("Permission denied");
-        QCOMPARE(clock.loginError().get(), std::optional<std::string>("Permission denied"));
+        clock.setLoginError(LoginItemFailure{LoginItemFailure::Kind::entryNotWritten, EACCES, "Permission denied"});
+        QCOMPARE(clock.loginError().get(),
+            std::optional(LoginItemFailure{LoginItemFailure::Kind::entryNotWritten, EACCES, "Permission denied"}));
         break;
     case 4:
         clock.setShowPercentage(false);
@@ -207,8 +209,7 @@ void TestDayClock::subscriptions()
     Rig rig;
     DayClock& clock = rig.start();
     std::vector<std::pair<std::int64_t, bool>> pairs;
-    Subscription combined = solvane::core::combineLatest(
-        clock.snapshot(), clock.showPercentage(),
+    Subscription combined = solvane::core::combineLatest(clock.snapshot(), clock.showPercentage(),
         [&pairs](const DaySnapshot& snapshot, bool show) { pairs.emplace_back(snapshot.percentage(), show); });
     // The latest pair at once, then one delivery per assignment of either.
     QCOMPARE(pairs.size(), std::size_t{1});
@@ -397,8 +398,8 @@ void TestDayClock::launchAtLogin_data()
     QTest::newRow("disable") << S::enabled << false << S::enabled << "" << S::notRegistered << false << "";
     QTest::newRow("disable refused") << S::enabled << false << S::enabled << "Permission denied" << S::enabled << true
                                      << "Permission denied";
-    QTest::newRow("not found reads as off") << S::notFound << true << S::notFound << "Permission denied"
-                                            << S::notFound << false << "Permission denied";
+    QTest::newRow("not found reads as off")
+        << S::notFound << true << S::notFound << "Permission denied" << S::notFound << false << "Permission denied";
 }
 
 void TestDayClock::launchAtLogin()
@@ -410,12 +411,17 @@ void TestDayClock::launchAtLogin()
     Rig rig;
     rig.loginItems.current = before;
     rig.loginItems.statusAfterRegister = afterRegister;
-    if (!refusal.isEmpty()) {
-        rig.loginItems.refusal = refusal.toStdString();
-    }
+    // The failure reaches the clock's subscribers as the service gave it, every part of it.
+    const auto failureOf = [](const QString& text) {
+        return text.isEmpty()
+            ? std::nullopt
+            : std::optional(LoginItemFailure{LoginItemFailure::Kind::folderNotWritten, EACCES, text.toStdString()});
+    };
+    rig.loginItems.refusal = failureOf(refusal);
     DayClock& clock = rig.start();
     CallLog published;
-    const Subscription errors = clock.loginError().subscribe([&published](const auto&) { published.push_back("error"); });
+    const Subscription errors
+        = clock.loginError().subscribe([&published](const auto&) { published.push_back("error"); });
     const Subscription statuses = clock.loginStatus().subscribe([&published](auto) { published.push_back("status"); });
     published.clear();
 
@@ -423,14 +429,14 @@ void TestDayClock::launchAtLogin()
     QTEST(clock.loginStatus().get(), "status");
     QTEST(clock.launchAtLogin(), "switchedOn");
     QFETCH(QString, error);
-    QCOMPARE(QString::fromStdString(clock.loginError().get().value_or("")), error);
+    QCOMPARE(clock.loginError().get(), failureOf(error));
     // The error (if any) first, then the status, re-read in every case.
     QCOMPARE(published, (refusal.isEmpty() ? CallLog{"status"} : CallLog{"error", "status"}));
 
     // A later success leaves the earlier error in place until the alert clears it.
     rig.loginItems.refusal.reset();
     clock.setLaunchAtLogin(enable);
-    QCOMPARE(QString::fromStdString(clock.loginError().get().value_or("")), error);
+    QCOMPARE(clock.loginError().get(), failureOf(error));
 }
 
 void TestDayClock::launchAtLoginAnsweredLater_data()
@@ -455,8 +461,9 @@ void TestDayClock::launchAtLoginAnsweredLater()
     QCOMPARE(clock.loginError().get(), std::nullopt);
 
     rig.loginItems.current = settledStatus;
-    const std::optional<std::string> error
-        = refusal.isEmpty() ? std::nullopt : std::optional<std::string>(refusal.toStdString());
+    const std::optional<LoginItemFailure> error = refusal.isEmpty()
+        ? std::nullopt
+        : std::optional(LoginItemFailure{.kind = LoginItemFailure::Kind::unspecified, .systemText = refusal.toStdString()});
     rig.loginItems.settled(error);
     QCOMPARE(clock.loginStatus().get(), settledStatus);
     QCOMPARE(clock.loginError().get(), error);
@@ -464,7 +471,7 @@ void TestDayClock::launchAtLoginAnsweredLater()
     // An answer after the clock has gone reaches nothing.
     const auto settled = rig.loginItems.settled;
     rig.clock.reset();
-    settled(std::string("late"));
+    settled(LoginItemFailure{.kind = LoginItemFailure::Kind::unspecified, .systemText = "late"});
 }
 
 void TestDayClock::followsASpan()

@@ -26,7 +26,7 @@ using CallLog = std::vector<std::string>;
 /// Civil days at a fixed offset from UTC, in seconds east.
 class FixedOffsetCalendar final : public core::Calendar {
 public:
-    explicit FixedOffsetCalendar(double offset = 0) : m_offset(offset) {}
+    explicit FixedOffsetCalendar(double offset = 0) : m_offset(offset) { }
 
     [[nodiscard]] std::optional<core::Instant> startOfDay(core::Instant instant) const override
     {
@@ -76,7 +76,7 @@ public:
         bool fired = false;
     };
 
-    explicit FakeScheduler(CallLog* log = nullptr) : m_log(log) {}
+    explicit FakeScheduler(CallLog* log = nullptr) : m_log(log) { }
 
     TimerId arm(core::Seconds interval, core::Seconds tolerance, Task action) override
     {
@@ -193,7 +193,7 @@ private:
 
 class FakePreferenceStore final : public core::PreferenceStore {
 public:
-    explicit FakePreferenceStore(CallLog* log = nullptr) : m_log(log) {}
+    explicit FakePreferenceStore(CallLog* log = nullptr) : m_log(log) { }
 
     [[nodiscard]] std::optional<bool> boolValue(std::string_view key) const override
     {
@@ -237,7 +237,7 @@ private:
 
 class FakeLoginItems final : public core::LoginItemService {
 public:
-    explicit FakeLoginItems(CallLog* log = nullptr) : m_log(log) {}
+    explicit FakeLoginItems(CallLog* log = nullptr) : m_log(log) { }
 
     [[nodiscard]] core::LoginItemStatus status() const override
     {
@@ -248,7 +248,7 @@ public:
         return current;
     }
 
-    std::optional<std::string> registerItem() override
+    std::optional<core::LoginItemFailure> registerItem() override
     {
         requests.emplace_back("register");
         if (!refusal) {
@@ -257,7 +257,7 @@ public:
         return refusal;
     }
 
-    std::optional<std::string> unregisterItem() override
+    std::optional<core::LoginItemFailure> unregisterItem() override
     {
         requests.emplace_back("unregister");
         if (!refusal) {
@@ -275,8 +275,8 @@ public:
     core::LoginItemStatus current = core::LoginItemStatus::notRegistered;
     core::LoginItemStatus statusAfterRegister = core::LoginItemStatus::enabled;
     core::LoginSettingsPlace place = core::LoginSettingsPlace::startupApplications;
-    /// The description of the failure every change meets, if any.
-    std::optional<std::string> refusal;
+    /// The failure every change meets, if any.
+    std::optional<core::LoginItemFailure> refusal;
     mutable int statusReads = 0;
     std::vector<std::string> requests;
     /// What the clock gave to hear of answers that come later; a test calls it as the desktop would.
@@ -297,11 +297,16 @@ struct FakeClockParts {
     FakePreferenceStore preferences;
     FakeLoginItems loginItems;
 
-    explicit FakeClockParts(core::Instant now, CallLog* log = nullptr) : FakeClockParts(now, log, log) {}
+    explicit FakeClockParts(core::Instant now, CallLog* log = nullptr) : FakeClockParts(now, log, log) { }
 
     FakeClockParts(core::Instant now, CallLog* log, CallLog* loginLog)
-        : time{now, log}, scheduler(log), defaultCenter("default", log), workspaceCenter("workspace", log),
-          preferences(log), loginItems(loginLog), m_log(log)
+        : time{now, log},
+          scheduler(log),
+          defaultCenter("default", log),
+          workspaceCenter("workspace", log),
+          preferences(log),
+          loginItems(loginLog),
+          m_log(log)
     {
     }
 

@@ -29,6 +29,7 @@
 
 Q_DECLARE_METATYPE(solvane::core::DayClock::Screen)
 Q_DECLARE_METATYPE(solvane::core::LoginItemStatus)
+Q_DECLARE_METATYPE(solvane::core::LoginItemFailure::Kind)
 Q_DECLARE_METATYPE(solvane::core::LoginSettingsPlace)
 
 Q_DECLARE_METATYPE(solvane::platform::BusAnswer)

@@ -6,6 +6,16 @@
 #include <QQmlEngine>
 
 namespace solvane::test {
+namespace {
+/// A failure that says no more than `text`, as the popover shows it unchanged; none for null.
+std::optional<core::LoginItemFailure> failureOf(const QVariant& text)
+{
+    if (text.isNull()) {
+        return std::nullopt;
+    }
+    return core::LoginItemFailure{.systemText = text.toString().toStdString()};
+}
+} // namespace
 
 struct FakeDay::Rig {
     FakeClockParts parts{kStart};
@@ -176,12 +186,12 @@ void FakeDay::setLoginSettings(ui::ClockBridge::LoginSettings settings)
 
 void FakeDay::refuseLoginChanges(const QVariant& text)
 {
-    m_rig->loginItems.refusal = text.isNull() ? std::nullopt : std::optional(text.toString().toStdString());
+    m_rig->loginItems.refusal = failureOf(text);
 }
 
 void FakeDay::setLoginError(const QVariant& text)
 {
-    m_rig->dayClock->setLoginError(text.isNull() ? std::nullopt : std::optional(text.toString().toStdString()));
+    m_rig->dayClock->setLoginError(failureOf(text));
 }
 
 } // namespace solvane::test

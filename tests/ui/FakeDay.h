@@ -73,9 +73,11 @@ public:
     Q_INVOKABLE void setLoginStatus(solvane::ui::ClockBridge::LoginStatus status);
     /// What the service says it opens for the login items, read with the status it reads at once.
     Q_INVOKABLE void setLoginSettings(solvane::ui::ClockBridge::LoginSettings settings);
-    /// Every change of the login item fails with `text`; null lets them succeed again.
+    /// Every change of the login item fails, saying no more than `text` (which the alert shows as
+    /// it is); null lets them succeed again.
     Q_INVOKABLE void refuseLoginChanges(const QVariant& text);
-    /// Puts a failure's text in the clock, as a refused change would; null clears it.
+    /// Puts a failure that says no more than `text` in the clock, as a refused change would; null
+    /// clears it.
     Q_INVOKABLE void setLoginError(const QVariant& text);
 
 signals:

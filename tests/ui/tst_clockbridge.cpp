@@ -15,9 +15,11 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 using solvane::core::DayClock;
+using solvane::core::LoginItemFailure;
 using solvane::core::LoginItemStatus;
 using solvane::ui::ClockBridge;
 using namespace solvane::test;
@@ -133,10 +135,10 @@ void perform(Rig& rig, Action action)
         clock.refreshLoginStatus();
         break;
     case Action::setLoginError:
-        clock.setLoginError("Permission denied");
+        clock.setLoginError(LoginItemFailure{LoginItemFailure::Kind::entryNotWritten, EACCES, "Permission denied"});
         break;
     case Action::setEmptyLoginError:
-        clock.setLoginError("");
+        clock.setLoginError(LoginItemFailure{});
         break;
     }
 }
@@ -160,6 +162,8 @@ private slots:
     void writingShowPercentageStoresIt();
     void launchAtLogin_data();
     void launchAtLogin();
+    void loginFailureInWords_data();
+    void loginFailureInWords();
     void serviceActions();
     void destroyedBeforeTheClock();
     void followsTheWorkDay_data();
@@ -233,8 +237,10 @@ void TestClockBridge::everyPublishNotifies_data()
     QTest::newRow("what the settings link opens, read with the status")
         << Action::rereadWithTheFolderToOpen << QByteArray("loginSettings")
         << QVariant::fromValue(ClockBridge::LoginSettings::AutostartFolder);
-    QTest::newRow("login error") << Action::setLoginError << QByteArray("loginError")
-                                 << QVariant(QStringLiteral("Permission denied"));
+    QTest::newRow("login error, in words")
+        << Action::setLoginError << QByteArray("loginError")
+        << QVariant(QStringLiteral(
+               "The autostart entry could not be written: the permissions do not allow it (Permission denied)."));
     QTest::newRow("empty login error is an error")
         << Action::setEmptyLoginError << QByteArray("hasLoginError") << QVariant(true);
 }
@@ -363,7 +369,7 @@ void TestClockBridge::launchAtLogin()
     rig.loginItems.current = current;
     rig.loginItems.statusAfterRegister = afterRegister;
     if (refused) {
-        rig.loginItems.refusal = refusal.toStdString();
+        rig.loginItems.refusal = LoginItemFailure{.systemText = refusal.toStdString()};
     }
     rig.clock->refreshLoginStatus();
     ClockBridge& bridge = *rig.bridge;
@@ -382,6 +388,85 @@ void TestClockBridge::launchAtLogin()
     QCOMPARE(bridge.loginError(), QString());
     QCOMPARE(notified.count(), 1);
     QCOMPARE(rig.clock->loginError().get(), std::nullopt);
+}
+
+void TestClockBridge::loginFailureInWords_data()
+{
+    using Kind = LoginItemFailure::Kind;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("systemText");
+    QTest::addColumn<QString>("expected");
+
+    const auto row
+        = [](const char* name, const char* language, Kind kind, int error, const char* system, const char* expected) {
+              QTest::newRow(name) << QString::fromLatin1(language) << static_cast<int>(kind) << error
+                                  << QString::fromUtf8(system) << QString::fromUtf8(expected);
+          };
+    // What failed, why in words for the common errors, then the system's own text.
+    row("ENOTDIR, the folder", "", Kind::folderNotWritten, ENOTDIR, "Not a directory",
+        "The autostart folder could not be written: a file is where a folder should be (Not a directory).");
+    row("EISDIR, the entry", "", Kind::entryNotWritten, EISDIR, "Is a directory",
+        "The autostart entry could not be written: a folder is where a file should be (Is a directory).");
+    row("EACCES, the entry", "", Kind::entryNotWritten, EACCES, "Permission denied",
+        "The autostart entry could not be written: the permissions do not allow it (Permission denied).");
+    row("EPERM, removing the entry", "", Kind::entryNotRemoved, EPERM, "Operation not permitted",
+        "The autostart entry could not be removed: the permissions do not allow it (Operation not permitted).");
+    row("EROFS, the link's target", "", Kind::linkTargetNotWritten, EROFS, "Read-only file system",
+        "The file that the autostart entry links to could not be written: the disk is read-only (Read-only file "
+        "system).");
+    row("ENOSPC, the folder", "", Kind::folderNotWritten, ENOSPC, "No space left on device",
+        "The autostart folder could not be written: the disk is full (No space left on device).");
+    row("EDQUOT, the entry", "", Kind::entryNotWritten, EDQUOT, "Disk quota exceeded",
+        "The autostart entry could not be written: the disk is full (Disk quota exceeded).");
+    row("ELOOP, the copy", "", Kind::copyNotKept, ELOOP, "Too many levels of symbolic links",
+        "The autostart entry could not be kept aside before it was changed: the path leads through too many links "
+        "(Too many levels of symbolic links).");
+    // Any other error: what failed, and the system's text for why.
+    row("EIO, the entry", "", Kind::entryNotWritten, EIO, "Input/output error",
+        "The autostart entry could not be written (Input/output error).");
+    row("ENOENT, the program", "", Kind::programNotStartable, ENOENT, "No such file or directory",
+        "The Solvane program cannot be started (No such file or directory).");
+    row("no system text", "", Kind::entryNotWritten, EFBIG, "", "The autostart entry could not be written.");
+    // The service's own refusals: whole sentences, its English text aside.
+    row("program unknown", "", Kind::programUnknown, 0, "The location is unknown.",
+        "The location of the Solvane program is unknown, so it cannot be started at login.");
+    row("program path unfit", "", Kind::programPathUnfit, 0, "Control characters.",
+        "The path of the Solvane program or one of its arguments holds characters that an autostart entry cannot "
+        "hold.");
+    row("copy names taken", "", Kind::copyNamesTaken, 0, "Taken.",
+        "Every name for a copy of the autostart entry is taken.");
+    // A service that says no more than a text: its text, with or without an error number.
+    row("unspecified", "", Kind::unspecified, 0, "The portal said no.", "The portal said no.");
+    row("unspecified, with an error", "", Kind::unspecified, EACCES, "Permission denied", "Permission denied");
+    row("unspecified, empty", "", Kind::unspecified, 0, "", "");
+    // The system's text as the system has it, in the user's language or not.
+    row("ENOTDIR, German", "de", Kind::folderNotWritten, ENOTDIR, "Ist kein Verzeichnis",
+        "Der Autostart-Ordner konnte nicht geschrieben werden: Wo ein Ordner sein sollte, liegt eine Datei (Ist "
+        "kein Verzeichnis).");
+    row("EROFS, French", "fr", Kind::entryNotRemoved, EROFS, "Read-only file system",
+        "L’entrée de démarrage automatique n’a pas pu être supprimée\u00a0: le disque est en lecture seule "
+        "(Read-only file system).");
+}
+
+// The alert's text for each failure, through the clock as a refused change publishes it.
+void TestClockBridge::loginFailureInWords()
+{
+    QFETCH(QString, language);
+    QFETCH(int, kind);
+    QFETCH(int, error);
+    QFETCH(QString, systemText);
+    QFETCH(QString, expected);
+    const InLocale in(language, language.isEmpty() ? QStringLiteral("en_US") : language);
+    QVERIFY(language.isEmpty() || in.translated());
+
+    Rig rig;
+    rig.loginItems.refusal
+        = LoginItemFailure{static_cast<LoginItemFailure::Kind>(kind), error, systemText.toStdString()};
+    QVERIFY(QMetaObject::invokeMethod(rig.bridge.get(), "setLaunchAtLogin", Q_ARG(bool, true)));
+    QVERIFY(rig.bridge->hasLoginError());
+    QCOMPARE(rig.bridge->loginError(), expected);
 }
 
 void TestClockBridge::serviceActions()
@@ -417,7 +502,7 @@ void TestClockBridge::destroyedBeforeTheClock()
     rig.bridge.reset();
     rig.clock->refresh();
     rig.clock->setScreen(DayClock::Screen::settings);
-    rig.clock->setLoginError("Permission denied");
+    rig.clock->setLoginError(LoginItemFailure{.systemText = "Permission denied"});
     QCOMPARE(rig.clock->screen().get(), DayClock::Screen::settings);
 }
 

@@ -9,6 +9,7 @@
 
 #include "FakeDay.h"
 #include "l10n/qt/Translations.h"
+#include "platform/login/AutostartLoginItems.h"
 #include "ui/PopoverPalette.h"
 #include "ui/PopoverScene.h"
 
@@ -22,12 +23,17 @@
 #include <QQuickImageProvider>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -153,6 +159,10 @@ private slots:
     void eachActionOnce_data();
     void eachActionOnce();
     void actionsAct();
+    void windowDescription_data();
+    void windowDescription();
+    void realLoginFailureInTheAlert_data();
+    void realLoginFailureInTheAlert();
     void screenshots_data();
     void screenshots();
     void textsStayInTheirRows_data();
@@ -586,6 +596,151 @@ void TestPopoverScene::actionsAct()
     QVERIFY(about != nullptr);
     about->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(popover.day.clock()->screen(), ClockBridge::Screen::About);
+}
+
+void TestPopoverScene::windowDescription_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("workDay");
+    QTest::addColumn<QString>("atNoon"); // 12:00:30
+    QTest::addColumn<QString>("early"); // 01:19
+
+    QTest::newRow("English") << QString() << QString() << u"50 percent of today elapsed, 12 hours remaining"_qs
+                             << u"5 percent of today elapsed, 22 hours 41 minutes remaining"_qs;
+    QTest::newRow("English, a work day") << QString() << u"09:00-17:30"_qs
+                                         << u"35 percent of the work day elapsed, 5 hours 30 minutes left"_qs
+                                         << u"0 percent of the work day elapsed, starts in 7 hours 41 minutes"_qs;
+    QTest::newRow("German") << u"de"_qs << QString() << u"50 Prozent des Tages vergangen, noch 12 Stunden"_qs
+                            << u"5 Prozent des Tages vergangen, noch 22 Stunden 41 Minuten"_qs;
+}
+
+// The window's node: named by its title, described by the day's state, which it follows.
+void TestPopoverScene::windowDescription()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, workDay);
+    QFETCH(QString, atNoon);
+    QFETCH(QString, early);
+
+    const auto translator = solvane::l10n::loadTranslations(language);
+    QCOMPARE(translator != nullptr, !language.isEmpty());
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    const QLocale before;
+    QLocale::setDefault(language.isEmpty() ? QLocale(u"en_US"_qs) : QLocale(language));
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+
+    Popover popover;
+    popover.day.setWorkDay(workDay);
+    // As the application names it.
+    popover.window.setTitle(u"Solvane"_qs);
+    QVERIFY(popover.show());
+    QAccessible::setActive(true);
+    QAccessibleInterface* node = QAccessible::queryAccessibleInterface(&popover.window);
+    QVERIFY(node != nullptr);
+    QCOMPARE(node->role(), QAccessible::Window);
+    QCOMPARE(node->text(QAccessible::Name), u"Solvane"_qs);
+    QCOMPARE(node->text(QAccessible::Description), atNoon);
+    // The window's own children, as Qt Quick's node has them: the screen's.
+    QVERIFY(node->childCount() > 0);
+    for (int i = 0; i < node->childCount(); ++i) {
+        QCOMPARE(node->indexOfChild(node->child(i)), i);
+        QCOMPARE(node->child(i)->parent(), node);
+    }
+
+    // It follows the day. (The change is told to screen readers as DescriptionChanged, which the
+    // offscreen platform, with no accessibility bridge, does not pass on to be seen here.)
+    popover.day.setTimeOfDay(1 * 3600 + 19 * 60);
+    QCOMPARE(node->text(QAccessible::Description), early);
+    QCOMPARE(node->text(QAccessible::Name), u"Solvane"_qs);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&popover.window), node);
+}
+
+void TestPopoverScene::realLoginFailureInTheAlert_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("switchName");
+    QTest::addColumn<QString>("words"); // what failed and why; the system's text follows
+
+    QTest::newRow("English") << QString() << u"Launch at login"_qs
+                             << u"The autostart folder could not be written: a file is where a folder should be"_qs;
+    QTest::newRow("German") << u"de"_qs << u"Bei Anmeldung starten"_qs
+                            << u"Der Autostart-Ordner konnte nicht geschrieben werden: Wo ein Ordner sein sollte, "
+                               "liegt eine Datei"_qs;
+}
+
+// The whole way from the file system to the alert: a file where the autostart folder goes, the
+// switch flipped as a screen reader flips it, and the alert says what failed and why, in the
+// language, with the system's own text after.
+void TestPopoverScene::realLoginFailureInTheAlert()
+{
+    namespace fs = std::filesystem;
+    QFETCH(QString, language);
+    QFETCH(QString, switchName);
+    QFETCH(QString, words);
+
+    const auto translator = solvane::l10n::loadTranslations(language);
+    QCOMPARE(translator != nullptr, !language.isEmpty());
+    if (translator) {
+        QCoreApplication::installTranslator(translator.get());
+    }
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    const fs::path config = fs::path(QFile::encodeName(home.path()).toStdString()) / "config";
+    fs::create_directories(config);
+    std::ofstream(config / "autostart") << "not a folder\n";
+    solvane::platform::AutostartSetup setup;
+    setup.folder = config / "autostart";
+    // Any executable file will do: this test program.
+    setup.program = QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString();
+    solvane::platform::AutostartLoginItems items(setup);
+
+    solvane::test::FakeClockParts parts{FakeDay::kStart};
+    solvane::core::DayClock clock({
+        .now = [&parts] { return parts.time.read(); },
+        .currentCalendar = [] { return std::make_unique<solvane::test::FixedOffsetCalendar>(); },
+        .scheduler = parts.scheduler,
+        .defaultCenter = parts.defaultCenter,
+        .workspaceCenter = parts.workspaceCenter,
+        .preferences = parts.preferences,
+        .loginItems = items,
+    });
+    const auto stop = qScopeGuard([&] { clock.stop(); });
+    ClockBridge bridge(clock, items, {});
+    clock.setScreen(solvane::core::DayClock::Screen::settings);
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQuickWindow window;
+    PopoverScene scene(engine, bridge);
+    QCOMPARE(scene.load(window), QString());
+    window.resize(300, static_cast<int>(std::ceil(scene.view()->height())));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessible::setActive(true);
+
+    QList<QAccessibleInterface*> elements;
+    collectAll(QAccessible::queryAccessibleInterface(&window), elements);
+    const auto launch = std::find_if(elements.begin(), elements.end(), [&](QAccessibleInterface* element) {
+        return element->text(QAccessible::Name) == switchName && element->actionInterface() != nullptr;
+    });
+    QVERIFY(launch != elements.end());
+    (*launch)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+
+    const QString expected = words + u" ("_qs + QString::fromLocal8Bit(std::strerror(ENOTDIR)) + u")."_qs;
+    auto* message = scene.view()->findChild<QQuickItem*>(u"message"_qs);
+    QVERIFY(message != nullptr);
+    QVERIFY(message->isVisible());
+    QCOMPARE(message->property("text").toString(), expected);
+    // What a screen reader reads of the alert: the title, and the same text.
+    elements.clear();
+    collectAll(QAccessible::queryAccessibleInterface(&window), elements);
+    const auto alert = std::find_if(elements.begin(), elements.end(),
+        [](QAccessibleInterface* element) { return element->role() == QAccessible::AlertMessage; });
+    QVERIFY(alert != elements.end());
+    QCOMPARE((*alert)->text(QAccessible::Description), expected);
+    // Nothing was written: the file stays where the folder would be.
+    QVERIFY(fs::is_regular_file(config / "autostart"));
 }
 
 void TestPopoverScene::screenshots_data()

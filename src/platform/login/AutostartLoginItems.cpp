@@ -26,7 +26,10 @@ namespace solvane::platform {
 namespace {
 
 namespace fs = std::filesystem;
+using core::LoginItemFailure;
 using core::LoginItemStatus;
+using Kind = LoginItemFailure::Kind;
+using Failure = std::optional<LoginItemFailure>;
 
 /// Launchers look for Exec's program before they turn `%%` into `%`, so they never find a program
 /// whose path holds a `%`. Such a program is started through the shell instead, which receives the
@@ -62,9 +65,22 @@ constexpr std::array kSettingsPrograms{
     SettingsProgram{"gnome-tweaks", {}},
 };
 
-std::string errorText(int error)
+/// `kind` failed with the system's `error`, in the system's words.
+LoginItemFailure failure(Kind kind, int error)
 {
-    return std::generic_category().message(error);
+    return {kind, error, std::generic_category().message(error)};
+}
+
+/// One of our own refusals, which no system error explains; `text` says it for whoever reads
+/// the failure without the popover's wording of `kind`.
+LoginItemFailure refusal(Kind kind, std::string text)
+{
+    return {kind, 0, std::move(text)};
+}
+
+LoginItemFailure copyNamesTaken()
+{
+    return refusal(Kind::copyNamesTaken, "Every name for a copy of the autostart entry is taken.");
 }
 
 /// 0 when `path` is a regular file that this user may execute, otherwise why not.
@@ -248,12 +264,16 @@ fs::path resolveLinks(fs::path path)
 
 /// Writes `text` at `path` through symbolic links, keeping the permission bits of the file that
 /// it replaces.
-std::optional<std::string> writeEntry(const fs::path& path, std::string_view text)
+Failure writeEntry(const fs::path& path, std::string_view text)
 {
     const fs::path target = resolveLinks(path);
     struct stat info { };
     const mode_t mode = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? (info.st_mode & 0777) : 0644;
-    return replaceFile(target.string(), text, mode);
+    const Kind kind = target == path ? Kind::entryNotWritten : Kind::linkTargetNotWritten;
+    if (const int error = replaceFileError(target.string(), text, mode)) {
+        return failure(kind, error);
+    }
+    return std::nullopt;
 }
 
 /// What is at the entry's path, through symbolic links.
@@ -312,7 +332,7 @@ fs::path copyName(const fs::path& entry, int n)
 
 /// Copies `bytes` to the first free copy name, unless a copy holding them is found on the way.
 /// Never replaces a file.
-std::optional<std::string> keepCopy(const fs::path& entry, std::string_view bytes)
+Failure keepCopy(const fs::path& entry, std::string_view bytes)
 {
     for (int n = 1; n <= kMaxCopies; ++n) {
         const fs::path name = copyName(entry, n);
@@ -328,24 +348,24 @@ std::optional<std::string> keepCopy(const fs::path& entry, std::string_view byte
             }
             if (error != 0) {
                 ::unlink(name.c_str());
-                return errorText(error);
+                return failure(Kind::copyNotKept, error);
             }
             return std::nullopt;
         }
         if (errno != EEXIST) {
-            return errorText(errno);
+            return failure(Kind::copyNotKept, errno);
         }
         const EntryFile existing = readEntry(name);
         if (existing.kind == EntryFile::Kind::read && existing.text == bytes) {
             return std::nullopt;
         }
     }
-    return "Every name for a copy of the autostart entry is taken.";
+    return copyNamesTaken();
 }
 
 /// Renames whatever is at `entry` (a link stays a link) to the first free copy name: for what
 /// cannot be read, or is not worth reading, and so cannot be copied.
-std::optional<std::string> setAside(const fs::path& entry)
+Failure setAside(const fs::path& entry)
 {
     for (int n = 1; n <= kMaxCopies; ++n) {
         const fs::path name = copyName(entry, n);
@@ -355,14 +375,14 @@ std::optional<std::string> setAside(const fs::path& entry)
         if (errno == EINVAL) {
             // The file system cannot rename without replacing; a new hard link cannot replace either.
             if (::link(entry.c_str(), name.c_str()) == 0) {
-                return ::unlink(entry.c_str()) == 0 ? std::nullopt : std::optional(errorText(errno));
+                return ::unlink(entry.c_str()) == 0 ? std::nullopt : Failure(failure(Kind::copyNotKept, errno));
             }
         }
         if (errno != EEXIST) {
-            return errorText(errno);
+            return failure(Kind::copyNotKept, errno);
         }
     }
-    return "Every name for a copy of the autostart entry is taken.";
+    return copyNamesTaken();
 }
 
 /// The program that launching the entry starts, found as launchers find it; through our own shell
@@ -486,8 +506,7 @@ bool isKeptAlready(const std::string& text, const fs::path& entry, const Autosta
 
 /// Replaces the user's entry `old` at `path` by `text`, keeping a copy of `old` first unless it is
 /// kept already.
-std::optional<std::string> rewriteEntry(
-    const fs::path& path, const std::string& old, std::string_view text, const AutostartSetup& setup)
+Failure rewriteEntry(const fs::path& path, const std::string& old, std::string_view text, const AutostartSetup& setup)
 {
     if (!isKeptAlready(old, path, setup)) {
         if (auto error = keepCopy(path, old)) {
@@ -592,27 +611,29 @@ LoginItemStatus AutostartLoginItems::status() const
     return entry ? statusOf(*entry, m_setup) : LoginItemStatus::notFound;
 }
 
-std::optional<std::string> AutostartLoginItems::registerItem()
+Failure AutostartLoginItems::registerItem()
 {
     if (m_setup.program.empty() || !m_setup.program.is_absolute()) {
-        return "The location of the Solvane program is unknown, so it cannot be started at login.";
+        return refusal(
+            Kind::programUnknown, "The location of the Solvane program is unknown, so it cannot be started at login.");
     }
     if (const int error = executableError(m_setup.program)) {
-        return errorText(error);
+        return failure(Kind::programNotStartable, error);
     }
     bool fits = fitsStringValue(m_setup.program.string());
     for (const std::string& argument : m_setup.arguments) {
         fits = fits && fitsStringValue(argument);
     }
     if (!fits) {
-        return "The path of the Solvane program or one of its arguments holds control characters or text "
-               "that is not UTF-8, which an autostart entry cannot hold.";
+        return refusal(Kind::programPathUnfit,
+            "The path of the Solvane program or one of its arguments holds control characters or text "
+            "that is not UTF-8, which an autostart entry cannot hold.");
     }
     if (!m_setup.folder.is_absolute()) {
-        return errorText(ENOENT);
+        return failure(Kind::folderNotWritten, ENOENT);
     }
     if (const int error = makeFolders(m_setup.folder)) {
-        return errorText(error);
+        return failure(Kind::folderNotWritten, error);
     }
     const fs::path path = entryPath();
     const EntryFile found = readEntry(path);
@@ -628,8 +649,12 @@ std::optional<std::string> AutostartLoginItems::registerItem()
         }
         return writeEntry(path, entryText(m_setup));
     }
-    case EntryFile::Kind::folder:
-        return errorText(EISDIR);
+    case EntryFile::Kind::folder: {
+        // Through a link the folder is what the link points to.
+        struct stat info { };
+        const bool linked = ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+        return failure(linked ? Kind::linkTargetNotWritten : Kind::entryNotWritten, EISDIR);
+    }
     case EntryFile::Kind::unusable:
         if (auto error = setAside(path)) {
             return error;
@@ -649,7 +674,7 @@ std::optional<std::string> AutostartLoginItems::registerItem()
     return rewriteEntry(path, found.text, DesktopEntry::edited(found.text, changes), m_setup);
 }
 
-std::optional<std::string> AutostartLoginItems::unregisterItem()
+Failure AutostartLoginItems::unregisterItem()
 {
     if (!m_setup.folder.is_absolute()) {
         return std::nullopt;
@@ -672,7 +697,7 @@ std::optional<std::string> AutostartLoginItems::unregisterItem()
     struct stat info { };
     if (found.text == entryText(m_setup) && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
-            return errorText(errno);
+            return failure(Kind::entryNotRemoved, errno);
         }
         return std::nullopt;
     }

@@ -63,7 +63,10 @@ struct AutostartSetup {
 /// is: the link stays, and the file it points to gets the new text, with its permission bits.
 ///
 /// A folder that is not absolute (no home folder known) holds no entry: the status is not registered
-/// and registering fails with the text of ENOENT.
+/// and registering fails as making the folder would, with ENOENT.
+///
+/// A failure says which file it met: the folder (or a parent), the entry, the file the entry links
+/// to, or the copy of the user's entry; with the system's error number and its text.
 class AutostartLoginItems final : public core::LoginItemService {
 public:
     explicit AutostartLoginItems(AutostartSetup setup);
@@ -76,12 +79,12 @@ public:
     /// nothing when it is enabled already. Creates the folder and its parents (mode 0700) when
     /// missing. Each file is written to a temporary file beside it, synced and renamed over the old
     /// one, so a failure leaves the old entry as it was. A folder in the entry's place is refused.
-    std::optional<std::string> registerItem() override;
+    std::optional<core::LoginItemFailure> registerItem() override;
 
     /// Switches off an entry that would start us at login: removes it when it is exactly what we
     /// wrote, otherwise sets Hidden=true. Whatever does not start us is left as it is; a missing
     /// entry is success.
-    std::optional<std::string> unregisterItem() override;
+    std::optional<core::LoginItemFailure> unregisterItem() override;
 
     /// Creates the autostart folder when missing, then starts the first startup-applications settings
     /// program found on the search path that starts (GNOME's, Xfce's, MATE's, Cinnamon's, LXQt's,

@@ -34,6 +34,12 @@ QString text(const char* source)
     return QCoreApplication::translate("BackgroundPortalLoginItems", source);
 }
 
+/// The portal's refusal: a whole sentence of ours, with no system error behind it.
+core::LoginItemFailure refused(const QString& sentence)
+{
+    return {.kind = core::LoginItemFailure::Kind::unspecified, .error = 0, .systemText = sentence.toStdString()};
+}
+
 /// The object path the portal gives the request made with `token`: the caller's unique name
 /// without its ':' and with '_' for '.', then the token (the portal's documented rule, so that
 /// the signal can be heard before the call returns).
@@ -87,13 +93,13 @@ core::LoginItemStatus BackgroundPortalLoginItems::status() const
     return enabled ? core::LoginItemStatus::enabled : core::LoginItemStatus::notRegistered;
 }
 
-std::optional<std::string> BackgroundPortalLoginItems::registerItem()
+std::optional<core::LoginItemFailure> BackgroundPortalLoginItems::registerItem()
 {
     request(true);
     return std::nullopt;
 }
 
-std::optional<std::string> BackgroundPortalLoginItems::unregisterItem()
+std::optional<core::LoginItemFailure> BackgroundPortalLoginItems::unregisterItem()
 {
     request(false);
     return std::nullopt;
@@ -138,10 +144,9 @@ void BackgroundPortalLoginItems::request(bool autostart)
         if (reply.isError()) {
             stopListening();
             settle(m_enabled,
-                text(QT_TRANSLATE_NOOP(
-                         "BackgroundPortalLoginItems", "The desktop's background portal did not answer: %1"))
-                    .arg(reply.error().message())
-                    .toStdString());
+                refused(text(QT_TRANSLATE_NOOP(
+                                 "BackgroundPortalLoginItems", "The desktop's background portal did not answer: %1"))
+                            .arg(reply.error().message())));
             return;
         }
         // A portal older than the rule of the path gives another one: hear that one instead.
@@ -192,18 +197,17 @@ void BackgroundPortalLoginItems::onResponse(uint response, const QVariantMap& re
             "BackgroundPortalLoginItems", "The desktop did not allow Solvane to stop starting when you log in.");
     if (response == 0) {
         const bool autostart = results.value(QStringLiteral("autostart")).toBool();
-        settle(autostart, autostart == asked ? std::nullopt : std::optional<std::string>(text(refusal).toStdString()));
+        settle(autostart, autostart == asked ? std::nullopt : std::optional(refused(text(refusal))));
     } else if (response == 1) {
-        settle(m_enabled, text(refusal).toStdString());
+        settle(m_enabled, refused(text(refusal)));
     } else {
         settle(m_enabled,
-            text(QT_TRANSLATE_NOOP("BackgroundPortalLoginItems",
-                     "The desktop could not change whether Solvane starts when you log in."))
-                .toStdString());
+            refused(text(QT_TRANSLATE_NOOP(
+                "BackgroundPortalLoginItems", "The desktop could not change whether Solvane starts when you log in."))));
     }
 }
 
-void BackgroundPortalLoginItems::settle(bool enabled, const std::optional<std::string>& error)
+void BackgroundPortalLoginItems::settle(bool enabled, const std::optional<core::LoginItemFailure>& error)
 {
     m_pending.reset();
     if (enabled != m_enabled) {

@@ -55,8 +55,8 @@ public:
 
     [[nodiscard]] core::LoginItemStatus status() const override;
     /// Sends the request; its answer comes through the settled handler. Nothing on sending.
-    std::optional<std::string> registerItem() override;
-    std::optional<std::string> unregisterItem() override;
+    std::optional<core::LoginItemFailure> registerItem() override;
+    std::optional<core::LoginItemFailure> unregisterItem() override;
     /// The entry lives on the host, which nothing inside the sandbox can open: does nothing.
     /// status() is never requiresApproval, so the settings screen offers no button for it.
     void openSystemSettings() override { }
@@ -73,7 +73,7 @@ private:
     void request(bool autostart);
     void listen(const QString& path);
     void stopListening();
-    void settle(bool enabled, const std::optional<std::string>& error);
+    void settle(bool enabled, const std::optional<core::LoginItemFailure>& error);
     void remember(bool enabled);
 
     QDBusConnection& bus();

@@ -34,6 +34,14 @@ int writeAll(int fd, std::string_view text)
 
 std::optional<std::string> replaceFile(const std::string& target, std::string_view text, mode_t mode)
 {
+    if (const int error = replaceFileError(target, text, mode)) {
+        return std::string(std::strerror(error));
+    }
+    return std::nullopt;
+}
+
+int replaceFileError(const std::string& target, std::string_view text, mode_t mode)
+{
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
     const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
@@ -42,7 +50,7 @@ std::optional<std::string> replaceFile(const std::string& target, std::string_vi
     std::string temporary = folder + "/." + name + ".XXXXXX";
     Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (file.get() < 0) {
-        return std::string(std::strerror(errno));
+        return errno;
     }
     int error = writeAll(file.get(), text);
     if (error == 0 && ::fchmod(file.get(), mode) != 0) {
@@ -59,7 +67,7 @@ std::optional<std::string> replaceFile(const std::string& target, std::string_vi
     }
     if (error != 0) {
         ::unlink(temporary.c_str());
-        return std::string(std::strerror(error));
+        return error;
     }
     // The new name lasts across a crash only once the folder is synced too. The file is in place
     // already, so a folder that cannot be synced is no failure.
@@ -67,7 +75,7 @@ std::optional<std::string> replaceFile(const std::string& target, std::string_vi
     if (directory.get() >= 0) {
         ::fsync(directory.get());
     }
-    return std::nullopt;
+    return 0;
 }
 
 } // namespace solvane::platform

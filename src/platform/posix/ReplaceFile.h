@@ -21,4 +21,8 @@ namespace solvane::platform {
 /// followed: a caller that writes through a link resolves it first.
 [[nodiscard]] std::optional<std::string> replaceFile(const std::string& target, std::string_view text, mode_t mode);
 
+/// As replaceFile, with the failure's errno (0 on success) for callers that say in their own words
+/// what failed and why.
+[[nodiscard]] int replaceFileError(const std::string& target, std::string_view text, mode_t mode);
+
 } // namespace solvane::platform

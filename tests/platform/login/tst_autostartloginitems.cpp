@@ -8,8 +8,8 @@
 
 #include "platform/login/AutostartLoginItems.h"
 #include "platform/login/DesktopEntry.h"
-#include "support/MetaTypes.h"
 #include "support/Files.h"
+#include "support/MetaTypes.h"
 
 #include <QFile>
 #include <QProcess>
@@ -17,19 +17,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <linux/capability.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using solvane::test::fileBytes;
+using solvane::core::LoginItemFailure;
 using solvane::core::LoginItemStatus;
+using solvane::test::fileBytes;
+using Kind = solvane::core::LoginItemFailure::Kind;
 using solvane::core::LoginSettingsPlace;
 using solvane::platform::AutostartLoginItems;
 using solvane::platform::AutostartSetup;
@@ -260,6 +265,48 @@ private:
     void (*m_savedHandler)(int) = SIG_DFL;
 };
 
+/// Lets file permissions bind this thread for its lifetime, root's too: root's thread drops the
+/// capabilities that override them (from its effective set only, so that they come back after).
+/// A folder without write permission then refuses root with EACCES as it refuses anyone.
+class PermissionsBind {
+public:
+    PermissionsBind()
+    {
+        if (::geteuid() != 0) {
+            m_binds = true;
+            return;
+        }
+        if (::syscall(SYS_capget, &m_header, m_saved.data()) != 0) {
+            return;
+        }
+        auto lowered = m_saved;
+        for (const unsigned capability :
+            {unsigned{CAP_DAC_OVERRIDE}, unsigned{CAP_DAC_READ_SEARCH}, unsigned{CAP_FOWNER}}) {
+            lowered.at(capability / 32).effective &= ~(1U << (capability % 32));
+        }
+        m_dropped = ::syscall(SYS_capset, &m_header, lowered.data()) == 0;
+        m_binds = m_dropped;
+    }
+    PermissionsBind(const PermissionsBind&) = delete;
+    PermissionsBind& operator=(const PermissionsBind&) = delete;
+    PermissionsBind(PermissionsBind&&) = delete;
+    PermissionsBind& operator=(PermissionsBind&&) = delete;
+    ~PermissionsBind()
+    {
+        if (m_dropped) {
+            ::syscall(SYS_capset, &m_header, m_saved.data());
+        }
+    }
+
+    [[nodiscard]] bool binds() const noexcept { return m_binds; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    std::array<__user_cap_data_struct, _LINUX_CAPABILITY_U32S_3> m_saved{};
+    bool m_dropped = false;
+    bool m_binds = false;
+};
+
 /// Sets (or, for a null value, unsets) an environment variable until the end of the scope.
 class EnvironmentVariable {
 public:
@@ -394,6 +441,8 @@ private slots:
     void registerFailures();
     void unregister_data();
     void unregister();
+    void unregisterFailures_data();
+    void unregisterFailures();
 
     void openSystemSettings_data();
     void openSystemSettings();
@@ -985,29 +1034,34 @@ void TestAutostartLoginItems::setsAsideWhatItCannotRead()
 void TestAutostartLoginItems::registerFailures_data()
 {
     QTest::addColumn<QString>("fault");
-    QTest::addColumn<QString>("error"); // empty: our own refusal, whose wording is free
+    QTest::addColumn<Kind>("kind"); // what failed
+    QTest::addColumn<int>("error"); // 0: our own refusal, whose wording is free
 
-    const auto systemText = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
-    QTest::newRow("a file where the folder should be") << "folder is a file" << systemText(ENOTDIR);
-    QTest::newRow("a file where a parent folder should be") << "parent is a file" << systemText(ENOTDIR);
-    QTest::newRow("a folder where the entry should be") << "entry is a folder" << systemText(EISDIR);
-    QTest::newRow("a link to a folder") << "entry links to a folder" << systemText(EISDIR);
-    QTest::newRow("the disk fills mid-write") << "file size limit" << systemText(EFBIG);
-    if (::geteuid() != 0) {
-        // Root writes to any folder; the rows above fail for root too.
-        QTest::newRow("a read-only folder") << "read-only folder" << systemText(EACCES);
-    }
-    QTest::newRow("our program gone") << "program gone" << systemText(ENOENT);
-    QTest::newRow("our program is a folder") << "program is a folder" << systemText(EISDIR);
-    QTest::newRow("our program unknown") << "program unknown" << QString();
-    QTest::newRow("a control character in our path") << "control character" << QString();
-    QTest::newRow("an argument that is not UTF-8") << "not UTF-8" << QString();
+    QTest::newRow("a file where the folder should be") << "folder is a file" << Kind::folderNotWritten << ENOTDIR;
+    QTest::newRow("a file where a parent folder should be") << "parent is a file" << Kind::folderNotWritten << ENOTDIR;
+    QTest::newRow("a folder where the entry should be") << "entry is a folder" << Kind::entryNotWritten << EISDIR;
+    // The entry's folder is fine; what the link points into is not.
+    QTest::newRow("a link to a folder") << "entry links to a folder" << Kind::linkTargetNotWritten << EISDIR;
+    // The user's entry is copied before it is rewritten: the copy is what fails first.
+    QTest::newRow("the disk fills mid-copy") << "file size limit" << Kind::copyNotKept << EFBIG;
+    QTest::newRow("the disk fills mid-write") << "file size limit, no entry" << Kind::entryNotWritten << EFBIG;
+    // The user's entry is copied before it is rewritten: the copy is what fails first.
+    QTest::newRow("a read-only folder") << "read-only folder" << Kind::copyNotKept << EACCES;
+    QTest::newRow("a read-only folder, no entry") << "read-only folder, no entry" << Kind::entryNotWritten << EACCES;
+    QTest::newRow("a link into a read-only folder")
+        << "link into a read-only folder" << Kind::linkTargetNotWritten << EACCES;
+    QTest::newRow("our program gone") << "program gone" << Kind::programNotStartable << ENOENT;
+    QTest::newRow("our program is a folder") << "program is a folder" << Kind::programNotStartable << EISDIR;
+    QTest::newRow("our program unknown") << "program unknown" << Kind::programUnknown << 0;
+    QTest::newRow("a control character in our path") << "control character" << Kind::programPathUnfit << 0;
+    QTest::newRow("an argument that is not UTF-8") << "not UTF-8" << Kind::programPathUnfit << 0;
 }
 
 void TestAutostartLoginItems::registerFailures()
 {
     QFETCH(QString, fault);
-    QFETCH(QString, error);
+    QFETCH(Kind, kind);
+    QFETCH(int, error);
 
     Sandbox sandbox;
     AutostartSetup setup = sandbox.setup();
@@ -1032,6 +1086,17 @@ void TestAutostartLoginItems::registerFailures()
         fs::create_symlink("../elsewhere", sandbox.entry());
     } else if (fault == "read-only folder") {
         fs::permissions(sandbox.folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    } else if (fault == "file size limit, no entry") {
+        fs::remove(sandbox.entry());
+    } else if (fault == "read-only folder, no entry") {
+        fs::remove(sandbox.entry());
+        fs::permissions(sandbox.folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    } else if (fault == "link into a read-only folder") {
+        // A link to a file yet to be written, in a folder that cannot be written.
+        fs::remove(sandbox.entry());
+        fs::create_directories(config / "elsewhere");
+        fs::create_symlink("../elsewhere/solvane.desktop", sandbox.entry());
+        fs::permissions(config / "elsewhere", fs::perms::owner_read | fs::perms::owner_exec);
     } else if (fault == "program gone") {
         fs::remove(sandbox.program());
     } else if (fault == "program is a folder") {
@@ -1047,23 +1112,34 @@ void TestAutostartLoginItems::registerFailures()
     const QStringList before = snapshot(config);
 
     AutostartLoginItems items(setup);
-    std::optional<std::string> result;
-    if (fault == "file size limit") {
-        // Room for the first bytes only, so the entry is half written when the write fails.
+    std::optional<LoginItemFailure> result;
+    if (fault.startsWith("file size limit")) {
+        // Room for the first bytes only, so the file is half written when the write fails.
         const FileSizeLimit limit(16);
+        result = items.registerItem();
+    } else if (fault.contains("read-only folder")) {
+        const PermissionsBind bound;
+        if (!bound.binds()) {
+            QSKIP("Permissions cannot be made to bind root here.");
+        }
         result = items.registerItem();
     } else {
         result = items.registerItem();
     }
-    if (fault == "read-only folder") {
+    if (fault.startsWith("read-only folder")) {
         fs::permissions(sandbox.folder(), fs::perms::owner_all, fs::perm_options::add);
+    } else if (fault == "link into a read-only folder") {
+        fs::permissions(config / "elsewhere", fs::perms::owner_all, fs::perm_options::add);
     }
 
     QVERIFY(result);
-    if (!error.isEmpty()) {
-        QCOMPARE(utf8(*result), error);
+    QCOMPARE(result->kind, kind);
+    QCOMPARE(result->error, error);
+    if (error != 0) {
+        // The system's own words for it.
+        QCOMPARE(utf8(result->systemText), QString::fromLocal8Bit(std::strerror(error)));
     } else {
-        QVERIFY(!result->empty());
+        QVERIFY(!result->systemText.empty());
     }
     QCOMPARE(snapshot(config), before);
 }
@@ -1119,6 +1195,46 @@ void TestAutostartLoginItems::unregister()
     QCOMPARE(items.unregisterItem(), std::nullopt);
     QCOMPARE(snapshot(config), expected);
     QVERIFY(items.status() != LoginItemStatus::enabled);
+}
+
+void TestAutostartLoginItems::unregisterFailures_data()
+{
+    QTest::addColumn<QByteArray>("entry");
+    QTest::addColumn<Kind>("kind");
+
+    // Ours is removed; the user's is switched off in place, after a copy of it is kept.
+    QTest::newRow("ours") << kFreshEntry << Kind::entryNotRemoved;
+    QTest::newRow("the user's") << kEnabledEntry << Kind::copyNotKept;
+}
+
+// In a read-only folder: the failure says what it could not do, and nothing changes.
+void TestAutostartLoginItems::unregisterFailures()
+{
+    QFETCH(QByteArray, entry);
+    QFETCH(Kind, kind);
+
+    Sandbox sandbox;
+    fs::create_directories(sandbox.folder());
+    writeFile(sandbox.entry(), sandbox.expand(fromBytes(entry)));
+    const QStringList before = snapshot(sandbox.folder());
+    fs::permissions(sandbox.folder(), fs::perms::owner_read | fs::perms::owner_exec);
+    AutostartLoginItems items(sandbox.setup({}, {}));
+    std::optional<LoginItemFailure> result;
+    {
+        const PermissionsBind bound;
+        if (!bound.binds()) {
+            fs::permissions(sandbox.folder(), fs::perms::owner_all, fs::perm_options::add);
+            QSKIP("Permissions cannot be made to bind root here.");
+        }
+        result = items.unregisterItem();
+    }
+    fs::permissions(sandbox.folder(), fs::perms::owner_all, fs::perm_options::add);
+
+    QVERIFY(result);
+    QCOMPARE(result->kind, kind);
+    QCOMPARE(result->error, EACCES);
+    QCOMPARE(utf8(result->systemText), QString::fromLocal8Bit(std::strerror(EACCES)));
+    QCOMPARE(snapshot(sandbox.folder()), before);
 }
 
 void TestAutostartLoginItems::openSystemSettings_data()

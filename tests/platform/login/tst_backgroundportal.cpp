@@ -51,7 +51,7 @@ struct Request {
 /// What the service's settled handler heard.
 struct Heard {
     int count = 0;
-    std::optional<std::string> error;
+    std::optional<solvane::core::LoginItemFailure> error;
 };
 } // namespace
 
@@ -216,7 +216,7 @@ std::unique_ptr<BackgroundPortalLoginItems> TestBackgroundPortal::service(Heard&
     setup.bus = [bus] { return bus; };
     setup.stateFile = m_stateFile.toStdString();
     auto items = std::make_unique<BackgroundPortalLoginItems>(std::move(setup));
-    items->setSettledHandler([&heard](const std::optional<std::string>& error) {
+    items->setSettledHandler([&heard](const std::optional<solvane::core::LoginItemFailure>& error) {
         ++heard.count;
         heard.error = error;
     });
@@ -326,7 +326,9 @@ void TestBackgroundPortal::answers()
     QCOMPARE(heard.error.has_value(), refused);
     if (refused) {
         // A sentence for the alert, naming what was refused.
-        QVERIFY2(QString::fromStdString(*heard.error).contains(QStringLiteral("Solvane")), heard.error->c_str());
+        QCOMPARE(heard.error->kind, solvane::core::LoginItemFailure::Kind::unspecified);
+        QVERIFY2(QString::fromStdString(heard.error->systemText).contains(QStringLiteral("Solvane")),
+            heard.error->systemText.c_str());
     }
 
     // Remembered for the next start, which has no portal question to ask.
@@ -371,7 +373,8 @@ void TestBackgroundPortal::withoutPortal()
         QVERIFY(items->registerItem() == std::nullopt);
         QVERIFY(QTest::qWaitFor([&] { return heard.count > 0; }, kPromptly));
         QVERIFY(heard.error.has_value());
-        QVERIFY2(QString::fromStdString(*heard.error).contains(QStringLiteral("portal")), heard.error->c_str());
+        QVERIFY2(QString::fromStdString(heard.error->systemText).contains(QStringLiteral("portal")),
+            heard.error->systemText.c_str());
         QCOMPARE(items->status(), LoginItemStatus::notRegistered);
     }
     QDBusConnection::disconnectFromBus(name);

@@ -463,7 +463,8 @@ void TestDayClock::launchAtLoginAnsweredLater()
     rig.loginItems.current = settledStatus;
     const std::optional<LoginItemFailure> error = refusal.isEmpty()
         ? std::nullopt
-        : std::optional(LoginItemFailure{.kind = LoginItemFailure::Kind::unspecified, .systemText = refusal.toStdString()});
+        : std::optional(
+            LoginItemFailure{.kind = LoginItemFailure::Kind::unspecified, .systemText = refusal.toStdString()});
     rig.loginItems.settled(error);
     QCOMPARE(clock.loginStatus().get(), settledStatus);
     QCOMPARE(clock.loginError().get(), error);

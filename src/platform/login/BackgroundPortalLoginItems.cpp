@@ -202,8 +202,8 @@ void BackgroundPortalLoginItems::onResponse(uint response, const QVariantMap& re
         settle(m_enabled, refused(text(refusal)));
     } else {
         settle(m_enabled,
-            refused(text(QT_TRANSLATE_NOOP(
-                "BackgroundPortalLoginItems", "The desktop could not change whether Solvane starts when you log in."))));
+            refused(text(QT_TRANSLATE_NOOP("BackgroundPortalLoginItems",
+                "The desktop could not change whether Solvane starts when you log in."))));
     }
 }
 

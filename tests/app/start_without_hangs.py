@@ -340,7 +340,9 @@ class WithoutHangs(unittest.TestCase):
 
     def test_app_without_a_display_server(self):
         cases = {"no X server": {"DISPLAY": ":89"}, "unparsable": {"DISPLAY": "::::"},
-                 "no compositor": {"WAYLAND_DISPLAY": "wayland-89"}}
+                 "no compositor": {"WAYLAND_DISPLAY": "wayland-89"},
+                 # The server answers, but has one screen.
+                 "a screen the server has not": {"DISPLAY": self.display + ".5"}}
         for name, variables in cases.items():
             with self.fresh_case(), self.subTest(name):
                 env = dict(self.env, **variables)

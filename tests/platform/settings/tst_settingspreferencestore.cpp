@@ -804,14 +804,16 @@ void TestSettingsPreferenceStore::badProgressSettingsWarn()
 
 void TestSettingsPreferenceStore::concurrentWritersAllLand()
 {
-    // Two processes at once, each writing its own key over and over: every write lands, and the
-    // file ends up with both. Waits on the processes, with a deadline.
+    // Two processes at once, as two toggles in two running applications: each writes keys of its
+    // own, one write a key, one process `true` and the other `false`. Every key written is in the
+    // file afterwards with its value, and nothing is left beside it. Waits on the processes, with
+    // a deadline.
     const Home home;
     constexpr int kWrites = 40;
     std::array<QProcess, 2> writers;
     for (std::size_t i = 0; i < writers.size(); ++i) {
         writers[i].start(QString::fromLocal8Bit(SETTINGS_PROBE),
-            {home.file(), u"writer%1"_s.arg(i), u"true"_s, QString::number(kWrites)});
+            {home.file(), u"writer%1-"_s.arg(i), i == 0 ? u"true"_s : u"false"_s, QString::number(kWrites)});
     }
     for (QProcess& writer : writers) {
         QVERIFY(writer.waitForFinished(60'000));
@@ -820,8 +822,16 @@ void TestSettingsPreferenceStore::concurrentWritersAllLand()
         QCOMPARE(QString::fromLocal8Bit(writer.readAllStandardError()), QString());
     }
     const SettingsPreferenceStore fresh(home.file());
-    QCOMPARE(text(fresh.boolValue("writer0")), u"true"_s);
-    QCOMPARE(text(fresh.boolValue("writer1")), u"true"_s);
+    QStringList lost;
+    for (int i = 0; i < kWrites; ++i) {
+        for (const auto& [key, value] :
+            {std::pair{u"writer0-%1"_s.arg(i), u"true"_s}, std::pair{u"writer1-%1"_s.arg(i), u"false"_s}}) {
+            if (text(fresh.boolValue(key.toStdString())) != value) {
+                lost << key;
+            }
+        }
+    }
+    QCOMPARE(lost, QStringList());
     QCOMPARE(besideFile(home.file()), QStringList());
 }
 

@@ -18,6 +18,7 @@
 #include "platform/instance/InstanceEnvironment.h"
 #include "platform/instance/SingleInstance.h"
 #include "platform/posix/Descriptor.h"
+#include "platform/scheduling/QtScheduler.h"
 #include "platform/services/QuitOnTerminationSignals.h"
 #include "platform/services/SystemServices.h"
 #include "platform/settings/SettingsFileWatcher.h"
@@ -359,7 +360,10 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     // From here on a termination signal ends the event loop, or stops it from starting.
     const platform::QuitOnTerminationSignals terminationSignals;
     const QDBusConnection sessionBus = platform::busAfter(sessionAnswer, QDBusConnection::SessionBus);
-    platform::SingleInstance instance(QString::fromLatin1(core::kApplicationId), sessionBus, instanceEnvironment);
+    // Gone after the instance, whose connections it times.
+    platform::QtScheduler instanceScheduler;
+    platform::SingleInstance instance(
+        QString::fromLatin1(core::kApplicationId), sessionBus, instanceEnvironment, instanceScheduler);
     if (instance.claim() == platform::SingleInstance::Role::secondary) {
         return 0;
     }

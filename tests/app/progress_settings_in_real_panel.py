@@ -6,7 +6,8 @@ the running application started with `span=year` in solvane.conf names the year'
 tooltip it publishes on the bus; an edit of the file to `dayStart=04:00` is followed within a second,
 with the percentage of a day from 04:00 to 04:00; `count=left` turns the number to the part left; and
 the settings screen, walked with the keyboard alone, writes `span=year` to solvane.conf, which the
-item follows within a second.
+item follows within a second; and the configuration folder deleted and made again with the file in
+it, round after round, is followed every round.
 
   progress_settings_in_real_panel.py SOLVANE
 
@@ -18,6 +19,8 @@ import datetime
 import math
 import os
 import re
+import shutil
+import subprocess
 import sys
 import time
 import zoneinfo
@@ -29,6 +32,9 @@ from desktop import require, wait_for  # noqa: E402
 
 # A zone with a fixed offset all year, so that the oracle below is plain arithmetic on its dates.
 ZONE = "Asia/Tokyo"
+# Times the configuration folder is deleted and made again: before the watch looked at the folders
+# in the right order, about one round in five lost the file for good.
+ROUNDS = 20
 
 
 def year_percentage(now):
@@ -140,6 +146,25 @@ def main():
         took = time.monotonic() - chosen
         check(took < 1.0, f"the item followed the settings screen within a second: {took:.2f} s")
         print(f"followed the settings screen in {took * 1000:.0f} ms")
+
+        # The configuration folder deleted and made again under the running application, round
+        # after round, by the shell: each round's file is followed. A configuration folder of its
+        # own, so that the panel's stays.
+        app.process.terminate()
+        wait_for(app.gone_from_the_panel, "the first application to end")
+        config = os.path.join(desktop.home, "config-of-its-own")
+        app = Solvane(desktop, program, TZ=ZONE, LANGUAGE="en", LANG="C.UTF-8", XDG_CONFIG_HOME=config)
+        for round_ in range(ROUNDS):
+            shutil.rmtree(config, ignore_errors=True)
+            wait_for(lambda: " of today · " in tooltip(app), f"round {round_}: the item back on the calendar day")
+            subprocess.run(["sh", "-c", 'mkdir -p "$1/solvane" && printf "[General]\\nspan=year\\n" >"$1/$2"', "sh",
+                            config, "solvane/solvane.conf"], check=True)
+            try:
+                wait_for(lambda: " of the year · " in tooltip(app), f"round {round_}: the item to follow the new file",
+                         timeout=5)
+            except AssertionError as error:
+                check(False, str(error))
+                break
     finally:
         desktop.close()
 

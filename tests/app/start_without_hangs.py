@@ -16,6 +16,7 @@ fails the run, named.
 
 import contextlib
 import os
+import resource
 import shutil
 import signal
 import socket
@@ -37,6 +38,14 @@ SOLVANE = None
 PROMPTLY = 15.0
 # Seconds from SIGTERM to the end of the process.
 TERMINATION = 1.0
+# Connections a client holds open to the instance's socket, against a descriptor limit of the
+# application's of DESCRIPTORS.
+FLOOD = 600
+DESCRIPTORS = 256
+# Seconds the application's processor time is measured over under the flood, and the most of it it
+# may take: a spinning event loop takes all of it.
+FLOOD_WINDOW = 2.0
+FLOOD_CPU = 0.25
 APP_ID = "org.solvane.Solvane"
 WATCHER = "org.kde.StatusNotifierWatcher"
 LOGIN = "org.freedesktop.login1"
@@ -52,6 +61,29 @@ def wait_for(predicate, what, timeout=PROMPTLY, process=None):
             raise AssertionError(f"solvane exited with {process.returncode} while waiting for {what}")
         time.sleep(0.05)
     raise AssertionError(f"no {what} within {timeout} s")
+
+
+def cpu_seconds(pid):
+    """The processor time a process has taken so far, in its own threads and the kernel's for it."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    # utime and stime, the 14th and 15th fields, in clock ticks.
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def settled_cpu_seconds(pid, process):
+    """The processor time of a process once it has stopped taking any for a while (its start done)."""
+    deadline = time.monotonic() + PROMPTLY
+    last = cpu_seconds(pid)
+    while time.monotonic() < deadline:
+        time.sleep(0.25)
+        if process.poll() is not None:
+            raise AssertionError(f"solvane exited with {process.returncode}")
+        now = cpu_seconds(pid)
+        if now - last < 0.02:
+            return now
+        last = now
+    raise AssertionError(f"solvane kept busy for {PROMPTLY} s")
 
 
 def terminate(test, process):
@@ -220,6 +252,41 @@ class WithoutHangs(unittest.TestCase):
                 wait_for(lambda: os.path.exists(socket_path), "the instance's socket", process=app)
                 terminate(self, app)
 
+    def test_app_under_a_flood_of_idle_connections(self):
+        # No session bus, few descriptors, and a client of the same user that opens and holds far
+        # more connections to the instance's socket than that without writing a thing: the
+        # application neither spins nor runs out of descriptors, and a real second launch is still
+        # handed over to it.
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = "unix:path=" + os.path.join(self.case, "no-session-bus")
+        said = os.path.join(self.case, "stderr")
+        with open(said, "wb") as stderr:
+            app = self.start_app(stderr=stderr, preexec_fn=lambda: resource.setrlimit(
+                resource.RLIMIT_NOFILE, (DESCRIPTORS, DESCRIPTORS)))
+        # Its start is over once it has given up waiting for a panel and opened its popover.
+        def noted():
+            with open(said) as lines:
+                return "No panel item" in lines.read()
+        wait_for(lambda: noted() and self.popover_shown(app), "the note of no panel", process=app)
+        socket_path = os.path.join(self.env["XDG_RUNTIME_DIR"], APP_ID + ".socket")
+        soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
+        resource.setrlimit(resource.RLIMIT_NOFILE, (max(soft, min(hard, 4 * FLOOD)), hard))
+        flood = []
+        self.cleanups.append(lambda: [client.close() for client in flood])
+        before = settled_cpu_seconds(app.pid, app)
+        for _ in range(FLOOD):
+            client = socket.socket(socket.AF_UNIX)
+            client.connect(socket_path)
+            flood.append(client)
+        time.sleep(FLOOD_WINDOW)
+        self.assertLess(cpu_seconds(app.pid) - before, FLOOD_CPU, "busy under the flood")
+        self.assertLess(len(os.listdir(f"/proc/{app.pid}/fd")), DESCRIPTORS)
+        second = subprocess.run([SOLVANE], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                                text=True, timeout=PROMPTLY)
+        self.assertEqual(second.returncode, 0, second.stderr)
+        self.assertEqual(second.stderr, "")
+        self.assertIsNone(app.poll())
+        terminate(self, app)
+
     def test_app_ends_when_its_buses_stop_under_it(self):
         for stopped in ("session", "system"):
             with self.fresh_case(), self.subTest(stopped=stopped):
@@ -273,7 +340,9 @@ class WithoutHangs(unittest.TestCase):
 
     def test_app_without_a_display_server(self):
         cases = {"no X server": {"DISPLAY": ":89"}, "unparsable": {"DISPLAY": "::::"},
-                 "no compositor": {"WAYLAND_DISPLAY": "wayland-89"}}
+                 "no compositor": {"WAYLAND_DISPLAY": "wayland-89"},
+                 # The server answers, but has one screen.
+                 "a screen the server has not": {"DISPLAY": self.display + ".5"}}
         for name, variables in cases.items():
             with self.fresh_case(), self.subTest(name):
                 env = dict(self.env, **variables)

@@ -6,16 +6,22 @@ in a private session bus's service folder, org.freedesktop.Application.Activate 
 id makes the bus start Solvane, which takes the name and opens its popover; once that is closed,
 a second activation reaches the same process and opens the popover again.
 
-  dbus_activation.py SERVICE_FILE PANEL_PROGRAM
+The same again with a service file written, by the build's own script, for the front end at a path
+that holds a space and characters the daemon's reading of Exec treats specially, as a prefix or a
+build folder may.
 
-SERVICE_FILE is the build tree's copy of the service file, whose Exec is the build's front end;
-PANEL_PROGRAM the program the front end becomes. Runs on a virtual X server without a window
+  dbus_activation.py SERVICE_FILE PANEL_PROGRAM FRONT_END CMAKE SERVICE_SCRIPT
+
+SERVICE_FILE is the build tree's copy of the service file, whose Exec is the build's front end
+FRONT_END; PANEL_PROGRAM the program the front end becomes; SERVICE_SCRIPT the script that writes service
+files (run with CMAKE), its template beside it. Runs on a virtual X server without a window
 manager. Every wait polls the real state with a deadline. A missing tool fails the test, named.
 """
 
 import os
 import shutil
 import signal
+import subprocess
 import sys
 import unittest
 from xml.sax.saxutils import escape
@@ -51,19 +57,38 @@ class ActivatingDesktop(XDesktop):
     def start(self):
         services = os.path.join(self.home, "services")
         os.makedirs(services)
-        shutil.copy(SERVICE_FILE, os.path.join(services, APP_ID + ".service"))
+        self.write_service_file(os.path.join(services, APP_ID + ".service"))
         config = os.path.join(self.home, "bus.conf")
         with open(config, "w", encoding="utf-8") as file:
             file.write(BUS_CONFIG.format(runtime=escape(self.env["XDG_RUNTIME_DIR"]), services=escape(services)))
         self.start_xvfb(800, 600)
         self.start_bus(config=config)
 
+    def write_service_file(self, path):
+        shutil.copy(SERVICE_FILE, path)
+
+
+class SpacedDesktop(ActivatingDesktop):
+    """The same, the bus starting the front end through a link in a folder whose name holds spaces,
+    quotes, a dollar sign, backquotes, a backslash and a percent sign, named in a service file that
+    the build's script writes."""
+
+    def write_service_file(self, path):
+        folder = os.path.join(self.home, "my \"apps\" $HOME `id` \\ 100%")
+        os.makedirs(folder)
+        os.symlink(FRONT_END, os.path.join(folder, "solvane"))
+        subprocess.run([CMAKE, f"-DTEMPLATE={os.path.join(os.path.dirname(SERVICE_SCRIPT), APP_ID + '.service.in')}",
+                        f"-DOUTPUT={path}", f"-DAPP_ID={APP_ID}", f"-DPROGRAM={os.path.join(folder, 'solvane')}",
+                        "-P", SERVICE_SCRIPT], check=True)
+
 
 class Activation(unittest.TestCase):
+    DESKTOP = ActivatingDesktop
+
     @classmethod
     def setUpClass(cls):
         require("Xvfb", "xdpyinfo", "dbus-daemon", "xdotool")
-        cls.desktop = ActivatingDesktop(prefix="solvane-activation-")
+        cls.desktop = cls.DESKTOP(prefix="solvane-activation-")
         cls.env, cls.bus = cls.desktop.env, cls.desktop.bus
 
     @classmethod
@@ -108,6 +133,10 @@ class Activation(unittest.TestCase):
         self.assertEqual(self.owner_pid(), pid, "the second activation reaches the running instance")
 
 
+class ActivationThroughASpacedPath(Activation):
+    DESKTOP = SpacedDesktop
+
+
 if __name__ == "__main__":
-    SERVICE_FILE, PANEL_PROGRAM = sys.argv.pop(1), sys.argv.pop(1)
+    SERVICE_FILE, PANEL_PROGRAM, FRONT_END, CMAKE, SERVICE_SCRIPT = (sys.argv.pop(1) for _ in range(5))
     unittest.main(verbosity=2)

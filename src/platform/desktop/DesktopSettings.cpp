@@ -3,6 +3,8 @@
 
 #include "platform/desktop/DesktopSettings.h"
 
+#include "platform/settings/SettingsFileWatcher.h"
+
 #include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -87,13 +89,9 @@ DesktopSettings::DesktopSettings(QDBusConnection bus, QString kdeGlobalsPath, QS
       m_gnome(std::move(gsettingsProgram))
 {
     connect(&m_gnome, &GnomeColorScheme::schemeChanged, this, &DesktopSettings::gnomeColorSchemeChanged);
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DesktopSettings::reloadKdeGlobals);
-    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &DesktopSettings::reloadKdeGlobals);
     if (!m_kdeGlobalsPath.isEmpty()) {
-        const QString folder = QFileInfo(m_kdeGlobalsPath).absolutePath();
-        if (QFileInfo(folder).isDir()) {
-            m_watcher.addPath(folder);
-        }
+        m_kdeGlobalsWatch = std::make_unique<SettingsFileWatcher>(m_kdeGlobalsPath);
+        connect(m_kdeGlobalsWatch.get(), &SettingsFileWatcher::changed, this, &DesktopSettings::reloadKdeGlobals);
         reloadKdeGlobals();
     }
 
@@ -119,6 +117,8 @@ DesktopSettings::DesktopSettings(QDBusConnection bus, QString kdeGlobalsPath, QS
         }
     }
 }
+
+DesktopSettings::~DesktopSettings() = default;
 
 void DesktopSettings::read(Setting setting, bool legacyMethod)
 {
@@ -211,13 +211,6 @@ void DesktopSettings::apply(Setting setting, const QVariant& value)
 
 void DesktopSettings::reloadKdeGlobals()
 {
-    // A replaced file is a new inode: the watch on the old one would never fire again.
-    if (m_watcher.files().contains(m_kdeGlobalsPath)) {
-        m_watcher.removePath(m_kdeGlobalsPath);
-    }
-    if (QFileInfo::exists(m_kdeGlobalsPath)) {
-        m_watcher.addPath(m_kdeGlobalsPath);
-    }
     const std::optional<double> factor = kdeglobals::animationDurationFactorOfFile(m_kdeGlobalsPath);
     setReduceMotion(m_portalNoAnimations, factor.has_value() && *factor == 0.0);
     const std::optional<bool> dark = kdeglobals::prefersDarkOfFile(m_kdeGlobalsPath);

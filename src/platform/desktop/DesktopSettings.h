@@ -8,14 +8,17 @@
 #include "platform/desktop/KdeGlobals.h"
 
 #include <QDBusConnection>
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+
+#include <memory>
 
 class QDBusPendingCallWatcher;
 class QDBusMessage;
 
 namespace solvane::platform {
+
+class SettingsFileWatcher;
 
 /// The desktop's appearance and motion settings that Qt does not expose: the colour scheme and
 /// whether animations are to be avoided, kept current while the application runs.
@@ -23,8 +26,9 @@ namespace solvane::platform {
 /// Both come from the desktop portal's Settings on `bus`, asked without blocking: until it answers,
 /// and for good without a bus or a portal, the scheme is unknown and the portal asks for no
 /// reduction. Motion is reduced as well where KDE's settings file (`kdeGlobalsPath`) sets
-/// `[KDE] AnimationDurationFactor` to 0; the file is watched, through its folder too, because
-/// editors and KConfig replace it rather than write into it, and its colour scheme followed.
+/// `[KDE] AnimationDurationFactor` to 0; the file is watched, through its folders too, because
+/// editors and KConfig replace it rather than write into it and the folder may be removed and made
+/// again, and its colour scheme followed.
 /// Where the portal has no colour scheme (none answers, or without a bus), GNOME's own setting is
 /// read through `gsettingsProgram`, where one is given. Xfce's panel, whose look its own settings
 /// decide (xfconf's `xfce4-panel` channel, dark mode among them), is followed on `bus` too.
@@ -36,6 +40,11 @@ public:
     explicit DesktopSettings(QDBusConnection bus = QDBusConnection::sessionBus(),
         QString kdeGlobalsPath = kdeglobals::defaultPath(),
         QString gsettingsProgram = GnomeColorScheme::sessionProgram(), QObject* parent = nullptr);
+    ~DesktopSettings() override;
+    DesktopSettings(const DesktopSettings&) = delete;
+    DesktopSettings& operator=(const DesktopSettings&) = delete;
+    DesktopSettings(DesktopSettings&&) = delete;
+    DesktopSettings& operator=(DesktopSettings&&) = delete;
 
     [[nodiscard]] ColorScheme colorScheme() const noexcept { return m_colorScheme; }
     /// KDE's colour scheme, from its settings file: the panel's colours on Plasma.
@@ -79,7 +88,8 @@ private:
 
     QDBusConnection m_bus;
     QString m_kdeGlobalsPath;
-    QFileSystemWatcher m_watcher;
+    /// Null without a kdeglobals path.
+    std::unique_ptr<SettingsFileWatcher> m_kdeGlobalsWatch;
     ColorScheme m_colorScheme = ColorScheme::unknown;
     ColorScheme m_kdeColorScheme = ColorScheme::unknown;
     kdeglobals::SchemeColors m_kdeColors = kdeglobals::breezeColors(false);

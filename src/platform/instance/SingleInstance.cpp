@@ -142,7 +142,8 @@ bool activateOverSocket(const QString& path, const QString& token, std::chrono::
     std::string answer;
     while (answer.find('\n') == std::string::npos) {
         if (answer.size() > static_cast<std::size_t>(kLongestLine)
-            || !unixsocket::receiveSome(socket.get(), answer, static_cast<std::size_t>(kAcknowledged.size()), deadline)) {
+            || !unixsocket::receiveSome(
+                socket.get(), answer, static_cast<std::size_t>(kAcknowledged.size()), deadline)) {
             return false;
         }
     }
@@ -151,13 +152,14 @@ bool activateOverSocket(const QString& path, const QString& token, std::chrono::
 
 } // namespace
 
-SingleInstance::SingleInstance(
-    QString appId, QDBusConnection bus, InstanceEnvironment environment, InstanceTimeouts timeouts, QObject* parent)
+SingleInstance::SingleInstance(QString appId, QDBusConnection bus, InstanceEnvironment environment,
+    core::Scheduler& scheduler, InstanceTimeouts timeouts, QObject* parent)
     : QObject(parent),
       m_appId(std::move(appId)),
       m_objectPath(objectPathOf(m_appId)),
       m_bus(std::move(bus)),
       m_environment(std::move(environment)),
+      m_scheduler(scheduler),
       m_timeouts(timeouts)
 {
 }
@@ -169,6 +171,9 @@ SingleInstance::~SingleInstance()
         // next launch when the connection is shared; without waiting on the daemon.
         releaseName(m_bus, m_appId);
         m_bus.unregisterObject(m_objectPath);
+    }
+    for (const Waiting& waiting : m_waiting) {
+        m_scheduler.cancel(waiting.timer);
     }
     // Closing the server removes its socket file, which must happen while the lock is still ours:
     // after it, the socket there may be a new primary's.
@@ -283,7 +288,7 @@ SingleInstance::Role SingleInstance::listenLocally(int lock, const QString& sock
     // Whatever is there was left by an instance that ended without removing it: only the holder
     // of the lock listens there.
     ::unlink(QFile::encodeName(socketPath).constData());
-    LocalListener::Attempt server = LocalListener::listenAt(socketPath);
+    LocalListener::Attempt server = LocalListener::listenAt(socketPath, m_scheduler);
     if (!server.listener) {
         qCWarning(lcInstance) << "cannot listen on" << socketPath << std::strerror(server.error);
         return Role::unavailable;
@@ -296,20 +301,35 @@ SingleInstance::Role SingleInstance::listenLocally(int lock, const QString& sock
 
 void SingleInstance::acceptLocalConnections()
 {
-    while (std::unique_ptr<LocalConnection> accepted = m_server->nextPendingConnection()) {
+    // As many at a turn of the event loop as may wait: the lines of those taken are read in between,
+    // before newer ones push them out.
+    for (std::size_t taken = 0; taken < kMostWaiting; ++taken) {
+        std::unique_ptr<LocalConnection> accepted = m_server->nextPendingConnection();
+        if (!accepted) {
+            return;
+        }
         const std::optional<uid_t> peer = peeruser::ofSocket(accepted->descriptor());
         if (!peeruser::mayActivate(peer, ::geteuid())) {
             qCWarning(lcInstance) << "refused an activation over the socket from"
                                   << (peer ? QStringLiteral("user %1").arg(*peer) : QStringLiteral("an unknown user"));
             continue;
         }
-        // Ours until it closes, or we end: a connection that never sends a line stays open until
-        // then, as it is one of our own user's.
+        // Ours until it closes, it is dropped, or we end.
         LocalConnection* connection = accepted.release();
         connection->setParent(this);
-        connect(connection, &LocalConnection::closed, connection, &QObject::deleteLater);
+        connect(connection, &LocalConnection::closed, this, [this, connection] {
+            stopWaiting(connection);
+            connection->deleteLater();
+        });
         connect(connection, &LocalConnection::readable, this, [this, connection] { readLocalActivation(connection); });
-        readLocalActivation(connection);
+        m_waiting.push_back({.connection = connection,
+            .timer = m_scheduler.arm(kLineWait, 0.0, [this, connection] { drop(connection); })});
+        // A launch writes its line as soon as it is connected, often before it is taken: then it
+        // waits no longer, and pushes none of the others out.
+        connection->readArrived();
+        if (m_waiting.size() > kMostWaiting) {
+            drop(m_waiting.front().connection);
+        }
     }
 }
 
@@ -317,20 +337,36 @@ void SingleInstance::readLocalActivation(LocalConnection* connection)
 {
     if (!connection->canReadLine()) {
         if (connection->bytesAvailable() > kLongestLine) {
-            connection->abort();
-            connection->deleteLater();
+            drop(connection);
         }
         return;
     }
     const std::optional<QString> token = tokenOfLine(connection->readLine(kLongestLine + 1));
     if (!token) {
-        connection->abort();
-        connection->deleteLater();
+        drop(connection);
         return;
     }
+    stopWaiting(connection);
     connection->write(kAcknowledged);
     connection->closeAfterWriting();
     emit activateRequested(*token);
+}
+
+void SingleInstance::stopWaiting(LocalConnection* connection)
+{
+    const auto waiting = std::find_if(m_waiting.begin(), m_waiting.end(),
+        [connection](const Waiting& each) { return each.connection == connection; });
+    if (waiting != m_waiting.end()) {
+        m_scheduler.cancel(waiting->timer);
+        m_waiting.erase(waiting);
+    }
+}
+
+void SingleInstance::drop(LocalConnection* connection)
+{
+    stopWaiting(connection);
+    connection->abort();
+    connection->deleteLater();
 }
 
 } // namespace solvane::platform

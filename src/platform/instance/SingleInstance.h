@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "core/Scheduler.h"
 #include "platform/instance/InstanceEnvironment.h"
 
 #include <QDBusConnection>
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <chrono>
+#include <deque>
 #include <memory>
 
 namespace solvane::platform {
@@ -39,7 +41,10 @@ struct InstanceTimeouts {
 /// - without a bus, the one that gets the lock `<appId>.lock` (flock) is the primary and listens on
 ///   `<appId>.socket` beside it, in `runtimeDir` if that keeps the private-folder rule
 ///   (platform/posix/PrivateFolder.h), else in `<tempDir>/solvane-<uid>`, created so and refused
-///   when it does not keep the rule. A later launch sends its token over the socket;
+///   when it does not keep the rule. A later launch sends its token over the socket. A connection
+///   that has not sent its line within kLineWait is closed, and of those still waiting for their
+///   line at most kMostWaiting are kept, the newest: a client that opens connections without end
+///   costs the primary neither its descriptors nor its answer to a real launch;
 /// - unavailable: there is no folder that only this user can enter, or the running instance could
 ///   not be reached in time, or something else holds the bus name. The application runs anyway.
 ///
@@ -52,9 +57,15 @@ class SingleInstance final : public QObject {
 public:
     enum class Role { primary, secondary, unavailable };
 
+    /// Seconds a connection to the socket has for its line.
+    static constexpr core::Seconds kLineWait = 3.0;
+    /// Connections to the socket waiting for their line.
+    static constexpr std::size_t kMostWaiting = 8;
+
     /// `bus` may be disconnected: there is no session bus. Nothing is claimed until `claim()`.
-    SingleInstance(QString appId, QDBusConnection bus, InstanceEnvironment environment, InstanceTimeouts timeouts = {},
-        QObject* parent = nullptr);
+    /// `scheduler` times the socket's connections, and outlives this object.
+    SingleInstance(QString appId, QDBusConnection bus, InstanceEnvironment environment, core::Scheduler& scheduler,
+        InstanceTimeouts timeouts = {}, QObject* parent = nullptr);
     /// A primary gives up its name, or removes its socket and then releases its lock.
     ~SingleInstance() override;
 
@@ -82,11 +93,22 @@ private:
     Role listenLocally(int lock, const QString& socketPath);
     void acceptLocalConnections();
     void readLocalActivation(LocalConnection* connection);
+    /// Drops `connection` from those waiting for their line, and ends its wait.
+    void stopWaiting(LocalConnection* connection);
+    /// Closes `connection` without an answer, at once.
+    void drop(LocalConnection* connection);
+
+    /// A connection that has not sent its line yet, and the timer of its wait.
+    struct Waiting {
+        LocalConnection* connection;
+        core::Scheduler::TimerId timer;
+    };
 
     QString m_appId;
     QString m_objectPath;
     QDBusConnection m_bus;
     InstanceEnvironment m_environment;
+    core::Scheduler& m_scheduler;
     InstanceTimeouts m_timeouts;
     bool m_claimed = false;
     Role m_role = Role::unavailable;
@@ -96,6 +118,8 @@ private:
     /// A primary's, without a bus.
     std::unique_ptr<LocalListener> m_server;
     int m_lock = -1;
+    /// Oldest first.
+    std::deque<Waiting> m_waiting;
 };
 
 } // namespace solvane::platform

@@ -96,10 +96,9 @@ void LocalConnection::abort()
     m_unsent.clear();
 }
 
-void LocalConnection::onReadable()
+bool LocalConnection::receive()
 {
     const qsizetype before = m_received.size();
-    bool ended = false;
     while (m_received.size() - before < kReadEachTime) {
         char chunk[16 * 1024];
         const ssize_t got = ::recv(m_descriptor, chunk, sizeof chunk, 0);
@@ -111,9 +110,29 @@ void LocalConnection::onReadable()
             continue;
         }
         // 0: the peer closed its end. An error other than "nothing more now" ends it as well.
-        ended = got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-        break;
+        return got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
     }
+    return false;
+}
+
+void LocalConnection::readArrived()
+{
+    if (!isOpen() || m_closing) {
+        return;
+    }
+    const qsizetype before = m_received.size();
+    if (receive()) {
+        shutFromEventLoop();
+    }
+    if (m_received.size() > before) {
+        emit readable();
+    }
+}
+
+void LocalConnection::onReadable()
+{
+    const qsizetype before = m_received.size();
+    const bool ended = receive();
     if (ended) {
         // Nothing can be sent any more either.
         shut();
@@ -146,7 +165,8 @@ void LocalConnection::onWritable()
 bool LocalConnection::flush()
 {
     while (!m_unsent.isEmpty()) {
-        const ssize_t sent = ::send(m_descriptor, m_unsent.constData(), static_cast<size_t>(m_unsent.size()), MSG_NOSIGNAL);
+        const ssize_t sent
+            = ::send(m_descriptor, m_unsent.constData(), static_cast<size_t>(m_unsent.size()), MSG_NOSIGNAL);
         if (sent > 0) {
             m_unsent.remove(0, static_cast<qsizetype>(sent));
         } else if (sent < 0 && errno == EINTR) {

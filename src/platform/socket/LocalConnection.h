@@ -48,6 +48,11 @@ public:
     [[nodiscard]] QByteArray readLine(qsizetype most);
     [[nodiscard]] QByteArray readAll();
 
+    /// Reads what has arrived already, without waiting for the event loop to tell of it: for a
+    /// connection just accepted, whose peer may have written before it was taken. `readable` comes
+    /// from inside the call when there was something; `closed` still from the event loop.
+    void readArrived();
+
     /// Queues `bytes` behind what is still unsent. Nothing once closed, or closing.
     void write(const QByteArray& bytes);
     /// Closes once everything written has been sent.
@@ -64,6 +69,8 @@ signals:
 
 private:
     void onReadable();
+    /// Reads into m_received, as much as kReadEachTime; true when the connection has ended.
+    bool receive();
     void onWritable();
     /// Sends what it can; false when the connection failed.
     bool flush();

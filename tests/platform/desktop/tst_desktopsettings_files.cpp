@@ -66,6 +66,7 @@ private slots:
     void notAFile_data();
     void notAFile();
     void followsTheFile();
+    void followsTheFolderComingBack();
     void kdeColors_data();
     void kdeColors();
     void followsKdeColors();
@@ -236,6 +237,24 @@ void TestDesktopSettingsFiles::followsTheFile()
     QVERIFY(QFile::remove(path));
     QTRY_VERIFY_WITH_TIMEOUT(!settings.reduceMotion(), kPromptly);
     QCOMPARE(changed.count(), 6);
+}
+
+// The configuration folder deleted, then made again with the file in it, again and again: each new
+// file is followed.
+void TestDesktopSettingsFiles::followsTheFolderComingBack()
+{
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("config"));
+    const QString path = folder + QStringLiteral("/kdeglobals");
+    QVERIFY(QDir().mkpath(folder));
+    DesktopSettings settings(noBus(), path);
+    for (int round = 0; round < 3; ++round) {
+        QVERIFY(replaceFile(path, "[KDE]\nAnimationDurationFactor=0\n"));
+        QTRY_VERIFY2_WITH_TIMEOUT(settings.reduceMotion(), qPrintable(QString::number(round)), kPromptly);
+        QVERIFY(QDir(folder).removeRecursively());
+        QTRY_VERIFY2_WITH_TIMEOUT(!settings.reduceMotion(), qPrintable(QString::number(round)), kPromptly);
+        QVERIFY(QDir().mkpath(folder));
+    }
 }
 
 void TestDesktopSettingsFiles::kdeColors_data()

@@ -11,6 +11,7 @@
 // "activated:TOKEN" for each activation, and quits when its standard input closes.
 
 #include "platform/instance/SingleInstance.h"
+#include "platform/scheduling/QtScheduler.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -21,13 +22,16 @@
 #include <unistd.h>
 
 using solvane::platform::InstanceEnvironment;
+using solvane::platform::QtScheduler;
 using solvane::platform::SingleInstance;
 
 int main(int argc, char** argv)
 {
     const InstanceEnvironment environment = InstanceEnvironment::fromProcess();
     const QCoreApplication application(argc, argv);
-    SingleInstance instance(QStringLiteral("org.solvane.Solvane"), QDBusConnection::sessionBus(), environment);
+    QtScheduler scheduler;
+    SingleInstance instance(
+        QStringLiteral("org.solvane.Solvane"), QDBusConnection::sessionBus(), environment, scheduler);
     QObject::connect(&instance, &SingleInstance::activateRequested, [](const QString& token) {
         std::printf("activated:%s\n", token.toUtf8().constData());
         std::fflush(stdout);

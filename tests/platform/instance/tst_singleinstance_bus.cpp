@@ -8,6 +8,7 @@
 #include "ProbeLaunch.h"
 #include "platform/instance/SingleInstance.h"
 #include "support/ChildProcess.h"
+#include "support/FakeServices.h"
 #include "support/PrivateBus.h"
 
 #include <QDBusConnection>
@@ -27,6 +28,7 @@
 using solvane::platform::InstanceEnvironment;
 using solvane::platform::SingleInstance;
 using solvane::test::child;
+using solvane::test::FakeScheduler;
 using solvane::test::kPromptly;
 using solvane::test::LaunchBus;
 using solvane::test::PrivateBus;
@@ -148,11 +150,6 @@ QProcessEnvironment TestSingleInstanceBus::launchEnvironment(
     return withTokens(environment, activationToken, startupId);
 }
 
-
-
-
-
-
 void TestSingleInstanceBus::ownerOnItsWay_data()
 {
     QTest::addColumn<QString>("mode");
@@ -180,8 +177,10 @@ void TestSingleInstanceBus::ownerOnItsWay()
     // In this process: the owner is another, so nothing here needs to answer while the claim blocks.
     const QString claimant = QStringLiteral("solvane-test-claimant");
     {
+        // Times only the socket's connections, which a claim on the bus has none of.
+        FakeScheduler scheduler;
         SingleInstance instance(kAppId, QDBusConnection::connectToBus(m_bus.address(), claimant), InstanceEnvironment(),
-            {.reply = std::chrono::milliseconds(replyTimeout), .startup = {}});
+            scheduler, {.reply = std::chrono::milliseconds(replyTimeout), .startup = {}});
         QSignalSpy activations(&instance, &SingleInstance::activateRequested);
         QCOMPARE(instance.claim(), role);
         if (role == SingleInstance::Role::primary) {

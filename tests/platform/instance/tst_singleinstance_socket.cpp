@@ -8,6 +8,7 @@
 
 #include "ProbeLaunch.h"
 #include "platform/instance/SingleInstance.h"
+#include "support/FakeServices.h"
 
 #include <QDBusConnection>
 #include <QElapsedTimer>
@@ -16,19 +17,27 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcessEnvironment>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <memory>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 using solvane::platform::InstanceEnvironment;
 using solvane::platform::InstanceTimeouts;
 using solvane::platform::SingleInstance;
 using solvane::test::canActAsAnotherUser;
+using solvane::test::FakeScheduler;
 using solvane::test::kPromptly;
 using solvane::test::ProbeLaunch;
 using solvane::test::pythonAsNobody;
@@ -91,6 +100,56 @@ QDBusConnection noBus()
     return QDBusConnection(QString());
 }
 
+/// A client's end of a connection to the socket at `path`, non-blocking, closed with the test.
+class Client {
+public:
+    explicit Client(const QString& path) : m_fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()));
+        if (m_fd >= 0 && ::connect(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    Client(const Client&) = delete;
+    Client& operator=(const Client&) = delete;
+    Client(Client&&) = delete;
+    Client& operator=(Client&&) = delete;
+    ~Client()
+    {
+        if (m_fd >= 0) {
+            ::close(m_fd);
+        }
+    }
+
+    [[nodiscard]] bool connected() const { return m_fd >= 0; }
+    [[nodiscard]] bool send(const QByteArray& bytes) const
+    {
+        return ::send(m_fd, bytes.constData(), static_cast<std::size_t>(bytes.size()), MSG_NOSIGNAL) == bytes.size();
+    }
+    /// Takes what has arrived; true once the other end has closed.
+    bool receive()
+    {
+        char chunk[256];
+        for (;;) {
+            const ssize_t got = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (got > 0) {
+                m_received.append(chunk, static_cast<qsizetype>(got));
+            } else {
+                return got == 0 || (errno != EAGAIN && errno != EINTR);
+            }
+        }
+    }
+    [[nodiscard]] const QByteArray& received() const { return m_received; }
+
+private:
+    int m_fd;
+    QByteArray m_received;
+};
+
 } // namespace
 
 class TestSingleInstanceSocket : public QObject {
@@ -105,6 +164,8 @@ private slots:
     void lockHeldButNobodyAnswers();
     void linesOnTheSocket_data();
     void linesOnTheSocket();
+    void connectionsWithoutALine_data();
+    void connectionsWithoutALine();
     void callerOfAnotherUser();
 
 private:
@@ -119,6 +180,7 @@ private:
     /// 0700, as a login's runtime folder.
     QString m_runtime;
     QString m_temp;
+    FakeScheduler m_scheduler;
 };
 
 void TestSingleInstanceSocket::init()
@@ -148,11 +210,6 @@ QProcessEnvironment TestSingleInstanceSocket::launchEnvironment(const QString& a
     environment.insert(QStringLiteral("TMPDIR"), m_temp);
     return withTokens(environment, activationToken);
 }
-
-
-
-
-
 
 void TestSingleInstanceSocket::folders_data()
 {
@@ -226,7 +283,7 @@ void TestSingleInstanceSocket::folders()
     }
 
     const mode_t previous = ::umask(umask);
-    SingleInstance instance(kAppId, noBus(), environment);
+    SingleInstance instance(kAppId, noBus(), environment, m_scheduler);
     const SingleInstance::Role role = instance.claim();
     ::umask(previous);
 
@@ -271,7 +328,7 @@ void TestSingleInstanceSocket::lockHeldButNobodyAnswers()
     }
 
     const InstanceTimeouts timeouts{.reply = 200ms, .startup = 300ms};
-    SingleInstance instance(kAppId, noBus(), foldersOnly(m_runtime, m_temp), timeouts);
+    SingleInstance instance(kAppId, noBus(), foldersOnly(m_runtime, m_temp), m_scheduler, timeouts);
     QElapsedTimer elapsed;
     elapsed.start();
     QCOMPARE(instance.claim(), SingleInstance::Role::unavailable);
@@ -317,6 +374,74 @@ void TestSingleInstanceSocket::linesOnTheSocket()
     QCOMPARE(socket.readAll(), answer);
     QVERIFY(primary->quit(kPromptly));
     QCOMPARE(primary->activations(), activations);
+}
+
+void TestSingleInstanceSocket::connectionsWithoutALine_data()
+{
+    QTest::addColumn<int>("clients");
+    QTest::addColumn<QByteArray>("sent"); // by each client, never a whole line
+
+    QTest::newRow("one that sends nothing") << 1 << QByteArray();
+    QTest::newRow("one that sends half a line") << 1 << QByteArray("activate");
+    QTest::newRow("as many as may wait") << static_cast<int>(SingleInstance::kMostWaiting) << QByteArray();
+    QTest::newRow("a flood that sends nothing") << 600 << QByteArray();
+    QTest::newRow("a flood of half lines") << 600 << QByteArray("acti");
+}
+
+// Clients of our own user that connect and never finish a line: the newest few wait, each for a
+// few seconds, older ones are closed as newer come, and a real launch among them is answered at
+// once and pushes none of them out.
+void TestSingleInstanceSocket::connectionsWithoutALine()
+{
+    QFETCH(int, clients);
+    QFETCH(QByteArray, sent);
+
+    // Room in this process for the clients' ends and the primary's.
+    rlimit limit{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    limit.rlim_cur = limit.rlim_max;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+
+    SingleInstance primary(kAppId, noBus(), foldersOnly(m_runtime, m_temp), m_scheduler);
+    QCOMPARE(primary.claim(), SingleInstance::Role::primary);
+    QSignalSpy activations(&primary, &SingleInstance::activateRequested);
+    std::vector<std::unique_ptr<Client>> held;
+    for (int n = 0; n < clients; ++n) {
+        held.push_back(std::make_unique<Client>(socketPath()));
+        QVERIFY(held.back()->connected());
+        QVERIFY(sent.isEmpty() || held.back()->send(sent));
+    }
+    const auto closedOnes = [&held] {
+        std::vector<bool> closed;
+        closed.reserve(held.size());
+        for (const auto& client : held) {
+            closed.push_back(client->receive());
+        }
+        return closed;
+    };
+    const std::size_t waiting = std::min(held.size(), SingleInstance::kMostWaiting);
+    std::vector<bool> expected(held.size(), false);
+    std::fill(expected.begin(), expected.end() - static_cast<std::ptrdiff_t>(waiting), true);
+    // Each that waits has a timer of its own: all are taken once as many are armed.
+    QTRY_VERIFY_WITH_TIMEOUT(m_scheduler.pending().size() == waiting && closedOnes() == expected, kPromptly);
+    for (const FakeScheduler::Timer* timer : m_scheduler.pending()) {
+        QCOMPARE(timer->interval, SingleInstance::kLineWait);
+    }
+
+    Client launch(socketPath());
+    QVERIFY(launch.connected() && launch.send("activate amid-them\n"));
+    QTRY_VERIFY_WITH_TIMEOUT(launch.receive(), kPromptly);
+    QCOMPARE(launch.received(), QByteArray("ok\n"));
+    QCOMPARE(activations.size(), 1);
+    QCOMPARE(activations.constFirst().constFirst().toString(), QStringLiteral("amid-them"));
+    QCOMPARE(closedOnes(), expected);
+
+    // Their time is up.
+    while (m_scheduler.fire()) { }
+    QTRY_VERIFY_WITH_TIMEOUT(closedOnes() == std::vector<bool>(held.size(), true), kPromptly);
+    for (const auto& client : held) {
+        QVERIFY(client->received().isEmpty());
+    }
 }
 
 void TestSingleInstanceSocket::callerOfAnotherUser()

@@ -6,17 +6,19 @@
 //
 //     settings_probe FILE KEY [true|false [TIMES]]
 //
-// Sets KEY when a value is given, TIMES times over (once by default), then prints what the store
-// answers for KEY: "true", "false" or "nothing". Why a write did not reach the file goes to
-// standard error.
+// Sets KEY when a value is given, then prints what the store answers for KEY: "true", "false" or
+// "nothing". With TIMES, sets TIMES keys instead, KEY0, KEY1, …, each with its own write, and prints
+// what the store answers for the last. Why a write did not reach the file goes to standard error.
 
 #include "platform/settings/SettingsPreferenceStore.h"
 
 #include <QString>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 int main(int argc, char** argv)
 {
@@ -25,22 +27,23 @@ int main(int argc, char** argv)
         return 2;
     }
     solvane::platform::SettingsPreferenceStore store(QString::fromLocal8Bit(argv[1]));
-    const char* key = argv[2];
+    std::string written = argv[2];
     if (argc >= 4) {
         const bool isTrue = std::strcmp(argv[3], "true") == 0;
         if (!isTrue && std::strcmp(argv[3], "false") != 0) {
             std::fprintf(stderr, "settings_probe: the value must be true or false, not \"%s\"\n", argv[3]);
             return 2;
         }
-        const long times = argc == 5 ? std::strtol(argv[4], nullptr, 10) : 1;
-        for (long i = 0; i < times; ++i) {
-            store.setBool(key, isTrue);
+        const long times = argc == 5 ? std::strtol(argv[4], nullptr, 10) : 0;
+        for (long i = 0; i < std::max(times, 1L); ++i) {
+            written = times > 0 ? std::string(argv[2]) + std::to_string(i) : std::string(argv[2]);
+            store.setBool(written, isTrue);
             if (!store.lastWriteError().isEmpty()) {
                 std::fprintf(stderr, "%s\n", qPrintable(store.lastWriteError()));
             }
         }
     }
-    const auto value = store.boolValue(key);
+    const auto value = store.boolValue(written);
     std::puts(!value ? "nothing" : *value ? "true" : "false");
     return 0;
 }

@@ -11,8 +11,10 @@
 #include "platform/settings/SettingsFileWatcher.h"
 #include "platform/settings/SettingsPreferenceStore.h"
 #include "support/Files.h"
+#include "support/Timeouts.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QDir>
 #include <QDirIterator>
@@ -28,9 +30,14 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTime>
 
 #include <array>
+#include <atomic>
+#include <fcntl.h>
+#include <semaphore>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using solvane::platform::SettingsPreferenceStore;
@@ -166,6 +173,8 @@ private slots:
     void readsTheFileAsItIsNow();
     void editsWhileRunning();
     void watchSeesEveryKindOfEdit();
+    void watchFollowsItsFoldersComingBack_data();
+    void watchFollowsItsFoldersComingBack();
     void keepsWhatItDoesNotKnow();
     void copiesAreNeverReplaced();
     void readBackByAFreshProcess_data();
@@ -349,6 +358,95 @@ void TestSettingsPreferenceStore::watchSeesEveryKindOfEdit()
     }
     QVERIFY(QFile::remove(home.file()));
     QVERIFY(seen());
+}
+
+void TestSettingsPreferenceStore::watchFollowsItsFoldersComingBack_data()
+{
+    QTest::addColumn<QString>("removed"); // below the home, the folder taken away each round
+    QTest::addColumn<bool>("moved"); // else deleted
+
+    QTest::newRow("the configuration folder deleted") << u"config"_s << false;
+    QTest::newRow("the settings folder deleted") << u"config/solvane"_s << false;
+    // Renamed, a backup made: the watches on the folders moved would hear nothing more.
+    QTest::newRow("the configuration folder moved away") << u"config"_s << true;
+}
+
+// `rm -rf "$XDG_CONFIG_HOME"; mkdir -p "$XDG_CONFIG_HOME/solvane"; printf ... >solvane.conf`, round
+// after round, by another thread while the watch runs on this one's event loop: each round's edit
+// is heard, however the making of the folders falls between the watch's looks at them. Each round
+// the folders are made once the watch has heard of their removal, as a shell's pause would give.
+void TestSettingsPreferenceStore::watchFollowsItsFoldersComingBack()
+{
+    QFETCH(QString, removed);
+    QFETCH(bool, moved);
+
+    constexpr int kRounds = 200;
+    const Home home;
+    const QString config = home.path() + u"/config"_s;
+    const QString file = config + u"/solvane/solvane.conf"_s;
+    const QByteArray removedPath = QFile::encodeName(home.path() + u'/' + removed);
+    // A window of its own for each round.
+    const auto windowOf
+        = [](int round) { return QTime(round / 60 % 24, round % 60).toString(u"HH:mm"_s) + u"-23:59"_s; };
+    putFile(file, "[General]\n");
+    solvane::platform::SettingsFileWatcher watcher(file);
+
+    // What the last change heard left in the file.
+    QString heard;
+    std::atomic<bool> awaitingRemoval = false;
+    std::binary_semaphore removalHeard(0);
+    std::binary_semaphore roundHeard(0);
+    std::atomic<bool> stop = false;
+    connect(&watcher, &solvane::platform::SettingsFileWatcher::changed, this, [&] {
+        // The bytes themselves: QSettings may answer from what it read of the path before.
+        QFile read(file);
+        const QByteArray bytes = read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+        const qsizetype at = bytes.indexOf("dayWindow=");
+        heard = at < 0 ? QString() : QString::fromUtf8(bytes.mid(at + 10).split('\n').constFirst());
+        if (!QFileInfo::exists(QFile::decodeName(removedPath)) && awaitingRemoval.exchange(false)) {
+            removalHeard.release();
+        }
+    });
+    std::thread editor([&] {
+        using namespace std::chrono_literals;
+        for (int round = 0; round < kRounds && !stop; ++round) {
+            awaitingRemoval = true;
+            const QByteArray away = QFile::encodeName(home.path() + u"/away-"_s + QString::number(round));
+            if (!(moved ? ::rename(removedPath.constData(), away.constData()) == 0
+                        : QDir(QFile::decodeName(removedPath)).removeRecursively())
+                || !removalHeard.try_acquire_for(std::chrono::milliseconds(solvane::test::kPromptly))) {
+                return;
+            }
+            ::mkdir(QFile::encodeName(config).constData(), 0700);
+            ::mkdir(QFile::encodeName(config + u"/solvane"_s).constData(), 0700);
+            const QByteArray bytes = "[General]\ndayWindow=" + windowOf(round).toUtf8() + '\n';
+            const int fd = ::open(QFile::encodeName(file).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (fd < 0 || ::write(fd, bytes.constData(), static_cast<std::size_t>(bytes.size())) != bytes.size()) {
+                return;
+            }
+            ::close(fd);
+            if (!roundHeard.try_acquire_for(std::chrono::milliseconds(solvane::test::kPromptly))) {
+                return;
+            }
+        }
+    });
+    int lost = -1;
+    for (int round = 0; round < kRounds && lost < 0; ++round) {
+        // Bounded by the file system's notice, not by a pause.
+        const QDeadlineTimer deadline(5'000);
+        while (heard != windowOf(round) && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        }
+        if (heard != windowOf(round)) {
+            lost = round;
+        }
+        roundHeard.release();
+    }
+    stop = true;
+    removalHeard.release();
+    roundHeard.release();
+    editor.join();
+    QVERIFY2(lost < 0, qPrintable(u"round %1's edit was not heard"_s.arg(lost)));
 }
 
 void TestSettingsPreferenceStore::keepsWhatItDoesNotKnow()
@@ -706,14 +804,16 @@ void TestSettingsPreferenceStore::badProgressSettingsWarn()
 
 void TestSettingsPreferenceStore::concurrentWritersAllLand()
 {
-    // Two processes at once, each writing its own key over and over: every write lands, and the
-    // file ends up with both. Waits on the processes, with a deadline.
+    // Two processes at once, as two toggles in two running applications: each writes keys of its
+    // own, one write a key, one process `true` and the other `false`. Every key written is in the
+    // file afterwards with its value, and nothing is left beside it. Waits on the processes, with
+    // a deadline.
     const Home home;
     constexpr int kWrites = 40;
     std::array<QProcess, 2> writers;
     for (std::size_t i = 0; i < writers.size(); ++i) {
         writers[i].start(QString::fromLocal8Bit(SETTINGS_PROBE),
-            {home.file(), u"writer%1"_s.arg(i), u"true"_s, QString::number(kWrites)});
+            {home.file(), u"writer%1-"_s.arg(i), i == 0 ? u"true"_s : u"false"_s, QString::number(kWrites)});
     }
     for (QProcess& writer : writers) {
         QVERIFY(writer.waitForFinished(60'000));
@@ -722,8 +822,16 @@ void TestSettingsPreferenceStore::concurrentWritersAllLand()
         QCOMPARE(QString::fromLocal8Bit(writer.readAllStandardError()), QString());
     }
     const SettingsPreferenceStore fresh(home.file());
-    QCOMPARE(text(fresh.boolValue("writer0")), u"true"_s);
-    QCOMPARE(text(fresh.boolValue("writer1")), u"true"_s);
+    QStringList lost;
+    for (int i = 0; i < kWrites; ++i) {
+        for (const auto& [key, value] :
+            {std::pair{u"writer0-%1"_s.arg(i), u"true"_s}, std::pair{u"writer1-%1"_s.arg(i), u"false"_s}}) {
+            if (text(fresh.boolValue(key.toStdString())) != value) {
+                lost << key;
+            }
+        }
+    }
+    QCOMPARE(lost, QStringList());
     QCOMPARE(besideFile(home.file()), QStringList());
 }
 

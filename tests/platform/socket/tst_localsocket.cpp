@@ -9,6 +9,7 @@
 #include "platform/socket/LocalConnection.h"
 #include "platform/socket/LocalListener.h"
 #include "platform/socket/UnixSocket.h"
+#include "support/FakeServices.h"
 #include "support/Timeouts.h"
 
 #include <QDeadlineTimer>
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <string>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -30,6 +32,7 @@
 
 using solvane::platform::LocalConnection;
 using solvane::platform::LocalListener;
+using solvane::test::FakeScheduler;
 namespace unixsocket = solvane::platform::unixsocket;
 
 using namespace std::chrono_literals;
@@ -130,6 +133,7 @@ private slots:
     void connectErrors();
     void fullQueue();
     void listenerOwnsItsPath();
+    void pausesWhileOutOfDescriptors();
     void largeWriteThenClose();
     void peerCloses();
     void endsFromTheEventLoop_data();
@@ -141,6 +145,7 @@ private:
     [[nodiscard]] QString path(const char* name) const { return m_folder->filePath(QString::fromLatin1(name)); }
 
     std::unique_ptr<QTemporaryDir> m_folder;
+    FakeScheduler m_scheduler;
 };
 
 void TestLocalSocket::init()
@@ -220,7 +225,7 @@ void TestLocalSocket::connectErrors()
     QCOMPARE(unixsocket::connectTo(name).error, error);
     QCOMPARE(unixsocket::connectWithin(name, 5s).error, error);
     QCOMPARE(LocalConnection::connectTo(at).error, error);
-    QCOMPARE(LocalListener::listenAt(setup == u"long" || setup == u"empty" ? at : path("other")).error,
+    QCOMPARE(LocalListener::listenAt(setup == u"long" || setup == u"empty" ? at : path("other"), m_scheduler).error,
         setup == u"long" || setup == u"empty" ? error : 0);
 }
 
@@ -254,9 +259,9 @@ void TestLocalSocket::fullQueue()
 void TestLocalSocket::listenerOwnsItsPath()
 {
     const QString at = path("socket");
-    LocalListener::Attempt first = LocalListener::listenAt(at);
+    LocalListener::Attempt first = LocalListener::listenAt(at, m_scheduler);
     QVERIFY(first.listener);
-    QCOMPARE(LocalListener::listenAt(at).error, EADDRINUSE);
+    QCOMPARE(LocalListener::listenAt(at, m_scheduler).error, EADDRINUSE);
 
     const Fd one(rawConnect(at));
     const Fd two(rawConnect(at));
@@ -272,6 +277,64 @@ void TestLocalSocket::listenerOwnsItsPath()
     first.listener.reset();
     QVERIFY(!QFileInfo::exists(at));
     QCOMPARE(rawConnect(at), -1);
+}
+
+// A connection that cannot be taken for want of a descriptor stays in the kernel's queue, and the
+// socket stays readable: the listener stops watching it for a pause rather than be woken for it at
+// every turn of the event loop, and takes the connection once a descriptor is free again.
+void TestLocalSocket::pausesWhileOutOfDescriptors()
+{
+    const QString at = path("socket");
+    LocalListener::Attempt listening = LocalListener::listenAt(at, m_scheduler);
+    QVERIFY(listening.listener);
+    QSignalSpy pending(listening.listener.get(), &LocalListener::pending);
+    const Fd client(rawConnect(at));
+    QVERIFY(client.value >= 0);
+
+    // UBSan checks the object of a virtual call once for each type, through a pipe: done while
+    // descriptors are free, or the listener's call would look to it like one on a bad object.
+    solvane::core::Scheduler& scheduler = m_scheduler;
+    scheduler.cancel(scheduler.arm(0.0, 0.0, [] {}));
+
+    // Every descriptor below the limit in use: the lowest free one is the limit itself.
+    rlimit limit{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+    const rlimit before = limit;
+    const int lowestFree = ::dup(client.value);
+    QVERIFY(lowestFree >= 0);
+    ::close(lowestFree);
+    std::vector<int> fillers;
+    limit.rlim_cur = static_cast<rlim_t>(lowestFree) + 16;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+    for (int fd = ::dup(client.value); fd >= 0; fd = ::dup(client.value)) {
+        fillers.push_back(fd);
+    }
+    const auto release = [&] {
+        for (const int fd : fillers) {
+            ::close(fd);
+        }
+        fillers.clear();
+        ::setrlimit(RLIMIT_NOFILE, &before);
+    };
+
+    QVERIFY(pending.wait(kPromptly));
+    const bool exhausted = listening.listener->nextPendingConnection() == nullptr;
+    const std::vector<const FakeScheduler::Timer*> pauses = m_scheduler.pending();
+    // Turns of the event loop while paused: the socket, still readable, wakes nobody.
+    for (int turn = 0; turn < 20; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    const qsizetype wokenWhilePaused = pending.size() - 1;
+    release();
+    QVERIFY(exhausted);
+    QCOMPARE(pauses.size(), std::size_t{1});
+    QCOMPARE(pauses.front()->interval, LocalListener::kExhaustedPause);
+    QCOMPARE(wokenWhilePaused, qsizetype{0});
+
+    QVERIFY(m_scheduler.fire());
+    QVERIFY(pending.wait(kPromptly));
+    QVERIFY(listening.listener->nextPendingConnection() != nullptr);
+    QVERIFY(m_scheduler.pending().empty());
 }
 
 // Far more than the kernel takes at once: everything arrives, in order, and the connection closes

@@ -389,7 +389,7 @@ void ClockBridge::setLaunchAtLogin(bool enabled)
 QString ClockBridge::loginFailureText(const core::LoginItemFailure& failure)
 {
     using Kind = core::LoginItemFailure::Kind;
-    const QString system = QString::fromStdString(failure.systemText);
+    QString system = QString::fromStdString(failure.systemText);
     QString what;
     switch (failure.kind) {
     case Kind::unspecified:

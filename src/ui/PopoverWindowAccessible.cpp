@@ -61,7 +61,7 @@ class WindowNode final : public QAccessibleObject {
 public:
     explicit WindowNode(QQuickWindow* window) : QAccessibleObject(window) { }
 
-    [[nodiscard]] QQuickWindow* window() const { return qobject_cast<QQuickWindow*>(object()); }
+    [[nodiscard]] QQuickWindow* window() const override { return qobject_cast<QQuickWindow*>(object()); }
 
     [[nodiscard]] QList<QQuickItem*> rootItems() const
     {

@@ -9,6 +9,7 @@
 #include "core/Span.h"
 #include "core/SpanSnapshot.h"
 #include "platform/zone/ZoneCalendar.h"
+#include "support/SpanText.h"
 #include "support/Utc.h"
 
 #include <QTest>
@@ -18,37 +19,12 @@
 using solvane::core::Moment;
 using solvane::core::NotificationSettings;
 using solvane::core::Span;
-using solvane::platform::TimeZone;
 using solvane::platform::ZoneCalendar;
+using solvane::test::calendarOf;
+using solvane::test::spanOf;
 using solvane::test::utc;
 
 namespace {
-
-ZoneCalendar calendarOf(const QString& name)
-{
-    auto zone = TimeZone::named(name.toStdString());
-    if (!zone) {
-        qFatal("zone %s is missing from the system tz database", qPrintable(name));
-    }
-    return ZoneCalendar(std::move(*zone));
-}
-
-/// "22:00-06:00", "day", "day 04:00", "week", "month", "year".
-Span spanOf(const QString& text)
-{
-    const QStringList words = text.split(' ');
-    Span span;
-    if (words[0].contains(':')) {
-        span.kind = Span::Kind::window;
-        span.window = std::get<solvane::core::DailyWindow>(solvane::core::parseWindow(words[0].toStdString()));
-        return span;
-    }
-    span.kind = std::get<Span::Kind>(solvane::core::parseSpanKind(words[0].toStdString()));
-    if (words.size() > 1) {
-        span.dayStartMinute = std::get<int>(solvane::core::parseWallTime(words[1].toStdString()));
-    }
-    return span;
-}
 
 /// "50,75 before 15 start": the milestones, the lead before the end, and the start.
 NotificationSettings settingsOf(const QString& text)

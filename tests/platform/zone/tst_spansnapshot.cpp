@@ -11,6 +11,7 @@
 #include "core/StatusText.h"
 #include "core/UpdateSchedule.h"
 #include "platform/zone/ZoneCalendar.h"
+#include "support/SpanText.h"
 #include "support/Exactly.h"
 #include "support/Utc.h"
 
@@ -20,44 +21,13 @@
 
 using solvane::core::Span;
 using solvane::core::SpanSnapshot;
-using solvane::platform::TimeZone;
 using solvane::platform::ZoneCalendar;
 using solvane::test::exactly;
+using solvane::test::calendarOf;
+using solvane::test::spanOf;
 using solvane::test::utc;
 
 namespace {
-
-ZoneCalendar calendarOf(const QString& name)
-{
-    auto zone = TimeZone::named(name.toStdString());
-    if (!zone) {
-        qFatal("zone %s is missing from the system tz database", qPrintable(name));
-    }
-    return ZoneCalendar(std::move(*zone));
-}
-
-/// "09:00-17:30", "09:00-17:30 Mon-Fri", "week", "week Sun", "month", "year", "day", "day 04:00".
-Span spanOf(const QString& text)
-{
-    const QStringList words = text.split(' ');
-    Span span;
-    if (words[0].contains(':')) {
-        span.kind = Span::Kind::window;
-        span.window = std::get<solvane::core::DailyWindow>(solvane::core::parseWindow(words[0].toStdString()));
-        if (words.size() > 1) {
-            span.window.days
-                = std::get<solvane::core::WeekdaySet>(solvane::core::parseWeekdays(words[1].toStdString()));
-        }
-        return span;
-    }
-    span.kind = std::get<Span::Kind>(solvane::core::parseSpanKind(words[0].toStdString()));
-    if (span.kind == Span::Kind::day && words.size() > 1) {
-        span.dayStartMinute = std::get<int>(solvane::core::parseWallTime(words[1].toStdString()));
-    } else if (words.size() > 1) {
-        span.weekStart = std::get<solvane::core::Weekday>(solvane::core::parseWeekday(words[1].toStdString()));
-    }
-    return span;
-}
 
 } // namespace
 

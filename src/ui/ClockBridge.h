@@ -54,13 +54,10 @@ class ClockBridge : public QObject {
     /// window's description.
     Q_PROPERTY(QString spokenState READ spokenState NOTIFY snapshotChanged)
     /// The locale's texts that do not change with the day: the locale's zero digit (its nine others
-    /// follow it in Unicode), the text before and after a drawn percentage ("" and " %"), and the
-    /// hours at the start and end of the day ("00:00", "24:00").
+    /// follow it in Unicode), and the text before and after a drawn percentage ("" and " %").
     Q_PROPERTY(QString zeroDigit READ zeroDigit CONSTANT)
     Q_PROPERTY(QString percentBefore READ percentBefore CONSTANT)
     Q_PROPERTY(QString percentAfter READ percentAfter CONSTANT)
-    Q_PROPERTY(QString dayStartLabel READ dayStartLabel CONSTANT)
-    Q_PROPERTY(QString dayEndLabel READ dayEndLabel CONSTANT)
     /// The settings file's work day, when one is set: the percentage, the fraction and the time
     /// left are the window's, and the hour strip shows its hours.
     Q_PROPERTY(bool workDay READ workDay NOTIFY snapshotChanged)
@@ -148,8 +145,6 @@ public:
     [[nodiscard]] QString zeroDigit() const { return m_zeroDigit; }
     [[nodiscard]] QString percentBefore() const { return m_percentBefore; }
     [[nodiscard]] QString percentAfter() const { return m_percentAfter; }
-    [[nodiscard]] QString dayStartLabel() const { return m_dayStartLabel; }
-    [[nodiscard]] QString dayEndLabel() const { return m_dayEndLabel; }
     [[nodiscard]] bool workDay() const noexcept { return m_workDay; }
     [[nodiscard]] bool off() const noexcept { return m_off; }
     [[nodiscard]] SpanKind spanKind() const noexcept { return m_spanKind; }
@@ -230,6 +225,7 @@ private:
     QString m_zeroDigit;
     QString m_percentBefore;
     QString m_percentAfter;
+    // The scale while the calendar day is followed ("00:00", "24:00"); the locale does not change.
     QString m_dayStartLabel;
     QString m_dayEndLabel;
     bool m_workDay = false;

@@ -240,13 +240,6 @@ Item {
         }
     }
 
-    // Takes the height left over, so the time left sits on the bottom edge.
-    Item {
-        objectName: "bottomSpacer"
-        y: scale.y + scale.height
-        height: remaining.y - (scale.y + scale.height)
-    }
-
     ScreenText {
         id: remaining
 

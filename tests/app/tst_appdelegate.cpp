@@ -167,6 +167,22 @@ struct Rig {
 
     /// Whether the clock runs as for a popover on screen: its one timer a second away.
     [[nodiscard]] bool ticksEverySecond() const { return armedInterval() == 1.0; }
+
+    /// Opens the popover from the panel item, and once it has the keyboard gives it to another
+    /// window, with the pointer still on the item as after the item's own click: whether the
+    /// popover lost it. The popover is then shown until the delayed tasks run.
+    [[nodiscard]] bool openThenFocus(QWindow& elsewhere)
+    {
+        delegate->togglePopover(QPoint(400, 10));
+        if (!QTest::qWaitFor([this] { return window().isActive(); })) {
+            return false;
+        }
+        QCursor::setPos(window().screen(), QPoint(404, 12));
+        elsewhere.resize(50, 50);
+        elsewhere.show();
+        elsewhere.requestActivate();
+        return QTest::qWaitFor([this] { return !window().isActive(); });
+    }
 };
 } // namespace
 
@@ -428,16 +444,9 @@ void TestAppDelegate::clickElsewhereCloses()
 {
     Rig rig;
     rig.delegate->launch();
-    rig.delegate->togglePopover(QPoint(400, 10));
-    QTRY_VERIFY(rig.window().isActive());
-
     // The pointer is on the item when its click takes the keyboard away.
-    QCursor::setPos(rig.window().screen(), QPoint(404, 12));
     QWindow elsewhere;
-    elsewhere.resize(50, 50);
-    elsewhere.show();
-    elsewhere.requestActivate();
-    QTRY_VERIFY(!rig.window().isActive());
+    QVERIFY(rig.openThenFocus(elsewhere));
     // Not at once: a late report of an old deactivation must not close a popover that has just
     // opened again and is about to be active.
     QCOMPARE(rig.popover().isShown(), true);
@@ -512,13 +521,8 @@ void TestAppDelegate::briefLossOfTheKeyboardKeepsItOpen()
 {
     Rig rig;
     rig.delegate->launch();
-    rig.delegate->togglePopover(QPoint(400, 10));
-    QTRY_VERIFY(rig.window().isActive());
     QWindow elsewhere;
-    elsewhere.resize(50, 50);
-    elsewhere.show();
-    elsewhere.requestActivate();
-    QTRY_VERIFY(!rig.window().isActive());
+    QVERIFY(rig.openThenFocus(elsewhere));
     rig.window().requestActivate();
     QTRY_VERIFY(rig.window().isActive());
     rig.runDelayed();
@@ -545,14 +549,8 @@ void TestAppDelegate::anchorsAtTheLimits()
     QFETCH(QPoint, anchor);
     Rig rig;
     rig.delegate->launch();
-    rig.delegate->togglePopover(QPoint(400, 10));
-    QTRY_VERIFY(rig.window().isActive());
-    QCursor::setPos(rig.window().screen(), QPoint(404, 12));
     QWindow elsewhere;
-    elsewhere.resize(50, 50);
-    elsewhere.show();
-    elsewhere.requestActivate();
-    QTRY_VERIFY(!rig.window().isActive());
+    QVERIFY(rig.openThenFocus(elsewhere));
     rig.runDelayed();
     m_animations->step(200);
     QCOMPARE(rig.popover().isShown(), false);

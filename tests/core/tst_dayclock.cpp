@@ -64,6 +64,28 @@ struct Rig {
         scheduler.runPosted();
     }
 };
+
+/// The clock's published properties that its subscribers hear, by name, in order, from this
+/// fixture's construction on: the current values, delivered at subscription, are left out.
+struct Heard {
+    CallLog names;
+    Subscription streams;
+
+    explicit Heard(const DayClock& clock)
+    {
+        const auto as = [this](const char* name) { return [this, name](const auto&) { names.emplace_back(name); }; };
+        std::vector<Subscription> all;
+        all.push_back(clock.snapshot().subscribe(as("snapshot")));
+        all.push_back(clock.screen().subscribe(as("screen")));
+        all.push_back(clock.loginStatus().subscribe(as("login status")));
+        all.push_back(clock.loginError().subscribe(as("login error")));
+        all.push_back(clock.showPercentage().subscribe(as("show percentage")));
+        streams = Subscription::all(std::move(all));
+        names.clear();
+    }
+    Heard(const Heard&) = delete;
+    Heard& operator=(const Heard&) = delete;
+};
 } // namespace
 
 class TestDayClock : public QObject {
@@ -73,13 +95,19 @@ private slots:
     void constructionOrder();
     void preferenceAtStart_data();
     void preferenceAtStart();
-    void publishingContract_data();
-    void publishingContract();
+    // Each operation assigns its own property, and only that one: its subscribers hear the new
+    // value, once. (How an assignment is delivered is Published's own test.)
+    void refreshPublishesTheSnapshot();
+    void setScreenPublishesTheScreen();
+    void refreshLoginStatusPublishesTheStatus();
+    void setLoginErrorPublishesTheError();
+    void setShowPercentagePublishesAndWritesEveryTime();
     void subscriptions();
     void cadence_data();
     void cadence();
     void timerOnlyPostsAndRollsOver();
-    void visibility();
+    void showingReadsTheLoginStatusAndTicksEverySecond();
+    void hidingGoesBackToTheHiddenCadence();
     void notifications_data();
     void notifications();
     void stopAndDestruction();
@@ -119,89 +147,83 @@ void TestDayClock::constructionOrder()
 
 void TestDayClock::preferenceAtStart_data()
 {
-    QTest::addColumn<int>("stored"); // -1: absent, 0: false, 1: true, 2: something not a boolean
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<std::optional<bool>>("value"); // when stored: empty for something not a boolean
     QTest::addColumn<bool>("shown");
-    QTest::newRow("absent") << -1 << true;
-    QTest::newRow("false") << 0 << false;
-    QTest::newRow("true") << 1 << true;
-    QTest::newRow("not a boolean") << 2 << true;
+    QTest::newRow("absent: shown") << false << std::optional<bool>() << true;
+    QTest::newRow("false: hidden") << true << std::optional(false) << false;
+    QTest::newRow("true: shown") << true << std::optional(true) << true;
+    QTest::newRow("not a boolean: shown") << true << std::optional<bool>() << true;
 }
 
 void TestDayClock::preferenceAtStart()
 {
-    QFETCH(int, stored);
+    QFETCH(bool, stored);
+    QFETCH(std::optional<bool>, value);
     Rig rig;
-    if (stored == 2) {
-        rig.preferences.values["showMenuBarPercentage"] = std::nullopt;
-    } else if (stored >= 0) {
-        rig.preferences.values["showMenuBarPercentage"] = stored == 1;
+    if (stored) {
+        rig.preferences.values["showMenuBarPercentage"] = value;
     }
     QTEST(rig.start().showPercentage().get(), "shown");
     QVERIFY(rig.preferences.writes.empty());
 }
 
-void TestDayClock::publishingContract_data()
+void TestDayClock::refreshPublishesTheSnapshot()
 {
-    QTest::addColumn<int>("property"); // 0 snapshot (refresh), 1 screen, 2 login status, 3 error, 4 percentage
-    QTest::newRow("snapshot, by refresh") << 0;
-    QTest::newRow("screen") << 1;
-    QTest::newRow("login status, by re-reading it") << 2;
-    QTest::newRow("login error") << 3;
-    QTest::newRow("show percentage") << 4;
-}
-
-void TestDayClock::publishingContract()
-{
-    // Each of the clock's operations assigns its own property, and only that one: its subscribers
-    // hear the new value, once. (How an assignment is delivered is Published's own test.)
-    QFETCH(int, property);
     Rig rig;
     DayClock& clock = rig.start();
-    CallLog events;
-    const auto record
-        = [&events](int which) { return [&events, which](const auto&) { events.push_back(std::to_string(which)); }; };
-    const Subscription streams = Subscription::all([&] {
-        std::vector<Subscription> all;
-        all.push_back(clock.snapshot().subscribe(record(0)));
-        all.push_back(clock.screen().subscribe(record(1)));
-        all.push_back(clock.loginStatus().subscribe(record(2)));
-        all.push_back(clock.loginError().subscribe(record(3)));
-        all.push_back(clock.showPercentage().subscribe(record(4)));
-        return all;
-    }());
-    events.clear(); // the current values, delivered at once
+    const Heard heard(clock);
+    rig.time.now += 1;
+    clock.refresh();
+    QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30 + 1, FixedOffsetCalendar()));
+    QCOMPARE(heard.names, (CallLog{"snapshot"}));
+}
 
-    switch (property) {
-    case 0:
-        rig.time.now += 1;
-        clock.refresh();
-        QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30 + 1, FixedOffsetCalendar()));
-        break;
-    case 1:
-        clock.setScreen(DayClock::Screen::settings);
-        QCOMPARE(clock.screen().get(), DayClock::Screen::settings);
-        break;
-    case 2:
-        rig.loginItems.current = LoginItemStatus::enabled;
-        clock.refreshLoginStatus();
-        QCOMPARE(clock.loginStatus().get(), LoginItemStatus::enabled);
-        break;
-    case 3:
-        clock.setLoginError(LoginItemFailure{LoginItemFailure::Kind::entryNotWritten, EACCES, "Permission denied"});
-        QCOMPARE(clock.loginError().get(),
-            std::optional(LoginItemFailure{LoginItemFailure::Kind::entryNotWritten, EACCES, "Permission denied"}));
-        break;
-    case 4:
-        clock.setShowPercentage(false);
-        clock.setShowPercentage(false);
-        QCOMPARE(clock.showPercentage().get(), false);
-        // Written on every assignment, also when unchanged.
-        QCOMPARE(rig.preferences.writes.size(), std::size_t{2});
-        QCOMPARE(rig.preferences.writes.back(), std::make_pair(std::string("showMenuBarPercentage"), false));
-        QCOMPARE(events, (CallLog{"4", "4"}));
-        return;
-    }
-    QCOMPARE(events, (CallLog{std::to_string(property)}));
+void TestDayClock::setScreenPublishesTheScreen()
+{
+    Rig rig;
+    DayClock& clock = rig.start();
+    const Heard heard(clock);
+    clock.setScreen(DayClock::Screen::settings);
+    QCOMPARE(clock.screen().get(), DayClock::Screen::settings);
+    QCOMPARE(heard.names, (CallLog{"screen"}));
+}
+
+void TestDayClock::refreshLoginStatusPublishesTheStatus()
+{
+    Rig rig;
+    DayClock& clock = rig.start();
+    const Heard heard(clock);
+    rig.loginItems.current = LoginItemStatus::enabled;
+    clock.refreshLoginStatus();
+    QCOMPARE(clock.loginStatus().get(), LoginItemStatus::enabled);
+    QCOMPARE(heard.names, (CallLog{"login status"}));
+}
+
+void TestDayClock::setLoginErrorPublishesTheError()
+{
+    Rig rig;
+    DayClock& clock = rig.start();
+    const Heard heard(clock);
+    const LoginItemFailure failure{LoginItemFailure::Kind::entryNotWritten, EACCES, "Permission denied"};
+    clock.setLoginError(failure);
+    QCOMPARE(clock.loginError().get(), std::optional(failure));
+    QCOMPARE(heard.names, (CallLog{"login error"}));
+}
+
+void TestDayClock::setShowPercentagePublishesAndWritesEveryTime()
+{
+    Rig rig;
+    DayClock& clock = rig.start();
+    const Heard heard(clock);
+    clock.setShowPercentage(false);
+    clock.setShowPercentage(false);
+    QCOMPARE(clock.showPercentage().get(), false);
+    // Written and heard on every assignment, also when unchanged.
+    QCOMPARE(rig.preferences.writes,
+        (std::vector<std::pair<std::string, bool>>{
+            {"showMenuBarPercentage", false}, {"showMenuBarPercentage", false}}));
+    QCOMPARE(heard.names, (CallLog{"show percentage", "show percentage"}));
 }
 
 void TestDayClock::subscriptions()
@@ -291,20 +313,40 @@ void TestDayClock::timerOnlyPostsAndRollsOver()
     QVERIFY(std::abs(rig.onlyPendingTimer().interval - 60.0) < 1e-6);
 }
 
-void TestDayClock::visibility()
+void TestDayClock::showingReadsTheLoginStatusAndTicksEverySecond()
 {
+    // Opened, the popover shows the login status as it is now and the day as of the moment it
+    // opened, the status first; the one timer then ticks every second.
+    Rig rig;
+    DayClock& clock = rig.start();
+    const Heard heard(clock);
+    rig.loginItems.current = LoginItemStatus::enabled;
+    rig.time.now += 5;
+    clock.setVisible(true);
+    QCOMPARE(heard.names, (CallLog{"login status", "snapshot"}));
+    QCOMPARE(clock.loginStatus().get(), LoginItemStatus::enabled);
+    QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30 + 5, FixedOffsetCalendar()));
+    QCOMPARE(rig.onlyPendingTimer().interval, 1.0);
+    QCOMPARE(rig.onlyPendingTimer().tolerance, 0.1);
+}
+
+void TestDayClock::hidingGoesBackToTheHiddenCadence()
+{
+    // Closed, the day is refreshed but the login status is left alone, and the one timer is the
+    // update schedule's hidden one again.
     Rig rig;
     DayClock& clock = rig.start();
     clock.setVisible(true);
-    // The login status is read before the snapshot.
-    QCOMPARE(rig.log, (CallLog{"login status", "now", "calendar", "now", "arm"}));
-    rig.log.clear();
+    const Heard heard(clock);
+    const int reads = rig.loginItems.statusReads;
+    rig.time.now += 5;
     clock.setVisible(false);
-    QCOMPARE(rig.log, (CallLog{"now", "calendar", "now", "arm"}));
-    // One pending timer, in the hidden cadence.
-    QCOMPARE(rig.onlyPendingTimer().interval, 30.02);
+    QCOMPARE(heard.names, (CallLog{"snapshot"}));
+    QCOMPARE(rig.loginItems.statusReads, reads);
+    QCOMPARE(clock.snapshot().get(), DaySnapshot(kNoon30 + 5, FixedOffsetCalendar()));
+    // 12:00:35: 25 s to the next minute, plus the margin.
+    QCOMPARE(rig.onlyPendingTimer().interval, 25.02);
     QCOMPARE(rig.onlyPendingTimer().tolerance, 0.05);
-    QCOMPARE(rig.scheduler.timers.size(), std::size_t{3});
 }
 
 void TestDayClock::notifications_data()

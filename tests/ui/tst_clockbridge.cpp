@@ -570,8 +570,9 @@ void TestClockBridge::inTheLocale()
     QTEST(rig.bridge->zeroDigit(), "zero");
     QCOMPARE(rig.bridge->percentBefore(), QString());
     QTEST(rig.bridge->percentAfter(), "after");
-    QTEST(rig.bridge->dayStartLabel(), "start");
-    QTEST(rig.bridge->dayEndLabel(), "end");
+    // Following the calendar day, the scale under the strip is the day's own hours.
+    QTEST(rig.bridge->scaleStart(), "start");
+    QTEST(rig.bridge->scaleEnd(), "end");
     QTEST(rig.bridge->remainingText(), "remaining");
     QTEST(rig.bridge->percentageDigits(), "percentage");
 }
@@ -683,6 +684,8 @@ void TestClockBridge::theWorkDayInTheLocale()
     const InLocale in(language, locale);
 
     Rig rig;
+    const QString dayStart = rig.bridge->scaleStart();
+    const QString dayEnd = rig.bridge->scaleEnd();
     solvane::core::Span span;
     span.kind = solvane::core::Span::Kind::window;
     span.window = std::get<solvane::core::DailyWindow>(solvane::core::parseWindow("09:00-17:30"));
@@ -696,8 +699,8 @@ void TestClockBridge::theWorkDayInTheLocale()
 
     // Back to the calendar day: the day's own hours again.
     rig.clock->setSpan(std::nullopt);
-    QCOMPARE(rig.bridge->scaleStart(), rig.bridge->dayStartLabel());
-    QCOMPARE(rig.bridge->scaleEnd(), rig.bridge->dayEndLabel());
+    QCOMPARE(rig.bridge->scaleStart(), dayStart);
+    QCOMPARE(rig.bridge->scaleEnd(), dayEnd);
 }
 
 namespace {

@@ -381,7 +381,7 @@ SolvaneTestCase {
 
     function test_switchAccessibility_data() {
         return [
-            { tag: "percentage", title: "Show percentage in menu bar" },
+            { tag: "percentage", title: "Show percentage" },
             { tag: "login", title: "Launch at login" },
         ];
     }

@@ -62,7 +62,8 @@ SolvaneTestCase {
     // ---- Layout ----
 
     // Top to bottom: a 20-high header and 14, the 76-high percentage row, the caption and 22, the
-    // 21-high strip across the width, 6, the scale, and the time left on the bottom edge.
+    // 21-high strip across the width, 6, the scale, and the time left on the bottom edge, at least 12
+    // below the scale.
     function test_layout() {
         const screen = testCase.create();
         const header = testCase.part(screen, "header");
@@ -91,7 +92,8 @@ SolvaneTestCase {
         const remaining = testCase.part(screen, "remaining");
         testCase.compare(remaining.mapToItem(screen, 0, remaining.height).y, screen.height, "on the bottom edge");
         testCase.compare(remaining.mapToItem(screen, 0, 0).x, 0);
-        testCase.verify(testCase.part(screen, "bottomSpacer").height >= 12);
+        const scaleBottom = scale.mapToItem(screen, 0, scale.height).y;
+        testCase.verify(remaining.mapToItem(screen, 0, 0).y - scaleBottom >= 12, "at least 12 below the scale");
     }
 
     // Number and sign share a baseline, one apart, at the leading edge, centred in the row.

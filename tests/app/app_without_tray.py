@@ -142,9 +142,19 @@ def main():
             return shown if desktop.geometry(shown)[3] == SIZE[1] else None
         window = wait_for(without_note, "the note to go", lambda: repr(desktop.geometry(window)))
         if window == "closed":
-            # Opened again as a later launch opens it, now by the panel.
-            subprocess.run([program], env=desktop.env, capture_output=True, timeout=PROMPTLY)
-            window = wait_for(popover, "a launch to open the popover by the panel")
+            # Opened again as a later launch opens it, now by the panel. The panel, still starting,
+            # may take the keyboard from the popover this launch opens, which closes it again as
+            # any window taking the keyboard does: then a second launch opens it for good.
+            for attempt in range(2):
+                subprocess.run([program], env=desktop.env, capture_output=True, timeout=PROMPTLY)
+                try:
+                    window = wait_for(popover, "a launch to open the popover by the panel",
+                                      timeout=PROMPTLY / 3 if attempt == 0 else PROMPTLY)
+                    break
+                except AssertionError:
+                    if attempt == 1:
+                        raise
+                    print("the first launch's popover did not stay open; launching again")
         x, y, width, height = desktop.geometry(window)
         check(height == SIZE[1], f"the popover is as high as without the note: {height}")
         # Clear of the panel: in the corner of the work area that is left.

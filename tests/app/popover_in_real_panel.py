@@ -16,6 +16,7 @@ working folder as popover-edge-WM.png (WM-default for the run without the mock p
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -135,6 +136,15 @@ def main():
             else:
                 print(f"{manager}: the popover has no keyboard; closed by a click on the item")
                 desktop.run(["xdotool", "mousemove", *map(str, item), "click", "1"])
+                wait_for(lambda: app.popover() is None, "the popover to close")
+                # And it stays closed: the item's activation by that same click, which may come
+                # after the closing, does not open it again. The popover takes an activation at
+                # the same place within 0.4 s of the closing for that click; the next click on the
+                # item comes after it, as a user's second click does.
+                closed_since = time.monotonic()
+                while time.monotonic() - closed_since < 0.5:
+                    checks.check(app.popover() is None, f"{manager}: the popover stays closed after the click")
+                return
             wait_for(lambda: app.popover() is None, "the popover to close")
 
         # Before any click: at the tray's end of the top panel, right below it.

@@ -8,7 +8,8 @@
 // wake-ups, a year's and an hour's, against the changes of the line it prints.
 
 #include "core/DayClock.h"
-#include "core/StatusText.h"
+#include "l10n/Catalog.h"
+#include "l10n/SpanTexts.h"
 #include "platform/zone/ZoneCalendar.h"
 #include "support/FakeServices.h"
 
@@ -74,7 +75,7 @@ void simulate(const Day& day)
     }
     boundaries.erase(std::llround(day.start * 1000));
     std::printf("%-34s %5.0f h  firings %5d  refreshes %5d  floor %5zu  (%+d)\n", day.label, (end - day.start) / 3600,
-                firings, refreshes, boundaries.size(), firings - static_cast<int>(boundaries.size()));
+        firings, refreshes, boundaries.size(), firings - static_cast<int>(boundaries.size()));
     clock.stop();
 }
 
@@ -106,7 +107,7 @@ void simulateYear(const SpanYear& run, const char* zoneName, double start, doubl
     std::string last;
     long long changes = 0;
     const auto lines = clock.spanSnapshot().subscribe([&](const std::optional<solvane::core::SpanSnapshot>& snapshot) {
-        const std::string line = solvane::core::spanTooltipText(*snapshot) + " "
+        const std::string line = solvane::l10n::spanTooltipText(solvane::l10n::Catalog(), *snapshot) + " "
             + std::string(solvane::core::stateName(snapshot->state()));
         if (line != last) {
             ++changes;
@@ -125,11 +126,12 @@ void simulateYear(const SpanYear& run, const char* zoneName, double start, doubl
         scheduler.runPosted();
         ++firings;
         // The fake keeps every timer it armed: a year of them would make each step slower.
-        std::erase_if(scheduler.timers, [](const FakeScheduler::Timer& timer) { return timer.fired || timer.cancelled; });
+        std::erase_if(
+            scheduler.timers, [](const FakeScheduler::Timer& timer) { return timer.fired || timer.cancelled; });
     }
     const double hours = (end - start) / 3600;
-    std::printf("%-30s firings %7lld  line changes %7lld  (%+lld)  %.2f wake-ups an hour\n", run.label, firings, changes,
-        firings - changes, static_cast<double>(firings) / hours);
+    std::printf("%-30s firings %7lld  line changes %7lld  (%+lld)  %.2f wake-ups an hour\n", run.label, firings,
+        changes, firings - changes, static_cast<double>(firings) / hours);
     clock.stop();
 }
 

@@ -5,8 +5,9 @@
 
 #include "cli/Genmon.h"
 #include "cli/Json.h"
-#include "core/StatusText.h"
+#include "core/Duration.h"
 #include "core/UpdateSchedule.h"
+#include "l10n/Catalog.h"
 #include "l10n/DayTexts.h"
 #include "l10n/SpanTexts.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 /// The members the day's and a span's JSON share, in their order: the bounds, the share gone, the
 /// time left, and what the clock would sleep for in the panel's cadence had it just stored this
-/// snapshot.
+/// snapshot. The time left is untranslated, for scripts, whatever the language of the other texts.
 template <class Snapshot>
 JsonObject snapshotMembers(
     const Snapshot& snapshot, std::string_view remainingText, core::Instant instant, const std::string& zone)
@@ -63,13 +64,12 @@ template <class Snapshot>
 std::string dayLine(StatusFormat format, const Snapshot& snapshot, core::Instant instant, const std::string& zone,
     const std::string& program, const l10n::Translator& translator)
 {
-    const std::string remaining = core::remainingText(snapshot.remainingMinutes());
     const core::RemainingTime remainingTime = core::remainingTime(snapshot.remainingMinutes());
     switch (format) {
     case StatusFormat::Text:
         return l10n::tooltipText(translator, snapshot.percentage(), remainingTime);
     case StatusFormat::Json:
-        return snapshotMembers(snapshot, remaining, instant, zone).text();
+        return snapshotMembers(snapshot, l10n::remainingText(l10n::Catalog(), remainingTime), instant, zone).text();
     case StatusFormat::Waybar:
         return JsonObject{}
             .add("text", l10n::percentageText(translator, snapshot.percentage()))
@@ -124,7 +124,7 @@ std::string spanStatusLine(StatusFormat format, const core::SpanSnapshot& snapsh
     case StatusFormat::Text:
         return l10n::spanTooltipText(translator, snapshot);
     case StatusFormat::Json: {
-        return snapshotMembers(snapshot, core::spanRemainingText(snapshot), instant, zone)
+        return snapshotMembers(snapshot, l10n::spanRemainingText(l10n::Catalog(), snapshot), instant, zone)
             .add("span", core::spanName(snapshot.kind()))
             .add("state", state)
             .add("stateEndsIn", snapshot.stateEnds() - instant)

@@ -4,7 +4,6 @@
 #include "core/DaySnapshot.h"
 
 #include "core/Elapsed.h"
-#include "core/StatusText.h"
 
 #include <cmath>
 
@@ -37,25 +36,6 @@ DaySnapshot::DaySnapshot(Instant date, Bounds day)
       m_percentage(elapsed::wholePercent(m_fraction)),
       m_remainingMinutes(elapsed::minutesUntil(day.end, date))
 {
-}
-
-std::string DaySnapshot::remainingText() const
-{
-    return core::remainingText(m_remainingMinutes);
-}
-
-std::string remainingText(std::int64_t minutes)
-{
-    const RemainingTime time = remainingTime(minutes);
-    switch (time.form) {
-    case RemainingTime::Form::minutes:
-        return std::to_string(time.minutes) + "m remaining";
-    case RemainingTime::Form::hours:
-        return std::to_string(time.hours) + "h remaining";
-    case RemainingTime::Form::hoursAndMinutes:
-        return std::to_string(time.hours) + "h " + std::to_string(time.minutes) + "m remaining";
-    }
-    return {};
 }
 
 } // namespace solvane::core

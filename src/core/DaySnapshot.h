@@ -7,7 +7,6 @@
 #include "core/Instant.h"
 
 #include <cstdint>
-#include <string>
 
 namespace solvane::core {
 
@@ -31,9 +30,6 @@ public:
     [[nodiscard]] std::int64_t percentage() const noexcept { return m_percentage; }
     [[nodiscard]] std::int64_t remainingMinutes() const noexcept { return m_remainingMinutes; }
 
-    /// "13h 55m remaining", made afresh from remainingMinutes on every call; untranslated, for scripts.
-    [[nodiscard]] std::string remainingText() const;
-
     friend bool operator==(const DaySnapshot&, const DaySnapshot&) = default;
 
     /// The first instant of a day and of the day after it.
@@ -51,8 +47,5 @@ private:
     std::int64_t m_percentage;
     std::int64_t m_remainingMinutes;
 };
-
-/// The text for `minutes` left: "45m remaining", "3h remaining", "3h 25m remaining".
-[[nodiscard]] std::string remainingText(std::int64_t minutes);
 
 } // namespace solvane::core

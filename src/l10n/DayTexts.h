@@ -3,7 +3,8 @@
 
 #pragma once
 
-#include "core/StatusText.h"
+#include "core/Duration.h"
+#include "core/Span.h"
 #include "l10n/Translator.h"
 
 #include <cstdint>
@@ -13,7 +14,8 @@ namespace solvane::l10n {
 
 // The day's texts in the language of `translator`: one rendering for the panel, the popover and the
 // command line alike. A percentage given with a count is the one shown for it
-// (core::countedPercentage): the share gone, or the share left.
+// (core::countedPercentage): the share gone, or the share left. Through the untranslated Catalog
+// they are the English texts with ASCII digits that `status --format json` keeps for scripts.
 
 /// How a language writes a percentage, `%1` for the number: "%1%", "%1 %".
 [[nodiscard]] std::string percentagePattern(const Translator& translator);

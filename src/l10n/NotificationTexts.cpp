@@ -3,7 +3,7 @@
 
 #include "l10n/NotificationTexts.h"
 
-#include "core/StatusText.h"
+#include "core/Duration.h"
 #include "l10n/DayTexts.h"
 #include "l10n/SpanTexts.h"
 #include "l10n/TranslationMarks.h"

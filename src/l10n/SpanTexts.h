@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "core/Duration.h"
 #include "core/SpanSnapshot.h"
-#include "core/StatusText.h"
 #include "l10n/DayTexts.h"
 #include "l10n/Translator.h"
 
@@ -13,8 +13,8 @@
 namespace solvane::l10n {
 
 // A span's texts in the language of `translator`, for the panel, the popover and the command line
-// alike; the untranslated ones are the core's (core/StatusText.h). The day's are its own
-// (DayTexts.h), which these give for a span of the day.
+// alike; through the untranslated Catalog, the English ones that scripts read. The day's are its
+// own (DayTexts.h), which these give for a span of the day.
 
 /// A span's time: "45m", "3h 2m", "4d 3h 2m", "0m"; `use` says where it stands (DayTexts.h).
 [[nodiscard]] std::string durationText(

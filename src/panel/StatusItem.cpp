@@ -3,7 +3,7 @@
 
 #include "panel/StatusItem.h"
 
-#include "core/StatusText.h"
+#include "core/Duration.h"
 #include "l10n/DayTexts.h"
 #include "l10n/qt/QtTranslator.h"
 

@@ -3,7 +3,7 @@
 
 #include "ui/ClockBridge.h"
 
-#include "core/StatusText.h"
+#include "core/Duration.h"
 #include "l10n/DayTexts.h"
 #include "l10n/SpanTexts.h"
 #include "l10n/qt/LocaleFormat.h"

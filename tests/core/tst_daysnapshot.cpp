@@ -38,8 +38,6 @@ private slots:
     void positionInDay();
     void calendarCannotAnswer_data();
     void calendarCannotAnswer();
-    void remainingText_data();
-    void remainingText();
     void equality();
 };
 
@@ -50,39 +48,31 @@ void TestDaySnapshot::positionInDay_data()
     QTest::addColumn<double>("fraction");
     QTest::addColumn<qint64>("percentage");
     QTest::addColumn<qint64>("remainingMinutes");
-    QTest::addColumn<QString>("remainingText");
 
     const double day = 24 * kHour;
-    QTest::newRow("midnight") << day << 0.0 << 0.0 << 0LL << 1440LL << "24h remaining";
-    QTest::newRow("one second before midnight")
-        << day << day - 1 << 86'399.0 / 86'400.0 << 99LL << 1LL << "1m remaining";
-    QTest::newRow("half a second before midnight")
-        << day << day - 0.5 << 86'399.5 / 86'400.0 << 99LL << 1LL << "1m remaining";
-    QTest::newRow("noon") << day << 12 * kHour << 0.5 << 50LL << 720LL << "12h remaining";
-    QTest::newRow("13:35:00") << day << 48'900.0 << 0.5659722222222222 << 56LL << 625LL << "10h 25m remaining";
-    QTest::newRow("23:15:30 rounds the minutes up")
-        << day << 83'730.0 << 83'730.0 / 86'400.0 << 96LL << 45LL << "45m remaining";
+    QTest::newRow("midnight") << day << 0.0 << 0.0 << 0LL << 1440LL;
+    QTest::newRow("one second before midnight") << day << day - 1 << 86'399.0 / 86'400.0 << 99LL << 1LL;
+    QTest::newRow("half a second before midnight") << day << day - 0.5 << 86'399.5 / 86'400.0 << 99LL << 1LL;
+    QTest::newRow("noon") << day << 12 * kHour << 0.5 << 50LL << 720LL;
+    QTest::newRow("13:35:00") << day << 48'900.0 << 0.5659722222222222 << 56LL << 625LL;
+    QTest::newRow("23:15:30 rounds the minutes up") << day << 83'730.0 << 83'730.0 / 86'400.0 << 96LL << 45LL;
     // Exactly on a whole percent the product in double precision falls short, and floor takes the
     // percent below; a moment later (1/64 s, exact in binary) it is reached.
-    QTest::newRow("06:57:36 is 29 % yet reads 28") << day << 25'056.0 << 0.29 << 28LL << 1023LL << "17h 3m remaining";
-    QTest::newRow("57 % reads 56") << day << 49'248.0 << 0.57 << 56LL << 620LL << "10h 20m remaining";
-    QTest::newRow("58 % reads 57") << day << 50'112.0 << 0.58 << 57LL << 605LL << "10h 5m remaining";
-    QTest::newRow("29 % a moment later") << day << 25'056.015625 << 25'056.015625 / 86'400.0 << 29LL << 1023LL
-                                         << "17h 3m remaining";
-    QTest::newRow("57 % a moment later") << day << 49'248.015625 << 49'248.015625 / 86'400.0 << 57LL << 620LL
-                                         << "10h 20m remaining";
-    QTest::newRow("58 % a moment later") << day << 50'112.015625 << 50'112.015625 / 86'400.0 << 58LL << 605LL
-                                         << "10h 5m remaining";
+    QTest::newRow("06:57:36 is 29 % yet reads 28") << day << 25'056.0 << 0.29 << 28LL << 1023LL;
+    QTest::newRow("57 % reads 56") << day << 49'248.0 << 0.57 << 56LL << 620LL;
+    QTest::newRow("58 % reads 57") << day << 50'112.0 << 0.58 << 57LL << 605LL;
+    QTest::newRow("29 % a moment later") << day << 25'056.015625 << 25'056.015625 / 86'400.0 << 29LL << 1023LL;
+    QTest::newRow("57 % a moment later") << day << 49'248.015625 << 49'248.015625 / 86'400.0 << 57LL << 620LL;
+    QTest::newRow("58 % a moment later") << day << 50'112.015625 << 50'112.015625 / 86'400.0 << 58LL << 605LL;
     // Daylight-saving days: the fraction runs over the real hours of the day.
-    QTest::newRow("23-hour day, midnight") << 23 * kHour << 0.0 << 0.0 << 0LL << 1380LL << "23h remaining";
-    QTest::newRow("23-hour day, 11 h in")
-        << 23 * kHour << 11 * kHour << 0.4782608695652174 << 47LL << 720LL << "12h remaining";
-    QTest::newRow("25-hour day, midnight") << 25 * kHour << 0.0 << 0.0 << 0LL << 1500LL << "25h remaining";
-    QTest::newRow("25-hour day, 13 h in") << 25 * kHour << 13 * kHour << 0.52 << 52LL << 720LL << "12h remaining";
+    QTest::newRow("23-hour day, midnight") << 23 * kHour << 0.0 << 0.0 << 0LL << 1380LL;
+    QTest::newRow("23-hour day, 11 h in") << 23 * kHour << 11 * kHour << 0.4782608695652174 << 47LL << 720LL;
+    QTest::newRow("25-hour day, midnight") << 25 * kHour << 0.0 << 0.0 << 0LL << 1500LL;
+    QTest::newRow("25-hour day, 13 h in") << 25 * kHour << 13 * kHour << 0.52 << 52LL << 720LL;
     // A calendar whose day does not hold the instant: clamped, never outside the invariants.
-    QTest::newRow("before the day") << day << -10.0 << 0.0 << 0LL << 1441LL << "24h 1m remaining";
-    QTest::newRow("after the day") << day << day + 90 << 1.0 << 99LL << 0LL << "0m remaining";
-    QTest::newRow("at the end") << day << day << 1.0 << 99LL << 0LL << "0m remaining";
+    QTest::newRow("before the day") << day << -10.0 << 0.0 << 0LL << 1441LL;
+    QTest::newRow("after the day") << day << day + 90 << 1.0 << 99LL << 0LL;
+    QTest::newRow("at the end") << day << day << 1.0 << 99LL << 0LL;
 }
 
 void TestDaySnapshot::positionInDay()
@@ -98,7 +88,6 @@ void TestDaySnapshot::positionInDay()
     QCOMPARE(exactly(snapshot.fraction()), exactly(fraction));
     QTEST(static_cast<qint64>(snapshot.percentage()), "percentage");
     QTEST(static_cast<qint64>(snapshot.remainingMinutes()), "remainingMinutes");
-    QTEST(QString::fromStdString(snapshot.remainingText()), "remainingText");
     verifyInvariants(snapshot);
 }
 
@@ -146,28 +135,6 @@ void TestDaySnapshot::calendarCannotAnswer()
     verifyInvariants(snapshot);
     // Equal to itself even where the instant was not a number.
     QVERIFY(snapshot == DaySnapshot(instant, calendar));
-}
-
-void TestDaySnapshot::remainingText_data()
-{
-    QTest::addColumn<qint64>("minutes");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("0") << 0LL << "0m remaining";
-    QTest::newRow("45") << 45LL << "45m remaining";
-    QTest::newRow("59") << 59LL << "59m remaining";
-    QTest::newRow("60") << 60LL << "1h remaining";
-    QTest::newRow("61") << 61LL << "1h 1m remaining";
-    QTest::newRow("119") << 119LL << "1h 59m remaining";
-    QTest::newRow("180") << 180LL << "3h remaining";
-    QTest::newRow("205") << 205LL << "3h 25m remaining";
-    QTest::newRow("1440") << 1440LL << "24h remaining";
-    QTest::newRow("1500") << 1500LL << "25h remaining";
-}
-
-void TestDaySnapshot::remainingText()
-{
-    QFETCH(qint64, minutes);
-    QTEST(QString::fromStdString(solvane::core::remainingText(minutes)), "text");
 }
 
 void TestDaySnapshot::equality()

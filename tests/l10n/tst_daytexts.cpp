@@ -7,7 +7,7 @@
 // the same in every language.
 
 #include "core/DaySnapshot.h"
-#include "core/StatusText.h"
+#include "core/Duration.h"
 #include "l10n/Catalog.h"
 #include "l10n/DayTexts.h"
 #include "l10n/qt/LocaleFormat.h"
@@ -54,6 +54,8 @@ private slots:
     void percentageParts_data();
     void percentageParts();
     void commandLineSaysTheSame();
+    void scriptsRemaining_data();
+    void scriptsRemaining();
     void untranslatedIsTheScriptsText();
     void everyLanguageIsBuiltIn();
 };
@@ -350,20 +352,51 @@ void TestDayTexts::commandLineSaysTheSame()
     }
 }
 
-// Scripts read the core's untranslated texts: the untranslated rendering is the same.
+// What scripts read of the day's time left: the untranslated text, in the command line's catalog;
+// days of 23 and 25 hours included, and the minute past 24 hours before the day begins.
+void TestDayTexts::scriptsRemaining_data()
+{
+    QTest::addColumn<qint64>("minutes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0LL << "0m remaining";
+    QTest::newRow("1") << 1LL << "1m remaining";
+    QTest::newRow("45") << 45LL << "45m remaining";
+    QTest::newRow("59") << 59LL << "59m remaining";
+    QTest::newRow("60") << 60LL << "1h remaining";
+    QTest::newRow("61") << 61LL << "1h 1m remaining";
+    QTest::newRow("119") << 119LL << "1h 59m remaining";
+    QTest::newRow("180") << 180LL << "3h remaining";
+    QTest::newRow("205") << 205LL << "3h 25m remaining";
+    QTest::newRow("605") << 605LL << "10h 5m remaining";
+    QTest::newRow("620") << 620LL << "10h 20m remaining";
+    QTest::newRow("625") << 625LL << "10h 25m remaining";
+    QTest::newRow("720") << 720LL << "12h remaining";
+    QTest::newRow("1023") << 1023LL << "17h 3m remaining";
+    QTest::newRow("1380") << 1380LL << "23h remaining";
+    QTest::newRow("1440") << 1440LL << "24h remaining";
+    QTest::newRow("1441") << 1441LL << "24h 1m remaining";
+    QTest::newRow("1500") << 1500LL << "25h remaining";
+}
+
+void TestDayTexts::scriptsRemaining()
+{
+    QFETCH(qint64, minutes);
+    QTEST(q(solvane::l10n::remainingText(solvane::l10n::Catalog(), remainingTime(minutes))), "text");
+}
+
+// Scripts read the catalog's untranslated texts: the panel's untranslated rendering is the same.
 void TestDayTexts::untranslatedIsTheScriptsText()
 {
     const InLocale in(QString(), QStringLiteral("C"));
     const solvane::l10n::Catalog untranslated;
     for (std::int64_t minutes = 0; minutes <= 1500; ++minutes) {
         const auto left = remainingTime(minutes);
-        QCOMPARE(solvane::l10n::remainingText(untranslated, left), solvane::core::remainingText(minutes));
-        QCOMPARE(solvane::l10n::remainingText(QtTranslator(), left), solvane::core::remainingText(minutes));
-        const std::string english = solvane::core::remainingText(minutes);
-        QCOMPARE(solvane::l10n::tooltipText(untranslated, 42, left), solvane::core::tooltipText(42, english));
-        QCOMPARE(solvane::l10n::accessibilityLabel(untranslated, 42, left),
-            solvane::core::accessibilityLabel(42, solvane::core::spokenRemainingText(minutes)));
-        QCOMPARE(solvane::l10n::itemTitle(untranslated, 42), solvane::core::itemTitle(42));
+        const QtTranslator qt;
+        QCOMPARE(solvane::l10n::remainingText(qt, left), solvane::l10n::remainingText(untranslated, left));
+        QCOMPARE(solvane::l10n::tooltipText(qt, 42, left), solvane::l10n::tooltipText(untranslated, 42, left));
+        QCOMPARE(
+            solvane::l10n::accessibilityLabel(qt, 42, left), solvane::l10n::accessibilityLabel(untranslated, 42, left));
+        QCOMPARE(solvane::l10n::itemTitle(qt, 42), solvane::l10n::itemTitle(untranslated, 42));
     }
 }
 

@@ -8,7 +8,6 @@
 
 #include "core/Span.h"
 #include "core/SpanSnapshot.h"
-#include "core/StatusText.h"
 #include "l10n/Catalog.h"
 #include "l10n/SpanTexts.h"
 #include "l10n/qt/LocaleFormat.h"
@@ -84,6 +83,8 @@ private slots:
     void windowHours_data();
     void windowHours();
     void commandLineSaysTheSame();
+    void scriptsTexts_data();
+    void scriptsTexts();
     void untranslatedIsTheScriptsText();
 };
 
@@ -377,7 +378,51 @@ void TestSpanTexts::commandLineSaysTheSame()
     }
 }
 
-// Scripts read the core's untranslated texts: the untranslated rendering is the same.
+// What scripts read: the untranslated texts, in the command line's catalog, for each state of a
+// window and the longer spans.
+void TestSpanTexts::scriptsTexts_data()
+{
+    QTest::addColumn<QString>("span");
+    QTest::addColumn<double>("instant");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("work day, during") << "09:00-17:30" << utc(2026, 12, 18, 14, 28)
+                                      << QStringLiteral(u"64% of the work day · 3h 2m left")
+                                      << "Solvane, 64 percent of the work day elapsed, 3 hours 2 minutes left";
+    QTest::newRow("work day, before") << "09:00-17:30" << utc(2026, 12, 18, 7, 40)
+                                      << QStringLiteral(u"0% of the work day · starts in 1h 20m")
+                                      << "Solvane, 0 percent of the work day elapsed, starts in 1 hour 20 minutes";
+    QTest::newRow("work day, after") << "09:00-17:30" << utc(2026, 12, 18, 17, 30)
+                                     << QStringLiteral(u"100% of the work day · next in 15h 30m")
+                                     << "Solvane, 100 percent of the work day elapsed, next in 15 hours 30 minutes";
+    QTest::newRow("work day, off") << "09:00-17:30 Mon-Fri" << utc(2026, 12, 19, 18)
+                                   << QStringLiteral(u"off · next work day in 1d 15h")
+                                   << "Solvane, off, next work day in 1 day 15 hours";
+    QTest::newRow("week, days hours and minutes")
+        << "week" << utc(2026, 12, 17, 20, 58) << QStringLiteral(u"55% of the week · 3d 3h 2m left")
+        << "Solvane, 55 percent of the week elapsed, 3 days 3 hours 2 minutes left";
+    QTest::newRow("month, whole days") << "month" << utc(2026, 12, 29) << QStringLiteral(u"90% of the month · 3d left")
+                                       << "Solvane, 90 percent of the month elapsed, 3 days left";
+    QTest::newRow("year, days and minutes")
+        << "year" << utc(2026, 12, 30, 23, 59) << QStringLiteral(u"99% of the year · 1d 1m left")
+        << "Solvane, 99 percent of the year elapsed, 1 day 1 minute left";
+    QTest::newRow("day, as the panel has it")
+        << "day" << utc(2026, 12, 18, 10, 5) << QStringLiteral(u"42% of today · 13h 55m remaining")
+        << "Solvane, 42 percent of today elapsed, 13 hours 55 minutes remaining";
+}
+
+void TestSpanTexts::scriptsTexts()
+{
+    QFETCH(QString, span);
+    QFETCH(double, instant);
+    const SpanSnapshot snapshot(instant, utcCalendar(), spanOf(span));
+    const solvane::l10n::Catalog untranslated;
+    QTEST(q(solvane::l10n::spanTooltipText(untranslated, snapshot)), "tooltip");
+    QTEST(q(solvane::l10n::spanAccessibilityLabel(untranslated, snapshot)), "label");
+}
+
+// Scripts read the catalog's untranslated texts: the panel's untranslated rendering is the same.
 void TestSpanTexts::untranslatedIsTheScriptsText()
 {
     const InLocale in(QString(), QStringLiteral("C"));
@@ -387,13 +432,12 @@ void TestSpanTexts::untranslatedIsTheScriptsText()
         const Span span = spanOf(name);
         for (double at = from; at < from + 8 * 86'400.0; at += 7 * 60.0) {
             const SpanSnapshot snapshot(at, utcCalendar(), span);
-            QCOMPARE(
-                solvane::l10n::spanRemainingText(untranslated, snapshot), solvane::core::spanRemainingText(snapshot));
-            QCOMPARE(
-                solvane::l10n::spanRemainingText(QtTranslator(), snapshot), solvane::core::spanRemainingText(snapshot));
-            QCOMPARE(solvane::l10n::spanTooltipText(untranslated, snapshot), solvane::core::spanTooltipText(snapshot));
-            QCOMPARE(solvane::l10n::spanAccessibilityLabel(untranslated, snapshot),
-                solvane::core::spanAccessibilityLabel(snapshot));
+            QCOMPARE(solvane::l10n::spanRemainingText(QtTranslator(), snapshot),
+                solvane::l10n::spanRemainingText(untranslated, snapshot));
+            QCOMPARE(solvane::l10n::spanTooltipText(QtTranslator(), snapshot),
+                solvane::l10n::spanTooltipText(untranslated, snapshot));
+            QCOMPARE(solvane::l10n::spanAccessibilityLabel(QtTranslator(), snapshot),
+                solvane::l10n::spanAccessibilityLabel(untranslated, snapshot));
         }
     }
     QCOMPARE(solvane::l10n::offText(untranslated), std::string("off"));

@@ -5,6 +5,9 @@
 // raises, navigation, and the operations of the settings screen.
 
 #include "core/DayClock.h"
+#include "core/Duration.h"
+#include "l10n/Catalog.h"
+#include "l10n/DayTexts.h"
 #include "support/FakeServices.h"
 #include "support/InLocale.h"
 #include "support/MetaTypes.h"
@@ -628,7 +631,9 @@ void TestClockBridge::followsTheWorkDay()
 
     rig.clock->setSpan(std::nullopt);
     QCOMPARE(rig.bridge->workDay(), false);
-    QCOMPARE(rig.bridge->remainingText(), QString::fromStdString(rig.clock->snapshot().get().remainingText()));
+    QCOMPARE(rig.bridge->remainingText(),
+        QString::fromStdString(solvane::l10n::remainingText(
+            solvane::l10n::Catalog(), solvane::core::remainingTime(rig.clock->snapshot().get().remainingMinutes()))));
 }
 
 void TestClockBridge::theWorkDayInTheLocale_data()

@@ -8,11 +8,10 @@
 #include "core/DaySnapshot.h"
 #include "core/Span.h"
 #include "core/SpanSnapshot.h"
-#include "core/StatusText.h"
 #include "core/UpdateSchedule.h"
 #include "platform/zone/ZoneCalendar.h"
-#include "support/SpanText.h"
 #include "support/Exactly.h"
+#include "support/SpanText.h"
 #include "support/Utc.h"
 
 #include <QTest>
@@ -22,8 +21,8 @@
 using solvane::core::Span;
 using solvane::core::SpanSnapshot;
 using solvane::platform::ZoneCalendar;
-using solvane::test::exactly;
 using solvane::test::calendarOf;
+using solvane::test::exactly;
 using solvane::test::spanOf;
 using solvane::test::utc;
 
@@ -41,8 +40,6 @@ private slots:
     void dayFromItsStart();
     void invariantsAcrossAYear_data();
     void invariantsAcrossAYear();
-    void texts_data();
-    void texts();
     void cadence_data();
     void cadence();
     void parsing_data();
@@ -366,49 +363,6 @@ void TestSpanSnapshot::invariantsAcrossAYear()
             previous = snapshot;
         }
     }
-}
-
-void TestSpanSnapshot::texts_data()
-{
-    QTest::addColumn<QString>("span");
-    QTest::addColumn<double>("instant");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<QString>("label");
-
-    QTest::newRow("work day, during") << "09:00-17:30" << utc(2026, 12, 18, 14, 28)
-                                      << u"64% of the work day · 3h 2m left"_qs
-                                      << "Solvane, 64 percent of the work day elapsed, 3 hours 2 minutes left";
-    QTest::newRow("work day, before") << "09:00-17:30" << utc(2026, 12, 18, 7, 40)
-                                      << u"0% of the work day · starts in 1h 20m"_qs
-                                      << "Solvane, 0 percent of the work day elapsed, starts in 1 hour 20 minutes";
-    QTest::newRow("work day, after") << "09:00-17:30" << utc(2026, 12, 18, 17, 30)
-                                     << u"100% of the work day · next in 15h 30m"_qs
-                                     << "Solvane, 100 percent of the work day elapsed, next in 15 hours 30 minutes";
-    QTest::newRow("work day, off") << "09:00-17:30 Mon-Fri" << utc(2026, 12, 19, 18)
-                                   << u"off · next work day in 1d 15h"_qs
-                                   << "Solvane, off, next work day in 1 day 15 hours";
-    QTest::newRow("week, days hours and minutes")
-        << "week" << utc(2026, 12, 17, 20, 58) << u"55% of the week · 3d 3h 2m left"_qs
-        << "Solvane, 55 percent of the week elapsed, 3 days 3 hours 2 minutes left";
-    QTest::newRow("month, whole days") << "month" << utc(2026, 12, 29) << u"90% of the month · 3d left"_qs
-                                       << "Solvane, 90 percent of the month elapsed, 3 days left";
-    QTest::newRow("year, days and minutes") << "year" << utc(2026, 12, 30, 23, 59) << u"99% of the year · 1d 1m left"_qs
-                                            << "Solvane, 99 percent of the year elapsed, 1 day 1 minute left";
-    QTest::newRow("day, as the panel has it")
-        << "day" << utc(2026, 12, 18, 10, 5) << u"42% of today · 13h 55m remaining"_qs
-        << "Solvane, 42 percent of today elapsed, 13 hours 55 minutes remaining";
-}
-
-void TestSpanSnapshot::texts()
-{
-    QFETCH(QString, span);
-    QFETCH(double, instant);
-    QFETCH(QString, tooltip);
-    QFETCH(QString, label);
-    const ZoneCalendar calendar = calendarOf("UTC");
-    const SpanSnapshot snapshot(instant, calendar, spanOf(span));
-    QCOMPARE(QString::fromStdString(solvane::core::spanTooltipText(snapshot)), tooltip);
-    QCOMPARE(QString::fromStdString(solvane::core::spanAccessibilityLabel(snapshot)), label);
 }
 
 void TestSpanSnapshot::cadence_data()

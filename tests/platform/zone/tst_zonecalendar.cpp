@@ -4,6 +4,9 @@
 // Civil days of real zones of the tz database, and the day model over them.
 
 #include "core/DaySnapshot.h"
+#include "core/Duration.h"
+#include "l10n/Catalog.h"
+#include "l10n/DayTexts.h"
 #include "platform/zone/ZoneCalendar.h"
 #include "support/Exactly.h"
 #include "support/Utc.h"
@@ -140,7 +143,9 @@ void TestZoneCalendar::snapshotsOnShiftDays()
     QFETCH(double, fraction);
     QCOMPARE(exactly(snapshot.fraction()), exactly(fraction));
     QTEST(static_cast<qint64>(snapshot.percentage()), "percentage");
-    QTEST(QString::fromStdString(snapshot.remainingText()), "remainingText");
+    QTEST(QString::fromStdString(solvane::l10n::remainingText(
+              solvane::l10n::Catalog(), solvane::core::remainingTime(snapshot.remainingMinutes()))),
+        "remainingText");
 }
 
 void TestZoneCalendar::unplaceable()

@@ -7,6 +7,7 @@
 #include "app/MomentAnnouncements.h"
 #include "app/Popover.h"
 #include "app/PopoverDesktop.h"
+#include "app/ProcessTuning.h"
 #include "app/StripFontPreparation.h"
 #include "app/SwayPopoverPlacement.h"
 #include "core/Identity.h"
@@ -43,15 +44,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fontconfig/fontconfig.h>
 #include <iterator>
-#include <malloc.h>
 #include <map>
 #include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <system_error>
-#include <thread>
 
 namespace solvane::app {
 
@@ -291,63 +289,25 @@ QIcon applicationIcon(const QString& programFolder)
     return QIcon(new ThemeIconEngine(id, files.empty() ? QIcon() : QIcon(new PngFilesIconEngine(std::move(files)))));
 }
 
-int runApplication(int argc, char* argv[], const std::filesystem::path& program)
+namespace {
+
+/// Greeted before anything connects to it, Qt's own tray, theme and accessibility included: a
+/// daemon that does not answer would block QtDBus, and with it the event loop and the end of the
+/// process, for 25 s a call. Past that, the application runs without it.
+platform::BusAnswer greetSessionBus(const QProcessEnvironment& environment, ProcessTuning& tuning)
 {
-    // Before the first thread: glibc gives each thread that allocates an arena of its own, whose
-    // free pages stay with the process, a third of a megabyte of the idle one for threads that
-    // allocate little and briefly (the start's font and panel readers, Qt's event and bus threads).
-    ::mallopt(M_ARENA_MAX, 1);
-    // fontconfig's configuration, which Qt's font database reads before the item's first drawing
-    // (the percentage), takes a few milliseconds to load: from here on, beside the display's and the
-    // bus's first answers (waits, mostly) and the making of the application object. fontconfig is
-    // safe across threads; Qt reads no font before the application object is made.
-    std::thread fontConfiguration([] { FcInit(); });
-    // fontconfig reads the environment as it loads: what is changed here waits for it. That is
-    // only where the bus or one of two displays does not answer.
-    const auto fontConfigurationLoaded = [&fontConfiguration] {
-        if (fontConfiguration.joinable()) {
-            fontConfiguration.join();
-        }
-    };
-    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    const std::optional<QString> platformName = graphicalPlatform(environment, DisplayProbes::ofThisSystem());
-    if (!platformName) {
-        // Unused: given back, as Qt's font database does with it when the application ends.
-        fontConfigurationLoaded();
-        FcFini();
-        std::fputs("solvane: no graphical session (no X or Wayland display answers at DISPLAY or WAYLAND_DISPLAY); "
-                   "in a terminal, 'solvane status' prints today's progress\n",
-            stderr);
-        return 1;
-    }
-    // Before the application object: Qt's platform plugins take the activation tokens out of the
-    // environment as they start.
-    const platform::InstanceEnvironment instanceEnvironment = platform::InstanceEnvironment::fromProcess();
-
-    // Greeted before anything connects to it, Qt's own tray, theme and accessibility included: a
-    // daemon that does not answer would block QtDBus, and with it the event loop and the end of the
-    // process, for 25 s a call. Past that, the address is one that libdbus refuses at once.
-    const platform::BusAnswer sessionAnswer
+    const platform::BusAnswer answer
         = platform::awaitBusAnswer(platform::busAddress(QDBusConnection::SessionBus, environment), kSessionBusLimit);
-    if (sessionAnswer == platform::BusAnswer::silent) {
+    if (answer == platform::BusAnswer::silent) {
         std::fputs("solvane: the session bus does not answer; running without it\n", stderr);
-        fontConfigurationLoaded();
-        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+        tuning.withoutSessionBus();
     }
+    return answer;
+}
 
-    // Only for the platform plugin: programs we start choose their own.
-    if (!platformName->isEmpty()) {
-        fontConfigurationLoaded();
-        qputenv("QT_QPA_PLATFORM", platformName->toLatin1());
-    }
-    // Widgets only for the XEmbed tray that some panels still offer instead of status notifier items.
-    QApplication application(argc, argv);
-    fontConfigurationLoaded();
-    // Then Qt's font database and the strip's metrics, beside the rest of the start.
-    const StripFontPreparation stripFont;
-    if (!platformName->isEmpty()) {
-        qunsetenv("QT_QPA_PLATFORM");
-    }
+/// The names, the lifetime and the language of the application object just made.
+void describeApplication()
+{
     QApplication::setApplicationName(QStringLiteral("solvane"));
     QApplication::setApplicationDisplayName(QStringLiteral("Solvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(core::kVersion));
@@ -356,6 +316,69 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
     QApplication::setQuitOnLastWindowClosed(false);
     // Before the item's first texts and before the popover's module makes its QML engine.
     l10n::installTranslations([](const char* name) { return std::getenv(name); });
+}
+
+/// The icon of the application's windows, from beside `program` (this executable when empty).
+void setWindowIcon(const std::filesystem::path& program)
+{
+    const QIcon icon = applicationIcon(program.empty() ? QCoreApplication::applicationDirPath()
+                                                       : QString::fromStdString(program.parent_path().string()));
+    if (!icon.isNull()) {
+        QGuiApplication::setWindowIcon(icon);
+    }
+}
+
+/// The popover module lies beside this program, in the build and installed alike: this
+/// executable's folder, empty when it cannot be told.
+QString folderOfThisExecutable()
+{
+    std::error_code unknown;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    return unknown ? QString() : QString::fromStdString(self.parent_path().string());
+}
+
+/// Once the item is in the panel, which takes tens of milliseconds: the window icon is looked up in
+/// the theme, so that the first opening does not wait for it, and the start's memory is returned.
+void settleAfterStart(QApplication& application)
+{
+    QTimer::singleShot(kSettleAfterStart, &application, [] {
+        // The theme's lookup, which the first window would otherwise wait for when it takes its
+        // icon. Not a drawing: reading an image touches the image readers' code and data, a fifth
+        // of a megabyte of the idle process, for half a millisecond of the first opening.
+        if (!QGuiApplication::windowIcon().isNull()) {
+            static_cast<void>(QGuiApplication::windowIcon().availableSizes());
+        }
+        ProcessTuning::returnFreedMemory();
+    });
+}
+
+} // namespace
+
+int runApplication(int argc, char* argv[], const std::filesystem::path& program)
+{
+    ProcessTuning tuning;
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const std::optional<QString> platformName = graphicalPlatform(environment, DisplayProbes::ofThisSystem());
+    if (!platformName) {
+        tuning.withoutFonts();
+        std::fputs("solvane: no graphical session (no X or Wayland display answers at DISPLAY or WAYLAND_DISPLAY); "
+                   "in a terminal, 'solvane status' prints today's progress\n",
+            stderr);
+        return 1;
+    }
+    // Before the application object: Qt's platform plugins take the activation tokens out of the
+    // environment as they start.
+    const platform::InstanceEnvironment instanceEnvironment = platform::InstanceEnvironment::fromProcess();
+    const platform::BusAnswer sessionAnswer = greetSessionBus(environment, tuning);
+
+    tuning.choosePlatformPlugin(*platformName);
+    // Widgets only for the XEmbed tray that some panels still offer instead of status notifier items.
+    QApplication application(argc, argv);
+    tuning.awaitFonts();
+    // Then Qt's font database and the strip's metrics, beside the rest of the start.
+    const StripFontPreparation stripFont;
+    tuning.afterPlatformPlugin();
+    describeApplication();
 
     // From here on a termination signal ends the event loop, or stops it from starting.
     const platform::QuitOnTerminationSignals terminationSignals;
@@ -368,34 +391,11 @@ int runApplication(int argc, char* argv[], const std::filesystem::path& program)
         return 0;
     }
 
-    const QIcon icon = applicationIcon(program.empty() ? QCoreApplication::applicationDirPath()
-                                                       : QString::fromStdString(program.parent_path().string()));
-    if (!icon.isNull()) {
-        QGuiApplication::setWindowIcon(icon);
-    }
-
-    // The popover module lies beside this program, in the build and installed alike.
-    std::error_code unknown;
-    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", unknown);
-    RunningApplication running(sessionBus,
-        popoverModule(unknown ? QString() : QString::fromStdString(self.parent_path().string())), {}, program,
-        stripFont.drawing());
+    setWindowIcon(program);
+    RunningApplication running(sessionBus, popoverModule(folderOfThisExecutable()), {}, program, stripFont.drawing());
     QObject::connect(
         &instance, &platform::SingleInstance::activateRequested, &running.delegate(), &AppDelegate::reopen);
-
-    // Once the item is in the panel, which takes tens of milliseconds: the window icon is looked
-    // up in the theme, so that the first opening does not wait for it, and the memory that the
-    // start used and gave back (the font configuration, the first drawing) goes back to the
-    // system; glibc keeps it otherwise.
-    QTimer::singleShot(kSettleAfterStart, &application, [] {
-        // The theme's lookup, which the first window would otherwise wait for when it takes its
-        // icon. Not a drawing: reading an image touches the image readers' code and data, a fifth
-        // of a megabyte of the idle process, for half a millisecond of the first opening.
-        if (!QGuiApplication::windowIcon().isNull()) {
-            static_cast<void>(QGuiApplication::windowIcon().availableSizes());
-        }
-        ::malloc_trim(0);
-    });
+    settleAfterStart(application);
     const int status = QApplication::exec();
     running.delegate().terminate();
     return status;

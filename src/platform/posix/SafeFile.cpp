@@ -34,9 +34,8 @@ std::string resolveLinks(std::string path)
             break;
         }
         std::string next(target.data(), static_cast<std::size_t>(length));
-        if (next.front() != '/') {
-            const std::size_t slash = path.rfind('/');
-            next = slash == std::string::npos ? next : path.substr(0, slash + 1) + next;
+        if (const std::size_t slash = path.rfind('/'); next.front() != '/' && slash != std::string::npos) {
+            next.insert(0, path, 0, slash + 1);
         }
         path = std::move(next);
     }

@@ -4,19 +4,13 @@
 #include "platform/login/AutostartLoginItems.h"
 
 #include "platform/login/DesktopEntry.h"
-#include "platform/posix/Descriptor.h"
-#include "platform/posix/ReplaceFile.h"
+#include "platform/login/ProgramSearch.h"
+#include "platform/login/StartupSettings.h"
+#include "platform/posix/RegularFileBytes.h"
+#include "platform/posix/SafeFile.h"
 
-#include <QByteArray>
-#include <QFile>
-#include <QProcess>
-#include <QStringList>
-
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <system_error>
@@ -43,28 +37,6 @@ constexpr std::size_t kMaxEntrySize = std::size_t{1} << 20;
 /// GNOME's switch for an entry, which its startup-applications settings turn off.
 constexpr std::string_view kGnomeSwitch = "X-GNOME-Autostart-enabled";
 
-/// As many links as the kernel follows in one path (MAXSYMLINKS).
-constexpr int kMaxLinkHops = 40;
-
-/// How many copies of the user's entry are kept side by side before a rewrite is refused.
-constexpr int kMaxCopies = 1000;
-
-struct SettingsProgram {
-    std::string_view name;
-    std::string_view argument; ///< empty: none
-};
-
-/// The desktops' startup-applications settings, the dedicated ones first.
-constexpr std::array kSettingsPrograms{
-    SettingsProgram{"gnome-session-properties", {}},
-    SettingsProgram{"xfce4-session-settings", {}},
-    SettingsProgram{"mate-session-properties", {}},
-    SettingsProgram{"cinnamon-session-properties", {}},
-    SettingsProgram{"lxqt-config-session", {}},
-    SettingsProgram{"systemsettings", "kcm_autostart"},
-    SettingsProgram{"gnome-tweaks", {}},
-};
-
 /// `kind` failed with the system's `error`, in the system's words.
 LoginItemFailure failure(Kind kind, int error)
 {
@@ -78,53 +50,25 @@ LoginItemFailure refusal(Kind kind, std::string text)
     return {kind, 0, std::move(text)};
 }
 
-LoginItemFailure copyNamesTaken()
+/// What keeping the user's entry aside came to, as a failure of ours.
+Failure keptFailure(const KeptFile& kept)
 {
-    return refusal(Kind::copyNamesTaken, "Every name for a copy of the autostart entry is taken.");
+    switch (kept.outcome) {
+    case KeptFile::Outcome::kept:
+        break;
+    case KeptFile::Outcome::failed:
+        return failure(Kind::copyNotKept, kept.error);
+    case KeptFile::Outcome::namesTaken:
+        return refusal(Kind::copyNamesTaken, "Every name for a copy of the autostart entry is taken.");
+    }
+    return std::nullopt;
 }
 
-/// 0 when `path` is a regular file that this user may execute, otherwise why not.
-int executableError(const fs::path& path)
+/// Where copies of what was at `entry` go: `<entry>.orig`, `<entry>.orig.2`, …; no desktop reads
+/// them, since they do not end in ".desktop".
+std::string copyBase(const fs::path& entry)
 {
-    struct stat info { };
-    if (::stat(path.c_str(), &info) != 0) {
-        return errno;
-    }
-    if (!S_ISREG(info.st_mode)) {
-        return S_ISDIR(info.st_mode) ? EISDIR : EACCES;
-    }
-    return ::access(path.c_str(), X_OK) == 0 ? 0 : errno;
-}
-
-bool isExecutableFile(const fs::path& path)
-{
-    return executableError(path) == 0;
-}
-
-/// A program named with a path must be absolute; one named without is looked up in `searchPath`.
-std::optional<fs::path> findProgram(std::string_view name, std::string_view searchPath)
-{
-    if (name.empty()) {
-        return std::nullopt;
-    }
-    if (name.find('/') != std::string_view::npos) {
-        fs::path path(name);
-        return path.is_absolute() && isExecutableFile(path) ? std::optional(std::move(path)) : std::nullopt;
-    }
-    for (;;) {
-        const auto colon = searchPath.find(':');
-        const std::string_view folder = searchPath.substr(0, colon);
-        if (folder.starts_with('/')) {
-            fs::path candidate = fs::path(folder) / name;
-            if (isExecutableFile(candidate)) {
-                return candidate;
-            }
-        }
-        if (colon == std::string_view::npos) {
-            return std::nullopt;
-        }
-        searchPath.remove_prefix(colon + 1);
-    }
+    return entry.string() + ".orig";
 }
 
 bool isSameFile(const fs::path& a, const fs::path& b)
@@ -164,52 +108,6 @@ int makeFolders(const fs::path& folder)
     return errno;
 }
 
-/// Whether `text` can stand in a string value: UTF-8 without control characters other than the
-/// tab, newline and carriage return that the string escape spells out.
-bool fitsStringValue(std::string_view text)
-{
-    for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            if ((lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r') || lead == 0x7f) {
-                return false;
-            }
-            ++i;
-            continue;
-        }
-        std::size_t length = 0;
-        char32_t code = 0;
-        if (lead >= 0xc2 && lead <= 0xdf) {
-            length = 2;
-            code = lead & 0x1fU;
-        } else if (lead >= 0xe0 && lead <= 0xef) {
-            length = 3;
-            code = lead & 0x0fU;
-        } else if (lead >= 0xf0 && lead <= 0xf4) {
-            length = 4;
-            code = lead & 0x07U;
-        } else {
-            return false;
-        }
-        if (text.size() - i < length) {
-            return false;
-        }
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xc0U) != 0x80U) {
-                return false;
-            }
-            code = (code << 6U) | (next & 0x3fU);
-        }
-        const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-        if (overlong || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff) {
-            return false;
-        }
-        i += length;
-    }
-    return true;
-}
-
 /// Exec's value for our program and its arguments.
 std::string execValue(const AutostartSetup& setup)
 {
@@ -244,29 +142,11 @@ std::string entryText(const AutostartSetup& setup)
     return text;
 }
 
-/// The file that a write of `path` replaces: where its chain of symbolic links ends, which need
-/// not exist yet. The settings file is written the same way (QSaveFile resolves links so), so a
-/// user's link into their own files stays a link, and what it points to gets the new text.
-fs::path resolveLinks(fs::path path)
-{
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        std::error_code error;
-        const fs::path target = fs::read_symlink(path, error);
-        if (error) {
-            break;
-        }
-        // Relative to the link's folder, as the kernel resolves it; not normalized, since ".." after
-        // a linked folder leaves the folder the link points to.
-        path = target.is_absolute() ? target : path.parent_path() / target;
-    }
-    return path;
-}
-
-/// Writes `text` at `path` through symbolic links, keeping the permission bits of the file that
-/// it replaces.
+/// Writes `text` at `path` through symbolic links, as the settings file is written, keeping the
+/// permission bits of the file that it replaces.
 Failure writeEntry(const fs::path& path, std::string_view text)
 {
-    const fs::path target = resolveLinks(path);
+    const fs::path target = resolveLinks(path.string());
     struct stat info { };
     const mode_t mode = ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) ? (info.st_mode & 0777) : 0644;
     const Kind kind = target == path ? Kind::entryNotWritten : Kind::linkTargetNotWritten;
@@ -291,98 +171,19 @@ struct EntryFile {
 
 EntryFile readEntry(const fs::path& path)
 {
-    // Non-blocking, so that a FIFO in the entry's place cannot hang the caller.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (file.get() < 0) {
-        return {errno == ENOENT || errno == ENOTDIR ? EntryFile::Kind::absent : EntryFile::Kind::unusable, {}};
+    // Read without blocking, so that a FIFO in the entry's place cannot hang the caller.
+    std::optional<std::string> text = readRegularFileBytes(path.c_str(), kMaxEntrySize);
+    if (text) {
+        return {EntryFile::Kind::read, std::move(*text)};
+    }
+    if (errno == ENOENT || errno == ENOTDIR) {
+        return {EntryFile::Kind::absent, {}};
     }
     struct stat info { };
-    if (::fstat(file.get(), &info) != 0) {
-        return {EntryFile::Kind::unusable, {}};
+    if (errno == EINVAL && ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+        return {EntryFile::Kind::folder, {}};
     }
-    if (!S_ISREG(info.st_mode)) {
-        return {S_ISDIR(info.st_mode) ? EntryFile::Kind::folder : EntryFile::Kind::unusable, {}};
-    }
-    EntryFile found{EntryFile::Kind::read, {}};
-    std::array<char, 8192> buffer{};
-    for (;;) {
-        const ssize_t count = ::read(file.get(), buffer.data(), buffer.size());
-        if (count < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return {EntryFile::Kind::unusable, {}};
-        }
-        if (count == 0) {
-            return found;
-        }
-        found.text.append(buffer.data(), static_cast<std::size_t>(count));
-        if (found.text.size() > kMaxEntrySize) {
-            return {EntryFile::Kind::unusable, {}};
-        }
-    }
-}
-
-/// The n-th name for keeping what was at `entry` (n from 1): `<entry>.orig`, `<entry>.orig.2`, …;
-/// no desktop reads them, since they do not end in ".desktop".
-fs::path copyName(const fs::path& entry, int n)
-{
-    return entry.string() + ".orig" + (n == 1 ? std::string() : "." + std::to_string(n));
-}
-
-/// Copies `bytes` to the first free copy name, unless a copy holding them is found on the way.
-/// Never replaces a file.
-Failure keepCopy(const fs::path& entry, std::string_view bytes)
-{
-    for (int n = 1; n <= kMaxCopies; ++n) {
-        const fs::path name = copyName(entry, n);
-        Descriptor copy(::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-        if (copy.get() >= 0) {
-            // On disk before the entry is replaced, so that a crash in between still leaves the copy.
-            int error = writeAll(copy.get(), bytes);
-            if (error == 0 && ::fsync(copy.get()) != 0) {
-                error = errno;
-            }
-            if (const int closeError = copy.close(); error == 0) {
-                error = closeError;
-            }
-            if (error != 0) {
-                ::unlink(name.c_str());
-                return failure(Kind::copyNotKept, error);
-            }
-            return std::nullopt;
-        }
-        if (errno != EEXIST) {
-            return failure(Kind::copyNotKept, errno);
-        }
-        const EntryFile existing = readEntry(name);
-        if (existing.kind == EntryFile::Kind::read && existing.text == bytes) {
-            return std::nullopt;
-        }
-    }
-    return copyNamesTaken();
-}
-
-/// Renames whatever is at `entry` (a link stays a link) to the first free copy name: for what
-/// cannot be read, or is not worth reading, and so cannot be copied.
-Failure setAside(const fs::path& entry)
-{
-    for (int n = 1; n <= kMaxCopies; ++n) {
-        const fs::path name = copyName(entry, n);
-        if (::renameat2(AT_FDCWD, entry.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
-            return std::nullopt;
-        }
-        if (errno == EINVAL) {
-            // The file system cannot rename without replacing; a new hard link cannot replace either.
-            if (::link(entry.c_str(), name.c_str()) == 0) {
-                return ::unlink(entry.c_str()) == 0 ? std::nullopt : Failure(failure(Kind::copyNotKept, errno));
-            }
-        }
-        if (errno != EEXIST) {
-            return failure(Kind::copyNotKept, errno);
-        }
-    }
-    return copyNamesTaken();
+    return {EntryFile::Kind::unusable, {}};
 }
 
 /// The program that launching the entry starts, found as launchers find it; through our own shell
@@ -484,7 +285,7 @@ bool isKeptAlready(const std::string& text, const fs::path& entry, const Autosta
         return true;
     }
     for (int n = 1; n <= kMaxCopies; ++n) {
-        const EntryFile copy = readEntry(copyName(entry, n));
+        const EntryFile copy = readEntry(copyName(copyBase(entry), n));
         if (copy.kind == EntryFile::Kind::absent) {
             break;
         }
@@ -509,7 +310,7 @@ bool isKeptAlready(const std::string& text, const fs::path& entry, const Autosta
 Failure rewriteEntry(const fs::path& path, const std::string& old, std::string_view text, const AutostartSetup& setup)
 {
     if (!isKeptAlready(old, path, setup)) {
-        if (auto error = keepCopy(path, old)) {
+        if (auto error = keptFailure(keepCopy(copyBase(path), old))) {
             return error;
         }
     }
@@ -540,31 +341,6 @@ fs::path configFolder()
     }
     const fs::path home = homeFolder();
     return home.empty() ? fs::path() : home / ".config";
-}
-
-std::string defaultSearchPath()
-{
-    if (const char* path = std::getenv("PATH")) {
-        return path;
-    }
-    // The system's default, as the shell uses it when PATH is unset.
-    std::string path(::confstr(_CS_PATH, nullptr, 0), '\0');
-    if (path.empty()) {
-        return "/usr/bin:/bin";
-    }
-    ::confstr(_CS_PATH, path.data(), path.size());
-    path.pop_back();
-    return path;
-}
-
-bool startDetached(const fs::path& program, const std::vector<std::string>& arguments)
-{
-    QStringList list;
-    list.reserve(static_cast<qsizetype>(arguments.size()));
-    for (const std::string& argument : arguments) {
-        list.append(QFile::decodeName(QByteArray::fromStdString(argument)));
-    }
-    return QProcess::startDetached(QFile::decodeName(QByteArray::fromStdString(program.string())), list);
 }
 
 } // namespace
@@ -620,9 +396,9 @@ Failure AutostartLoginItems::registerItem()
     if (const int error = executableError(m_setup.program)) {
         return failure(Kind::programNotStartable, error);
     }
-    bool fits = fitsStringValue(m_setup.program.string());
+    bool fits = DesktopEntry::fitsString(m_setup.program.string());
     for (const std::string& argument : m_setup.arguments) {
-        fits = fits && fitsStringValue(argument);
+        fits = fits && DesktopEntry::fitsString(argument);
     }
     if (!fits) {
         return refusal(Kind::programPathUnfit,
@@ -642,8 +418,9 @@ Failure AutostartLoginItems::registerItem()
         // A link whose target's folder is gone cannot be written through; it is kept aside instead.
         struct stat info { };
         if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)
-            && (::stat(resolveLinks(path).parent_path().c_str(), &info) != 0 || !S_ISDIR(info.st_mode))) {
-            if (auto error = setAside(path)) {
+            && (::stat(fs::path(resolveLinks(path.string())).parent_path().c_str(), &info) != 0
+                || !S_ISDIR(info.st_mode))) {
+            if (auto error = keptFailure(setAside(path.string(), copyBase(path)))) {
                 return error;
             }
         }
@@ -656,7 +433,7 @@ Failure AutostartLoginItems::registerItem()
         return failure(linked ? Kind::linkTargetNotWritten : Kind::entryNotWritten, EISDIR);
     }
     case EntryFile::Kind::unusable:
-        if (auto error = setAside(path)) {
+        if (auto error = keptFailure(setAside(path.string(), copyBase(path)))) {
             return error;
         }
         return writeEntry(path, entryText(m_setup));
@@ -710,39 +487,12 @@ void AutostartLoginItems::openSystemSettings()
     if (m_setup.folder.is_absolute()) {
         makeFolders(m_setup.folder);
     }
-    if (!m_setup.launch) {
-        return;
-    }
-    for (const auto& [name, argument] : kSettingsPrograms) {
-        if (const auto program = findProgram(name, m_setup.searchPath)) {
-            std::vector<std::string> arguments;
-            if (!argument.empty()) {
-                arguments.emplace_back(argument);
-            }
-            if (m_setup.launch(*program, arguments)) {
-                return;
-            }
-        }
-    }
-    const std::string folder = m_setup.folder.string();
-    if (const auto opener = findProgram("xdg-open", m_setup.searchPath); opener && m_setup.launch(*opener, {folder})) {
-        return;
-    }
-    if (const auto gio = findProgram("gio", m_setup.searchPath)) {
-        m_setup.launch(*gio, {"open", folder});
-    }
+    openStartupSettings(m_setup.folder, m_setup.searchPath, m_setup.launch);
 }
 
 core::LoginSettingsPlace AutostartLoginItems::settingsPlace() const
 {
-    if (m_setup.launch) {
-        for (const auto& program : kSettingsPrograms) {
-            if (findProgram(program.name, m_setup.searchPath)) {
-                return core::LoginSettingsPlace::startupApplications;
-            }
-        }
-    }
-    return core::LoginSettingsPlace::autostartFolder;
+    return startupSettingsPlace(m_setup.searchPath, m_setup.launch);
 }
 
 } // namespace solvane::platform

@@ -5,9 +5,9 @@
 
 #include "core/Identity.h"
 #include "core/LoginItemService.h"
+#include "platform/login/StartupSettings.h"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,10 +15,7 @@ namespace solvane::platform {
 
 /// Where the login item lives, what it starts, and how settings programs are found and started.
 struct AutostartSetup {
-    /// Starts `program` (an absolute path) with `arguments` passed as they are, no shell between,
-    /// detached from this process. False when it could not be started.
-    using Launcher
-        = std::function<bool(const std::filesystem::path& program, const std::vector<std::string>& arguments)>;
+    using Launcher = platform::Launcher;
 
     /// The user's autostart folder, read by the desktop at login.
     std::filesystem::path folder;

@@ -48,6 +48,10 @@ public:
     /// space at either end as `\s` (readers drop the blanks around `=`, and may drop trailing ones).
     [[nodiscard]] static std::string escapeString(std::string_view text);
 
+    /// Whether `text` can stand in a string value: UTF-8 without control characters other than the
+    /// tab, newline and carriage return that the string escape spells out.
+    [[nodiscard]] static bool fitsString(std::string_view text);
+
     /// The text of an escaped string value; nothing for an unknown escape or a trailing backslash.
     [[nodiscard]] static std::optional<std::string> unescapeString(std::string_view value);
 

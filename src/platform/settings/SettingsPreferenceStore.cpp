@@ -4,13 +4,13 @@
 #include "platform/settings/SettingsPreferenceStore.h"
 
 #include "core/Shown.h"
+#include "platform/posix/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -44,9 +44,6 @@ QString scratchTemplate()
     return QDir::tempPath() + u"/solvane-settings-XXXXXX"_s;
 }
 
-/// How many copies of one kind the store keeps side by side before it stops writing.
-constexpr int kMaxCopies = 1000;
-
 /// The scratch copies that QSettings renders are read up to here: escapes make its text longer
 /// than what it read, though never by this much for a file within the cap.
 constexpr qint64 kMaxScratchSize = 16 * SettingsPreferenceStore::kMaxFileSize;
@@ -57,9 +54,6 @@ constexpr qint64 kMaxScratchSize = 16 * SettingsPreferenceStore::kMaxFileSize;
 /// win dozens of those in a row.
 constexpr std::chrono::milliseconds kLockWaitSlice{25};
 constexpr int kMaxLockRetries = 120;
-
-/// As many links as QSaveFile follows to the file that it replaces.
-constexpr int kMaxLinkHops = 128;
 
 QString systemError(int error)
 {
@@ -171,14 +165,10 @@ std::optional<QByteArray> fileBytes(const QString& path, QString& error, qint64 
     return std::nullopt;
 }
 
-/// The file that a write of `path` replaces: the end of its chain of links, as QSaveFile finds it.
+/// The file that a write of `path` replaces: the end of its chain of links.
 QString linkTarget(const QString& path)
 {
-    QFileInfo info(path);
-    for (int hop = 0; hop < kMaxLinkHops && info.isSymLink(); ++hop) {
-        info.setFile(info.symLinkTarget());
-    }
-    return info.filePath();
+    return QFile::decodeName(QByteArray::fromStdString(resolveLinks(QFile::encodeName(path).toStdString())));
 }
 
 /// Renames an over-large settings file (the file a link points to, not the link) to
@@ -339,32 +329,38 @@ std::optional<Rendering> render(
 }
 
 /// Copies `bytes` to `base`, or `base.2`, `base.3`, … : the first name that is free, unless a copy
-/// with the same bytes is found on the way. Never replaces a file.
+/// with the same bytes is found on the way. Never replaces a file. An empty text, or why not.
 QString keepCopy(const QString& base, const QByteArray& bytes)
 {
-    for (int n = 1; n <= kMaxCopies; ++n) {
-        const QString name = n == 1 ? base : u"%1.%2"_s.arg(base).arg(n);
-        QFile copy(name);
-        if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-            // On disk before the original is replaced, so that a crash in between still leaves the copy.
-            if (copy.write(bytes) != bytes.size() || !copy.flush() || ::fsync(copy.handle()) != 0) {
-                QString error = u"cannot keep a copy in %1: %2"_s.arg(name, copy.errorString());
-                copy.close();
-                copy.remove();
-                return error;
-            }
-            return {};
-        }
-        const QFileInfo existing(name);
-        if (!existing.exists() && !existing.isSymLink()) {
-            return u"cannot keep a copy in %1: %2"_s.arg(name, copy.errorString());
-        }
-        QString ignored;
-        if (existing.isFile() && existing.size() == bytes.size() && fileBytes(name, ignored, bytes.size()) == bytes) {
-            return {};
-        }
+    const KeptFile kept = platform::keepCopy(QFile::encodeName(base).toStdString(), bytes.toStdString());
+    switch (kept.outcome) {
+    case KeptFile::Outcome::kept:
+        break;
+    case KeptFile::Outcome::failed:
+        return u"cannot keep a copy in %1: %2"_s.arg(
+            QFile::decodeName(QByteArray::fromStdString(kept.name)), systemError(kept.error));
+    case KeptFile::Outcome::namesTaken:
+        return u"cannot keep a copy of the settings: %1 and %2 more names are taken"_s.arg(base).arg(kMaxCopies - 1);
     }
-    return u"cannot keep a copy of the settings: %1 and %2 more names are taken"_s.arg(base).arg(kMaxCopies - 1);
+    return {};
+}
+
+/// Replaces the file at the end of `path`'s links by `bytes`, with the permission bits of the one
+/// it replaces, or those of a new file; a file that may not be written is left as it is.
+QString replaceSettingsFile(const QString& path, const QByteArray& bytes)
+{
+    const std::string target = resolveLinks(QFile::encodeName(path).toStdString());
+    struct stat info { };
+    const bool exists = ::stat(target.c_str(), &info) == 0;
+    if (exists && ::access(target.c_str(), W_OK) != 0) {
+        return u"cannot write %1: %2"_s.arg(path, systemError(errno));
+    }
+    const mode_t mode = exists && S_ISREG(info.st_mode) ? (info.st_mode & 0777) : newFileMode();
+    if (const int error
+        = replaceFileError(target, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), mode)) {
+        return u"cannot write %1: %2"_s.arg(path, systemError(error));
+    }
+    return {};
 }
 
 QString lockProblem(const QLockFile& lock, const QString& path)
@@ -624,14 +620,7 @@ QString SettingsPreferenceStore::writeUnsaved()
     if (rendering->rewritten.size() > kMaxFileSize) {
         return u"the settings would be larger than %1 bytes, more than is read back"_s.arg(kMaxFileSize);
     }
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        return u"cannot write %1: %2"_s.arg(m_filePath, file.errorString());
-    }
-    if (file.write(rendering->rewritten) != rendering->rewritten.size() || !file.commit()) {
-        return u"cannot write %1: %2"_s.arg(m_filePath, file.errorString());
-    }
-    return {};
+    return replaceSettingsFile(m_filePath, rendering->rewritten);
 }
 
 } // namespace solvane::platform

@@ -31,8 +31,9 @@ namespace solvane::platform {
 /// free name `.2`, `.3`, … when that one holds something else; no new copy when an identical one
 /// exists). A file the store has written itself is never copied again.
 ///
-/// The file is replaced atomically (QSaveFile, following a symbolic link) while holding QSettings'
-/// own lock file. QSettings itself would wait for ever on a lock it cannot remove; here a lock held
+/// The file is replaced atomically (platform/posix/SafeFile.h: what a chain of symbolic links ends
+/// at, with its permission bits; a file that may not be written is left alone) while holding
+/// QSettings' own lock file. QSettings itself would wait for ever on a lock it cannot remove; here a lock held
 /// by another writer is tried again while the injected retry allows (about a second by default),
 /// and a lock that waiting cannot free (a folder in its place) is not waited for. A write that
 /// cannot be done (lock still held, folder or file unusable, copy impossible) is reported as a

@@ -34,8 +34,8 @@ typedef struct {
 static uint8_t* grab(const Region* region, int* length)
 {
     xcb_get_image_reply_t* reply = xcb_get_image_reply(region->connection,
-        xcb_get_image(region->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, region->root, region->x, region->y,
-            region->width, region->height, UINT32_MAX),
+        xcb_get_image(region->connection, XCB_IMAGE_FORMAT_Z_PIXMAP, region->root, region->x, region->y, region->width,
+            region->height, UINT32_MAX),
         NULL);
     if (reply == NULL) {
         return NULL;
@@ -75,8 +75,10 @@ int main(int argc, char* argv[])
         fputs("usage: frame_watch X Y WIDTH HEIGHT\n", stderr);
         return 2;
     }
-    Region region = {.x = (int16_t)atoi(argv[1]), .y = (int16_t)atoi(argv[2]),
-        .width = (uint16_t)atoi(argv[3]), .height = (uint16_t)atoi(argv[4])};
+    Region region = {.x = (int16_t)atoi(argv[1]),
+        .y = (int16_t)atoi(argv[2]),
+        .width = (uint16_t)atoi(argv[3]),
+        .height = (uint16_t)atoi(argv[4])};
     region.connection = xcb_connect(NULL, NULL);
     if (xcb_connection_has_error(region.connection)) {
         fputs("frame_watch: no X display\n", stderr);

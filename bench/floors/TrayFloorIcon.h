@@ -6,6 +6,7 @@
 // registered as Qt does it (a status notifier item with the watcher where one runs, else XEmbed),
 // and the updates an item of this kind makes while idle.
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QIcon>
 #include <QPainter>
@@ -13,7 +14,6 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-#include <QDateTime>
 #include <cmath>
 #include <ctime>
 

@@ -38,16 +38,17 @@ int main()
     const auto percentage = std::min<long long>(static_cast<long long>(std::floor(fraction * 100.0)), 99);
     const auto remaining = static_cast<long long>(std::ceil((end - now) / 60.0));
     const QByteArray text = remaining / 60 == 0 ? QByteArray::number(remaining % 60) + "m remaining"
-        : remaining % 60 == 0 ? QByteArray::number(remaining / 60) + "h remaining"
-                              : QByteArray::number(remaining / 60) + "h " + QByteArray::number(remaining % 60) + "m remaining";
+        : remaining % 60 == 0
+        ? QByteArray::number(remaining / 60) + "h remaining"
+        : QByteArray::number(remaining / 60) + "h " + QByteArray::number(remaining % 60) + "m remaining";
     const double untilPercent = start + (end - start) * static_cast<double>(percentage + 1) / 100.0 - now;
     const double untilMinute = 60.0 - std::fmod(now, 60.0);
     const double next = std::min(untilPercent, untilMinute) + 0.02;
 
-    const QByteArray line = "{\"start\":" + shortest(start) + ",\"end\":" + shortest(end) + ",\"fraction\":"
-        + shortest(fraction) + ",\"percentage\":" + QByteArray::number(percentage) + ",\"remainingMinutes\":"
-        + QByteArray::number(remaining) + ",\"remainingText\":\"" + text + "\",\"nextUpdateIn\":" + shortest(next)
-        + ",\"zone\":\"" + zone.id() + "\"}\n";
+    const QByteArray line = "{\"start\":" + shortest(start) + ",\"end\":" + shortest(end)
+        + ",\"fraction\":" + shortest(fraction) + ",\"percentage\":" + QByteArray::number(percentage)
+        + ",\"remainingMinutes\":" + QByteArray::number(remaining) + ",\"remainingText\":\"" + text
+        + "\",\"nextUpdateIn\":" + shortest(next) + ",\"zone\":\"" + zone.id() + "\"}\n";
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stdout);
     return EXIT_SUCCESS;
 }

@@ -140,13 +140,11 @@ int main(void)
         }
         if (entries[1].revents) {
             char buffer[4096];
-            while (read(zone, buffer, sizeof buffer) > 0) {
-            }
+            while (read(zone, buffer, sizeof buffer) > 0) { }
             ++refreshes;
         }
         if (bus && entries[3].revents) {
-            while (sd_bus_process(bus, NULL) > 0) {
-            }
+            while (sd_bus_process(bus, NULL) > 0) { }
         }
         for (; refreshes > 0; --refreshes) {
             due = printLine();

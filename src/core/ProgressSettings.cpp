@@ -33,7 +33,7 @@ std::string formatAlsoShow(const std::vector<Span::Kind>& kinds)
 /// Reads the store's trimmed values and gathers what is wrong with them.
 class Reader {
 public:
-    explicit Reader(const PreferenceStore& store) : m_store(store) {}
+    explicit Reader(const PreferenceStore& store) : m_store(store) { }
 
     /// The trimmed value of `key`; empty when absent.
     [[nodiscard]] std::string value(std::string_view key) const { return trimmed(m_store.text(key).value_or("")); }
@@ -183,15 +183,13 @@ void writeProgressSettings(PreferenceStore& store, const ProgressSettings& befor
             after.follow == Span::Kind::day ? std::nullopt : std::optional<std::string>(spanName(after.follow)));
     }
     if (before.workDay != after.workDay) {
-        const auto days = [](const std::optional<DailyWindow>& window) {
-            return window ? window->days : kEveryDay;
-        };
+        const auto days = [](const std::optional<DailyWindow>& window) { return window ? window->days : kEveryDay; };
         const auto hours = [](const std::optional<DailyWindow>& window) {
             return window ? std::optional(std::pair(window->startMinute, window->endMinute)) : std::nullopt;
         };
         if (hours(before.workDay) != hours(after.workDay)) {
-            store.setText(
-                Key::kWindowKey, after.workDay ? std::optional<std::string>(formatWindow(*after.workDay)) : std::nullopt);
+            store.setText(Key::kWindowKey,
+                after.workDay ? std::optional<std::string>(formatWindow(*after.workDay)) : std::nullopt);
         }
         if (days(before.workDay) != days(after.workDay) || !after.workDay) {
             const bool everyDay = !after.workDay || (after.workDay->days & kEveryDay) == kEveryDay;
@@ -201,7 +199,8 @@ void writeProgressSettings(PreferenceStore& store, const ProgressSettings& befor
     }
     if (before.dayStartMinute != after.dayStartMinute) {
         store.setText(Key::kDayStartKey,
-            after.dayStartMinute == 0 ? std::nullopt : std::optional<std::string>(formatWallTime(after.dayStartMinute)));
+            after.dayStartMinute == 0 ? std::nullopt
+                                      : std::optional<std::string>(formatWallTime(after.dayStartMinute)));
     }
     if (before.count != after.count) {
         store.setText(Key::kCountKey, after.count == Count::left ? std::optional<std::string>("left") : std::nullopt);

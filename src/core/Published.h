@@ -17,10 +17,10 @@ namespace solvane::core {
 class Subscription {
 public:
     Subscription() = default;
-    explicit Subscription(std::function<void()> cancel) : m_cancel(std::move(cancel)) {}
+    explicit Subscription(std::function<void()> cancel) : m_cancel(std::move(cancel)) { }
     Subscription(const Subscription&) = delete;
     Subscription& operator=(const Subscription&) = delete;
-    Subscription(Subscription&& other) noexcept : m_cancel(std::exchange(other.m_cancel, nullptr)) {}
+    Subscription(Subscription&& other) noexcept : m_cancel(std::exchange(other.m_cancel, nullptr)) { }
     Subscription& operator=(Subscription&& other) noexcept
     {
         if (this != &other) {
@@ -51,8 +51,7 @@ private:
 
 /// Subscribers called in the order they subscribed. A subscriber cancelled during a delivery is
 /// not called afterwards, also within that delivery; one added during a delivery waits for the next.
-template <class... Args>
-class Signal {
+template <class... Args> class Signal {
 public:
     using Subscriber = std::function<void(const Args&...)>;
 
@@ -74,7 +73,7 @@ public:
         const auto snapshot = state->subscribers;
         for (const auto& entry : snapshot) {
             const bool present = std::any_of(state->subscribers.begin(), state->subscribers.end(),
-                                             [&entry](const Entry& e) { return e.id == entry.id; });
+                [&entry](const Entry& e) { return e.id == entry.id; });
             if (present) {
                 (*entry.subscriber)(args...);
             }
@@ -97,11 +96,10 @@ private:
 /// A published property: every assignment first raises the owner's will-change signal, then hands
 /// the new value to each subscriber, then stores it, whether or not the value changed. A new
 /// subscriber receives the current value at once.
-template <class T>
-class Published {
+template <class T> class Published {
 public:
     /// Holds no value until the first assignment; its owner assigns it before anyone can read it.
-    explicit Published(const Signal<>& willChange) : m_willChange(willChange) {}
+    explicit Published(const Signal<>& willChange) : m_willChange(willChange) { }
 
     [[nodiscard]] const T& get() const { return *m_value; }
 

@@ -39,11 +39,8 @@ struct Rig {
 
     PopoverMade make(const QString& folder)
     {
-        return solvane::app::popoverModule(folder)(PopoverParts{.clock = *clock,
-            .loginItems = parts.loginItems,
-            .quit = {},
-            .didClose = {},
-            .options = {}});
+        return solvane::app::popoverModule(folder)(
+            PopoverParts{.clock = *clock, .loginItems = parts.loginItems, .quit = {}, .didClose = {}, .options = {}});
     }
 };
 } // namespace

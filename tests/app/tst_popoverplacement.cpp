@@ -16,8 +16,8 @@
 using solvane::app::clearOfPanel;
 using solvane::app::edgeOf;
 using solvane::app::isNear;
-using solvane::app::popoverAtTopRight;
 using solvane::app::logicalCover;
+using solvane::app::popoverAtTopRight;
 using solvane::app::popoverAtTray;
 using solvane::app::popoverGeometry;
 using solvane::app::roundedWindowShape;

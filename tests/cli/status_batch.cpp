@@ -28,7 +28,8 @@ int main()
         }
         const std::string zone = line.substr(0, tab);
         const auto optionsTab = line.find('\t', tab + 1);
-        const std::string instant = line.substr(tab + 1, optionsTab == std::string::npos ? optionsTab : optionsTab - tab - 1);
+        const std::string instant
+            = line.substr(tab + 1, optionsTab == std::string::npos ? optionsTab : optionsTab - tab - 1);
         std::vector<std::string_view> args{"status", "--format", "json", "--at", instant, "--tz", zone};
         std::vector<std::string> options;
         if (optionsTab != std::string::npos) {

@@ -79,39 +79,37 @@ void TestProgressSettings::read_data()
                                       s.alsoShow = {Span::Kind::week, Span::Kind::year};
                                   })
                                << QStringList{};
-    QTest::newRow("white space around values") << Texts{{"span", " year\t"}, {"dayStart", " 23:59 "}}
-                                               << with([](ProgressSettings& s) {
-                                                      s.follow = Span::Kind::year;
-                                                      s.dayStartMinute = 1439;
-                                                  })
-                                               << QStringList{};
-    QTest::newRow("a window past midnight, no days") << Texts{{"dayWindow", "22:00-06:00"}}
-                                                     << with([](ProgressSettings& s) {
-                                                            s.workDay = DailyWindow{1320, 360, 0x7f};
-                                                        })
-                                                     << QStringList{};
+    QTest::newRow("white space around values") << Texts{{"span", " year\t"},
+        {"dayStart", " 23:59 "}} << with([](ProgressSettings& s) {
+        s.follow = Span::Kind::year;
+        s.dayStartMinute = 1439;
+    }) << QStringList{};
+    QTest::newRow("a window past midnight, no days") << Texts{
+        {"dayWindow", "22:00-06:00"}} << with([](ProgressSettings& s) {
+        s.workDay = DailyWindow{1320, 360, 0x7f};
+    }) << QStringList{};
     QTest::newRow("elapsed said out loud") << Texts{{"count", "elapsed"}} << ProgressSettings{} << QStringList{};
-    QTest::newRow("unknown span, count and day start")
-        << Texts{{"span", "fortnight"}, {"count", "down"}, {"dayStart", "24:00"}} << ProgressSettings{}
-        << QStringList{"span=fortnight", "dayStart=24:00", "count=down"};
+    QTest::newRow("unknown span, count and day start") << Texts{{"span", "fortnight"}, {"count", "down"},
+        {"dayStart", "24:00"}} << ProgressSettings{} << QStringList{"span=fortnight", "dayStart=24:00", "count=down"};
     QTest::newRow("a bad window drops its days too") << Texts{{"dayWindow", "9 to 5"}, {"dayWindowDays", "Mon-Fri"}}
                                                      << ProgressSettings{} << QStringList{"dayWindow=9 to 5"};
-    QTest::newRow("bad days keep the window on every day")
-        << Texts{{"dayWindow", "09:00-17:30"}, {"dayWindowDays", "weekdays"}}
-        << with([](ProgressSettings& s) { s.workDay = DailyWindow{540, 1050, 0x7f}; })
-        << QStringList{"dayWindowDays=weekdays"};
-    QTest::newRow("days without a window") << Texts{{"dayWindowDays", "Mon-Fri"}} << ProgressSettings{}
-                                           << QStringList{"dayWindowDays=Mon-Fri"};
+    QTest::newRow("bad days keep the window on every day") << Texts{{"dayWindow", "09:00-17:30"},
+        {"dayWindowDays", "weekdays"}} << with([](ProgressSettings& s) {
+        s.workDay = DailyWindow{540, 1050, 0x7f};
+    }) << QStringList{"dayWindowDays=weekdays"};
+    QTest::newRow("days without a window")
+        << Texts{{"dayWindowDays", "Mon-Fri"}} << ProgressSettings{} << QStringList{"dayWindowDays=Mon-Fri"};
     QTest::newRow("a window followed without hours is still chosen")
         << Texts{{"span", "window"}} << with([](ProgressSettings& s) { s.follow = Span::Kind::window; })
         << QStringList{};
-    QTest::newRow("also shown: each once, in order")
-        << Texts{{"alsoShow", "month,day,month,"}}
-        << with([](ProgressSettings& s) { s.alsoShow = {Span::Kind::month, Span::Kind::day}; }) << QStringList{};
-    QTest::newRow("also shown: the first three of four")
-        << Texts{{"alsoShow", "day,week,month,year"}}
-        << with([](ProgressSettings& s) { s.alsoShow = {Span::Kind::day, Span::Kind::week, Span::Kind::month}; })
-        << QStringList{"alsoShow=day,week,month,year"};
+    QTest::newRow("also shown: each once, in order") << Texts{
+        {"alsoShow", "month,day,month,"}} << with([](ProgressSettings& s) {
+        s.alsoShow = {Span::Kind::month, Span::Kind::day};
+    }) << QStringList{};
+    QTest::newRow("also shown: the first three of four") << Texts{
+        {"alsoShow", "day,week,month,year"}} << with([](ProgressSettings& s) {
+        s.alsoShow = {Span::Kind::day, Span::Kind::week, Span::Kind::month};
+    }) << QStringList{"alsoShow=day,week,month,year"};
     QTest::newRow("notifications: every key") << Texts{{"notifyBeforeEnd", "15"}, {"notifyAt", " 90, 50,75,50 "},
         {"notifyAtStart", "true"}} << with([](ProgressSettings& s) {
         s.notify.beforeEndMinutes = 15;
@@ -162,44 +160,42 @@ void TestProgressSettings::written_data()
     QTest::addColumn<QStringList>("keysWritten");
 
     const Texts handWritten{{"span", "fortnight"}, {"comment", "mine"}};
-    QTest::newRow("nothing changed: nothing written") << ProgressSettings{} << ProgressSettings{} << handWritten
-                                                      << QStringList{};
+    QTest::newRow("nothing changed: nothing written")
+        << ProgressSettings{} << ProgressSettings{} << handWritten << QStringList{};
     QTest::newRow("another key changed: a bad span stays as written")
         << ProgressSettings{} << with([](ProgressSettings& s) { s.count = Count::left; })
         << Texts{{"span", "fortnight"}, {"comment", "mine"}, {"count", "left"}} << QStringList{"count"};
-    QTest::newRow("a work day on weekdays")
-        << ProgressSettings{} << with([](ProgressSettings& s) { s.workDay = DailyWindow{540, 1050, 0x1f}; })
-        << Texts{{"span", "fortnight"}, {"comment", "mine"}, {"dayWindow", "09:00-17:30"}, {"dayWindowDays", "Mon-Fri"}}
-        << QStringList{"dayWindow", "dayWindowDays"};
-    QTest::newRow("only the days changed")
-        << with([](ProgressSettings& s) { s.workDay = DailyWindow{540, 1050, 0x1f}; })
-        << with([](ProgressSettings& s) { s.workDay = DailyWindow{540, 1050, 0x15}; })
-        << Texts{{"span", "fortnight"}, {"comment", "mine"}, {"dayWindowDays", "Mon,Wed,Fri"}}
-        << QStringList{"dayWindowDays"};
-    QTest::newRow("every day removes the days")
-        << with([](ProgressSettings& s) { s.workDay = DailyWindow{540, 1050, 0x1f}; })
-        << with([](ProgressSettings& s) { s.workDay = DailyWindow{540, 1050, 0x7f}; }) << handWritten
-        << QStringList{"dayWindowDays"};
-    QTest::newRow("no work day removes both")
-        << with([](ProgressSettings& s) { s.workDay = DailyWindow{1320, 360, 0x60}; }) << ProgressSettings{}
-        << handWritten << QStringList{"dayWindow", "dayWindowDays"};
-    QTest::newRow("defaults remove their keys")
-        << with([](ProgressSettings& s) {
-               s.follow = Span::Kind::year;
-               s.dayStartMinute = 240;
-               s.count = Count::left;
-               s.alsoShow = {Span::Kind::week};
-           })
-        << ProgressSettings{} << Texts{{"comment", "mine"}}
-        << QStringList{"span", "dayStart", "count", "alsoShow"};
-    QTest::newRow("every other key")
-        << ProgressSettings{} << with([](ProgressSettings& s) {
-               s.follow = Span::Kind::window;
-               s.dayStartMinute = 5;
-               s.alsoShow = {Span::Kind::year, Span::Kind::day};
-           })
-        << Texts{{"span", "window"}, {"comment", "mine"}, {"dayStart", "00:05"}, {"alsoShow", "year,day"}}
-        << QStringList{"span", "dayStart", "alsoShow"};
+    QTest::newRow("a work day on weekdays") << ProgressSettings{} << with([](ProgressSettings& s) {
+        s.workDay = DailyWindow{540, 1050, 0x1f};
+    }) << Texts{{"span", "fortnight"}, {"comment", "mine"}, {"dayWindow", "09:00-17:30"}, {"dayWindowDays", "Mon-Fri"}}
+                                            << QStringList{"dayWindow", "dayWindowDays"};
+    QTest::newRow("only the days changed") << with([](ProgressSettings& s) {
+        s.workDay = DailyWindow{540, 1050, 0x1f};
+    }) << with([](ProgressSettings& s) {
+        s.workDay = DailyWindow{540, 1050, 0x15};
+    }) << Texts{{"span", "fortnight"}, {"comment", "mine"}, {"dayWindowDays", "Mon,Wed,Fri"}}
+                                           << QStringList{"dayWindowDays"};
+    QTest::newRow("every day removes the days") << with([](ProgressSettings& s) {
+        s.workDay = DailyWindow{540, 1050, 0x1f};
+    }) << with([](ProgressSettings& s) {
+        s.workDay = DailyWindow{540, 1050, 0x7f};
+    }) << handWritten << QStringList{"dayWindowDays"};
+    QTest::newRow("no work day removes both") << with([](ProgressSettings& s) {
+        s.workDay = DailyWindow{1320, 360, 0x60};
+    }) << ProgressSettings{} << handWritten << QStringList{"dayWindow", "dayWindowDays"};
+    QTest::newRow("defaults remove their keys") << with([](ProgressSettings& s) {
+        s.follow = Span::Kind::year;
+        s.dayStartMinute = 240;
+        s.count = Count::left;
+        s.alsoShow = {Span::Kind::week};
+    }) << ProgressSettings{} << Texts{{"comment", "mine"}}
+                                                << QStringList{"span", "dayStart", "count", "alsoShow"};
+    QTest::newRow("every other key") << ProgressSettings{} << with([](ProgressSettings& s) {
+        s.follow = Span::Kind::window;
+        s.dayStartMinute = 5;
+        s.alsoShow = {Span::Kind::year, Span::Kind::day};
+    }) << Texts{{"span", "window"}, {"comment", "mine"}, {"dayStart", "00:05"}, {"alsoShow", "year,day"}}
+                                     << QStringList{"span", "dayStart", "alsoShow"};
     QTest::newRow("notifications on") << ProgressSettings{} << with([](ProgressSettings& s) {
         s.notify.beforeEndMinutes = 5;
         s.notify.milestones = {25, 50};
@@ -328,7 +324,8 @@ void TestProgressSettings::clockReloadsAndWarnsOnce()
     parts.preferences.texts = {{"span", "fortnight"}};
     std::vector<std::string> told;
     auto services = parts.services();
-    services.warn = [&](const solvane::core::SettingWarning& warning) { told.push_back(warning.key + "=" + warning.value); };
+    services.warn
+        = [&](const solvane::core::SettingWarning& warning) { told.push_back(warning.key + "=" + warning.value); };
     solvane::core::DayClock clock(services);
     QCOMPARE(told, std::vector<std::string>{"span=fortnight"});
 

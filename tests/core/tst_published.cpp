@@ -44,7 +44,8 @@ void TestPublished::assignment()
     Published<int> property(willChange);
     property.set(1);
     Log log;
-    const Subscription owner = willChange.connect([&] { log.push_back("will change, " + std::to_string(property.get())); });
+    const Subscription owner
+        = willChange.connect([&] { log.push_back("will change, " + std::to_string(property.get())); });
     const Subscription subscriber = property.subscribe([&](const int& value) {
         log.push_back(std::to_string(value) + " while " + std::to_string(property.get()) + " stored");
     });
@@ -72,7 +73,8 @@ void TestPublished::cancelledSubscriberHearsNothing()
     Published<int> property(willChange);
     property.set(1);
     Log heard;
-    Subscription first = property.subscribe([&heard](const int& value) { heard.push_back("first " + std::to_string(value)); });
+    Subscription first
+        = property.subscribe([&heard](const int& value) { heard.push_back("first " + std::to_string(value)); });
     const Subscription second
         = property.subscribe([&heard](const int& value) { heard.push_back("second " + std::to_string(value)); });
     heard.clear();

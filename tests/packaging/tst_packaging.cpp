@@ -166,8 +166,7 @@ void TestPackaging::svgIsSquare_data()
 {
     QTest::addColumn<QString>("path");
     QTest::newRow("scalable") << kIcons + QStringLiteral("/hicolor/scalable/apps/%1.svg").arg(applicationId());
-    QTest::newRow("symbolic") << kIcons
-            + QStringLiteral("/hicolor/symbolic/apps/%1-symbolic.svg").arg(applicationId());
+    QTest::newRow("symbolic") << kIcons + QStringLiteral("/hicolor/symbolic/apps/%1-symbolic.svg").arg(applicationId());
 }
 
 void TestPackaging::svgIsSquare()

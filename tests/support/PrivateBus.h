@@ -45,7 +45,8 @@ public:
         if (program.isEmpty()) {
             return QStringLiteral("dbus-daemon is not installed (`./scripts/setup.sh test` installs it)");
         }
-        m_daemon = child(program, arguments + QStringList{QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+        m_daemon
+            = child(program, arguments + QStringList{QStringLiteral("--nofork"), QStringLiteral("--print-address")});
         m_daemon->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_daemon->start();
         if (!m_daemon->waitForStarted(kPromptly)) {
@@ -97,9 +98,11 @@ public:
     /// Starts `python3 -m dbusmock` with `arguments` (`--session` or `--system`, then a template
     /// or a name, a path and an interface) on this bus, and waits until it owns `name`, as
     /// `connection`, a connection to this bus, sees it.
-    [[nodiscard]] QString startMock(const QStringList& arguments, const QString& name, const QDBusConnection& connection)
+    [[nodiscard]] QString startMock(
+        const QStringList& arguments, const QString& name, const QDBusConnection& connection)
     {
-        auto mock = child(QStringLiteral(SOLVANE_PYTHON3), QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock")} + arguments);
+        auto mock = child(
+            QStringLiteral(SOLVANE_PYTHON3), QStringList{QStringLiteral("-m"), QStringLiteral("dbusmock")} + arguments);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
         environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), m_address);

@@ -391,16 +391,14 @@ void TestPopoverScene::accessibility_data()
         << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
                toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
                button("Allow in Startup Applications…"), button("Progress…", "Today"), button("Notifications…"),
-               button("About Solvane"),
-               button("Quit Solvane", "Ctrl+Q")};
+               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("settings, awaiting approval in the autostart folder")
         << ClockBridge::Screen::Settings << ClockBridge::LoginStatus::RequiresApproval
         << ClockBridge::LoginSettings::AutostartFolder << true
         << QList<Element>{pane("Settings"), button("Back"), heading("Settings"),
                toggle("Show percentage", true, percentageTip), toggle("Launch at login", true),
                button("Open the Autostart Folder…"), button("Progress…", "Today"), button("Notifications…"),
-               button("About Solvane"),
-               button("Quit Solvane", "Ctrl+Q")};
+               button("About Solvane"), button("Quit Solvane", "Ctrl+Q")};
     QTest::newRow("progress settings") << ClockBridge::Screen::Measure << ClockBridge::LoginStatus::NotRegistered
                                        << startup << true
                                        << QList<Element>{pane("Progress"), button("Back"), heading("Progress"),
@@ -754,12 +752,11 @@ void TestPopoverScene::screenshots_data()
     QTest::addColumn<QString>("text");
 
     const QString none;
-    for (const auto& [name, screen] :
-        {std::pair{"progress", ClockBridge::Screen::Progress}, std::pair{"settings", ClockBridge::Screen::Settings},
-            std::pair{"about", ClockBridge::Screen::About}, std::pair{"measure", ClockBridge::Screen::Measure},
-            std::pair{"follow", ClockBridge::Screen::Follow}, std::pair{"workday", ClockBridge::Screen::WorkDay},
-            std::pair{"alsoshow", ClockBridge::Screen::AlsoShow},
-            std::pair{"notifications", ClockBridge::Screen::Notifications}}) {
+    for (const auto& [name, screen] : {std::pair{"progress", ClockBridge::Screen::Progress},
+             std::pair{"settings", ClockBridge::Screen::Settings}, std::pair{"about", ClockBridge::Screen::About},
+             std::pair{"measure", ClockBridge::Screen::Measure}, std::pair{"follow", ClockBridge::Screen::Follow},
+             std::pair{"workday", ClockBridge::Screen::WorkDay}, std::pair{"alsoshow", ClockBridge::Screen::AlsoShow},
+             std::pair{"notifications", ClockBridge::Screen::Notifications}}) {
         QTest::addRow("%s-light", name) << screen << false << none << none << none << none;
         QTest::addRow("%s-dark", name) << screen << true << none << none << none << none;
     }

@@ -4,8 +4,8 @@
 #include "panel/strip/StripRenderer.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QLocale>
+#include <QPainter>
 #include <QPainterPath>
 #include <QtDebug>
 
@@ -160,8 +160,8 @@ QString StripRenderer::svg(const StripLayout& layout, const QColor& ink) const
         QPainterPath outlines;
         outlines.setFillRule(Qt::WindingFill);
         for (const StripGlyph& glyph : layout.text->glyphs) {
-            outlines.addText(
-                QPointF(glyph.x, layout.text->baseline), fontFor(*layout.text), QString(m_metrics.shown(glyph.character)));
+            outlines.addText(QPointF(glyph.x, layout.text->baseline), fontFor(*layout.text),
+                QString(m_metrics.shown(glyph.character)));
         }
         document += QStringLiteral(R"(<path id="percentage" class="ColorScheme-Text" fill="currentColor" )"
                                    R"(fill-rule="nonzero" d="%1"/>)")

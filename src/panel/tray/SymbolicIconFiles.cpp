@@ -16,9 +16,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <limits>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,7 +53,8 @@ bool isDead(qint64 pid)
 
 /// Writes `bytes` to `name` in the folder open as `folder`, a new file, created whole: no
 /// concurrent reader can see part of it. No durability: the file lives as long as the process.
-std::optional<QString> writeNew(int folder, const QByteArray& temporary, const QByteArray& name, const QByteArray& bytes)
+std::optional<QString> writeNew(
+    int folder, const QByteArray& temporary, const QByteArray& name, const QByteArray& bytes)
 {
     const platform::Descriptor file(
         ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
@@ -150,7 +151,8 @@ std::optional<QString> SymbolicIconFiles::write(const QByteArray& svg)
 void SymbolicIconFiles::removeLeftovers(int folder)
 {
     // Ours alone, by the names write() gives: icons, and files cut off while written.
-    static const QRegularExpression ours(QStringLiteral(R"(^(?:solvane-(\d+)-\d+-[0-9a-f]+\.svg|\.solvane-(\d+)-\d+\.tmp)$)"));
+    static const QRegularExpression ours(
+        QStringLiteral(R"(^(?:solvane-(\d+)-\d+-[0-9a-f]+\.svg|\.solvane-(\d+)-\d+\.tmp)$)"));
     const int listing = ::dup(folder);
     if (listing < 0) {
         return;

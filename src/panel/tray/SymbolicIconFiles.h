@@ -32,9 +32,8 @@ public:
     [[nodiscard]] static QString defaultFolder();
 
     /// Makes `svg` the current icon and removes the previous file. The file is written whole under a
-    /// hidden name and renamed, without being synced: it lasts no longer than the process. Nothing on success; otherwise
-    /// why the file could not be written (or the folders are refused), and the previous icon stays
-    /// current.
+    /// hidden name and renamed, without being synced: it lasts no longer than the process. Nothing on success;
+    /// otherwise why the file could not be written (or the folders are refused), and the previous icon stays current.
     std::optional<QString> write(const QByteArray& svg);
 
     /// Removes the current file; afterwards there is no current icon.

@@ -7,7 +7,6 @@
 
 #include <QTimer>
 
-
 namespace solvane::platform {
 namespace {
 

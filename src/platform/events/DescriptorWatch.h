@@ -28,8 +28,7 @@ public:
 
     /// Calls `onReadable` on `context`'s thread whenever the descriptor can be read, until stopped.
     /// The notifier is `context`'s child, so it never outlives what it calls.
-    template <typename Slot>
-    void start(QObject* context, Slot onReadable)
+    template <typename Slot> void start(QObject* context, Slot onReadable)
     {
         m_notifier = new QSocketNotifier(m_fd.get(), QSocketNotifier::Read, context);
         QObject::connect(m_notifier, &QSocketNotifier::activated, context, std::move(onReadable));

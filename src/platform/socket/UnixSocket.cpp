@@ -102,8 +102,9 @@ bool waitFor(int descriptor, short events, Clock::time_point deadline)
             return false;
         }
         pollfd watched{.fd = descriptor, .events = events, .revents = 0};
-        const int ready = ::poll(&watched, 1, static_cast<int>(std::min<std::chrono::milliseconds::rep>(
-                                                   left.count(), std::chrono::milliseconds::rep{1'000'000})));
+        const int ready = ::poll(&watched, 1,
+            static_cast<int>(
+                std::min<std::chrono::milliseconds::rep>(left.count(), std::chrono::milliseconds::rep{1'000'000})));
         if (ready > 0) {
             // An error or a hang-up is found by the call that follows.
             return true;
@@ -137,7 +138,8 @@ Opened listenAt(const std::string& path)
         return failed(errno);
     }
     // The kernel's largest queue: launches all at once wait in it rather than being refused.
-    if (::bind(socket.get(), generic(address.address), sizeof address.address) != 0 || ::listen(socket.get(), SOMAXCONN) != 0) {
+    if (::bind(socket.get(), generic(address.address), sizeof address.address) != 0
+        || ::listen(socket.get(), SOMAXCONN) != 0) {
         return failed(errno);
     }
     return {.descriptor = socket.release(), .error = 0};

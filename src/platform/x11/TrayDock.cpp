@@ -157,8 +157,8 @@ std::optional<TrayDockWindows> findTrayDock(
     if (docks.empty()) {
         return std::nullopt;
     }
-    const auto atoms = internAtoms(c, {"_NET_SYSTEM_TRAY_S" + QByteArray::number(screen), "_NET_WM_STRUT_PARTIAL",
-                                          "_NET_WM_STRUT"});
+    const auto atoms
+        = internAtoms(c, {"_NET_SYSTEM_TRAY_S" + QByteArray::number(screen), "_NET_WM_STRUT_PARTIAL", "_NET_WM_STRUT"});
     const XcbReply<xcb_get_selection_owner_reply_t> owner(
         xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atoms[0]), nullptr));
     const xcb_window_t tray = owner ? owner->owner : xcb_window_t{XCB_WINDOW_NONE};
@@ -169,9 +169,7 @@ std::optional<TrayDockWindows> findTrayDock(
             strutOf(c, windowsDownFrom(c, dock.window), atoms[1], atoms[2])};
     };
     // Topmost first.
-    const auto first = [&](const auto& holds) {
-        return std::find_if(docks.rbegin(), docks.rend(), holds);
-    };
+    const auto first = [&](const auto& holds) { return std::find_if(docks.rbegin(), docks.rend(), holds); };
 
     if (trayPlace) {
         if (const auto dock = first([&](const auto& each) { return each.window == trayPlace->topLevel; });

@@ -13,7 +13,6 @@
 #include <optional>
 
 using solvane::panel::chooseInk;
-using solvane::platform::ColorScheme;
 using solvane::panel::contrastRatio;
 using solvane::panel::darkInk;
 using solvane::panel::GlyphSetting;
@@ -22,6 +21,7 @@ using solvane::panel::InkEvidence;
 using solvane::panel::InkReason;
 using solvane::panel::lightInk;
 using solvane::panel::StripRenderer;
+using solvane::platform::ColorScheme;
 
 namespace {
 /// The pixel `premultiplied` composited source-over on an opaque `background`.

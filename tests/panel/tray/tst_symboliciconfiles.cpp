@@ -266,12 +266,18 @@ void TestSymbolicIconFiles::leftoversOfEndedProcesses_data()
     // No pid above the kernel's greatest names a process.
     const QString ended = QStringLiteral("2147483646");
     const QString running = QString::number(::getppid());
-    QTest::newRow("an ended process's icon") << "solvane-" + ended + "-3-0123456789ab.svg" << "file" << true;
-    QTest::newRow("an ended process's icon cut off") << ".solvane-" + ended + "-3.tmp" << "file" << true;
-    QTest::newRow("a running process's icon") << "solvane-" + running + "-3-0123456789ab.svg" << "file" << false;
-    QTest::newRow("another name") << "solvane-" + ended + ".svg" << "file" << false;
-    QTest::newRow("a link by our name") << "solvane-" + ended + "-3-0123456789ab.svg" << "link" << false;
-    QTest::newRow("a folder by our name") << "solvane-" + ended + "-3-0123456789ab.svg" << "folder" << false;
+    QTest::newRow("an ended process's icon") << "solvane-" + ended + "-3-0123456789ab.svg"
+                                             << "file" << true;
+    QTest::newRow("an ended process's icon cut off") << ".solvane-" + ended + "-3.tmp"
+                                                     << "file" << true;
+    QTest::newRow("a running process's icon") << "solvane-" + running + "-3-0123456789ab.svg"
+                                              << "file" << false;
+    QTest::newRow("another name") << "solvane-" + ended + ".svg"
+                                  << "file" << false;
+    QTest::newRow("a link by our name") << "solvane-" + ended + "-3-0123456789ab.svg"
+                                        << "link" << false;
+    QTest::newRow("a folder by our name") << "solvane-" + ended + "-3-0123456789ab.svg"
+                                          << "folder" << false;
 }
 
 // The first icon of a run removes what runs that ended left behind, and only that: regular files

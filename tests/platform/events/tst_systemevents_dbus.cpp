@@ -22,7 +22,6 @@
 
 using Fixture = solvane::test::SystemEventsFixture;
 
-
 namespace {
 const QString kLogin = QStringLiteral("org.freedesktop.login1");
 const QString kLoginPath = QStringLiteral("/org/freedesktop/login1");
@@ -45,7 +44,8 @@ std::shared_ptr<bool> lookupEnded(const solvane::platform::SystemEvents& events)
 {
     auto ended = std::make_shared<bool>(false);
     const auto hook = [&events, ended] {
-        QObject::connect(events.session(), &solvane::platform::SessionActiveSource::settled, [ended] { *ended = true; });
+        QObject::connect(
+            events.session(), &solvane::platform::SessionActiveSource::settled, [ended] { *ended = true; });
     };
     if (events.isSystemBusSettled()) {
         hook();
@@ -118,8 +118,8 @@ void TestSystemEventsOnBus::initTestCase()
     m_bus.exportAs("DBUS_SYSTEM_BUS_ADDRESS");
     QVERIFY(QDBusConnection::systemBus().isConnected());
 
-    for (const auto& [templateName, name] : {std::pair{QStringLiteral("logind"), kLogin},
-             std::pair{QStringLiteral("timedated"), kTimeDate}}) {
+    for (const auto& [templateName, name] :
+        {std::pair{QStringLiteral("logind"), kLogin}, std::pair{QStringLiteral("timedated"), kTimeDate}}) {
         error = m_bus.startMock({QStringLiteral("--system"), QStringLiteral("--template"), templateName}, name,
             QDBusConnection::systemBus());
         QVERIFY2(error.isEmpty(), qPrintable(error));

@@ -114,7 +114,8 @@ void TestSystemEventsWithoutBus::silentOnTheBus()
     fixture.kernel->setClock();
     QTRY_COMPARE(fixture.recorder.log, QStringList{QStringLiteral("default:SystemClockDidChange")});
     fs::create_symlink("/usr/share/zoneinfo/Europe/Berlin", fixture.etc / "localtime");
-    const QStringList local{QStringLiteral("default:SystemClockDidChange"), QStringLiteral("default:SystemTimeZoneDidChange")};
+    const QStringList local{
+        QStringLiteral("default:SystemClockDidChange"), QStringLiteral("default:SystemTimeZoneDidChange")};
     QTRY_COMPARE(fixture.recorder.log, local);
     for (int turn = 0; turn < 20; ++turn) {
         QCoreApplication::processEvents();

@@ -20,9 +20,9 @@
 #include <functional>
 #include <grp.h>
 #include <memory>
-#include <utility>
 #include <sys/prctl.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace solvane::test {

@@ -22,10 +22,10 @@
 
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <optional>
 #include <vector>
 
 using namespace solvane::platform::sway;
@@ -281,8 +281,9 @@ void TestSwayIpc::swayBusy()
     QCOMPARE(::connect(other, generic, sizeof address), 0);
 
     Delays delays;
-    SwayIpcClient client(QFile::decodeName(path), {.deadline = 1000, .afterDelay = delays.scheduler(), .replyLimit = 4096});
-    client.request(MessageType::getOutputs, {}, [](const std::optional<QJsonDocument>&) { });
+    SwayIpcClient client(
+        QFile::decodeName(path), {.deadline = 1000, .afterDelay = delays.scheduler(), .replyLimit = 4096});
+    client.request(MessageType::getOutputs, {}, [](const std::optional<QJsonDocument>&) {});
     QCOMPARE(delays.tasks.size(), std::size_t{2});
     QCOMPARE(delays.tasks[0].first, 1000);
     QVERIFY2(delays.tasks[1].first > 0 && delays.tasks[1].first <= 100, "soon, and not in the same turn");

@@ -15,10 +15,10 @@
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
-using solvane::test::fileBytes;
 using solvane::platform::currentTimeZone;
 using solvane::platform::zoneInfoDirectory;
 using solvane::platform::ZoneSources;
+using solvane::test::fileBytes;
 
 namespace {
 /// An /etc of our own: `localtime` and `timezone` made as each case needs them.

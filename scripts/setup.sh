@@ -125,8 +125,9 @@ if [ "$mode" = test ]; then
     packages+=(faketime)
     # The QML linter reads the types of the modules the popover imports; AppStream's validator.
     packages+=(qml6-module-qtqml-models appstream)
-    # The static checks of .clang-tidy (clang-tidy 14 and its parallel driver).
-    packages+=(clang-tidy-14)
+    # The static checks of .clang-tidy (clang-tidy 14 and its parallel driver), and the layout of
+    # .clang-format (clang-format 14).
+    packages+=(clang-tidy-14 clang-format-14)
     # A real panel under a virtual X server, and the tools that look at it and click it.
     packages+=(xvfb xfce4-panel xfconf trayer openbox xdotool x11-apps x11-utils imagemagick)
     # A dark root window behind a tray narrower than the screen.

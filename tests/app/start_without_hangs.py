@@ -30,6 +30,7 @@ import dbus
 import dbusmock
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from buses import Daemon, Silent  # noqa: E402
 from desktop import require, start_xvfb  # noqa: E402
 
 SOLVANE = None
@@ -100,39 +101,6 @@ def terminate(test, process):
         process.wait()
         test.fail(f"SIGTERM not answered within {TERMINATION} s")
     test.assertEqual(status, 0)
-
-
-class Daemon:
-    """A dbus-daemon of our own at a socket path; stop() sends it SIGSTOP."""
-
-    def __init__(self, path, kind="--session"):
-        self.address = "unix:path=" + path
-        self.process = subprocess.Popen(["dbus-daemon", kind, "--nofork", "--address", self.address,
-                                         "--print-address=1"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        # Listening once it has printed its address.
-        self.process.stdout.readline()
-
-    def stop(self):
-        self.process.send_signal(signal.SIGSTOP)
-
-    def close(self):
-        self.process.send_signal(signal.SIGCONT)
-        self.process.terminate()
-        self.process.wait()
-        self.process.stdout.close()
-
-
-class Silent:
-    """A socket that takes connections and never answers: the kernel accepts them, nobody reads."""
-
-    def __init__(self, path):
-        self.address = "unix:path=" + path
-        self.socket = socket.socket(socket.AF_UNIX)
-        self.socket.bind(path)
-        self.socket.listen(64)
-
-    def close(self):
-        self.socket.close()
 
 
 def start_watcher(address, env):

@@ -12,7 +12,6 @@ going on shows as its one line about the missing panel application and status 12
 
 import os
 import shutil
-import signal
 import socket
 import subprocess
 import sys
@@ -20,41 +19,13 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from buses import Daemon, Silent  # noqa: E402
 from desktop import PROMPTLY, wait_for  # noqa: E402
 
 SOLVANE = None
 PROBE = None
 APP_ID = "org.solvane.Solvane"
 WENT_ON = "solvane: solvane-panel is missing"
-
-
-class Daemon:
-    """A session bus daemon of the test's own at `path`."""
-
-    def __init__(self, path):
-        self.address = "unix:path=" + path
-        self.process = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--address", self.address,
-                                         "--print-address=1"], stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-        self.process.stdout.readline()
-
-    def close(self):
-        self.process.send_signal(signal.SIGCONT)
-        self.process.terminate()
-        self.process.wait()
-        self.process.stdout.close()
-
-
-class Silent:
-    """A socket that takes connections and never answers."""
-
-    def __init__(self, path):
-        self.address = "unix:path=" + path
-        self.socket = socket.socket(socket.AF_UNIX)
-        self.socket.bind(path)
-        self.socket.listen(64)
-
-    def close(self):
-        self.socket.close()
 
 
 class HandOver(unittest.TestCase):
@@ -161,7 +132,7 @@ class HandOver(unittest.TestCase):
                         peer = Silent(os.path.join(self.case, "silent-bus"))
                     else:
                         peer = Daemon(os.path.join(self.case, "stopped-bus"))
-                        peer.process.send_signal(signal.SIGSTOP)
+                        peer.stop()
                     self.addCleanup(peer.close)
                     self.env["DBUS_SESSION_BUS_ADDRESS"] = peer.address
                     if instance:

@@ -28,7 +28,7 @@ bool isIdCharacter(char c)
 }
 
 /// Creates the missing folders of `path` down to its parent, each 0700 as the base folders of
-/// the XDG specification are made; those there already are left as they are.
+/// the XDG Base Directory rules are made; those there already are left as they are.
 void makeParents(const std::string& path)
 {
     for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
@@ -44,7 +44,7 @@ ToldMoments::ToldMoments(std::string folder) : m_folder(std::move(folder))
 
 std::string ToldMoments::stateFolder(const char* xdgStateHome, const char* home)
 {
-    // A relative XDG_STATE_HOME is invalid by the XDG specification and ignored.
+    // A relative XDG_STATE_HOME is invalid by the XDG Base Directory rules, and ignored.
     if (xdgStateHome != nullptr && xdgStateHome[0] == '/') {
         return std::string(xdgStateHome) + "/solvane";
     }

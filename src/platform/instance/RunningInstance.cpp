@@ -3,6 +3,7 @@
 
 #include "platform/instance/RunningInstance.h"
 
+#include "platform/instance/ActivationLine.h"
 #include "platform/posix/Descriptor.h"
 #include "platform/posix/PrivateFolder.h"
 #include "platform/sdbus/SdBus.h"
@@ -19,11 +20,6 @@ namespace solvane::platform {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-constexpr std::string_view kActivate = "activate";
-constexpr std::string_view kAcknowledged = "ok\n";
-/// Bytes: an answer longer than this without a line break is not ours.
-constexpr std::size_t kLongestAnswer = 4'096;
 
 std::string variable(const char* name)
 {
@@ -118,17 +114,6 @@ BusOutcome activateOnBus(std::string_view appId, const LaunchEnvironment& enviro
     return pending.acknowledged ? BusOutcome::activated : BusOutcome::refused;
 }
 
-/// What SingleInstance's listener reads: the word, and the token when it has no line break.
-std::string activationLineOf(const std::string& token)
-{
-    std::string line(kActivate);
-    if (!token.empty() && token.find_first_of("\r\n") == std::string::npos) {
-        line += ' ';
-        line += token;
-    }
-    return line + '\n';
-}
-
 bool activateOverSocket(std::string_view appId, const LaunchEnvironment& environment, HandOverTimeouts timeouts)
 {
     const uid_t self = ::geteuid();
@@ -148,24 +133,7 @@ bool activateOverSocket(std::string_view appId, const LaunchEnvironment& environ
     if (::flock(lock.get(), LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) {
         return false;
     }
-    const auto deadline = Clock::now() + timeouts.reply;
-    const unixsocket::Opened opened = unixsocket::connectWithin(base + ".socket", timeouts.reply);
-    if (opened.descriptor < 0) {
-        return false;
-    }
-    const Descriptor socket(opened.descriptor);
-    const std::string line = activationLineOf(environment.token());
-    if (!unixsocket::sendAll(socket.get(), line.data(), line.size(), deadline)) {
-        return false;
-    }
-    std::string answer;
-    while (answer.find('\n') == std::string::npos) {
-        if (answer.size() > kLongestAnswer
-            || !unixsocket::receiveSome(socket.get(), answer, kAcknowledged.size(), deadline)) {
-            return false;
-        }
-    }
-    return std::string_view(answer).substr(0, answer.find('\n') + 1) == kAcknowledged;
+    return activation::handOver(base + ".socket", environment.token(), timeouts.reply);
 }
 
 } // namespace

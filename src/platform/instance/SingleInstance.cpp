@@ -4,6 +4,7 @@
 #include "platform/instance/SingleInstance.h"
 
 #include "platform/bus/NameRelease.h"
+#include "platform/instance/ActivationLine.h"
 #include "platform/instance/FreedesktopApplication.h"
 #include "platform/instance/PeerUser.h"
 #include "platform/posix/Descriptor.h"
@@ -49,9 +50,7 @@ constexpr std::chrono::milliseconds kFirstPause = 10ms;
 constexpr std::chrono::milliseconds kLongestPause = 200ms;
 
 /// Bytes. An activation line is a word and a token of a few dozen characters.
-constexpr qint64 kLongestLine = 4'096;
-const QByteArray kActivate = QByteArrayLiteral("activate");
-const QByteArray kAcknowledged = QByteArrayLiteral("ok\n");
+constexpr auto kLongestLine = static_cast<qint64>(activation::kLongestLine);
 
 /// org.freedesktop.Application's path for an id: dots become slashes, and '-', which a path cannot
 /// hold, '_'.
@@ -98,56 +97,10 @@ std::optional<QString> privateFolderOf(const InstanceEnvironment& environment, u
     return path;
 }
 
-/// What a launch sends over the socket. A token holding a line break would end the line early:
-/// such a launch sends none.
-QByteArray activationLineOf(const QString& token)
-{
-    QByteArray line = kActivate;
-    if (!token.isEmpty() && !token.contains(QLatin1Char('\n')) && !token.contains(QLatin1Char('\r'))) {
-        line += ' ' + token.toUtf8();
-    }
-    return line + '\n';
-}
-
-/// The token of an activation line, empty when it has none; nothing for any other line.
-std::optional<QString> tokenOfLine(const QByteArray& line)
-{
-    if (!line.endsWith('\n')) {
-        return std::nullopt;
-    }
-    const QByteArray content = line.chopped(1);
-    if (content == kActivate) {
-        return QString();
-    }
-    if (!content.startsWith(kActivate + ' ')) {
-        return std::nullopt;
-    }
-    return QString::fromUtf8(content.mid(kActivate.size() + 1));
-}
-
 /// Hands this launch to the instance listening at `path`: true once it has acknowledged.
 bool activateOverSocket(const QString& path, const QString& token, std::chrono::milliseconds timeout)
 {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    // Fails at once where nobody listens; waits while the listener's queue is full.
-    const unixsocket::Opened opened = unixsocket::connectWithin(QFile::encodeName(path).toStdString(), timeout);
-    if (opened.descriptor < 0) {
-        return false;
-    }
-    const Descriptor socket(opened.descriptor);
-    const QByteArray line = activationLineOf(token);
-    if (!unixsocket::sendAll(socket.get(), line.constData(), static_cast<std::size_t>(line.size()), deadline)) {
-        return false;
-    }
-    std::string answer;
-    while (answer.find('\n') == std::string::npos) {
-        if (answer.size() > static_cast<std::size_t>(kLongestLine)
-            || !unixsocket::receiveSome(
-                socket.get(), answer, static_cast<std::size_t>(kAcknowledged.size()), deadline)) {
-            return false;
-        }
-    }
-    return answer.substr(0, answer.find('\n') + 1) == kAcknowledged.toStdString();
+    return activation::handOver(QFile::encodeName(path).toStdString(), token.toStdString(), timeout);
 }
 
 } // namespace
@@ -341,13 +294,16 @@ void SingleInstance::readLocalActivation(LocalConnection* connection)
         }
         return;
     }
-    const std::optional<QString> token = tokenOfLine(connection->readLine(kLongestLine + 1));
+    const std::optional<std::string> line
+        = activation::tokenOfLine(connection->readLine(kLongestLine + 1).toStdString());
+    const std::optional<QString> token = line ? std::optional(QString::fromStdString(*line)) : std::nullopt;
     if (!token) {
         drop(connection);
         return;
     }
     stopWaiting(connection);
-    connection->write(kAcknowledged);
+    connection->write(
+        QByteArray(activation::kAcknowledged.data(), static_cast<qsizetype>(activation::kAcknowledged.size())));
     connection->closeAfterWriting();
     emit activateRequested(*token);
 }

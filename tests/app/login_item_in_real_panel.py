@@ -19,7 +19,7 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from app_in_real_panel import TOOLS, Desktop, Solvane  # noqa: E402
-from desktop import require, wait_for  # noqa: E402
+from desktop import Checks, require, wait_for  # noqa: E402
 
 APP_ID = "org.solvane.Solvane"
 # Switches of "Launch at login" in each case: off, on, off, on.
@@ -45,12 +45,8 @@ def main():
     program = os.path.realpath(sys.argv[1])
     require(*TOOLS, "openbox", "xedit")
     desktop = Desktop()
-    failures = []
-
-    def check(condition, what):
-        if not condition:
-            failures.append(what)
-            print("FAIL:", what)
+    checks = Checks()
+    check = checks.check
 
     try:
         autostart = os.path.join(desktop.env["XDG_CONFIG_HOME"], "autostart")
@@ -107,12 +103,7 @@ def main():
             wait_for(app.gone_from_the_panel, "the application to end")
     finally:
         desktop.close()
-
-    if failures:
-        print(f"{len(failures)} failure(s)")
-        return 1
-    print("ok")
-    return 0
+    return checks.summary()
 
 
 if __name__ == "__main__":

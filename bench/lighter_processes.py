@@ -170,7 +170,10 @@ def launch_figures(build, folder):
                 ours.append(a)
                 floors.append(b)
                 ratios.append(a / b)
-            rows.append((f"second launch ({transport}) wall ms", statistics.median(ours) * 1000,
+            # The floor is the socket's exchange for both: over the bus, it is not the same work
+            # (no bus is reached), and the row says so.
+            floor_label = "" if transport == "socket" else " [vs launch_socket: the socket's exchange, not a bus floor]"
+            rows.append((f"second launch ({transport}) wall ms{floor_label}", statistics.median(ours) * 1000,
                          statistics.median(floors) * 1000, 2.0, 3, statistics.median(ratios)))
             # 50 at once, each kind on its own: their CPU in all.
             totals = {}
